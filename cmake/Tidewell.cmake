@@ -1,0 +1,37 @@
+# Warnings are errors in our own code only; third-party headers come in as SYSTEM.
+function(tidewell_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual -Werror)
+endfunction()
+
+function(tidewell_sanitize target)
+  if(TIDEWELL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# tidewell_library(name DIR dir [DEPS ...]): every .cpp below dir, headers included from the repo root.
+function(tidewell_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  tidewell_warnings(${name})
+  tidewell_sanitize(${name})
+endfunction()
+
+# tidewell_test(name SOURCES ... DEPS ...): one gtest program, its cases registered with CTest.
+function(tidewell_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE TIDEWELL_CONFIG_DIR="${TIDEWELL_CONFIG_DIR}")
+  tidewell_warnings(${name})
+  tidewell_sanitize(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+endfunction()

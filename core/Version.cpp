@@ -1,0 +1,3 @@
+namespace Tidewell {
+const char* ApplicationVersion() { return TIDEWELL_VERSION; }
+}  // namespace Tidewell

@@ -1,0 +1,112 @@
+#include "platform/engine/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+
+namespace Engine {
+
+namespace {
+
+struct LogState {
+    std::atomic<LogLevel> level{LogLevel::Info};
+    std::atomic<bool> console{true};
+    std::mutex mutex;  // a failed clock sync may log from another thread
+    std::map<std::uint64_t, Log::Listener> listeners;
+    std::uint64_t nextId = 1;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+const char* ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::None: return "none";
+    }
+    return "?";
+}
+
+bool ParseLogLevel(std::string_view text, LogLevel& level) {
+    for (auto candidate : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::None}) {
+        if (text == ToString(candidate)) {
+            level = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Log::SetLevel(LogLevel level) { State().level = level; }
+LogLevel Log::Level() { return State().level; }
+void Log::SetConsole(bool on) { State().console = on; }
+
+std::uint64_t Log::AddListener(Listener listener) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    auto id = state.nextId++;
+    state.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(std::uint64_t id) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.listeners.erase(id);
+}
+
+void Log::Write(LogLevel level, const std::string& message) {
+    auto& state = State();
+    if (level < state.level.load() || level == LogLevel::None) return;
+    std::lock_guard lock(state.mutex);
+    if (state.console) {
+        std::FILE* out = stdout;
+        std::fprintf(out, "[%s] %s\n", ToString(level), message.c_str());
+        std::fflush(out);
+    }
+    for (auto& [id, listener] : state.listeners) listener(level, message);
+}
+
+void Log::Exception(const std::exception& e) { Write(LogLevel::Error, e.what()); }
+
+LogCapture::LogCapture(LogLevel from) : _previous(Log::Level()) {
+    Log::SetLevel(from);
+    _id = Log::AddListener([this](LogLevel, const std::string& line) {
+        std::lock_guard lock(_mutex);
+        _lines.push_back(line);
+    });
+}
+
+LogCapture::~LogCapture() {
+    Log::RemoveListener(_id);
+    Log::SetLevel(_previous);
+}
+
+std::vector<std::string> LogCapture::Lines() const {
+    std::lock_guard lock(_mutex);
+    return _lines;
+}
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+int LogCapture::Count(std::string_view text) const {
+    std::lock_guard lock(_mutex);
+    int n = 0;
+    for (auto& line : _lines)
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(_mutex);
+    _lines.clear();
+}
+
+}  // namespace Engine

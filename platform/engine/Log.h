@@ -1,0 +1,90 @@
+#pragma once
+// The engine's log: levels, numbered placeholders ("{0}"), standard output by default.
+// Listeners see every line at or above the current level; tests use LogCapture.
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, None = 4 };
+
+const char* ToString(LogLevel level);
+// "debug", "info", "warning", "error", "none"; false when the text names no level.
+bool ParseLogLevel(std::string_view text, LogLevel& level);
+
+class Log {
+public:
+    using Listener = std::function<void(LogLevel, const std::string&)>;
+
+    static void SetLevel(LogLevel level);
+    static LogLevel Level();
+    static bool Enabled(LogLevel level) { return level >= Level(); }
+    // Standard output is on unless turned off (tests keep their output quiet this way).
+    static void SetConsole(bool on);
+
+    static std::uint64_t AddListener(Listener listener);
+    static void RemoveListener(std::uint64_t id);
+
+    static void Write(LogLevel level, const std::string& message);
+
+    template <class... Args>
+    static void Debug(std::string_view format, const Args&... args) { Emit(LogLevel::Debug, format, args...); }
+    template <class... Args>
+    static void Info(std::string_view format, const Args&... args) { Emit(LogLevel::Info, format, args...); }
+    template <class... Args>
+    static void Warning(std::string_view format, const Args&... args) { Emit(LogLevel::Warning, format, args...); }
+    template <class... Args>
+    static void Error(std::string_view format, const Args&... args) { Emit(LogLevel::Error, format, args...); }
+    // An exception entry: its message at error level.
+    static void Exception(const std::exception& e);
+
+    // Formats with numbered placeholders; a format that does not fit its arguments is kept as written.
+    template <class... Args>
+    static std::string Format(std::string_view format, const Args&... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            return std::string(format);
+        } else {
+            try {
+                return fmt::vformat(fmt::string_view(format.data(), format.size()), fmt::make_format_args(args...));
+            } catch (const fmt::format_error&) {
+                return std::string(format);
+            }
+        }
+    }
+
+private:
+    template <class... Args>
+    static void Emit(LogLevel level, std::string_view format, const Args&... args) {
+        if (!Enabled(level)) return;
+        Write(level, Format(format, args...));
+    }
+};
+
+// Collects log lines for as long as it lives.
+class LogCapture {
+public:
+    explicit LogCapture(LogLevel from = LogLevel::Debug);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> Lines() const;
+    bool Contains(std::string_view text) const;
+    int Count(std::string_view text) const;
+    void Clear();
+
+private:
+    std::uint64_t _id;
+    LogLevel _previous;
+    mutable std::mutex _mutex;
+    std::vector<std::string> _lines;
+};
+
+}  // namespace Engine
