@@ -1,0 +1,31 @@
+#pragma once
+// Type identity without registration: one address per type, and a readable name for errors.
+#include <string>
+#include <typeinfo>
+
+namespace Inject {
+
+using TypeKey = const void*;
+
+namespace detail {
+template <class T>
+struct TypeTag {
+    static constexpr char id = 0;
+};
+std::string Demangle(const char* mangled);
+}  // namespace detail
+
+template <class T>
+constexpr TypeKey TypeOf() {
+    return &detail::TypeTag<T>::id;
+}
+
+// "Tidewell::ApplicationStartSignal" -> "ApplicationStartSignal": errors name the type as the game knows it.
+std::string ShortTypeName(const std::string& full);
+
+template <class T>
+std::string TypeName() {
+    return ShortTypeName(detail::Demangle(typeid(T).name()));
+}
+
+}  // namespace Inject

@@ -1,0 +1,114 @@
+#include "platform/inject/Signal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Inject {
+namespace {
+
+class ScoreSignal : public Signal<int> {};
+class PingSignal : public Signal<> {};
+
+struct Listener {
+    std::vector<std::string>* log;
+    std::string name;
+    void OnScore(int score) { log->push_back(name + std::to_string(score)); }
+    void OnPing() { log->push_back(name); }
+};
+
+TEST(Signal, PriorityThenSubscriptionOrder) {
+    ScoreSignal signal;
+    std::vector<std::string> log;
+    Listener a{&log, "a"}, b{&log, "b"}, c{&log, "c"}, d{&log, "d"};
+    auto ca = signal.Subscribe(&a, &Listener::OnScore);
+    auto cb = signal.Subscribe(&b, &Listener::OnScore, -10);
+    auto cc = signal.Subscribe(&c, &Listener::OnScore, 5);
+    auto cd = signal.Subscribe(&d, &Listener::OnScore);
+    signal.Fire(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"c1", "a1", "d1", "b1"}));
+}
+
+TEST(Signal, ChangesDuringFiringCountFromTheNextFiring) {
+    PingSignal signal;
+    std::vector<std::string> log;
+    Listener late{&log, "late"}, second{&log, "second"};
+    Connection lateConnection;
+    auto first = signal.Subscribe([&] {
+        log.push_back("first");
+        if (!lateConnection.Connected()) lateConnection = signal.Subscribe(&late, &Listener::OnPing);
+        signal.TryUnsubscribe(&second, &Listener::OnPing);
+    });
+    auto secondConnection = signal.Subscribe(&second, &Listener::OnPing);
+    signal.Fire();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));  // removed during: still called; added: not yet
+    log.clear();
+    signal.Fire();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST(Signal, DestroyedConnectionIsNeverCalledEvenDuringAFiring) {
+    PingSignal signal;
+    int calls = 0;
+    auto victim = std::make_unique<Connection>();
+    auto killer = signal.Subscribe([&] { victim.reset(); });
+    *victim = signal.Subscribe([&] { ++calls; });
+    signal.Fire();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(signal.ListenerCount(), 1u);
+}
+
+TEST(Signal, DoubleSubscriptionAndAbsentRemovalNameTheSignal) {
+    ScoreSignal signal;
+    signal.SetName("ScoreSignal");
+    std::vector<std::string> log;
+    Listener a{&log, "a"};
+    auto c = signal.Subscribe(&a, &Listener::OnScore);
+    try {
+        auto again = signal.Subscribe(&a, &Listener::OnScore);
+        FAIL() << "second subscription accepted";
+    } catch (const SignalError& e) {
+        EXPECT_NE(std::string(e.what()).find("ScoreSignal"), std::string::npos);
+    }
+    signal.Unsubscribe(&a, &Listener::OnScore);
+    EXPECT_THROW(signal.Unsubscribe(&a, &Listener::OnScore), SignalError);
+    EXPECT_FALSE(signal.TryUnsubscribe(&a, &Listener::OnScore));
+}
+
+TEST(Signal, CallIfFiredIsRememberedUntilTheLastListenerLeaves) {
+    ScoreSignal signal;
+    std::vector<int> seen;
+    signal.Fire(7);  // nobody listens yet
+    {
+        auto c = signal.Subscribe([&](int v) { seen.push_back(v); }, 0, Subscription::CallIfFired);
+        EXPECT_EQ(seen, std::vector<int>{7});
+        auto plain = signal.Subscribe([&](int v) { seen.push_back(-v); });
+        EXPECT_EQ(seen, std::vector<int>{7});
+    }
+    // every listener left: the firing is forgotten
+    auto later = signal.Subscribe([&](int v) { seen.push_back(v * 10); }, 0, Subscription::CallIfFired);
+    EXPECT_EQ(seen, std::vector<int>{7});
+}
+
+TEST(Signal, ConnectionOutlivingItsSignalIsHarmless) {
+    Connection c;
+    {
+        PingSignal signal;
+        c = signal.Subscribe([] {});
+    }
+    EXPECT_FALSE(c.Connected());
+    c.Disconnect();
+}
+
+TEST(Signal, ListenerMayDestroyTheSignalWhileItFires) {
+    auto signal = std::make_unique<PingSignal>();
+    int after = 0;
+    auto a = signal->Subscribe([&] { signal.reset(); });
+    auto b = signal->Subscribe([&] { ++after; });
+    signal->Fire();
+    EXPECT_EQ(signal, nullptr);
+}
+
+}  // namespace
+}  // namespace Inject
