@@ -1,0 +1,81 @@
+#include "platform/engine/Folders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Engine {
+namespace {
+
+// Sets or clears environment variables for one test and puts them back afterwards.
+class Environment {
+public:
+    void Set(const char* name, const char* value) {
+        if (!_saved.contains(name)) {
+            const char* old = std::getenv(name);
+            _saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~Environment() {
+        for (auto& [name, value] : _saved) {
+            if (value) ::setenv(name.c_str(), value->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> _saved;
+};
+
+TEST(Folders, DataFolderComesFromTheFlagThenTheVariableThenXdgThenHome) {
+    struct Case {
+        const char* flag;
+        const char* variable;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/flag/dir", "/env/dir", "/xdg", "/home/u", "/flag/dir"},
+        {"", "/env/dir", "/xdg", "/home/u", "/env/dir"},
+        {"", "", "/xdg", "/home/u", "/xdg/tidewell"},
+        {"", nullptr, nullptr, "/home/u", "/home/u/.local/share/tidewell"},
+        {"", nullptr, "relative/xdg", "/home/u", "/home/u/.local/share/tidewell"},  // relative XDG is ignored
+    };
+    for (const auto& c : cases) {
+        Environment environment;
+        environment.Set(Folders::DataFolderVariable, c.variable);
+        environment.Set("XDG_DATA_HOME", c.xdg);
+        environment.Set("HOME", c.home);
+        EXPECT_EQ(Folders::ChooseDataFolder(c.flag), std::filesystem::path(c.expected)) << c.expected;
+    }
+    Environment environment;
+    environment.Set(Folders::DataFolderVariable, "relative/data");
+    EXPECT_EQ(Folders::ChooseDataFolder(), std::filesystem::current_path() / "relative" / "data");
+}
+
+TEST(Folders, OpenCreatesTheDataFolderAndNeedsTheAssets) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tidewell-folders-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path root = pattern;
+
+    auto folders = Folders::Open(root / "data" / "tidewell", TIDEWELL_CONFIG_DIR);
+    ASSERT_TRUE(folders) << folders.Error();
+    EXPECT_TRUE(Files::FolderExists(folders.Value().Data()));
+    EXPECT_EQ(folders.Value().Data(), root / "data" / "tidewell");
+    EXPECT_TRUE(Files::FolderExists(folders.Value().Assets() / "Config"));
+
+    auto noAssets = Folders::Open(root / "data", root / "missing-config");
+    ASSERT_FALSE(noAssets);
+    EXPECT_NE(noAssets.Error().find("missing-config"), std::string::npos);
+    EXPECT_FALSE(Folders::Open({}, TIDEWELL_CONFIG_DIR));
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace Engine
