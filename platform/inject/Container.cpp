@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/Log.h"
+
 namespace Inject {
 
 Container::Container() : _name("project") {}
@@ -37,16 +39,18 @@ void Container::AddRoles(const std::shared_ptr<detail::Provider>& provider) {
     _rolesInOrder.push_back(provider);
     if (provider->asInitializable) {
         std::weak_ptr<detail::Provider> weak = provider;
-        _startSteps.push_back({provider->startOrder, NextSequence(), [this, weak]() {
+        _startSteps.push_back({provider->startOrder, NextSequence(),
+                               [this, weak]() {
                                    if (auto p = weak.lock())
                                        if (auto instance = Get(*p)) p->asInitializable(instance.get())->Initialize();
-                               }});
+                               },
+                               [name = provider->name] { return name; }});
         provider->startStep = _startSteps.size() - 1;
     }
 }
 
-void Container::AddStartStep(int order, std::function<void()> step) {
-    _startSteps.push_back({order, NextSequence(), std::move(step)});
+void Container::AddStartStep(int order, std::function<void()> step, std::function<std::string()> describe) {
+    _startSteps.push_back({order, NextSequence(), std::move(step), std::move(describe)});
 }
 
 void Container::AddCheck(std::string consumerName, TypeKey consumer, std::vector<detail::Dependency> dependencies) {
@@ -139,7 +143,10 @@ void Container::Start() {
     std::stable_sort(steps.begin(), steps.end(), [](const StartStep& a, const StartStep& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
-    for (auto& step : steps) step.run();
+    for (auto& step : steps) {
+        if (step.describe) Engine::Log::Info("{0} container starts {1}", _name, step.describe());
+        step.run();
+    }
 }
 
 void Container::Tick() {
@@ -176,7 +183,7 @@ void Container::MakePerScene(const std::vector<std::size_t>& bindings, const std
     }
     std::erase(_rolesInOrder, provider);
     if (provider->startStep != static_cast<std::size_t>(-1))
-        _startSteps[provider->startStep].run = [] {};
+        _startSteps[provider->startStep] = {0, _startSteps[provider->startStep].sequence, [] {}, {}};
     auto prototype = std::make_shared<detail::Provider>(*provider);
     prototype->instance = nullptr;
     prototype->startStep = static_cast<std::size_t>(-1);

@@ -272,8 +272,9 @@ public:
     void Dispose();
     bool Disposed() const { return _disposed; }
 
-    // A part run at start among the initialisables (command subscriptions use it).
-    void AddStartStep(int order, std::function<void()> step);
+    // A part run at start among the initialisables (command subscriptions use it); `describe` names it
+    // in the start-up log.
+    void AddStartStep(int order, std::function<void()> step, std::function<std::string()> describe = {});
     // Connections and objects that end when this container ends.
     void Keep(Connection connection) { _connections.Add(std::move(connection)); }
     void KeepAlive(std::shared_ptr<void> object) { _keptAlive.push_back(std::move(object)); }
@@ -293,6 +294,7 @@ private:
         int order;
         std::size_t sequence;
         std::function<void()> run;
+        std::function<std::string()> describe;
     };
     struct Check {
         std::string consumerName;
@@ -469,6 +471,7 @@ public:
 
     template <class C>
     SignalBindingBuilder& ToCommand() {
+        _state->commandName = TypeName<C>();
         _container.AddCheck(TypeName<C>(), TypeOf<C>(), Container::DependenciesOf<C>());
         auto slot = std::make_shared<std::shared_ptr<C>>();
         _state->invoke = [slot](Container& container, const ArgsTuple& args) {
@@ -499,6 +502,7 @@ public:
 
 private:
     struct State {
+        std::string commandName;
         std::function<void(Container&, const ArgsTuple&)> invoke;
         std::vector<std::function<bool(Container&, const ArgsTuple&)>> guards;
         bool once = false;
@@ -525,7 +529,7 @@ private:
             };
             state->connection = SubscribeTuple(*signal, std::move(handler));
             container->KeepAlive(state);
-        });
+        }, [state] { return TypeName<S>() + " -> " + state->commandName; });
     }
 
     template <class H, class... A>

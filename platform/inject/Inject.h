@@ -60,22 +60,22 @@ template <class P>
 struct Param;
 template <class T>
 struct Param<std::shared_ptr<T>> {
-    using Service = T;
+    using Service = std::remove_const_t<T>;
     static constexpr bool optional = false;
 };
 template <class T>
 struct Param<Optional<T>> {
-    using Service = T;
+    using Service = std::remove_const_t<T>;
     static constexpr bool optional = true;
 };
 template <class T>
 struct Param<T&> {
-    using Service = T;
+    using Service = std::remove_const_t<T>;
     static constexpr bool optional = false;
 };
 template <class T>
 struct Param<T*> {
-    using Service = T;
+    using Service = std::remove_const_t<T>;
     static constexpr bool optional = true;
 };
 
