@@ -1,0 +1,16 @@
+#pragma once
+// The settings resource "Config/Products": the catalogue, in the order used everywhere.
+#include "platform/json/Fields.h"
+#include "commerce/StoreProductPrototype.h"
+
+#include <vector>
+
+namespace Tidewell::Purchasing {
+
+struct PurchaseManagerSettings {
+    std::vector<StoreProductPrototype> Products;
+
+    JSON_FIELDS(Products)
+};
+
+}  // namespace Tidewell::Purchasing

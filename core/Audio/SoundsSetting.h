@@ -1,0 +1,16 @@
+#pragma once
+// The settings resource "Config/Sounds": the per-sound settings of the audio player.
+#include "platform/json/Fields.h"
+#include "core/Audio/SoundData.h"
+
+#include <vector>
+
+namespace Tidewell::Audio {
+
+struct SoundsSetting {
+    std::vector<SoundData> Sounds;
+
+    JSON_FIELDS(Sounds)
+};
+
+}  // namespace Tidewell::Audio

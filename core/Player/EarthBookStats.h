@@ -1,0 +1,34 @@
+#pragma once
+// The earth book: the area wave, armour, stun, slowing and thorns.
+#include "platform/json/Fields.h"
+#include "core/Player/BattleMagicBook.h"
+#include "core/Player/StatFloatProperty.h"
+
+namespace Tidewell {
+
+struct EarthBookStats : BattleMagicBook {
+    float WaweRange = 0;
+    StatFloatProperty WaweDamageKoeff;
+    StatFloatProperty ArmorPercentage;
+    StatFloatProperty EarthMagicResist;
+    StatFloatProperty StunTime;
+    StatFloatProperty Deceleration;
+    StatFloatProperty Thorns;
+
+    EarthBookStats() { Type = MagicSchool::Earth; }
+
+    // The members of the kind first, then those of the base.
+    template <class JsonVisitor>
+    void Fields(JsonVisitor& jsonVisitor) {
+        jsonVisitor("WaweRange", WaweRange);
+        jsonVisitor("WaweDamageKoeff", WaweDamageKoeff);
+        jsonVisitor("ArmorPercentage", ArmorPercentage);
+        jsonVisitor("EarthMagicResist", EarthMagicResist);
+        jsonVisitor("StunTime", StunTime);
+        jsonVisitor("Deceleration", Deceleration);
+        jsonVisitor("Thorns", Thorns);
+        BattleMagicBook::Fields(jsonVisitor);
+    }
+};
+
+}  // namespace Tidewell

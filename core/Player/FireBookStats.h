@@ -1,0 +1,38 @@
+#pragma once
+// The fire book: burning, the fire shield and explosions.
+#include "platform/json/Fields.h"
+#include "core/Player/BattleMagicBook.h"
+#include "core/Player/StatFloatProperty.h"
+
+namespace Tidewell {
+
+struct FireBookStats : BattleMagicBook {
+    StatFloatProperty Arson;
+    float ArsonTickPerSecond = 0;
+    StatFloatProperty FireResist;
+    StatFloatProperty FireShieldtValue;
+    float FireShieldTickPerSecond = 0;
+    float FireShieldRadius = 0;
+    StatFloatProperty ExplosinChance;
+    StatFloatProperty ExplosinRange;
+    StatFloatProperty ExplosinPower;
+
+    FireBookStats() { Type = MagicSchool::Fire; }
+
+    // The members of the kind first, then those of the base.
+    template <class JsonVisitor>
+    void Fields(JsonVisitor& jsonVisitor) {
+        jsonVisitor("Arson", Arson);
+        jsonVisitor("ArsonTickPerSecond", ArsonTickPerSecond);
+        jsonVisitor("FireResist", FireResist);
+        jsonVisitor("FireShieldtValue", FireShieldtValue);
+        jsonVisitor("FireShieldTickPerSecond", FireShieldTickPerSecond);
+        jsonVisitor("FireShieldRadius", FireShieldRadius);
+        jsonVisitor("ExplosinChance", ExplosinChance);
+        jsonVisitor("ExplosinRange", ExplosinRange);
+        jsonVisitor("ExplosinPower", ExplosinPower);
+        BattleMagicBook::Fields(jsonVisitor);
+    }
+};
+
+}  // namespace Tidewell

@@ -1,0 +1,47 @@
+#pragma once
+// Signals declared by the project installer. Project-wide ones have one instance for the run; per-scene
+// ones are declared in the project and every scene container gets its own instance.
+#include "platform/inject/Signal.h"
+
+namespace Tidewell {
+
+// The project signal kernel's, all project-wide.
+class ApplicationStartSignal : public Inject::Signal<> {};
+class ApplicationPauseSignal : public Inject::Signal<> {};
+class ApplicationUnpauseSignal : public Inject::Signal<> {};
+class SceneAppearSignal : public Inject::Signal<> {};
+
+// Project-wide.
+class TransitionOverlayShowSignal : public Inject::Signal<int> {};
+class TransitionOverlayHideSignal : public Inject::Signal<> {};
+class PlayerProfileLoadedSignal : public Inject::Signal<> {};
+class PlayerProfileLoadingFailedSignal : public Inject::Signal<> {};
+class SocialAPIInitializedSignal : public Inject::Signal<> {};
+class SocialAPIInitializationFailedSignal : public Inject::Signal<> {};
+class PlayerCheaterUpdateSignal : public Inject::Signal<bool> {};
+class StoreProductBoughtStartSignal : public Inject::Signal<> {};
+class FacebookLogingStartedSignal : public Inject::Signal<> {};
+class FacebookLoggedInSignal : public Inject::Signal<> {};
+class FacebookLogingFailedSignal : public Inject::Signal<> {};
+class FacebookLoggedOutSignal : public Inject::Signal<> {};
+
+// Per scene.
+class HardCurrencyUpdateSignal : public Inject::Signal<int> {};
+class HardCurrencyLackSignal : public Inject::Signal<> {};
+class NetworkLackSignal : public Inject::Signal<> {};
+class PlayerLevelUpdateSignal : public Inject::Signal<int> {};
+class PlayerHealthUpdateSignal : public Inject::Signal<float> {};
+class PlayerHealthLackSignal : public Inject::Signal<> {};
+class PlayerExperienceUpdateSignal : public Inject::Signal<int> {};
+class PlayerPuzzleProgressUpdateSignal : public Inject::Signal<> {};
+class EffectsStateUpdateSignal : public Inject::Signal<bool> {};
+class MusicStateUpdateSignal : public Inject::Signal<bool> {};
+class RestartMusicSignal : public Inject::Signal<> {};
+class ItemBoughtSignal : public Inject::Signal<> {};
+class MovesChestUpdateSignal : public Inject::Signal<> {};
+class TutorialStartedSignal : public Inject::Signal<> {};
+class TutorialFinishedSignal : public Inject::Signal<> {};
+class ShowSpinnerSignal : public Inject::Signal<> {};
+class HideSpinnerSignal : public Inject::Signal<> {};
+
+}  // namespace Tidewell

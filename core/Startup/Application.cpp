@@ -1,0 +1,51 @@
+#include "core/Startup/Application.h"
+
+#include <stdexcept>
+
+#include "core/Startup/PreloadingBootstrap.h"
+#include "core/Startup/ProjectInstaller.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/inject/SceneContext.h"
+
+namespace Tidewell {
+
+const char* ApplicationVersion();
+
+Application::Application(const ApplicationOptions& options) : _runtime(options.Timing) {
+    auto folders = Engine::Folders::Open(Engine::Folders::ChooseDataFolder(options.DataFolder), options.AssetsFolder);
+    if (!folders) throw std::runtime_error(folders.Error());
+    _folders.emplace(folders.Value());
+    _resources = std::make_shared<Engine::Resources>(_folders->Assets());
+    _preferences =
+        std::make_shared<Engine::PreferenceStore>(_folders->Data() / Engine::PreferenceStore::DefaultFileName);
+    _device = std::make_shared<Engine::Device>(_folders->Data(), ApplicationVersion(), options.Identifier);
+    _pump = _runtime.AddPump([this] { _http.Pump(); });
+
+    _project = std::make_unique<Inject::ProjectContext>([this](Inject::Container& container, Engine::Node& root) {
+        container.BindInstance(_resources);
+        container.BindInstance(_preferences);
+        container.BindInstance(_device);
+        container.BindInstance(Inject::Unowned(_http));
+        ProjectInstaller::InstallBindings(container, root);
+    });
+
+    _runtime.Scenes().RegisterScene(PreloadingScene, [](Engine::Scene& scene) {
+        Engine::Node& root = scene.CreateNode("PreloadingScene");
+        root.AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{}, false);
+        root.AddComponent<PreloadingBootstrap>();
+    });
+}
+
+Application::~Application() {
+    // Containers end before the services they hold on to, and those before the engine.
+    _project.reset();
+    _pump.Disconnect();
+}
+
+void Application::Start() { _runtime.Scenes().LoadSceneAdditive(PreloadingScene); }
+
+bool Application::Failed() const { return PreloadingBootstrap::StartupFailed(); }
+
+}  // namespace Tidewell

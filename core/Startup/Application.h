@@ -1,0 +1,60 @@
+#pragma once
+// The whole program in one object: the engine, the platform services, the project context and the
+// preloading scene that starts everything. The entry point and the tests build it the same way.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/CallbackList.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Folders.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "platform/inject/ProjectContext.h"
+#include "platform/net/HttpClient.h"
+
+namespace Tidewell {
+
+struct ApplicationOptions {
+    std::filesystem::path DataFolder;    // empty: the platform's user data folder
+    std::filesystem::path AssetsFolder;  // the shipped config/ folder
+    Engine::TimingMode Timing = Engine::TimingMode::Real;
+    std::string Identifier = "com.tidewell.game";
+};
+
+class Application {
+public:
+    static constexpr const char* PreloadingScene = "Preloading";
+
+    // Opens the folders and the preference store; throws std::runtime_error when the data folder cannot be
+    // made or the assets folder is missing.
+    explicit Application(const ApplicationOptions& options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Loads the preloading scene; the project container follows three frames later.
+    void Start();
+    bool Failed() const;
+
+    Engine::Runtime& GetRuntime() { return _runtime; }
+    Inject::ProjectContext& Project() { return *_project; }
+    Engine::PreferenceStore& Preferences() { return *_preferences; }
+    Net::HttpClient& Http() { return _http; }
+    const Engine::Folders& Folders() const { return *_folders; }
+
+private:
+    Engine::Runtime _runtime;
+    Net::HttpClient _http;
+    Engine::Connection _pump;
+    std::optional<Engine::Folders> _folders;
+    std::shared_ptr<Engine::Resources> _resources;
+    std::shared_ptr<Engine::PreferenceStore> _preferences;
+    std::shared_ptr<Engine::Device> _device;
+    std::unique_ptr<Inject::ProjectContext> _project;
+};
+
+}  // namespace Tidewell

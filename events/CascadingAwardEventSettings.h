@@ -1,0 +1,16 @@
+#pragma once
+// The settings resource "Config/CascadingAwardEvent": the stages, numbered from 1.
+#include "platform/json/Fields.h"
+#include "events/CascadingAwardStage.h"
+
+#include <vector>
+
+namespace Tidewell::Events {
+
+struct CascadingAwardEventSettings {
+    std::vector<CascadingAwardStage> RankedEventStages;
+
+    JSON_FIELDS(RankedEventStages)
+};
+
+}  // namespace Tidewell::Events

@@ -1,0 +1,16 @@
+#pragma once
+// The settings resource "Config/LuckyCameraEvent": the stages in order.
+#include "platform/json/Fields.h"
+#include "events/LuckyCameraStage.h"
+
+#include <vector>
+
+namespace Tidewell::Events {
+
+struct LuckyCameraEventSettings {
+    std::vector<LuckyCameraStage> Stages;
+
+    JSON_FIELDS(Stages)
+};
+
+}  // namespace Tidewell::Events

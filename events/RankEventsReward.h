@@ -1,0 +1,15 @@
+#pragma once
+// The reward of an inclusive range of ranks.
+#include "platform/json/Fields.h"
+#include "events/EventReward.h"
+
+namespace Tidewell::Events {
+
+struct RankEventsReward : EventReward {
+    int RankPositionStart = 0;
+    int RankPositionEnd = 0;
+
+    JSON_FIELDS_DERIVED(EventReward, RankPositionStart, RankPositionEnd)
+};
+
+}  // namespace Tidewell::Events

@@ -1,0 +1,18 @@
+#pragma once
+// The settings resource "Config/SaleChainEvent": the products in buying order and their rewards by index.
+#include "platform/json/Fields.h"
+#include "events/SaleChainEventReward.h"
+
+#include <string>
+#include <vector>
+
+namespace Tidewell::Events {
+
+struct SaleChainEventSettings {
+    std::vector<std::string> StoreProductIDs;
+    std::vector<SaleChainEventReward> Rewards;
+
+    JSON_FIELDS(StoreProductIDs, Rewards)
+};
+
+}  // namespace Tidewell::Events

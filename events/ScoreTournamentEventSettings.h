@@ -1,0 +1,9 @@
+#pragma once
+// The settings resource "Config/ScoreTournamentEvent"; the score tournament adds no field of its own.
+#include "events/BaseRankedEventSettings.h"
+
+namespace Tidewell::Events {
+
+struct ScoreTournamentEventSettings : BaseRankedEventSettings {};
+
+}  // namespace Tidewell::Events

@@ -1,0 +1,9 @@
+#pragma once
+// The settings resource "Config/StarTournamentEvent"; the star tournament adds no field of its own.
+#include "events/BaseRankedEventSettings.h"
+
+namespace Tidewell::Events {
+
+struct StarTournamentEventSettings : BaseRankedEventSettings {};
+
+}  // namespace Tidewell::Events

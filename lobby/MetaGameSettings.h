@@ -1,0 +1,16 @@
+#pragma once
+// The settings resource "Config/MetaGame": the locations of the map, bottom first.
+#include "platform/json/Fields.h"
+#include "lobby/LocationPrototype.h"
+
+#include <vector>
+
+namespace Tidewell::Meta {
+
+struct MetaGameSettings {
+    std::vector<LocationPrototype> LocationCards;
+
+    JSON_FIELDS(LocationCards)
+};
+
+}  // namespace Tidewell::Meta

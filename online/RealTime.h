@@ -1,0 +1,56 @@
+#pragma once
+// The server-corrected clock. On start it reads the stored difference and syncs; every 60 s of scaled
+// game time it syncs again (never while the game stands at time scale 0).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "online/IRealTime.h"
+#include "online/OnlineSettings.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/inject/Inject.h"
+#include "platform/inject/Lifecycle.h"
+#include "platform/net/HttpClient.h"
+
+namespace Tidewell {
+
+class RealTime final : public IRealTime, public Inject::IInitializable, public Inject::ITickable {
+public:
+    static constexpr float SaveInterval = 60.0f;
+    static constexpr const char* PreferencesKey = "network_time_delta";
+
+    INJECT(RealTime(Engine::PreferenceStore& preferences, Net::HttpClient& http, const OnlineSettings& settings));
+
+    int Offset() const override { return _offset; }
+    void SetOffset(int seconds) override { _offset = seconds; }
+    bool TimeSync() const override { return _timeSync; }
+    void SetTimeSync(bool value) override { _timeSync = value; }
+
+    int LocalTime() const override;
+    int Now() const override;
+    void SetNetworkTime(int time) override;
+    void Sync() override;
+    void SyncAsync(std::function<void(bool)> done) override;
+
+    void Initialize() override;
+    void Tick() override;
+
+    std::size_t SyncsInFlight() const { return _inFlight.size(); }
+
+private:
+    void Finish(std::uint64_t id, bool result, const std::function<void(bool)>& done);
+
+    Engine::PreferenceStore& _preferences;
+    Net::HttpClient& _http;
+    std::string _dateTimeServerUrl;
+    int _offset = 0;
+    bool _timeSync = false;
+    int _networkTimeDelta = 0;
+    float _deltaTimeAccum = 0.0f;
+    // Requests die with the clock, so no reply reaches a destroyed one.
+    std::vector<std::pair<std::uint64_t, Net::Request>> _inFlight;
+    std::uint64_t _nextId = 1;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+}  // namespace Tidewell

@@ -1,0 +1,68 @@
+#pragma once
+// A map from text to T that keeps its keys in insertion order (and a file's key order when read).
+// Lookups walk the entries: meant for the small maps of records and settings.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Json {
+
+template <class T>
+class OrderedMap {
+public:
+    using Entry = std::pair<std::string, T>;
+    using iterator = typename std::vector<Entry>::iterator;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
+
+    iterator begin() { return _entries.begin(); }
+    iterator end() { return _entries.end(); }
+    const_iterator begin() const { return _entries.begin(); }
+    const_iterator end() const { return _entries.end(); }
+
+    std::size_t Size() const { return _entries.size(); }
+    bool Empty() const { return _entries.empty(); }
+
+    T* Find(std::string_view key) {
+        for (auto& entry : _entries) {
+            if (entry.first == key) return &entry.second;
+        }
+        return nullptr;
+    }
+    const T* Find(std::string_view key) const {
+        for (const auto& entry : _entries) {
+            if (entry.first == key) return &entry.second;
+        }
+        return nullptr;
+    }
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+
+    // The value under `key`; a default value is appended when the key is new.
+    T& operator[](std::string_view key) {
+        if (T* found = Find(key)) return *found;
+        return _entries.emplace_back(std::string(key), T{}).second;
+    }
+    // Replaces the value in place when the key exists, otherwise appends it.
+    T& Set(std::string key, T value) {
+        if (T* found = Find(key)) return *found = std::move(value);
+        return _entries.emplace_back(std::move(key), std::move(value)).second;
+    }
+    bool Erase(std::string_view key) {
+        for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+            if (it->first == key) {
+                _entries.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+    void Clear() { _entries.clear(); }
+
+    bool operator==(const OrderedMap&) const = default;
+
+private:
+    std::vector<Entry> _entries;
+};
+
+}  // namespace Json

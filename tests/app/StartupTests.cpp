@@ -1,0 +1,171 @@
+#include "core/Startup/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/Signals/ProjectSignals.h"
+#include "online/IRealTime.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/inject/SceneContext.h"
+
+namespace Tidewell {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartupFixture : ::testing::Test {
+    fs::path root = fs::temp_directory_path() /
+                    ("tidewell-startup-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path data = root / "data";
+    fs::path assets = root / "config";
+
+    void SetUp() override {
+        fs::remove_all(root);
+        fs::create_directories(data);
+        fs::copy(TIDEWELL_CONFIG_DIR, assets, fs::copy_options::recursive);
+        Engine::Log::SetConsole(false);
+    }
+    void TearDown() override {
+        Engine::Log::SetConsole(true);
+        fs::remove_all(root);
+    }
+    std::unique_ptr<Application> Make() {
+        ApplicationOptions options;
+        options.DataFolder = data;
+        options.AssetsFolder = assets;
+        options.Timing = Engine::TimingMode::Virtual;
+        return std::make_unique<Application>(options);
+    }
+    static std::ptrdiff_t IndexOf(const std::vector<std::string>& lines, const std::string& text) {
+        auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return it == lines.end() ? -1 : it - lines.begin();
+    }
+};
+
+TEST_F(StartupFixture, ProjectStartsAfterThreeFramesInItsOrderAndFiresApplicationStartOnce) {
+    Engine::LogCapture log(Engine::LogLevel::Info);
+    auto app = Make();
+    app->Start();
+    auto& runtime = app->GetRuntime();
+    runtime.Step();
+    runtime.Step();
+    EXPECT_EQ(app->Project().GetContainer(), nullptr) << "started before the end of the third frame";
+    runtime.Step();
+    ASSERT_NE(app->Project().GetContainer(), nullptr);
+    EXPECT_FALSE(app->Failed());
+    runtime.RunFrames(30);
+
+    const auto lines = log.Lines();
+    const auto project = IndexOf(lines, "Starting the project container");
+    const auto clock = IndexOf(lines, "starts RealTime");
+    const auto command = IndexOf(lines, "starts ApplicationStartSignal -> ConfigureApplicationCommand");
+    const auto kernel = IndexOf(lines, "starts ProjectSignalsKernel");
+    const auto configured = IndexOf(lines, "Register for notifications");
+    const auto preloading = IndexOf(lines, "Starting the Preloading container");
+    for (auto index : {project, clock, command, kernel, configured, preloading}) ASSERT_GE(index, 0);
+    EXPECT_LT(project, clock);
+    EXPECT_LT(clock, command);
+    EXPECT_LT(command, kernel);
+    EXPECT_LT(kernel, configured);     // the kernel fires ApplicationStartSignal
+    EXPECT_LT(configured, preloading); // the start-up commands ran before the scene's container
+    EXPECT_EQ(log.Count("Register for notifications"), 1);
+
+    auto& container = *app->Project().GetContainer();
+    EXPECT_TRUE(container.Resolve<ApplicationStartSignal>()->WasFired() ||
+                container.Resolve<ApplicationStartSignal>()->ListenerCount() == 0);
+    EXPECT_NE(container.TryResolve<IRealTime>(), nullptr);
+}
+
+TEST_F(StartupFixture, PauseAndResumeBecomeSignalsInThatOrder) {
+    auto app = Make();
+    app->Start();
+    auto& runtime = app->GetRuntime();
+    runtime.RunFrames(4);
+    auto& container = *app->Project().GetContainer();
+    std::vector<std::string> heard;
+    auto paused = container.Resolve<ApplicationPauseSignal>()->Subscribe([&] { heard.push_back("pause"); });
+    auto resumed = container.Resolve<ApplicationUnpauseSignal>()->Subscribe([&] { heard.push_back("resume"); });
+    runtime.SetPaused(true);
+    runtime.Step();
+    runtime.SetPaused(false);
+    runtime.Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause", "resume"}));
+}
+
+TEST_F(StartupFixture, PerSceneSignalsStayInTheirSceneAndProjectSignalsReachEveryScene) {
+    auto app = Make();
+    auto& scenes = app->GetRuntime().Scenes();
+    for (const char* name : {"Lobby", "Game"})
+        scenes.RegisterScene(name, [](Engine::Scene& scene) {
+            scene.CreateNode("Context").AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{});
+        });
+    app->Start();
+    app->GetRuntime().RunFrames(4);
+    int extraSeen = 0;
+    app->Project().LoadScene("Lobby");
+    app->Project().LoadScene("Game", [&](Inject::Container& c) {
+        ++extraSeen;
+        c.BindInstance(std::make_shared<int>(7));
+    });
+    app->GetRuntime().RunFrames(2);
+    auto* lobby = scenes.GetScene("Lobby")->Root(0).GetComponent<Inject::SceneContext>()->GetContainer();
+    auto* game = scenes.GetScene("Game")->Root(0).GetComponent<Inject::SceneContext>()->GetContainer();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(extraSeen, 1);
+    EXPECT_EQ(*game->Resolve<int>(), 7);
+    EXPECT_EQ(lobby->TryResolve<int>(), nullptr);
+
+    int heardInGame = 0;
+    auto c = game->Resolve<HardCurrencyUpdateSignal>()->Subscribe([&](int) { ++heardInGame; });
+    lobby->Resolve<HardCurrencyUpdateSignal>()->Fire(10);
+    EXPECT_EQ(heardInGame, 0);
+    EXPECT_EQ(lobby->Resolve<SceneAppearSignal>(), game->Resolve<SceneAppearSignal>());
+
+    // A fresh scene gets a fresh instance.
+    auto before = game->Resolve<HardCurrencyUpdateSignal>();
+    scenes.UnloadScene("Game");
+    app->GetRuntime().RunFrames(1);
+    app->Project().LoadScene("Game");
+    app->GetRuntime().RunFrames(1);
+    auto* again = scenes.GetScene("Game")->Root(0).GetComponent<Inject::SceneContext>()->GetContainer();
+    EXPECT_NE(again->Resolve<HardCurrencyUpdateSignal>(), before);
+}
+
+TEST_F(StartupFixture, BrokenSettingsStopTheStartWithOneErrorNamingTheResource) {
+    struct Case {
+        std::string file;
+        std::string content;  // empty: the file is removed
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Game.json", "", "Config/Game"},
+        {"Application.json", "{\n  \"MaxHealth\": 5,\n  \"Stats\": [\n", "Config/Application"},
+        {"RaceEvent.json", "{\"RewardsByRank\": 12}", "Config/RaceEvent"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(assets);
+        fs::copy(TIDEWELL_CONFIG_DIR, assets, fs::copy_options::recursive);
+        if (c.content.empty()) fs::remove(assets / "Config" / c.file);
+        else std::ofstream(assets / "Config" / c.file) << c.content;
+        Engine::LogCapture log(Engine::LogLevel::Error);
+        auto app = Make();
+        app->Start();
+        app->GetRuntime().RunFrames(5);
+        EXPECT_TRUE(app->Failed());
+        EXPECT_TRUE(app->GetRuntime().QuitRequested());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find(c.expected), std::string::npos) << log.Lines()[0];
+    }
+}
+
+}  // namespace
+}  // namespace Tidewell

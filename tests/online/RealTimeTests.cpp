@@ -1,0 +1,175 @@
+#include "online/RealTime.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Time.h"
+
+namespace Tidewell {
+namespace {
+
+// A time service on loopback whose reply the test chooses.
+struct TimeServer {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::atomic<int> hits{0};
+    std::string body = "Sun, 27 Dec 2026 13:45:10 GMT";
+    int status = 200;
+    std::mutex mutex;
+
+    TimeServer() {
+        server.Get("/now", [this](const httplib::Request&, httplib::Response& res) {
+            ++hits;
+            std::lock_guard lock(mutex);
+            res.status = status;
+            res.set_content(body, "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~TimeServer() {
+        server.stop();
+        thread.join();
+    }
+    void Reply(int newStatus, std::string newBody) {
+        std::lock_guard lock(mutex);
+        status = newStatus;
+        body = std::move(newBody);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/now"; }
+};
+
+struct RealTimeFixture : ::testing::Test {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("tidewell-realtime-" + std::to_string(::getpid()) + "-" +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Engine::Runtime runtime{Engine::TimingMode::Virtual};
+    std::unique_ptr<Engine::PreferenceStore> prefs;
+    std::unique_ptr<Net::HttpClient> http;
+    Engine::Connection pump;
+    std::unique_ptr<TimeServer> server = std::make_unique<TimeServer>();
+
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        prefs = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
+        http = std::make_unique<Net::HttpClient>();
+        pump = runtime.AddPump([this] { http->Pump(); });
+    }
+    void TearDown() override {
+        pump.Disconnect();
+        http.reset();
+        server.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::unique_ptr<RealTime> MakeClock(const std::string& url) {
+        return std::make_unique<RealTime>(*prefs, *http, OnlineSettings{url});
+    }
+    // Runs frames until the clock has no sync in flight (bounded).
+    void Settle(RealTime& clock) {
+        for (int i = 0; i < 2000 && clock.SyncsInFlight() > 0; ++i) {
+            runtime.Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    static int DeviceNow() { return static_cast<int>(std::time(nullptr)); }
+};
+
+TEST_F(RealTimeFixture, GoodReplySetsTheDeltaAndStoresIt) {
+    Engine::LogCapture log;
+    auto clock = MakeClock(server->Url());
+    clock->Initialize();
+    Settle(*clock);
+    EXPECT_TRUE(clock->TimeSync());
+    const int serverTime = 1798379110;  // Sun, 27 Dec 2026 13:45:10 GMT
+    EXPECT_NEAR(clock->Now(), serverTime, 2);
+    EXPECT_EQ(prefs->GetInt(RealTime::PreferencesKey), clock->Now() - clock->LocalTime());
+    EXPECT_TRUE(log.Contains("Time is synchronized with the server"));
+}
+
+TEST_F(RealTimeFixture, RepliesThatCannotBeUsedChangeNothing) {
+    struct Case {
+        int status;
+        std::string body;
+        bool logsParseError;
+    };
+    for (const auto& c : {Case{200, "not a date", true}, Case{200, "1970-01-01T00:00:00Z", false},
+                          Case{500, "Sun, 27 Dec 2026 13:45:10 GMT", false}}) {
+        SCOPED_TRACE(c.body);
+        prefs->SetInt(RealTime::PreferencesKey, 120);
+        server->Reply(c.status, c.body);
+        Engine::LogCapture log;
+        auto clock = MakeClock(server->Url());
+        clock->Initialize();
+        Settle(*clock);
+        EXPECT_FALSE(clock->TimeSync());
+        EXPECT_NEAR(clock->Now(), DeviceNow() + 120, 2);
+        EXPECT_EQ(prefs->GetInt(RealTime::PreferencesKey), 120);
+        EXPECT_EQ(log.Count("Unable to parse server time"), c.logsParseError ? 1 : 0);
+    }
+}
+
+TEST_F(RealTimeFixture, NoServiceKeepsTheStoredDeltaFromTheFirstFrame) {
+    prefs->SetInt(RealTime::PreferencesKey, 120);
+    const std::string url = server->Url();
+    server.reset();  // nothing answers at that port any more
+    auto clock = MakeClock(url);
+    clock->Initialize();
+    EXPECT_NEAR(clock->Now(), DeviceNow() + 120, 2);
+    Settle(*clock);
+    EXPECT_FALSE(clock->TimeSync());
+    EXPECT_EQ(prefs->GetInt(RealTime::PreferencesKey), 120);
+}
+
+TEST_F(RealTimeFixture, OffsetAndNetworkTimeMoveNowWithoutTouchingSync) {
+    auto clock = MakeClock("");
+    clock->SetOffset(3600);
+    EXPECT_NEAR(clock->Now(), DeviceNow() + 3600, 2);
+    EXPECT_EQ(prefs->GetInt(RealTime::PreferencesKey, -1), -1);
+    clock->SetNetworkTime(2000000000);
+    EXPECT_NEAR(clock->Now(), 2000000000 + 3600, 2);
+    EXPECT_FALSE(clock->TimeSync());
+    auto restarted = MakeClock("");
+    restarted->Initialize();
+    EXPECT_NEAR(restarted->Now(), 2000000000, 2);  // the offset is not kept, the delta is
+}
+
+TEST_F(RealTimeFixture, ResyncsAfterSixtySecondsOfGameTimeButNotWhilePaused) {
+    auto clock = MakeClock(server->Url());
+    clock->Initialize();
+    Settle(*clock);
+    const int afterStart = server->hits;
+    // 59 s of game time: no new sync. Ticks come from the engine's scaled delta.
+    Engine::Time::SetTargetFrameRate(10);
+    for (int i = 0; i < 590; ++i) {
+        runtime.Step();
+        clock->Tick();
+    }
+    EXPECT_EQ(server->hits, afterStart);
+    Engine::Time::SetTimeScale(0);
+    for (int i = 0; i < 6000; ++i) {  // ten minutes at time scale 0
+        runtime.Step();
+        clock->Tick();
+    }
+    EXPECT_EQ(server->hits, afterStart);
+    Engine::Time::SetTimeScale(1);
+    for (int i = 0; i < 20; ++i) {
+        runtime.Step();
+        clock->Tick();
+    }
+    Settle(*clock);
+    EXPECT_EQ(server->hits, afterStart + 1);
+}
+
+}  // namespace
+}  // namespace Tidewell
