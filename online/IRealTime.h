@@ -1,7 +1,7 @@
 #pragma once
 // The game clock: whole seconds since 1970-01-01 UTC, the device clock corrected by the difference to the
 // time service and by a developer offset.
-#include <functional>
+#include "platform/engine/Task.h"
 
 namespace Tidewell {
 
@@ -24,8 +24,8 @@ public:
     virtual void SetNetworkTime(int time) = 0;
     // Starts a sync and does not wait for it.
     virtual void Sync() = 0;
-    // One sync; `done` gets true on success, on the main thread.
-    virtual void SyncAsync(std::function<void(bool)> done) = 0;
+    // One sync; completes on the main thread with true on success.
+    virtual Engine::Task<bool> SyncAsync() = 0;
 };
 
 }  // namespace Tidewell

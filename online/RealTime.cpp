@@ -38,41 +38,41 @@ void RealTime::Tick() {
     }
 }
 
-void RealTime::Sync() {
-    SyncAsync([](bool) {});
-}
+void RealTime::Sync() { (void)SyncAsync(); }
 
-void RealTime::SyncAsync(std::function<void(bool)> done) {
+Engine::Task<bool> RealTime::SyncAsync() {
     const std::uint64_t id = _nextId++;
     std::weak_ptr<int> alive = _alive;
+    auto done = std::make_shared<Engine::TaskCompletionSource<bool>>();
+    auto task = done->GetTask();
     // No total time-out: a slow service is simply overtaken by the next sync.
     auto request = _http.Get(_dateTimeServerUrl, Net::RequestOptions{}, [this, id, alive, done](Net::Response&& reply) {
         if (alive.expired()) return;
         try {
-            if (!reply.Succeeded()) return Finish(id, false, done);
+            if (!reply.Succeeded()) return Finish(id, false, *done);
             auto seconds = MobileServices::ParseServerTime(reply.Body);
             if (!seconds) {
                 Engine::Log::Error("Unable to parse server time");
-                return Finish(id, false, done);
+                return Finish(id, false, *done);
             }
-            if (*seconds < 1) return Finish(id, false, done);
+            if (*seconds < 1) return Finish(id, false, *done);
             _timeSync = true;
             _networkTimeDelta = static_cast<int>(static_cast<std::uint32_t>(*seconds)) - LocalTime();
             _preferences.SetInt(PreferencesKey, _networkTimeDelta);
             Engine::Log::Info("Time is synchronized with the server");
-            Finish(id, true, done);
+            Finish(id, true, *done);
         } catch (const std::exception& e) {
             Engine::Log::Error("Time sync exception: {0}", e.what());
-            Finish(id, false, done);
+            Finish(id, false, *done);
         }
     });
     if (request.IsPending()) _inFlight.emplace_back(id, std::move(request));
+    return task;
 }
 
-void RealTime::Finish(std::uint64_t id, bool result, const std::function<void(bool)>& done) {
-    auto callback = done;  // the entry that owns the request goes away below
+void RealTime::Finish(std::uint64_t id, bool result, Engine::TaskCompletionSource<bool>& done) {
     std::erase_if(_inFlight, [id](const auto& entry) { return entry.first == id; });
-    if (callback) callback(result);
+    done.TrySetResult(result);
 }
 
 }  // namespace Tidewell

@@ -30,7 +30,7 @@ public:
     int Now() const override;
     void SetNetworkTime(int time) override;
     void Sync() override;
-    void SyncAsync(std::function<void(bool)> done) override;
+    Engine::Task<bool> SyncAsync() override;
 
     void Initialize() override;
     void Tick() override;
@@ -38,7 +38,7 @@ public:
     std::size_t SyncsInFlight() const { return _inFlight.size(); }
 
 private:
-    void Finish(std::uint64_t id, bool result, const std::function<void(bool)>& done);
+    void Finish(std::uint64_t id, bool result, Engine::TaskCompletionSource<bool>& done);
 
     Engine::PreferenceStore& _preferences;
     Net::HttpClient& _http;

@@ -95,6 +95,10 @@ TEST_F(RealTimeFixture, GoodReplySetsTheDeltaAndStoresIt) {
     EXPECT_NEAR(clock->Now(), serverTime, 2);
     EXPECT_EQ(prefs->GetInt(RealTime::PreferencesKey), clock->Now() - clock->LocalTime());
     EXPECT_TRUE(log.Contains("Time is synchronized with the server"));
+    auto again = clock->SyncAsync();
+    Settle(*clock);
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_TRUE(again.Result());
 }
 
 TEST_F(RealTimeFixture, RepliesThatCannotBeUsedChangeNothing) {
@@ -111,11 +115,14 @@ TEST_F(RealTimeFixture, RepliesThatCannotBeUsedChangeNothing) {
         Engine::LogCapture log;
         auto clock = MakeClock(server->Url());
         clock->Initialize();
+        auto task = clock->SyncAsync();
         Settle(*clock);
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_FALSE(task.Result());
         EXPECT_FALSE(clock->TimeSync());
         EXPECT_NEAR(clock->Now(), DeviceNow() + 120, 2);
         EXPECT_EQ(prefs->GetInt(RealTime::PreferencesKey), 120);
-        EXPECT_EQ(log.Count("Unable to parse server time"), c.logsParseError ? 1 : 0);
+        EXPECT_EQ(log.Count("Unable to parse server time"), c.logsParseError ? 2 : 0);  // once per sync
     }
 }
 
