@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Scenes/SceneSignalsKernel.h"
+#include "core/Scenes/SwitchSceneCommand.h"
+#include "core/Startup/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/inject/SceneContext.h"
+
+namespace Tidewell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records what a scene's container saw, in order, into a journal that outlives the scenes.
+struct Journal {
+    std::vector<std::string> lines;
+};
+
+struct SceneProbe : Inject::IInitializable, Inject::IDisposable {
+    INJECT(SceneProbe(std::shared_ptr<Journal> j, std::shared_ptr<SceneStartSignal> s,
+                      std::shared_ptr<SceneAppearSignal> a, Inject::Container& container))
+        : journal(std::move(j)), start(std::move(s)), appear(std::move(a)), name(container.Name()) {}
+    void Initialize() override {
+        startConnection = start->Subscribe([this] { journal->lines.push_back(name + " start"); });
+        appearConnection = appear->Subscribe([this] { journal->lines.push_back(name + " appear"); });
+        journal->lines.push_back(name + " container");
+    }
+    void Dispose() override { journal->lines.push_back(name + " end"); }
+    std::shared_ptr<Journal> journal;
+    std::shared_ptr<SceneStartSignal> start;
+    std::shared_ptr<SceneAppearSignal> appear;
+    std::string name;
+    Inject::Connection startConnection, appearConnection;
+};
+
+struct SwitchFixture : ::testing::Test {
+    fs::path data = fs::temp_directory_path() / ("tidewell-switch-" + std::to_string(::getpid()));
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    std::unique_ptr<Application> app;
+
+    void SetUp() override {
+        fs::remove_all(data);
+        Engine::Log::SetConsole(false);
+        ApplicationOptions options;
+        options.DataFolder = data;
+        options.AssetsFolder = TIDEWELL_ASSETS_DIR;
+        options.Timing = Engine::TimingMode::Virtual;
+        app = std::make_unique<Application>(options);
+        auto& scenes = app->GetRuntime().Scenes();
+        for (std::string name : {"Lobby", "Game"}) {
+            scenes.RegisterScene(name, [this, name](Engine::Scene& scene) {
+                std::vector<Inject::SceneContext::Installer> installers{
+                    SceneSignalKernelInstaller::Install, [this, name](Inject::Container& c) {
+                        c.BindInstance(journal);
+                        c.Bind<SceneProbe>();
+                        c.BindSignal<SwitchSceneSignal>().ToCommand<SwitchSceneCommand>();
+                        if (name == "Lobby") c.BindInstance(std::make_shared<Meta::MetaGame>(Meta::MetaGame{3, false}));
+                    }};
+                scene.CreateNode("Context").AddComponent<Inject::SceneContext>(installers);
+            });
+        }
+        scenes.RegisterScene("Transition", [](Engine::Scene& scene) { scene.CreateNode("Overlay"); });
+        app->Start();
+        app->GetRuntime().RunFrames(4);  // the project container is up
+        auto& project = *app->Project().GetContainer();
+        variants = project.Resolve<TransitionOverlayShowSignal>()->Subscribe([this](int v) {
+            journal->lines.push_back("overlay " + std::to_string(v));
+        });
+        hides = project.Resolve<TransitionOverlayHideSignal>()->Subscribe([this] { journal->lines.push_back("hide"); });
+        // Enter the lobby alone, as the preloading scene would leave it.
+        scenes.UnloadScene(Application::PreloadingScene);
+        app->Project().LoadScene("Lobby");
+        app->GetRuntime().RunFrames(2);
+    }
+    void TearDown() override {
+        variants.Disconnect();
+        hides.Disconnect();
+        app.reset();
+        Engine::Log::SetConsole(true);
+        fs::remove_all(data);
+    }
+    Inject::Container& Current(const std::string& name) {
+        auto* scene = app->GetRuntime().Scenes().GetScene(name);
+        return *scene->Root(0).GetComponent<Inject::SceneContext>()->GetContainer();
+    }
+    void SwitchTo(const std::string& from, const std::string& to, std::function<void()> onSwitching = {}) {
+        Current(from).Resolve<SwitchSceneSignal>()->Fire(to, std::move(onSwitching), nullptr);
+    }
+    Inject::Connection variants, hides;
+};
+
+TEST_F(SwitchFixture, SceneLoadedAloneAppearsFromItsOwnKernel) {
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"Lobby container", "Lobby start", "Lobby appear"}));
+}
+
+TEST_F(SwitchFixture, SwitchRunsItsTimelineAndAppearsOnceAfterTheOverlayIsGone) {
+    journal->lines.clear();
+    auto& runtime = app->GetRuntime();
+    auto& scenes = runtime.Scenes();
+    SwitchTo("Lobby", "Game", [&] {
+        journal->lines.push_back("switching: lobby loaded " + std::to_string(scenes.IsLoaded("Lobby")));
+    });
+    runtime.RunFor(0.05);
+    EXPECT_TRUE(scenes.IsLoaded("Transition"));
+    runtime.RunFor(2.0);
+    EXPECT_FALSE(scenes.IsLoaded("Transition"));
+    EXPECT_TRUE(scenes.IsLoaded("Game"));
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"overlay 3", "Lobby end", "switching: lobby loaded 0",
+                                                        "Game container", "Game start", "hide", "Game appear"}));
+    // From the game scene there is no map model: the variant is 0.
+    journal->lines.clear();
+    SwitchTo("Game", "Lobby");
+    runtime.RunFor(2.0);
+    EXPECT_EQ(journal->lines.front(), "overlay 0");
+    EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "Lobby appear"), 1);
+}
+
+TEST_F(SwitchFixture, SecondSwitchDuringSwitchIsDropped) {
+    Engine::LogCapture log(Engine::LogLevel::Error);
+    auto& runtime = app->GetRuntime();
+    SwitchTo("Lobby", "Game");
+    SwitchTo("Lobby", "Lobby");  // same frame: the overlay is not in yet
+    runtime.RunFor(0.3);
+    SwitchTo("Lobby", "Lobby");  // the overlay is loaded
+    runtime.RunFor(2.0);
+    EXPECT_EQ(log.Count("Incorrent switch scene call"), 2);
+    EXPECT_TRUE(runtime.Scenes().IsLoaded("Game"));
+    EXPECT_EQ(runtime.Scenes().LoadedSceneCount(), 1u);
+    EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "Game appear"), 1);
+}
+
+}  // namespace
+}  // namespace Tidewell
