@@ -210,9 +210,7 @@ public:
     template <class S>
     BindingRef DeclareSignal() {
         static_assert(std::is_base_of_v<SignalBase, S>, "a signal derives from Inject::Signal");
-        auto ref = Bind<S>();
-        _declaredSignals.push_back(TypeOf<S>());
-        return ref;
+        return Bind<S>();
     }
 
     template <class S>
@@ -443,7 +441,6 @@ private:
     std::vector<std::shared_ptr<detail::Provider>> _rolesInOrder;  // binding order, once each
     std::vector<StartStep> _startSteps;
     std::vector<Template> _perScene;  // applied to every child
-    std::vector<TypeKey> _declaredSignals;
     std::vector<std::shared_ptr<void>> _created;  // creation order, released in reverse
     std::vector<ITickable*> _tickables;
     std::vector<ILateTickable*> _lateTickables;
