@@ -3,6 +3,7 @@
 #include "board/GameSettings.h"
 #include "commerce/OffersManagerSettings.h"
 #include "commerce/PurchaseManagerSettings.h"
+#include "core/Audio/AudioPlayerInstaller.h"
 #include "core/Audio/SoundsSetting.h"
 #include "core/RoutineRunner/RoutineRunnerInstaller.h"
 #include "core/Settings/ApplicationSettings.h"
@@ -59,6 +60,7 @@ void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Nod
 
     // 2. The services, in their order.
     ProjectSignalsKernelInstaller::Install(container, root);
+    Audio::AudioPlayerInstaller::Install(container, root);
     RealTimeInstaller::Install(container);
     RoutineRunner::RoutineRunnerInstaller::Install(container, root);
 

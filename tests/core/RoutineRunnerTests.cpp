@@ -118,14 +118,27 @@ TEST_F(RunnerFixture, WaitForEventUnsubscribesWhenRaised) {
     EXPECT_EQ(event.Count(), 0u);
 }
 
+Skeleton::EventData Named(const char* name) {
+    Skeleton::EventData data;
+    data.Name = name;
+    return data;
+}
+
+Skeleton::AnimationEvent At(const Skeleton::EventData& data, float time) {
+    Skeleton::AnimationEvent event;
+    event.Data = &data;
+    event.Time = time;
+    return event;
+}
+
 TEST_F(RunnerFixture, AnimationEventsChainReleasesOneWaitPerEventAndKeepsEarlyOnes) {
     Skeleton::AnimationState state;
-    Skeleton::EventData spawn{"boosters_spawn"}, other{"step"};
+    const Skeleton::EventData spawn = Named("boosters_spawn"), other = Named("step");
     WaitForAnimationEventsChain byName(state, "boosters_spawn");
     WaitForAnimationEventsChain byDefinition(state, spawn);
-    state.EventRaised.Raise({&spawn, 0.1f});
-    state.EventRaised.Raise({&other, 0.2f});
-    state.EventRaised.Raise({&spawn, 0.3f});
+    state.EventRaised.Raise(At(spawn, 0.1f));
+    state.EventRaised.Raise(At(other, 0.2f));
+    state.EventRaised.Raise(At(spawn, 0.3f));
     EXPECT_FALSE(byName.KeepWaiting());
     EXPECT_FALSE(byName.KeepWaiting());
     EXPECT_TRUE(byName.KeepWaiting());
@@ -133,9 +146,9 @@ TEST_F(RunnerFixture, AnimationEventsChainReleasesOneWaitPerEventAndKeepsEarlyOn
     Skeleton::AnimationState next;
     byDefinition.NowWaitFor(next, other);
     EXPECT_EQ(byDefinition.Count(), 0);
-    state.EventRaised.Raise({&other, 0.4f});  // the old state no longer counts
+    state.EventRaised.Raise(At(other, 0.4f));  // the old state no longer counts
     EXPECT_TRUE(byDefinition.KeepWaiting());
-    next.EventRaised.Raise({&other, 0.5f});
+    next.EventRaised.Raise(At(other, 0.5f));
     EXPECT_FALSE(byDefinition.KeepWaiting());
 }
 

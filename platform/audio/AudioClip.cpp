@@ -1,0 +1,39 @@
+#include "platform/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <stdexcept>
+
+namespace Sound {
+
+AudioClip::Result AudioClip::Load(std::shared_ptr<AudioDevice> device, const std::filesystem::path& file,
+                                  std::string name) {
+    if (!device) throw std::logic_error("A clip needs a device");
+    std::shared_ptr<AudioClip> clip(new AudioClip(device, std::move(name)));
+    const std::string path = file.string();
+    if (!device->Silent()) {
+        clip->_chunk = Mix_LoadWAV(path.c_str());
+        if (clip->_chunk == nullptr)
+            return Engine::FileStatus::Failure("Unable to load sound " + path + ": " + Mix_GetError());
+        clip->_length = static_cast<double>(clip->_chunk->alen) / device->FrameBytes() / device->Frequency();
+        return std::shared_ptr<const AudioClip>(std::move(clip));
+    }
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes) == nullptr)
+        return Engine::FileStatus::Failure("Unable to load sound " + path + ": " + SDL_GetError());
+    SDL_FreeWAV(buffer);
+    const int channels = spec.channels > 0 ? spec.channels : 1;
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format)) / 8 * channels;
+    if (frameBytes > 0 && spec.freq > 0) clip->_length = static_cast<double>(bytes) / frameBytes / spec.freq;
+    return std::shared_ptr<const AudioClip>(std::move(clip));
+}
+
+AudioClip::~AudioClip() {
+    // The mixer stops any channel still playing the chunk before freeing it.
+    if (_chunk != nullptr) Mix_FreeChunk(_chunk);
+}
+
+}  // namespace Sound

@@ -1,0 +1,48 @@
+#pragma once
+// A sound loaded whole into memory (a WAV file), with its name and length.
+//
+//     auto clip = Sound::AudioClip::Load(device, folder / "coin.wav", "coin");
+//     if (!clip) Engine::Log::Warning("{0}", clip.Error());
+//
+// On a silent device the file is read only for its length. Clips are shared by the sources that play
+// them and keep their device open.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/engine/Files.h"
+
+struct Mix_Chunk;
+
+namespace Sound {
+
+class AudioClip {
+public:
+    using Result = Engine::FileResult<std::shared_ptr<const AudioClip>>;
+
+    // Errors name the file and the decoder's reason.
+    static Result Load(std::shared_ptr<AudioDevice> device, const std::filesystem::path& file, std::string name);
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& Name() const { return _name; }
+    // Seconds.
+    double Length() const { return _length; }
+    AudioDevice& Device() const { return *_device; }
+
+private:
+    friend class AudioSource;
+
+    AudioClip(std::shared_ptr<AudioDevice> device, std::string name)
+        : _device(std::move(device)), _name(std::move(name)) {}
+
+    std::shared_ptr<AudioDevice> _device;
+    std::string _name;
+    double _length = 0;
+    Mix_Chunk* _chunk = nullptr;  // null on a silent device
+};
+
+}  // namespace Sound

@@ -1,0 +1,105 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Tone.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+#include "tests/platform/audio/AudioTestFolder.h"
+
+namespace Sound {
+namespace {
+
+TEST(AudioDeviceTest, OpensOnceAndSharesTheOpenDevice) {
+    auto device = AudioDevice::Open();
+    ASSERT_FALSE(device->Silent());
+    EXPECT_EQ(device->Driver(), "dummy");  // the tests run with SDL_AUDIODRIVER=dummy
+    EXPECT_EQ(AudioDevice::Open(), device);
+    EXPECT_GE(device->MixChannels(), AudioDevice::InitialMixChannels);
+    EXPECT_NE(AudioDevice::OpenSilent(), device);
+    EXPECT_TRUE(AudioDevice::OpenSilent()->Silent());
+}
+
+TEST(AudioDeviceTest, FallsBackToTheDummyDriverWhenTheSystemDriverFails) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Engine::Log::SetConsole(false);
+    Engine::LogCapture log;
+    auto device = AudioDevice::Open();
+    EXPECT_FALSE(device->Silent());
+    EXPECT_EQ(device->Driver(), "dummy");
+    EXPECT_TRUE(log.Contains("using the dummy audio driver")) << ::testing::PrintToString(log.Lines());
+    device.reset();
+    // The override was for that attempt only: the environment's choice holds again.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(AudioDevice::Open()->Driver(), "dummy");
+}
+
+class AudioClipTest : public ::testing::TestWithParam<bool> {
+protected:
+    std::shared_ptr<AudioDevice> device = GetParam() ? AudioDevice::OpenSilent() : AudioDevice::Open();
+    Testing::TemporaryFolder folder;
+};
+
+TEST_P(AudioClipTest, LoadsAWavFileWithItsLength) {
+    Tone tone;
+    tone.Seconds = 0.5;
+    ASSERT_TRUE(tone.WriteWav(folder.Path() / "half.wav"));
+    auto clip = AudioClip::Load(device, folder.Path() / "half.wav", "half");
+    ASSERT_TRUE(clip) << clip.Error();
+    EXPECT_EQ(clip.Value()->Name(), "half");
+    EXPECT_NEAR(clip.Value()->Length(), 0.5, 1e-3);
+}
+
+TEST_P(AudioClipTest, AFileThatIsNoSoundFailsNamingTheFile) {
+    ASSERT_TRUE(Engine::Files::WriteAtomic(folder.Path() / "broken.wav", std::string_view("RIFF....WAVEjunk")));
+    for (const char* name : {"broken.wav", "missing.wav"}) {
+        auto clip = AudioClip::Load(device, folder.Path() / name, "x");
+        ASSERT_FALSE(clip);
+        EXPECT_NE(clip.Error().find(name), std::string::npos) << clip.Error();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AudioClipTest, ::testing::Values(false, true),
+                         [](const auto& param) { return param.param ? "Silent" : "Dummy"; });
+
+TEST(ToneTest, ANameAlwaysGivesTheSameToneAndNamesDiffer) {
+    auto a = Tone::ForName("tap_menu", ToneKind::Effect).ToWav();
+    EXPECT_EQ(a, Tone::ForName("tap_menu", ToneKind::Effect).ToWav());
+    EXPECT_NE(a, Tone::ForName("tap_chips", ToneKind::Effect).ToWav());
+    for (const char* name : {"tap_menu", "open_window", "Explosion", "match_sound"}) {
+        const Tone effect = Tone::ForName(name, ToneKind::Effect);
+        EXPECT_GE(effect.Seconds, 0.08) << name;
+        EXPECT_LE(effect.Seconds, 0.4) << name;
+        const Tone music = Tone::ForName(name, ToneKind::Music);
+        EXPECT_GE(music.Seconds, 2.0) << name;
+        EXPECT_LE(music.Seconds, 4.0) << name;
+    }
+}
+
+TEST(ToneTest, WavHeaderDescribesMonoSixteenBitPcm) {
+    Tone tone;
+    tone.Seconds = 0.1;
+    tone.SampleRate = 8000;
+    const auto wav = tone.ToWav();
+    ASSERT_EQ(wav.size(), 44u + 800 * 2);
+    auto number = [&wav](std::size_t at, int bytes) {
+        std::uint32_t value = 0;
+        for (int i = bytes - 1; i >= 0; --i) value = value << 8 | wav[at + static_cast<std::size_t>(i)];
+        return value;
+    };
+    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+    EXPECT_EQ(number(4, 4), wav.size() - 8);
+    EXPECT_EQ(number(20, 2), 1u);      // PCM
+    EXPECT_EQ(number(22, 2), 1u);      // mono
+    EXPECT_EQ(number(24, 4), 8000u);
+    EXPECT_EQ(number(34, 2), 16u);
+    EXPECT_EQ(number(40, 4), 1600u);
+    // Starts and ends in silence, so a loop has no click.
+    EXPECT_EQ(number(44, 2), 0u);
+    EXPECT_LE(static_cast<std::int16_t>(number(wav.size() - 2, 2)), 200);
+}
+
+}  // namespace
+}  // namespace Sound
