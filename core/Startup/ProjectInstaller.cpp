@@ -5,6 +5,7 @@
 #include "commerce/PurchaseManagerSettings.h"
 #include "core/Audio/AudioPlayerInstaller.h"
 #include "core/Audio/SoundsSetting.h"
+#include "core/Localization/LocalizationServiceInstaller.h"
 #include "core/RoutineRunner/RoutineRunnerInstaller.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Settings/SettingsReader.h"
@@ -63,6 +64,8 @@ void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Nod
     Audio::AudioPlayerInstaller::Install(container, root);
     RealTimeInstaller::Install(container);
     RoutineRunner::RoutineRunnerInstaller::Install(container, root);
+    Localization::LocalizationServiceInstaller::Install(
+        container, std::shared_ptr<LocalizationSettings>(application, &application->Localization));
 
     // 4. The project signals.
     container.DeclareSignal<TransitionOverlayShowSignal>();

@@ -29,7 +29,7 @@ struct StartupFixture : ::testing::Test {
     void SetUp() override {
         fs::remove_all(root);
         fs::create_directories(data);
-        fs::copy(TIDEWELL_CONFIG_DIR, assets, fs::copy_options::recursive);
+        fs::copy(TIDEWELL_ASSETS_DIR, assets, fs::copy_options::recursive);
         Engine::Log::SetConsole(false);
     }
     void TearDown() override {
@@ -64,13 +64,15 @@ TEST_F(StartupFixture, ProjectStartsAfterThreeFramesInItsOrderAndFiresApplicatio
 
     const auto lines = log.Lines();
     const auto project = IndexOf(lines, "Starting the project container");
+    const auto localisation = IndexOf(lines, "starts LocalizationService");
     const auto clock = IndexOf(lines, "starts RealTime");
     const auto command = IndexOf(lines, "starts ApplicationStartSignal -> ConfigureApplicationCommand");
     const auto kernel = IndexOf(lines, "starts ProjectSignalsKernel");
     const auto configured = IndexOf(lines, "Register for notifications");
     const auto preloading = IndexOf(lines, "Starting the Preloading container");
-    for (auto index : {project, clock, command, kernel, configured, preloading}) ASSERT_GE(index, 0);
-    EXPECT_LT(project, clock);
+    for (auto index : {project, localisation, clock, command, kernel, configured, preloading}) ASSERT_GE(index, 0);
+    EXPECT_LT(project, localisation);
+    EXPECT_LT(localisation, clock);  // the catalog is in before any start-up command
     EXPECT_LT(clock, command);
     EXPECT_LT(command, kernel);
     EXPECT_LT(kernel, configured);     // the kernel fires ApplicationStartSignal
@@ -153,7 +155,7 @@ TEST_F(StartupFixture, BrokenSettingsStopTheStartWithOneErrorNamingTheResource) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         fs::remove_all(assets);
-        fs::copy(TIDEWELL_CONFIG_DIR, assets, fs::copy_options::recursive);
+        fs::copy(TIDEWELL_ASSETS_DIR, assets, fs::copy_options::recursive);
         if (c.content.empty()) fs::remove(assets / "Config" / c.file);
         else std::ofstream(assets / "Config" / c.file) << c.content;
         Engine::LogCapture log(Engine::LogLevel::Error);
