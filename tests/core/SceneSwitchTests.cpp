@@ -2,7 +2,11 @@
 
 #include <filesystem>
 
+#include "core/Localization/T.h"
+#include "core/Scenes/LobbySceneOptions.h"
+#include "core/Scenes/ReloadSceneCommand.h"
 #include "core/Scenes/SceneSignalsKernel.h"
+#include "core/Scenes/SwitchLocaleCommand.h"
 #include "core/Scenes/SwitchSceneCommand.h"
 #include "core/Startup/Application.h"
 #include "platform/engine/Log.h"
@@ -59,6 +63,8 @@ struct SwitchFixture : ::testing::Test {
                         c.BindInstance(journal);
                         c.Bind<SceneProbe>();
                         c.BindSignal<SwitchSceneSignal>().ToCommand<SwitchSceneCommand>();
+                        c.BindSignal<ReloadSceneSignal>().ToCommand<ReloadSceneCommand>();
+                        c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
                         if (name == "Lobby") c.BindInstance(std::make_shared<Meta::MetaGame>(Meta::MetaGame{3, false}));
                     }};
                 scene.CreateNode("Context").AddComponent<Inject::SceneContext>(installers);
@@ -81,6 +87,7 @@ struct SwitchFixture : ::testing::Test {
         variants.Disconnect();
         hides.Disconnect();
         app.reset();
+        Localization::LocalizationService::ResetState();  // the lookup is static
         Engine::Log::SetConsole(true);
         fs::remove_all(data);
     }
@@ -132,6 +139,20 @@ TEST_F(SwitchFixture, SecondSwitchDuringSwitchIsDropped) {
     EXPECT_TRUE(runtime.Scenes().IsLoaded("Game"));
     EXPECT_EQ(runtime.Scenes().LoadedSceneCount(), 1u);
     EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "Game appear"), 1);
+}
+
+TEST_F(SwitchFixture, SwitchingTheLocaleReloadsTheSceneWithoutOptions) {
+    auto& runtime = app->GetRuntime();
+    SwitchTo("Lobby", "Lobby", {});
+    runtime.RunFor(2.0);
+    journal->lines.clear();
+    Current("Lobby").Resolve<SwitchLocaleSignal>()->Fire("ru");
+    runtime.RunFor(2.0);
+    EXPECT_EQ(app->Preferences().GetString("locale"), "ru");
+    EXPECT_NE(Localization::T::GetString("Loading..."), "Loading...");
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"overlay 3", "Lobby end", "Lobby container", "Lobby start",
+                                                        "hide", "Lobby appear"}));
+    EXPECT_EQ(Current("Lobby").TryResolve<LobbySceneOptions>(), nullptr);
 }
 
 }  // namespace
