@@ -171,6 +171,8 @@ void Container::Dispose() {
     _keptAlive.clear();  // command subscriptions end here
     for (auto it = _rolesInOrder.rbegin(); it != _rolesInOrder.rend(); ++it)
         if ((*it)->asDisposable && (*it)->instance) (*it)->asDisposable((*it)->instance.get())->Dispose();
+    auto actions = std::move(_disposeActions);
+    for (auto& action : actions) action();
     for (auto it = _rolesInOrder.rbegin(); it != _rolesInOrder.rend(); ++it)
         if ((*it)->asLateDisposable && (*it)->instance) (*it)->asLateDisposable((*it)->instance.get())->LateDispose();
 }

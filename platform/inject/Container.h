@@ -273,6 +273,8 @@ public:
     // A part run at start among the initialisables (command subscriptions use it); `describe` names it
     // in the start-up log.
     void AddStartStep(int order, std::function<void()> step, std::function<std::string()> describe = {});
+    // Run when the container ends, after its disposables, in the order added (a mediator's end, say).
+    void AddDisposeAction(std::function<void()> action) { _disposeActions.push_back(std::move(action)); }
     // Connections and objects that end when this container ends.
     void Keep(Connection connection) { _connections.Add(std::move(connection)); }
     void KeepAlive(std::shared_ptr<void> object) { _keptAlive.push_back(std::move(object)); }
@@ -446,6 +448,7 @@ private:
     std::vector<ILateTickable*> _lateTickables;
     std::vector<IFixedTickable*> _fixedTickables;
     std::vector<Check> _checks;
+    std::vector<std::function<void()>> _disposeActions;
     std::vector<std::shared_ptr<void>> _keptAlive;
     ConnectionSet _connections;
     std::size_t _sequence = 0;

@@ -9,9 +9,9 @@
 // Parameter kinds: std::shared_ptr<T> and T& are required; T* and Inject::Optional<T> may be absent (null);
 // Inject::Container& is the container doing the injection. A missing required binding is reported when the
 // container starts, naming the type and its consumer.
-// Method injection for objects the container does not create (components): declare
-//   INJECT_METHOD(void Construct(std::shared_ptr<Foo> foo));
-// and call container.Inject(object).
+// Method injection for objects the container does not create (components): declare their parameters,
+//   INJECT_METHOD(std::shared_ptr<Foo> foo) { _foo = std::move(foo); }
+// which declares `void Construct(...)`, and call container.Inject(object).
 #include <memory>
 #include <type_traits>
 
@@ -20,9 +20,9 @@
 #define INJECT(...)                   \
     using InjectSignature = __VA_ARGS__; \
     __VA_ARGS__
-#define INJECT_METHOD(...)                  \
-    using InjectMethodSignature = __VA_ARGS__; \
-    __VA_ARGS__
+#define INJECT_METHOD(...)                        \
+    using InjectMethodSignature = void(__VA_ARGS__); \
+    void Construct(__VA_ARGS__)
 
 namespace Inject {
 

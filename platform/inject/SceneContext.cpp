@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
+#include "platform/inject/Injectable.h"
 #include "platform/inject/ProjectContext.h"
 
 namespace Inject {
@@ -25,6 +26,7 @@ void SceneContext::Run() {
     project->Register(*this);
     Engine::Log::Info("Starting the {0} container", sceneName);
     _container->Start();
+    for (Engine::Node* root : GetNode().GetScene().Roots()) InjectNode(*_container, *root);
 }
 
 void SceneContext::End() {
