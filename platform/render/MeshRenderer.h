@@ -1,0 +1,30 @@
+#pragma once
+// Draws a Mesh through its node's world transform, with an optional texture and a colour that
+// multiplies the vertex colours (a material's tint and alpha).
+#include "platform/render/Color.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RendererComponent.h"
+#include "platform/render/Texture.h"
+
+#include <memory>
+
+namespace Render {
+
+class MeshRenderer : public RendererComponent {
+public:
+    Mesh& GetMesh() { return _mesh; }
+    const Mesh& GetMesh() const { return _mesh; }
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+    void SetTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+
+    void Submit(DrawContext& context) override;
+
+private:
+    Mesh _mesh;
+    std::shared_ptr<Texture> _texture;
+    Color _color = Color::White();
+};
+
+}  // namespace Render

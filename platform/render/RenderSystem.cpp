@@ -1,0 +1,119 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/ObjectRegistry.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/RendererComponent.h"
+
+namespace Render {
+
+namespace {
+
+void CollectFrom(const Engine::Node& node, std::vector<RendererComponent*>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        auto* renderer = dynamic_cast<RendererComponent*>(&node.ComponentAt(i));
+        if (renderer != nullptr && renderer->IsActiveAndEnabled()) out.push_back(renderer);
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectFrom(node.Child(i), out);
+}
+
+void CollectFrom(const Engine::Scene& scene, std::vector<RendererComponent*>& out) {
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) CollectFrom(scene.Root(i), out);
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine::Runtime& runtime, Renderer& renderer, SpriteLibrary* sprites)
+    : _runtime(runtime), _renderer(renderer), _sprites(sprites) {
+    Camera::SetTargetSize(renderer.Width(), renderer.Height());
+    _hook = runtime.AddRenderHook([this] { RenderFrame(); });
+}
+
+RenderSystem::~RenderSystem() = default;
+
+Engine::Connection RenderSystem::AddContributor(Contributor contributor) {
+    return _contributors.Add([this, contributor = std::move(contributor)] {
+        if (_frame != nullptr) contributor(*_frame);
+    });
+}
+
+void RenderSystem::CollectRenderers() {
+    _renderers.clear();
+    auto& scenes = _runtime.Scenes();
+    for (std::size_t i = 0; i < scenes.LoadedSceneCount(); ++i) CollectFrom(scenes.SceneAt(i), _renderers);
+    CollectFrom(scenes.PersistentScene(), _renderers);
+}
+
+void RenderSystem::DrawScenes(Renderer& target) {
+    const int width = target.Width(), height = target.Height();
+    Camera::SetTargetSize(width, height);
+    _list.Clear();
+    target.Clear(_background);
+
+    CollectRenderers();
+    for (Camera* camera : Camera::All()) {
+        const OrthoProjection projection = camera->Projection();
+        const PixelRect viewport = projection.ViewportPixelRect().Intersect({0, 0, width, height});
+        if (viewport.Empty()) continue;
+        if (camera->GetClearMode() == Camera::ClearMode::SolidColor) target.Clear(camera->BackgroundColor(), viewport);
+        const bool whole = viewport == PixelRect{0, 0, width, height};
+        if (!whole) _list.PushClip(viewport);
+        DrawContext context{_list, projection, target.Fonts(), _sprites};
+        for (RendererComponent* renderer : _renderers) {
+            Engine::ObjectRegistry::Guarded([&] { renderer->Submit(context); });
+        }
+        if (!whole) _list.PopClip();
+    }
+
+    Frame frame{_list, width, height, Camera::Main(), target.Fonts(), _sprites};
+    _frame = &frame;
+    _contributors.Run();
+    _frame = nullptr;
+    // A contributor that left a clip pushed must not clip the next frame's renderers.
+    while (_list.CurrentClip()) _list.PopClip();
+
+    _list.Sort();
+    target.Draw(_list);
+    _lastCount = _list.Size();
+}
+
+void RenderSystem::RenderFrame() {
+    if (_runtime.IsPaused() && _renderer.Target() == RenderTarget::Window) return;
+    DrawScenes(_renderer);
+    _renderer.Present();
+}
+
+Image RenderSystem::CaptureFrame() {
+    DrawScenes(_renderer);
+    return _renderer.ReadPixels();
+}
+
+Engine::FileStatus RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
+    const Image image = CaptureFrame();
+    if (image.Empty()) {
+        Engine::Log::Warning("No screenshot saved to {0}: the {1} renderer has no pixels", file.string(),
+                             ToString(_renderer.Target()));
+        return Engine::FileStatus::Failure("No pixels to save to " + file.string());
+    }
+    auto status = image.SavePng(file);
+    if (!status) Engine::Log::Error("Screenshot not saved: {0}", status.Error());
+    return status;
+}
+
+Image RenderSystem::CaptureOffscreen(int width, int height) {
+    RendererSettings settings;
+    settings.target = RenderTarget::Offscreen;
+    settings.width = width;
+    settings.height = height;
+    Renderer offscreen(settings, _renderer.Fonts());
+    DrawScenes(offscreen);
+    Image image = offscreen.ReadPixels();
+    Camera::SetTargetSize(_renderer.Width(), _renderer.Height());
+    return image;
+}
+
+}  // namespace Render

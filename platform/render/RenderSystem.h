@@ -1,0 +1,87 @@
+#pragma once
+// Draws the scenes every frame, in the runtime's render phase:
+//   1. clear the target with BackgroundColor (black unless set), then each enabled camera's viewport
+//      with its own background colour, lower depths first;
+//   2. through each camera, every enabled RendererComponent on an active node of the loaded scenes
+//      (in load order) and of the persistent scene, nodes depth first, clipped to the viewport;
+//   3. the contributors (the interface layer's canvases), in the order they were added;
+//   4. sort everything (sorting layer, order in layer, submission), draw, present.
+// While the runtime is paused (the window hidden or minimised) a window is not drawn.
+//     auto canvases = system.AddContributor([&](Render::RenderSystem::Frame& frame) {
+//         frame.list.Quad({Render::SortingLayers::UiId, 0}, panel);
+//     });
+// Screenshots: CaptureFrame draws the scenes as they stand into the target and reads the pixels
+// back (without presenting); CaptureOffscreen does it into a fresh off-screen target of any size.
+// Make it after the runtime and drop it before.
+#include "platform/engine/CallbackList.h"
+#include "platform/engine/Files.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Color.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Render {
+
+class RendererComponent;
+class SpriteLibrary;
+
+class RenderSystem {
+public:
+    struct Frame {
+        DrawList& list;
+        int width;            // target pixels
+        int height;
+        Camera* mainCamera;   // may be null
+        FontLibrary& fonts;
+        SpriteLibrary* sprites;  // may be null
+    };
+    using Contributor = std::function<void(Frame&)>;
+
+    RenderSystem(Engine::Runtime& runtime, Renderer& renderer, SpriteLibrary* sprites = nullptr);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // Called each frame while the connection lives.
+    [[nodiscard]] Engine::Connection AddContributor(Contributor contributor);
+
+    // What the render hook does; callable between frames too.
+    void RenderFrame();
+    Image CaptureFrame();
+    Engine::FileStatus SaveScreenshot(const std::filesystem::path& file);
+    Image CaptureOffscreen(int width, int height);
+
+    // Clears the target where no camera does.
+    Color BackgroundColor() const { return _background; }
+    void SetBackgroundColor(Color color) { _background = color; }
+
+    Renderer& GetRenderer() { return _renderer; }
+    // Commands of the last frame built.
+    std::size_t LastCommandCount() const { return _lastCount; }
+
+private:
+    void DrawScenes(Renderer& target);
+    void CollectRenderers();
+
+    Engine::Runtime& _runtime;
+    Renderer& _renderer;
+    SpriteLibrary* _sprites;
+    Color _background = Color::Black();
+    DrawList _list;
+    std::vector<RendererComponent*> _renderers;
+    Engine::CallbackList _contributors;
+    Frame* _frame = nullptr;
+    std::size_t _lastCount = 0;
+    Engine::Connection _hook;
+};
+
+}  // namespace Render

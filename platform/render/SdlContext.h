@@ -1,0 +1,18 @@
+#pragma once
+// SDL's video and event subsystems, SDL_ttf and SDL_image (PNG), started by the first SdlContext and
+// stopped when the last one goes. Everything in this layer that touches SDL lives inside one.
+// Video may be unavailable (no driver): fonts, pictures and the null renderer still work.
+namespace Render {
+
+class SdlContext {
+public:
+    SdlContext();
+    ~SdlContext();
+    SdlContext(const SdlContext&) = delete;
+    SdlContext& operator=(const SdlContext&) = delete;
+
+    static bool VideoAvailable();
+    static bool FontsAvailable();
+};
+
+}  // namespace Render
