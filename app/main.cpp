@@ -25,13 +25,14 @@ struct Flags {
     std::string configDir = TIDEWELL_ASSETS_DIR;
     std::optional<long long> frames;
     std::optional<double> seconds;
+    std::string screenshot;
     Engine::LogLevel logLevel = Engine::LogLevel::Info;
 };
 
 int Usage(std::string_view problem) {
     std::cerr << "tidewell: " << problem << "\n"
               << "usage: tidewell [--headless] [--fast] [--data-dir DIR] [--assets-dir DIR] [--frames N]\n"
-              << "                [--seconds S] [--log-level debug|info|warning|error|none]\n";
+              << "                [--seconds S] [--screenshot PATH] [--log-level debug|info|warning|error|none]\n";
     return 2;
 }
 
@@ -47,7 +48,7 @@ std::optional<Flags> Parse(int argc, char** argv, int& status) {
             if (arg == "--headless") flags.headless = true;
             else if (arg == "--fast") flags.fast = true;
             else if (arg == "--data-dir" || arg == "--assets-dir" || arg == "--frames" || arg == "--seconds" ||
-                     arg == "--log-level") {
+                     arg == "--log-level" || arg == "--screenshot") {
                 auto v = value();
                 if (!v) {
                     status = Usage(std::string(arg) + " needs a value");
@@ -57,6 +58,7 @@ std::optional<Flags> Parse(int argc, char** argv, int& status) {
                 else if (arg == "--assets-dir") flags.configDir = *v;
                 else if (arg == "--frames") flags.frames = std::stoll(*v);
                 else if (arg == "--seconds") flags.seconds = std::stod(*v);
+                else if (arg == "--screenshot") flags.screenshot = *v;
                 else if (!Engine::ParseLogLevel(*v, flags.logLevel)) {
                     status = Usage("unknown log level " + *v);
                     return std::nullopt;
@@ -84,7 +86,6 @@ int main(int argc, char** argv) {
     auto flags = Parse(argc, argv, status);
     if (!flags) return status;
     Engine::Log::SetLevel(flags->logLevel);
-    if (!flags->headless) Engine::Log::Info("There is no window yet: running headless");
 
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         options.DataFolder = flags->dataDir;
         options.AssetsFolder = flags->configDir;
         options.Timing = flags->fast ? Engine::TimingMode::Virtual : Engine::TimingMode::Real;
+        options.Target = flags->headless ? Render::RenderTarget::Offscreen : Render::RenderTarget::Window;
         Tidewell::Application application(options);
         auto& runtime = application.GetRuntime();
         // Signals arrive at any moment; the frame loop looks at them between frames.
@@ -118,7 +120,9 @@ int main(int argc, char** argv) {
         } else {
             runtime.Run();
         }
-        return application.Failed() ? 1 : 0;
+        if (application.Failed()) return 1;
+        if (!flags->screenshot.empty() && !application.SaveScreenshot(flags->screenshot)) return 1;
+        return 0;
     } catch (const std::exception& e) {
         Engine::Log::Error("{0}", e.what());
         return 1;

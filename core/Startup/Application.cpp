@@ -4,6 +4,8 @@
 
 #include "core/Startup/PreloadingBootstrap.h"
 #include "core/Startup/ProjectInstaller.h"
+#include "platform/audio/InputFocus.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -13,7 +15,7 @@ namespace Tidewell {
 
 const char* ApplicationVersion();
 
-Application::Application(const ApplicationOptions& options) : _runtime(options.Timing) {
+Application::Application(const ApplicationOptions& options) : _runtime(options.Timing), _tweens(_runtime) {
     auto folders = Engine::Folders::Open(Engine::Folders::ChooseDataFolder(options.DataFolder), options.AssetsFolder);
     if (!folders) throw std::runtime_error(folders.Error());
     _folders.emplace(folders.Value());
@@ -21,7 +23,14 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     _preferences =
         std::make_shared<Engine::PreferenceStore>(_folders->Data() / Engine::PreferenceStore::DefaultFileName);
     _device = std::make_shared<Engine::Device>(_folders->Data(), ApplicationVersion(), options.Identifier);
-    _pump = _runtime.AddPump([this] { _http.Pump(); });
+    Render::GraphicsSettings graphics;
+    graphics.renderer.target = options.Target;
+    graphics.assetsFolder = _folders->Assets();
+    _graphics = std::make_unique<Render::Graphics>(_runtime, graphics);
+    _pump = _runtime.AddPump([this] {
+        _http.Pump();
+        Sound::InputFocus::Set(_graphics->GetInput().HasFocus());
+    });
 
     _project = std::make_unique<Inject::ProjectContext>([this](Inject::Container& container, Engine::Node& root) {
         container.BindInstance(_resources);
@@ -42,6 +51,17 @@ Application::~Application() {
     // Containers end before the services they hold on to, and those before the engine.
     _project.reset();
     _pump.Disconnect();
+    _graphics.reset();
+}
+
+bool Application::SaveScreenshot(const std::filesystem::path& file) {
+    auto status = _graphics->System().SaveScreenshot(file);
+    if (!status) {
+        Engine::Log::Error("Unable to save the screenshot {0}: {1}", file.string(), status.Error());
+        return false;
+    }
+    Engine::Log::Info("Screenshot saved to {0}", file.string());
+    return true;
 }
 
 void Application::Start() { _runtime.Scenes().LoadSceneAdditive(PreloadingScene); }

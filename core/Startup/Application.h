@@ -15,6 +15,8 @@
 #include "platform/engine/Runtime.h"
 #include "platform/inject/ProjectContext.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/Graphics.h"
+#include "platform/tween/TweenManager.h"
 
 namespace Tidewell {
 
@@ -22,6 +24,8 @@ struct ApplicationOptions {
     std::filesystem::path DataFolder;    // empty: the platform's user data folder
     std::filesystem::path AssetsFolder;  // the shipped config/ folder
     Engine::TimingMode Timing = Engine::TimingMode::Real;
+    // A window where there is a display (else off-screen), off-screen for headless runs, or nothing drawn.
+    Render::RenderTarget Target = Render::RenderTarget::Offscreen;
     std::string Identifier = "com.tidewell.game";
 };
 
@@ -44,10 +48,15 @@ public:
     Inject::ProjectContext& Project() { return *_project; }
     Engine::PreferenceStore& Preferences() { return *_preferences; }
     Net::HttpClient& Http() { return _http; }
+    Render::Graphics& Graphics() { return *_graphics; }
+    // Writes what the game shows now as PNG; false (logged) when it cannot.
+    bool SaveScreenshot(const std::filesystem::path& file);
     const Engine::Folders& Folders() const { return *_folders; }
 
 private:
     Engine::Runtime _runtime;
+    Tween::TweenManager _tweens;  // first, so tweens move before the other updates
+    std::unique_ptr<Render::Graphics> _graphics;
     Net::HttpClient _http;
     Engine::Connection _pump;
     std::optional<Engine::Folders> _folders;
