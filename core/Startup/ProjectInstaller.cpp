@@ -12,6 +12,7 @@
 #include "core/Signals/ProjectSignals.h"
 #include "core/Startup/ConfigureApplicationCommand.h"
 #include "core/Startup/ProjectSignalsKernelInstaller.h"
+#include "core/Views/ViewState.h"
 #include "events/CascadingAwardEventSettings.h"
 #include "events/LuckyCameraEventSettings.h"
 #include "events/PiggyBankEventSettings.h"
@@ -115,6 +116,9 @@ void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Nod
     // consumer when the purchase manager and the offers manager exist.
     (void)products;
     (void)offers;
+
+    // 6. Each scene gets its own interface state.
+    container.Bind<ViewState>().PerScene();
 
     // 7. The project commands.
     container.BindSignal<ApplicationStartSignal>().ToCommand<ConfigureApplicationCommand>();
