@@ -111,6 +111,7 @@ std::string SkeletonAnimation::Caption() const {
 }
 
 void SkeletonAnimation::Submit(Render::DrawContext& context) {
+    if (_drawnByCanvas) return;
     // The camera as an affine map of the world, read off three points.
     const Render::Vector2 origin = context.camera.WorldToScreen({0, 0, 0});
     const Render::Vector2 xAxis = context.camera.WorldToScreen({1, 0, 0}) - origin;
@@ -121,15 +122,19 @@ void SkeletonAnimation::Submit(Render::DrawContext& context) {
 
 void SkeletonAnimation::SubmitTo(Render::DrawList& list, const Render::Transform2D& skeletonToScreen,
                                  Render::SpriteLibrary* sprites) const {
-    if (!_rig || _rig->Alpha() <= 0) return;
-    const Render::DrawOrder order = Order();
+    SubmitTo(list, skeletonToScreen, sprites, Order(), Render::Color::White());
+}
+
+void SkeletonAnimation::SubmitTo(Render::DrawList& list, const Render::Transform2D& skeletonToScreen,
+                                 Render::SpriteLibrary* sprites, Render::DrawOrder order, Render::Color tint) const {
+    if (!_rig || _rig->Alpha() * tint.a <= 0) return;
     float left = std::numeric_limits<float>::max();
     float right = std::numeric_limits<float>::lowest();
     float bottom = std::numeric_limits<float>::lowest();
     for (const Slot& slot : _rig->Slots()) {
         const std::string& spriteName = _rig->SpriteOf(slot);
         if (spriteName.empty()) continue;
-        const Render::Color color = _rig->Color() * slot.Color();
+        const Render::Color color = _rig->Color() * slot.Color() * tint;
         if (color.a <= 0) continue;
         const Render::Transform2D map = skeletonToScreen * _rig->Bones()[static_cast<std::size_t>(slot.Bone())].World();
         const Render::Vector2 xAxis{map.a, map.b};
@@ -172,7 +177,7 @@ void SkeletonAnimation::SubmitTo(Render::DrawList& list, const Render::Transform
     Render::TextDraw caption;
     caption.text = Caption();
     caption.pixelSize = CaptionPixelSize;
-    caption.color = Render::Color::White().WithAlpha(_rig->Alpha());
+    caption.color = Render::Color::White().WithAlpha(_rig->Alpha() * tint.a);
     caption.pivot = {0.5f, 0};
     caption.align = Render::TextAlign::Center;
     if (left <= right) {

@@ -90,12 +90,21 @@ public:
     // "idle · purple": the animation on track 0 (or "-") and the skin (omitted when none).
     std::string Caption() const;
 
+    // Drawn by the interface canvas above it (which calls SubmitTo in its own sorting place): the
+    // render system's pass through the cameras then skips it. The canvas sets this on the skeletons it
+    // draws and clears it on those that have left it.
+    bool DrawnByCanvas() const { return _drawnByCanvas; }
+    void SetDrawnByCanvas(bool drawn) { _drawnByCanvas = drawn; }
+
     void Submit(Render::DrawContext& context) override;
     // Draws into `list` through `skeletonToScreen` (skeleton space to target pixels, y down); for
     // containers that place it themselves, such as a canvas. Without a sprite library each slot is a
-    // solid square of a fifth of a unit.
+    // solid square of a fifth of a unit. The second form sorts at `order` and multiplies every colour
+    // by `tint` (a fading canvas group).
     void SubmitTo(Render::DrawList& list, const Render::Transform2D& skeletonToScreen,
                   Render::SpriteLibrary* sprites) const;
+    void SubmitTo(Render::DrawList& list, const Render::Transform2D& skeletonToScreen, Render::SpriteLibrary* sprites,
+                  Render::DrawOrder order, Render::Color tint) const;
 
 protected:
     void Awake() override;
@@ -109,6 +118,7 @@ private:
     std::string _startingAnimation;
     bool _startingLoop = false;
     bool _showCaption = true;
+    bool _drawnByCanvas = false;
 };
 
 }  // namespace Skeleton

@@ -1,0 +1,20 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/engine/Node.h"
+
+namespace UI {
+
+bool CanvasGroup::AllowsInteraction(const Engine::Node& node) {
+    for (const Engine::Node* up = &node; up != nullptr; up = up->Parent()) {
+        bool stop = false;
+        for (const CanvasGroup* group : up->GetComponents<CanvasGroup>()) {
+            if (!group->Enabled()) continue;
+            if (!group->_interactable) return false;
+            stop = stop || group->_ignoreParentGroups;
+        }
+        if (stop) return true;
+    }
+    return true;
+}
+
+}  // namespace UI

@@ -1,0 +1,120 @@
+#pragma once
+// Component types by the names layout data uses. Each type is made with its default constructor
+// and reads its settings through its own JSON fields (see platform/json/Fields.h; a key that is none
+// of them is refused, so a misspelt setting fails the load); its references
+// (ComponentRef, LayoutMember) are found among those fields. The interface layer's own types are
+// registered by the constructor; the game registers its views:
+//     UI::ComponentRegistry registry;
+//     registry.Register<CompleteLevelWindow>("CompleteLevelWindow");
+// A later registration under the same name replaces the earlier one.
+#include "platform/engine/Component.h"
+#include "platform/engine/Node.h"
+#include "platform/json/Json.h"
+#include "platform/ui/ComponentRef.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace UI {
+
+namespace detail {
+// The names of a record's JSON fields.
+struct FieldNames {
+    std::vector<std::string_view> names;
+    template <class U>
+    void operator()(std::string_view name, U&) {
+        names.push_back(name);
+    }
+    bool Has(std::string_view name) const {
+        for (std::string_view known : names) {
+            if (known == name) return true;
+        }
+        return false;
+    }
+};
+}  // namespace detail
+
+class ComponentRegistry {
+public:
+    using RefVisit = std::function<void(const std::string& name, ComponentRefBase& reference)>;
+
+    struct Entry {
+        std::string name;
+        std::type_index type = typeid(void);
+        std::function<Engine::Component&(Engine::Node&)> create;
+        // Reads settings into a component of this type; a failed result names the field.
+        std::function<Json::Result(Engine::Component&, const Json::Value&)> read;
+        std::function<Json::Value(const Engine::Component&)> write;
+        std::function<void(Engine::Component&, const RefVisit&)> visitReferences;
+        // After a copy made through write and read: what the fields do not carry (pictures made at run time).
+        std::function<void(const Engine::Component&, Engine::Component&)> afterCopy;
+    };
+
+    ComponentRegistry();
+
+    template <class T>
+    void Register(std::string name, std::function<void(const T&, T&)> afterCopy = {});
+
+    const Entry* Find(std::string_view name) const;
+    const Entry* Find(const std::type_info& type) const;
+    std::vector<std::string> Names() const;
+
+private:
+    void Add(Entry entry);
+
+    std::map<std::string, std::shared_ptr<const Entry>, std::less<>> _byName;
+    std::map<std::type_index, std::shared_ptr<const Entry>> _byType;
+};
+
+template <class T>
+void ComponentRegistry::Register(std::string name, std::function<void(const T&, T&)> afterCopy) {
+    static_assert(std::is_base_of_v<Engine::Component, T>, "only components can be registered");
+    static_assert(std::is_default_constructible_v<T>, "layout data makes components with their default constructor");
+    Entry entry;
+    entry.name = std::move(name);
+    entry.type = typeid(T);
+    entry.create = [](Engine::Node& node) -> Engine::Component& { return node.AddComponent<T>(); };
+    entry.read = [](Engine::Component& component, const Json::Value& settings) -> Json::Result {
+        if constexpr (Json::Record<T>) {
+            // A misspelt setting would be silently ignored: refuse it.
+            detail::FieldNames known;
+            static_cast<T&>(component).Fields(known);
+            if (settings.IsObject()) {
+                for (const auto& [key, value] : settings.AsObject()) {
+                    if (!known.Has(key)) return Json::Result::Failure("unknown setting \"" + key + "\"");
+                }
+            }
+            return Json::FromValue(settings, static_cast<T&>(component));
+        } else {
+            if (settings.Size() > 0) return Json::Result::Failure("this component has no settings");
+            return {};
+        }
+    };
+    entry.write = [](const Engine::Component& component) -> Json::Value {
+        if constexpr (Json::Record<T>) {
+            return Json::ToValue(static_cast<const T&>(component));
+        } else {
+            return Json::Value::MakeObject();
+        }
+    };
+    entry.visitReferences = [](Engine::Component& component, const RefVisit& visit) {
+        if constexpr (Json::Record<T>) {
+            RefVisitor<const RefVisit> visitor(visit);
+            static_cast<T&>(component).Fields(visitor);
+        }
+    };
+    if (afterCopy) {
+        entry.afterCopy = [afterCopy = std::move(afterCopy)](const Engine::Component& from, Engine::Component& to) {
+            afterCopy(static_cast<const T&>(from), static_cast<T&>(to));
+        };
+    }
+    Add(std::move(entry));
+}
+
+}  // namespace UI

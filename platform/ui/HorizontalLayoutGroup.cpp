@@ -1,0 +1,13 @@
+#include "platform/ui/HorizontalLayoutGroup.h"
+
+namespace UI {
+
+void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, false); }
+void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
+void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
+
+}  // namespace UI
