@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/Scenes/TransitionScene.h"
 #include "core/Startup/PreloadingBootstrap.h"
 #include "core/Startup/ProjectInstaller.h"
 #include "platform/audio/InputFocus.h"
@@ -27,6 +28,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     graphics.renderer.target = options.Target;
     graphics.assetsFolder = _folders->Assets();
     _graphics = std::make_unique<Render::Graphics>(_runtime, graphics);
+    _events = std::make_unique<UI::EventSystem>(_runtime, _graphics->GetInput());
     _pump = _runtime.AddPump([this] {
         _http.Pump();
         Sound::InputFocus::Set(_graphics->GetInput().HasFocus());
@@ -40,6 +42,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
         ProjectInstaller::InstallBindings(container, root);
     });
 
+    TransitionScene::Register(_runtime.Scenes());
     _runtime.Scenes().RegisterScene(PreloadingScene, [](Engine::Scene& scene) {
         Engine::Node& root = scene.CreateNode("PreloadingScene");
         root.AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{}, false);
@@ -51,6 +54,7 @@ Application::~Application() {
     // Containers end before the services they hold on to, and those before the engine.
     _project.reset();
     _pump.Disconnect();
+    _events.reset();
     _graphics.reset();
 }
 

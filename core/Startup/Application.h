@@ -17,6 +17,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Graphics.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
 
 namespace Tidewell {
 
@@ -49,6 +50,7 @@ public:
     Engine::PreferenceStore& Preferences() { return *_preferences; }
     Net::HttpClient& Http() { return _http; }
     Render::Graphics& Graphics() { return *_graphics; }
+    UI::EventSystem& Events() { return *_events; }
     // Writes what the game shows now as PNG; false (logged) when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file);
     const Engine::Folders& Folders() const { return *_folders; }
@@ -57,6 +59,7 @@ private:
     Engine::Runtime _runtime;
     Tween::TweenManager _tweens;  // first, so tweens move before the other updates
     std::unique_ptr<Render::Graphics> _graphics;
+    std::unique_ptr<UI::EventSystem> _events;
     Net::HttpClient _http;
     Engine::Connection _pump;
     std::optional<Engine::Folders> _folders;

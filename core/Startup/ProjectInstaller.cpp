@@ -13,6 +13,7 @@
 #include "core/Startup/ConfigureApplicationCommand.h"
 #include "core/Startup/ProjectSignalsKernelInstaller.h"
 #include "core/Views/ViewState.h"
+#include "core/Windows/WindowSignals.h"
 #include "events/CascadingAwardEventSettings.h"
 #include "events/LuckyCameraEventSettings.h"
 #include "events/PiggyBankEventSettings.h"
@@ -69,6 +70,8 @@ void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Nod
         container, std::shared_ptr<LocalizationSettings>(application, &application->Localization));
 
     // 4. The project signals.
+    container.DeclareSignal<PushWindowSignal>().PerScene();
+    container.DeclareSignal<PopWindowSignal>().PerScene();
     container.DeclareSignal<TransitionOverlayShowSignal>();
     container.DeclareSignal<TransitionOverlayHideSignal>();
     container.DeclareSignal<PlayerProfileLoadedSignal>();

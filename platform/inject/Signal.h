@@ -157,13 +157,21 @@ public:
             core.lastArgs.emplace(args...);
         }
         auto keepAlive = _core;  // a listener may destroy this signal's owner
-        ++core.firing;
+        // Ends the firing even when a listener throws, so later firings and subscriptions still work.
+        struct Firing {
+            Core& core;
+            explicit Firing(Core& c) : core(c) { ++core.firing; }
+            ~Firing() {
+                if (--core.firing == 0 && core.dirty) core.Settle();
+            }
+            Firing(const Firing&) = delete;
+            Firing& operator=(const Firing&) = delete;
+        } firing(core);
         const std::size_t count = core.entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             Entry& entry = core.entries[i];
             if (!entry.skipped) entry.callback(args...);
         }
-        if (--core.firing == 0 && core.dirty) core.Settle();
     }
 
     std::size_t ListenerCount() const override { return _core->live; }

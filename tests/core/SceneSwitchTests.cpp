@@ -14,6 +14,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inject/SceneContext.h"
+#include "platform/render/Image.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tidewell {
 namespace {
@@ -68,9 +72,16 @@ struct SwitchFixture : ::testing::Test {
                         if (name == "Lobby") c.BindInstance(std::make_shared<Meta::MetaGame>(Meta::MetaGame{3, false}));
                     }};
                 scene.CreateNode("Context").AddComponent<Inject::SceneContext>(installers);
+                // Something bright to see the overlay against.
+                auto& ui = scene.CreateNode("UI");
+                UI::RectTransform::Ensure(ui);
+                ui.AddComponent<UI::Canvas>();
+                auto& panel = UI::RectTransform::CreateChild(ui, "Panel");
+                panel.SetAnchors({0, 0}, {1, 1});
+                panel.SetSizeDelta({0, 0});
+                panel.GetNode().AddComponent<UI::Image>().SetColor(Render::Color{0.9f, 0.85f, 0.6f, 1.0f});
             });
         }
-        scenes.RegisterScene("Transition", [](Engine::Scene& scene) { scene.CreateNode("Overlay"); });
         app->Start();
         app->GetRuntime().RunFrames(4);  // the project container is up
         auto& project = *app->Project().GetContainer();
@@ -125,6 +136,28 @@ TEST_F(SwitchFixture, SwitchRunsItsTimelineAndAppearsOnceAfterTheOverlayIsGone) 
     runtime.RunFor(2.0);
     EXPECT_EQ(journal->lines.front(), "overlay 0");
     EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "Lobby appear"), 1);
+}
+
+double MeanBrightness(const Render::Image& frame) {
+    double sum = 0;
+    for (const auto& p : frame.Pixels()) sum += (p.r + p.g + p.b) / 3.0;
+    return frame.Pixels().empty() ? 0 : sum / static_cast<double>(frame.Pixels().size());
+}
+
+TEST_F(SwitchFixture, TheOverlayCoversTheMiddleOfASwitch) {
+    auto& runtime = app->GetRuntime();
+    auto before = app->Graphics().System().CaptureFrame();
+    SwitchTo("Lobby", "Game");
+    runtime.RunFor(0.65);  // 0.1 s to the overlay, 0.5 s of fade in
+    auto middle = app->Graphics().System().CaptureFrame();
+    const auto file = data / "middle-of-switch.png";
+    ASSERT_TRUE(middle.SavePng(file).Ok());
+    auto saved = Render::Image::Load(file);
+    ASSERT_TRUE(saved.Ok());
+    EXPECT_GT(MeanBrightness(before), 180);
+    EXPECT_LT(MeanBrightness(saved.Value()), 40);
+    runtime.RunFor(2.0);
+    EXPECT_GT(MeanBrightness(app->Graphics().System().CaptureFrame()), 180);  // the overlay is gone
 }
 
 TEST_F(SwitchFixture, SecondSwitchDuringSwitchIsDropped) {

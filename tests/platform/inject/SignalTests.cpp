@@ -110,5 +110,16 @@ TEST(Signal, ListenerMayDestroyTheSignalWhileItFires) {
     EXPECT_EQ(signal, nullptr);
 }
 
+TEST(Signal, AThrowingListenerLeavesTheSignalUsable) {
+    PingSignal signal;
+    int later = 0;
+    auto thrower = signal.Subscribe([] { throw std::runtime_error("listener failed"); });
+    EXPECT_THROW(signal.Fire(), std::runtime_error);
+    thrower.Disconnect();
+    auto next = signal.Subscribe([&] { ++later; });
+    signal.Fire();
+    EXPECT_EQ(later, 1);
+}
+
 }  // namespace
 }  // namespace Inject

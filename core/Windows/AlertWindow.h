@@ -1,0 +1,31 @@
+#pragma once
+// A message and one button, opened with AlertWindowOptions. The button runs OnSubmit, then closes the window;
+// a second press on the closing window runs nothing.
+#include "core/Windows/AlertWindowOptions.h"
+#include "core/Windows/Window.h"
+#include "platform/ui/Label.h"
+
+namespace Tidewell {
+
+class AlertWindow : public Window {
+public:
+    void Initialize(std::shared_ptr<WindowOptions> options) override;
+
+    template <class V>
+    void Fields(V& v) {
+        Window::Fields(v);
+        v("_messageLabel", _messageLabel);
+        v("_submitButton", _submitButton);
+        v("_submitButtonText", _submitButtonText);
+    }
+
+private:
+    void OnSubmitClick();
+
+    UI::LayoutMember<UI::Label> _messageLabel;
+    UI::LayoutMember<UI::Button> _submitButton;
+    UI::LayoutMember<UI::Label> _submitButtonText;
+    Engine::EventSubscription _submitClick;
+};
+
+}  // namespace Tidewell

@@ -1,0 +1,38 @@
+#pragma once
+// A question with a submit button and, when the options give its caption, a decline button. Each runs its
+// callback, then closes the window; a second press on the closing window runs nothing.
+#include "core/Windows/ConfirmWindowOptions.h"
+#include "core/Windows/Window.h"
+#include "platform/ui/Label.h"
+
+namespace Tidewell {
+
+class ConfirmWindow : public Window {
+public:
+    void Initialize(std::shared_ptr<WindowOptions> options) override;
+
+    template <class V>
+    void Fields(V& v) {
+        Window::Fields(v);
+        v("_headerLabel", _headerLabel);
+        v("_messageLabel", _messageLabel);
+        v("_submitButton", _submitButton);
+        v("_submitButtonText", _submitButtonText);
+        v("_declineButton", _declineButton);
+        v("_declineButtonText", _declineButtonText);
+    }
+
+private:
+    void OnButtonClick(bool submit);
+
+    UI::LayoutMember<UI::Label> _headerLabel;
+    UI::LayoutMember<UI::Label> _messageLabel;
+    UI::LayoutMember<UI::Button> _submitButton;
+    UI::LayoutMember<UI::Label> _submitButtonText;
+    UI::LayoutMember<UI::Button> _declineButton;
+    UI::LayoutMember<UI::Label> _declineButtonText;
+    Engine::EventSubscription _submitClick;
+    Engine::EventSubscription _declineClick;
+};
+
+}  // namespace Tidewell

@@ -1,0 +1,27 @@
+#pragma once
+// The network failure notice, opened with plain options wherever a backend or store request fails. Its
+// continue button only raises ContinueButtonClicked; its mediator decides to close it. A click on the
+// backdrop closes it too.
+#include "core/Windows/Window.h"
+#include "platform/engine/Event.h"
+
+namespace Tidewell {
+
+class LostConnectionWindow : public Window {
+public:
+    Engine::Event<> ContinueButtonClicked;
+
+    void Initialize(std::shared_ptr<WindowOptions> options) override;
+
+    template <class V>
+    void Fields(V& v) {
+        Window::Fields(v);
+        v("_continueButton", _continueButton);
+    }
+
+private:
+    UI::LayoutMember<UI::Button> _continueButton;
+    Engine::EventSubscription _continueClick;
+};
+
+}  // namespace Tidewell

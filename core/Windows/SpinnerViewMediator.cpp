@@ -1,0 +1,18 @@
+#include "core/Windows/SpinnerViewMediator.h"
+
+namespace Tidewell {
+
+void SpinnerViewMediator::OnRegister() {
+    auto show = [view = View] { view->Show(); };
+    auto hide = [view = View] { view->Hide(); };
+    _connections.Add(_storeProductBoughtStartSignal->Subscribe(show));
+    _connections.Add(_facebookLogingStartedSignal->Subscribe(show));
+    _connections.Add(_facebookLoggedInSignal->Subscribe(hide));
+    _connections.Add(_facebookLogingFailedSignal->Subscribe(hide));
+    _connections.Add(_showSpinnerSignal->Subscribe(show));
+    _connections.Add(_hideSpinnerSignal->Subscribe(hide));
+}
+
+void SpinnerViewMediator::OnRemove() { _connections.Clear(); }
+
+}  // namespace Tidewell

@@ -1,0 +1,42 @@
+#pragma once
+// Shows the spinner when a purchase, a Facebook login or any other wait starts, and hides it when one ends.
+#include <memory>
+
+#include "core/Signals/ProjectSignals.h"
+#include "core/Views/Mediator.h"
+#include "core/Windows/SpinnerView.h"
+#include "platform/inject/Signal.h"
+
+namespace Tidewell {
+
+class SpinnerViewMediator : public Mediator<SpinnerView, SpinnerViewMediator> {
+public:
+    INJECT_METHOD(std::shared_ptr<StoreProductBoughtStartSignal> storeProductBoughtStartSignal,
+                  std::shared_ptr<FacebookLogingStartedSignal> facebookLogingStartedSignal,
+                  std::shared_ptr<FacebookLoggedInSignal> facebookLoggedInSignal,
+                  std::shared_ptr<FacebookLogingFailedSignal> facebookLogingFailedSignal,
+                  std::shared_ptr<ShowSpinnerSignal> showSpinnerSignal,
+                  std::shared_ptr<HideSpinnerSignal> hideSpinnerSignal) {
+        _storeProductBoughtStartSignal = std::move(storeProductBoughtStartSignal);
+        _facebookLogingStartedSignal = std::move(facebookLogingStartedSignal);
+        _facebookLoggedInSignal = std::move(facebookLoggedInSignal);
+        _facebookLogingFailedSignal = std::move(facebookLogingFailedSignal);
+        _showSpinnerSignal = std::move(showSpinnerSignal);
+        _hideSpinnerSignal = std::move(hideSpinnerSignal);
+    }
+
+protected:
+    void OnRegister() override;
+    void OnRemove() override;
+
+private:
+    std::shared_ptr<StoreProductBoughtStartSignal> _storeProductBoughtStartSignal;
+    std::shared_ptr<FacebookLogingStartedSignal> _facebookLogingStartedSignal;
+    std::shared_ptr<FacebookLoggedInSignal> _facebookLoggedInSignal;
+    std::shared_ptr<FacebookLogingFailedSignal> _facebookLogingFailedSignal;
+    std::shared_ptr<ShowSpinnerSignal> _showSpinnerSignal;
+    std::shared_ptr<HideSpinnerSignal> _hideSpinnerSignal;
+    Inject::ConnectionSet _connections;
+};
+
+}  // namespace Tidewell

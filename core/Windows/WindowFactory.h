@@ -1,0 +1,43 @@
+#pragma once
+// The scene's BaseWindow::Factory: makes a window from the first of the scene's window templates (layout
+// names, "Layouts/Windows/AlertWindow") whose window is exactly of the requested type. The copy is injected
+// by the scene's container before it awakes and becomes a root of the scene; the stack then moves it under
+// itself.
+// An empty name in the list is logged ("Empty element in windows prefabs list") and skipped, as is a template
+// that does not load (the loader logs why). No match logs "Unable to get window with type {0}" and throws
+// WindowFactoryError("Unknown window type"): every pushed type must have a template in its scene.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Windows/BaseWindow.h"
+#include "platform/inject/Container.h"
+#include "platform/ui/LayoutLoader.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Tidewell {
+
+class WindowFactoryError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class WindowFactory : public BaseWindow::Factory {
+public:
+    // The loader, the container and the scene must outlive the factory (the scene's container holds it).
+    WindowFactory(std::vector<std::string> prefabs, Inject::Container& container, UI::LayoutLoader& loader,
+                  Engine::Scene& scene);
+
+    BaseWindow& Create(WindowTypeKey windowType) override;
+
+private:
+    std::vector<std::string> _prefabs;
+    Inject::Container& _container;
+    UI::LayoutLoader& _loader;
+    Engine::Scene& _scene;
+};
+
+}  // namespace Tidewell
