@@ -1,5 +1,7 @@
 #include "core/Localization/LocalizedText.h"
 
+#include "platform/ui/Label.h"
+
 #include <utility>
 
 #include "core/Localization/LocalizationService.h"
@@ -11,7 +13,28 @@ namespace Tidewell::Localization {
 
 LocalizedText::LocalizedText(std::string localizedText) : _localizedText(std::move(localizedText)) {}
 
-ITextLabel* LocalizedText::Label() const { return GetComponent<ITextLabel>(); }
+namespace {
+
+// The interface toolkit's label, seen as a text label.
+class UiLabelText final : public ITextLabel {
+public:
+    explicit UiLabelText(UI::Label& label) : _label(label) {}
+    std::string GetText() const override { return _label.Text(); }
+    void SetText(std::string text) override { _label.SetText(std::move(text)); }
+
+private:
+    UI::Label& _label;
+};
+
+}  // namespace
+
+ITextLabel* LocalizedText::Label() const {
+    if (auto* label = GetComponent<ITextLabel>()) return label;
+    auto* uiLabel = GetComponent<UI::Label>();
+    if (uiLabel == nullptr) return nullptr;
+    if (!_uiLabel) _uiLabel = std::make_unique<UiLabelText>(*uiLabel);
+    return _uiLabel.get();
+}
 
 void LocalizedText::TakeKeyFromLabel() {
     if (!_localizedText.empty()) return;
