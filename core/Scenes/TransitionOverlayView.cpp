@@ -10,6 +10,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ComponentRegistry.h"
+#include "platform/ui/LayoutLoader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -47,24 +49,15 @@ void TransitionOverlayViewMediator::OnRemove() {
     _transitionOverlayHideSignal->Unsubscribe(this, &TransitionOverlayViewMediator::OnHide);
 }
 
-void TransitionScene::Register(Engine::SceneManager& scenes) {
-    scenes.RegisterScene(SwitchSceneCommand::TransitionSceneName, [](Engine::Scene& scene) {
-        Engine::Node& root = scene.CreateNode("Transition");
-        root.AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{});
-        Engine::Node& ui = scene.CreateNode("UI");
-        UI::RectTransform::Ensure(ui);
-        auto& canvas = ui.AddComponent<UI::Canvas>();
-        canvas.SetSortingOrder(1000);  // above every scene's interface
-        ui.AddComponent<UI::CanvasScaler>().SetUiScaleMode(UI::ScaleMode::ScaleWithScreenSize);
-        auto& overlay = UI::RectTransform::CreateChild(ui, "TransitionOverlay");
-        overlay.SetAnchors({0, 0}, {1, 1});
-        overlay.SetSizeDelta({0, 0});
-        auto& node = overlay.GetNode();
-        node.AddComponent<UI::CanvasGroup>();
-        auto& image = node.AddComponent<UI::Image>();
-        image.SetColor(Render::Color{0.05f, 0.07f, 0.12f, 1.0f});
-        node.AddComponent<TransitionOverlayView>();
-        node.AddComponent<TransitionOverlayViewMediator>();
+void TransitionScene::RegisterComponents(UI::ComponentRegistry& registry) {
+    registry.Register<TransitionOverlayView>("TransitionOverlayView");
+    registry.Register<TransitionOverlayViewMediator>("TransitionOverlayViewMediator");
+}
+
+void TransitionScene::Register(Engine::SceneManager& scenes, UI::LayoutLoader& layouts) {
+    scenes.RegisterScene(SwitchSceneCommand::TransitionSceneName, [&layouts](Engine::Scene& scene) {
+        scene.CreateNode("Transition").AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{});
+        (void)layouts.Instantiate(Layout, scene);  // a failure is logged; the switch goes on without the overlay
     });
 }
 

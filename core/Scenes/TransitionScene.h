@@ -2,10 +2,18 @@
 // The overlay scene every switch goes through.
 #include "platform/engine/SceneManager.h"
 
+namespace UI {
+class ComponentRegistry;
+class LayoutLoader;
+}  // namespace UI
+
 namespace Tidewell {
 
+// The scene is layout data ("Scenes/Transition") beside a scene context of its own.
 struct TransitionScene {
-    static void Register(Engine::SceneManager& scenes);
+    static constexpr const char* Layout = "Scenes/Transition";
+    static void RegisterComponents(UI::ComponentRegistry& registry);
+    static void Register(Engine::SceneManager& scenes, UI::LayoutLoader& layouts);
 };
 
 }  // namespace Tidewell

@@ -4,6 +4,7 @@
 
 #include "core/Scenes/TransitionScene.h"
 #include "core/Startup/PreloadingBootstrap.h"
+#include "core/Windows/RegisterWindowComponents.h"
 #include "core/Startup/ProjectInstaller.h"
 #include "platform/audio/InputFocus.h"
 #include "platform/engine/Log.h"
@@ -42,7 +43,10 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
         ProjectInstaller::InstallBindings(container, root);
     });
 
-    TransitionScene::Register(_runtime.Scenes());
+    RegisterWindowComponents(_components);
+    TransitionScene::RegisterComponents(_components);
+    _layouts = std::make_unique<UI::LayoutLoader>(_folders->Assets(), _components);
+    TransitionScene::Register(_runtime.Scenes(), *_layouts);
     _runtime.Scenes().RegisterScene(PreloadingScene, [](Engine::Scene& scene) {
         Engine::Node& root = scene.CreateNode("PreloadingScene");
         root.AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{}, false);

@@ -17,7 +17,9 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Graphics.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutLoader.h"
 
 namespace Tidewell {
 
@@ -51,6 +53,8 @@ public:
     Net::HttpClient& Http() { return _http; }
     Render::Graphics& Graphics() { return *_graphics; }
     UI::EventSystem& Events() { return *_events; }
+    // Layout data of the assets folder, with every component type of the game registered.
+    UI::LayoutLoader& Layouts() { return *_layouts; }
     // Writes what the game shows now as PNG; false (logged) when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file);
     const Engine::Folders& Folders() const { return *_folders; }
@@ -60,6 +64,8 @@ private:
     Tween::TweenManager _tweens;  // first, so tweens move before the other updates
     std::unique_ptr<Render::Graphics> _graphics;
     std::unique_ptr<UI::EventSystem> _events;
+    UI::ComponentRegistry _components;
+    std::unique_ptr<UI::LayoutLoader> _layouts;
     Net::HttpClient _http;
     Engine::Connection _pump;
     std::optional<Engine::Folders> _folders;
