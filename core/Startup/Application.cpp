@@ -4,6 +4,7 @@
 
 #include "core/Scenes/TransitionScene.h"
 #include "core/Startup/PreloadingBootstrap.h"
+#include "core/Widgets/RegisterWidgetComponents.h"
 #include "core/Windows/RegisterWindowComponents.h"
 #include "core/Startup/ProjectInstaller.h"
 #include "platform/audio/InputFocus.h"
@@ -44,6 +45,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     });
 
     RegisterWindowComponents(_components);
+    RegisterWidgetComponents(_components);
     TransitionScene::RegisterComponents(_components);
     _layouts = std::make_unique<UI::LayoutLoader>(_folders->Assets(), _components);
     TransitionScene::Register(_runtime.Scenes(), *_layouts);

@@ -1,0 +1,16 @@
+#include "core/Widgets/CameraCanvasScalerOnRatio.h"
+
+#include "platform/render/Camera.h"
+
+namespace Tidewell {
+
+void CameraCanvasScalerOnRatio::Awake() {
+    cameraCanvasScaler = GetComponent<CameraCanvasScaler>();
+    const Render::Camera* camera = Render::Camera::Main();
+    if (cameraCanvasScaler == nullptr || camera == nullptr) return;
+    if (MatchesHeight(cameraCanvasScaler->ReferenceResolution(), camera->Aspect())) {
+        cameraCanvasScaler->SetMatchWidthOrHeight(1);
+    }
+}
+
+}  // namespace Tidewell

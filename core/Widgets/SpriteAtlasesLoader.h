@@ -1,0 +1,27 @@
+#pragma once
+// Loads the pictures of its atlases when its node is created, so they are in memory before a screen needs
+// them: every sprite of every atlas is fetched once through the sprite library and the list dropped (the
+// library keeps them). Without graphics it does nothing.
+// Settings (layout data): _atlases (a list of SpriteAtlas).
+#include <vector>
+
+#include "core/Widgets/SpriteAtlas.h"
+#include "platform/engine/Component.h"
+
+namespace Tidewell {
+
+class SpriteAtlasesLoader : public Engine::Component {
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("_atlases", _atlases);
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<SpriteAtlas> _atlases;
+};
+
+}  // namespace Tidewell
