@@ -19,15 +19,15 @@ AudioClip::Result AudioClip::Load(std::shared_ptr<AudioDevice> device, const std
         clip->_length = static_cast<double>(clip->_chunk->alen) / device->FrameBytes() / device->Frequency();
         return std::shared_ptr<const AudioClip>(std::move(clip));
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes) == nullptr)
+    if (SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &bytes) == nullptr)
         return Engine::FileStatus::Failure("Unable to load sound " + path + ": " + SDL_GetError());
     SDL_FreeWAV(buffer);
-    const int channels = spec.channels > 0 ? spec.channels : 1;
-    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format)) / 8 * channels;
-    if (frameBytes > 0 && spec.freq > 0) clip->_length = static_cast<double>(bytes) / frameBytes / spec.freq;
+    const int channels = wavFormat.channels > 0 ? wavFormat.channels : 1;
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format)) / 8 * channels;
+    if (frameBytes > 0 && wavFormat.freq > 0) clip->_length = static_cast<double>(bytes) / frameBytes / wavFormat.freq;
     return std::shared_ptr<const AudioClip>(std::move(clip));
 }
 

@@ -130,8 +130,8 @@ struct LayoutLoader::Expansion {
         return Merge(out, value, file, where, false);
     }
 
-    // Puts a node description (or a partial one) over `spec`.
-    bool Merge(NodeSpec& spec, const Json::Value& patch, const std::string& file, const std::string& where,
+    // Puts a node description (or a partial one) over `description`.
+    bool Merge(NodeSpec& description, const Json::Value& patch, const std::string& file, const std::string& where,
                bool placement) {
         if (!patch.IsObject()) return Fail(file + ": node " + Quoted(where) + " is not an object");
         for (const auto& [key, value] : patch.AsObject()) {
@@ -147,14 +147,14 @@ struct LayoutLoader::Expansion {
                     }
                     const Json::Value given = settings.IsNull() ? Json::Value::MakeObject() : settings;
                     NodeSpec::ComponentSpec* existing = nullptr;
-                    for (auto& component : spec.components) {
+                    for (auto& component : description.components) {
                         if (component.type == type) existing = &component;
                     }
                     if (existing != nullptr) {
                         DeepMerge(existing->settings, given);
                         existing->file = file;
                     } else {
-                        spec.components.push_back({type, given, file});
+                        description.components.push_back({type, given, file});
                     }
                 }
             } else if (key == "children") {
@@ -165,10 +165,10 @@ struct LayoutLoader::Expansion {
                     const std::string childWhere = where + "/" + (name != nullptr && name->IsString() ? name->AsString() : "#" + std::to_string(i));
                     NodeSpec made;
                     if (!Node(child, file, childWhere, made)) return false;
-                    spec.children.push_back(std::move(made));
+                    description.children.push_back(std::move(made));
                 }
             } else if (IsFieldKey(key)) {
-                spec.fields[key] = value;
+                description.fields[key] = value;
             } else {
                 return Fail(file + ": node " + Quoted(where) + ": unknown key " + Quoted(key));
             }
@@ -241,11 +241,11 @@ public:
         std::string where;
     };
 
-    bool Node(const NodeSpec& spec, Engine::Node& node, const std::string& parentWhere, bool& active) {
+    bool Node(const NodeSpec& description, Engine::Node& node, const std::string& parentWhere, bool& active) {
         NodeFields fields;
-        const std::string guess = parentWhere.empty() ? spec.Name() : parentWhere + "/" + spec.Name();
-        if (Json::Result read = Json::FromValue(spec.fields, fields); !read) {
-            return Fail(spec.file + ": node " + Quoted(guess) + ": " + read.Error());
+        const std::string guess = parentWhere.empty() ? description.Name() : parentWhere + "/" + description.Name();
+        if (Json::Result read = Json::FromValue(description.fields, fields); !read) {
+            return Fail(description.file + ": node " + Quoted(guess) + ": " + read.Error());
         }
         const std::string where = parentWhere.empty() ? fields.name : parentWhere + "/" + fields.name;
         node.SetName(fields.name);
@@ -264,7 +264,7 @@ public:
         if (fields.offsetMin) rect.SetOffsetMin(*fields.offsetMin);
         if (fields.offsetMax) rect.SetOffsetMax(*fields.offsetMax);
 
-        for (const NodeSpec::ComponentSpec& component : spec.components) {
+        for (const NodeSpec::ComponentSpec& component : description.components) {
             const ComponentRegistry::Entry* entry = _registry.Find(component.type);
             if (component.type == "RectTransform") {
                 return Fail(component.file + ": node " + Quoted(where) +
@@ -279,7 +279,7 @@ public:
             }
             _made.push_back({Engine::Ref<Engine::Component>(made), entry, component.file, where});
         }
-        for (const NodeSpec& childSpec : spec.children) {
+        for (const NodeSpec& childSpec : description.children) {
             Engine::Node& child = node.CreateChild(childSpec.Name().empty() ? "Node" : childSpec.Name());
             bool childActive = true;
             if (!Node(childSpec, child, where, childActive)) return false;
