@@ -77,6 +77,8 @@ public:
     }
 
     std::size_t Count() const { return _core->handlers.size(); }
+    // Drops every handler at once; their subscriptions then do nothing.
+    void Clear() { _core->handlers.clear(); }
 
 private:
     struct Entry {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestApplication.h"
+
 #include <filesystem>
 
 #include "core/Localization/T.h"
@@ -54,11 +56,7 @@ struct SwitchFixture : ::testing::Test {
     void SetUp() override {
         fs::remove_all(data);
         Engine::Log::SetConsole(false);
-        ApplicationOptions options;
-        options.DataFolder = data;
-        options.AssetsFolder = TIDEWELL_ASSETS_DIR;
-        options.Timing = Engine::TimingMode::Virtual;
-        app = std::make_unique<Application>(options);
+        app = Testing::MakeApplication(data);
         auto& scenes = app->GetRuntime().Scenes();
         for (std::string name : {"Lobby", "Game"}) {
             scenes.RegisterScene(name, [this, name](Engine::Scene& scene) {
@@ -102,10 +100,7 @@ struct SwitchFixture : ::testing::Test {
         Engine::Log::SetConsole(true);
         fs::remove_all(data);
     }
-    Inject::Container& Current(const std::string& name) {
-        auto* scene = app->GetRuntime().Scenes().GetScene(name);
-        return *scene->Root(0).GetComponent<Inject::SceneContext>()->GetContainer();
-    }
+    Inject::Container& Current(const std::string& name) { return Testing::ContainerOf(*app, name); }
     void SwitchTo(const std::string& from, const std::string& to, std::function<void()> onSwitching = {}) {
         Current(from).Resolve<SwitchSceneSignal>()->Fire(to, std::move(onSwitching), nullptr);
     }

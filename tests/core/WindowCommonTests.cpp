@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestApplication.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -49,19 +51,10 @@ protected:
         Engine::Log::SetConsole(false);
         RegisterWindowComponents(_registry);
         _loader = std::make_unique<UI::LayoutLoader>(TIDEWELL_CONFIG_DIR, _registry);
-        ApplicationOptions options;
-        options.DataFolder = _data;
-        options.AssetsFolder = TIDEWELL_ASSETS_DIR;
-        options.Timing = Engine::TimingMode::Virtual;
-        options.Target = Render::RenderTarget::Null;
-        app = std::make_unique<Application>(options);
+        app = Testing::MakeApplication(_data, Render::RenderTarget::Null);
         _events = &app->Events();
         app->GetRuntime().Scenes().RegisterScene("Lobby", [this](Engine::Scene& scene) { BuildScene(scene); });
-        app->Start();
-        app->GetRuntime().RunFrames(4);
-        app->GetRuntime().Scenes().UnloadScene(Application::PreloadingScene);
-        app->Project().LoadScene("Lobby");
-        app->GetRuntime().RunFrames(2);
+        Testing::EnterAlone(*app, "Lobby");
     }
 
     void TearDown() override {
@@ -91,10 +84,7 @@ protected:
         }
     }
 
-    Inject::Container& Scene() {
-        auto* scene = app->GetRuntime().Scenes().GetScene("Lobby");
-        return *scene->Root(0).GetComponent<Inject::SceneContext>()->GetContainer();
-    }
+    Inject::Container& Scene() { return Testing::ContainerOf(*app, "Lobby"); }
     WindowsManagerView& Manager() {
         return *app->GetRuntime().Scenes().Find("/UI/WindowsManager")->GetComponent<WindowsManagerView>();
     }
