@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -20,21 +22,17 @@ namespace {
 namespace fs = std::filesystem;
 
 struct StartupFixture : ::testing::Test {
-    fs::path root = fs::temp_directory_path() /
-                    ("tidewell-startup-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TestKit::TempFolder root{"startup"};
     fs::path data = root / "data";
     fs::path assets = root / "config";
 
     void SetUp() override {
-        fs::remove_all(root);
         fs::create_directories(data);
         fs::copy(TIDEWELL_ASSETS_DIR, assets, fs::copy_options::recursive);
         Engine::Log::SetConsole(false);
     }
     void TearDown() override {
         Engine::Log::SetConsole(true);
-        fs::remove_all(root);
     }
     std::unique_ptr<Application> Make() {
         ApplicationOptions options;

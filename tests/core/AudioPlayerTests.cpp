@@ -17,7 +17,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/inject/ProjectContext.h"
-#include "tests/platform/audio/AudioTestFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace Tidewell::Audio {
 namespace {
@@ -100,7 +100,7 @@ protected:
     void Bookkeeping() { runtime.RunFor(AudioPlayer::UpdateSoundInterval + 0.01); }
 
     Engine::Runtime runtime{Engine::TimingMode::Virtual};
-    Sound::Testing::TemporaryFolder folder;
+    TestKit::TempFolder folder{"audio-player"};
     std::shared_ptr<SoundsSetting> sounds = std::make_shared<SoundsSetting>();
     std::shared_ptr<Engine::PreferenceStore> prefs;
     std::unique_ptr<Inject::ProjectContext> project;

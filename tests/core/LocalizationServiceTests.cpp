@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,16 +65,13 @@ private:
 };
 
 struct LocalizationFixture : ::testing::Test {
-    fs::path root = fs::temp_directory_path() /
-                    ("tidewell-localization-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TestKit::TempFolder root{"localization"};
     fs::path assets = root / "assets";
     std::shared_ptr<Engine::Resources> resources;
     std::shared_ptr<Engine::PreferenceStore> preferences;
     std::shared_ptr<LocalizationSettings> settings = std::make_shared<LocalizationSettings>();
 
     void SetUp() override {
-        fs::remove_all(root);
         fs::create_directories(assets);
         fs::copy(fs::path(TIDEWELL_ASSETS_DIR) / "Locale", assets / "Locale", fs::copy_options::recursive);
         resources = std::make_shared<Engine::Resources>(assets);
@@ -86,7 +85,6 @@ struct LocalizationFixture : ::testing::Test {
     void TearDown() override {
         LocalizationService::ResetState();
         Engine::Log::SetConsole(true);
-        fs::remove_all(root);
     }
     LocalizationService Make() { return LocalizationService(settings, *resources, *preferences); }
     // A fresh store over the same file: what the next run reads.

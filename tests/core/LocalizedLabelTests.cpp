@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <filesystem>
 
 #include "core/Localization/LocalizationService.h"
@@ -17,8 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(LocalizedLabel, AnInterfaceLabelIsTranslatedFromItsOwnText) {
-    const fs::path data = fs::temp_directory_path() / ("tidewell-label-" + std::to_string(::getpid()));
-    fs::remove_all(data);
+    const TestKit::TempFolder data{"label"};
     Engine::Log::SetConsole(false);
     {
         ApplicationOptions options;
@@ -39,7 +40,6 @@ TEST(LocalizedLabel, AnInterfaceLabelIsTranslatedFromItsOwnText) {
     }
     Localization::LocalizationService::ResetState();
     Engine::Log::SetConsole(true);
-    fs::remove_all(data);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include "TestApplication.h"
 
 #include <filesystem>
@@ -49,12 +51,11 @@ struct SceneProbe : Inject::IInitializable, Inject::IDisposable {
 };
 
 struct SwitchFixture : ::testing::Test {
-    fs::path data = fs::temp_directory_path() / ("tidewell-switch-" + std::to_string(::getpid()));
+    TestKit::TempFolder data{"switch"};
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     std::unique_ptr<Application> app;
 
     void SetUp() override {
-        fs::remove_all(data);
         Engine::Log::SetConsole(false);
         app = Testing::MakeApplication(data);
         auto& scenes = app->GetRuntime().Scenes();
@@ -98,7 +99,6 @@ struct SwitchFixture : ::testing::Test {
         app.reset();
         Localization::LocalizationService::ResetState();  // the lookup is static
         Engine::Log::SetConsole(true);
-        fs::remove_all(data);
     }
     Inject::Container& Current(const std::string& name) { return Testing::ContainerOf(*app, name); }
     void SwitchTo(const std::string& from, const std::string& to, std::function<void()> onSwitching = {}) {

@@ -2,6 +2,8 @@
 // the match switches, the letterboxing viewport, the background scale and the shrinking content fitter.
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -232,17 +234,14 @@ TEST_F(ScreenTest, MatchSwitchesFollowTheCameraAspect) {
 TEST_F(ScreenTest, BackgroundItemsTakeTheScaleOfTheScreenShape) {
     UI::UiHarness ui({}, 2000, 1000);
     RegisterWidgetComponents(ui.Registry());
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tidewell-fitting-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "Background.json") << R"({
+    const TestKit::TempFolder folder{"fitting"};
+    folder.Write("Background.json", R"({
         "name": "Background",
         "components": { "BackGroundItemsScale": { "_scale19x9": 1.3, "_scale16x9": 1.1, "_scale4x3": 0.8,
                                                   "_scalingItems": ["Sea", "Sky"] } },
-        "children": [ { "name": "Sea" }, { "name": "Sky" }, { "name": "Sun" } ] })";
+        "children": [ { "name": "Sea" }, { "name": "Sky" }, { "name": "Sun" } ] })");
     UI::LayoutLoader loader(folder, ui.Registry());
     auto made = loader.Instantiate("Background", ui.Root());
-    std::filesystem::remove_all(folder);
     ASSERT_TRUE(made) << made.Error();
     const float expected = 1.1f + 2.0f / 3.0f * (1.3f - 1.1f);  // aspect 2.0
     for (const char* name : {"Sea", "Sky"}) {

@@ -2,6 +2,8 @@
 // the pair snap and the fading scroll bar.
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -348,7 +350,6 @@ protected:
     void SetUp() override {
         Engine::Log::SetConsole(false);
         RegisterWidgetComponents(ui.Registry());
-        std::filesystem::create_directories(folder);
         std::string items;
         for (int i = 0; i < 8; ++i) {
             if (i > 0) items += ",";
@@ -381,12 +382,10 @@ protected:
         hider = pairs->Find("Bar")->GetComponent<ScrollBarHider>();
         ui.Step(2);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     UI::RectTransform& ContentRect() const { return *pairs->Find("Content")->GetComponent<UI::RectTransform>(); }
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tidewell-scroll-" + std::to_string(::getpid()));
+    const TestKit::TempFolder folder{"scroll"};
     UI::UiHarness ui{TIDEWELL_CONFIG_DIR};
     Tween::TweenManager tweens{ui.GetRuntime()};
     std::unique_ptr<UI::LayoutLoader> loader;

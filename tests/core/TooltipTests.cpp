@@ -2,6 +2,8 @@
 // closes (time, press outside, wheel over the list), the invoker, dynamic content and the text tooltip helper.
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -218,16 +220,13 @@ TEST_F(TooltipTest, InvokerWithoutTooltipDoesNothing) {
 }
 
 TEST_F(TooltipTest, DynamicTooltipRebuildsItsContentOnEveryOpening) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tidewell-tooltip-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "Dynamic.json") << R"({
+    const TestKit::TempFolder folder{"tooltip"};
+    folder.Write("Dynamic.json", R"({
         "name": "Dynamic", "sizeDelta": [300, 200],
         "components": { "Image": {}, "CanvasGroup": {}, "DynamicTooltip": { "_container": "Content" } },
-        "children": [ { "name": "Content" } ] })";
+        "children": [ { "name": "Content" } ] })");
     UI::LayoutLoader loader(folder, ui.Registry());
     auto made = loader.Instantiate("Dynamic", ui.Root());
-    std::filesystem::remove_all(folder);
     ASSERT_TRUE(made) << made.Error();
     auto* dynamic = made.RootComponent<DynamicTooltip>();
     ASSERT_NE(dynamic, nullptr);

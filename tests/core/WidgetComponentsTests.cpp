@@ -2,6 +2,8 @@
 // the particle attractor, the water flares and the atlas loader.
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,18 +40,16 @@ protected:
     void SetUp() override {
         Engine::Log::SetConsole(false);
         RegisterWidgetComponents(ui.Registry());
-        fs::create_directories(folder);
         loader = std::make_unique<UI::LayoutLoader>(folder, ui.Registry());
         ui.Step();  // the canvas is placed on the screen
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     UI::LayoutResult Make(const std::string& name, const std::string& json, UI::InstantiateOptions options = {}) {
         std::ofstream(folder / (name + ".json")) << json;
         return loader->Instantiate(name, ui.Root(), options);
     }
 
-    const fs::path folder = fs::temp_directory_path() / ("tidewell-widgets-" + std::to_string(::getpid()));
+    const TestKit::TempFolder folder{"widgets"};
     UI::UiHarness ui{TIDEWELL_CONFIG_DIR};
     Tween::TweenManager tweens{ui.GetRuntime()};
     std::unique_ptr<UI::LayoutLoader> loader;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include "TestApplication.h"
 
 #include <unistd.h>
@@ -47,7 +49,6 @@ namespace fs = std::filesystem;
 class CommonWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::remove_all(_data);
         Engine::Log::SetConsole(false);
         RegisterWindowComponents(_registry);
         _loader = std::make_unique<UI::LayoutLoader>(TIDEWELL_CONFIG_DIR, _registry);
@@ -62,7 +63,6 @@ protected:
         app.reset();
         Localization::LocalizationService::ResetState();
         Engine::Log::SetConsole(true);
-        fs::remove_all(_data);
     }
 
     void BuildScene(Engine::Scene& scene) {
@@ -108,7 +108,7 @@ protected:
     std::unique_ptr<Application> app;
 
 private:
-    fs::path _data = fs::temp_directory_path() / ("tidewell-common-windows-" + std::to_string(::getpid()));
+    TestKit::TempFolder _data{"common-windows"};
     UI::ComponentRegistry _registry;
     std::unique_ptr<UI::LayoutLoader> _loader;
     UI::EventSystem* _events = nullptr;
@@ -258,9 +258,8 @@ TEST_F(CommonWindows, InfoEntranceBringsEveryStepHome) {
 
 // A window of its own layout, in a folder of its own, to see the hard-level skin swap.
 TEST(WindowSkin, ShowDifficultSwapsThePicturesThatArePresent) {
-    const fs::path folder = fs::temp_directory_path() / ("tidewell-window-skin-" + std::to_string(::getpid()));
-    fs::create_directories(folder / "Layouts");
-    std::ofstream(folder / "Layouts/Skinned.json") << R"({
+    const TestKit::TempFolder folder{"window-skin"};
+    folder.Write("Layouts/Skinned.json", R"({
       "name": "Skinned",
       "components": { "Window": { "_bodyBackground": "Body", "_closeWindow": "Close",
                                   "_difficultBodySprite": "hard_body", "_difficultHeaderSprite": "hard_header",
@@ -271,7 +270,7 @@ TEST(WindowSkin, ShowDifficultSwapsThePicturesThatArePresent) {
         { "name": "Close", "components": { "Image": { "sprite": "close" },
                                            "Button": { "spriteState": { "disabledSprite": "close_disabled" } } } }
       ]
-    })";
+    })");
     {
         UI::UiHarness ui(folder);
         RegisterWindowComponents(ui.Registry());
@@ -285,7 +284,6 @@ TEST(WindowSkin, ShowDifficultSwapsThePicturesThatArePresent) {
         EXPECT_EQ(close->GetSpriteState().pressedSprite.Get()->Name(), "hard_close_pressed");
         EXPECT_EQ(close->GetSpriteState().disabledSprite.Name(), "close_disabled");  // the rest of the set stays
     }
-    fs::remove_all(folder);
 }
 
 }  // namespace

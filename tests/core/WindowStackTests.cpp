@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include "TestApplication.h"
 
 #include <unistd.h>
@@ -84,7 +86,6 @@ class WindowScene : public ::testing::Test {
 protected:
     void SetUp() override {
         journal.clear();
-        fs::remove_all(data);
         Engine::Log::SetConsole(false);
         RegisterWindowComponents(_registry);
         RegisterWidgetComponents(_registry);
@@ -105,7 +106,6 @@ protected:
         app.reset();
         Localization::LocalizationService::ResetState();
         Engine::Log::SetConsole(true);
-        fs::remove_all(data);
     }
 
     void BuildScene(Engine::Scene& scene) {
@@ -169,7 +169,7 @@ protected:
     bool drawn = false;  // frames are drawn only for the screenshots
     std::unique_ptr<Application> app;
 
-    fs::path data = fs::temp_directory_path() / ("tidewell-windows-" + std::to_string(::getpid()));
+    TestKit::TempFolder data{"windows"};
 
 private:
     UI::ComponentRegistry _registry;

@@ -1,6 +1,8 @@
 #include "online/RealTime.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/TempFolder.h"
 #include <httplib.h>
 
 #include <atomic>
@@ -50,9 +52,7 @@ struct TimeServer {
 };
 
 struct RealTimeFixture : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("tidewell-realtime-" + std::to_string(::getpid()) + "-" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TestKit::TempFolder folder{"realtime"};
     Engine::Runtime runtime{Engine::TimingMode::Virtual};
     std::unique_ptr<Engine::PreferenceStore> prefs;
     std::unique_ptr<Net::HttpClient> http;
@@ -60,8 +60,6 @@ struct RealTimeFixture : ::testing::Test {
     std::unique_ptr<TimeServer> server = std::make_unique<TimeServer>();
 
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         prefs = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
         http = std::make_unique<Net::HttpClient>();
         pump = runtime.AddPump([this] { http->Pump(); });
@@ -70,7 +68,6 @@ struct RealTimeFixture : ::testing::Test {
         pump.Disconnect();
         http.reset();
         server.reset();
-        std::filesystem::remove_all(folder);
     }
     std::unique_ptr<RealTime> MakeClock(const std::string& url) {
         return std::make_unique<RealTime>(*prefs, *http, OnlineSettings{url});

@@ -7,7 +7,7 @@
 #include "platform/audio/Tone.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
-#include "tests/platform/audio/AudioTestFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace Sound {
 namespace {
@@ -39,7 +39,7 @@ TEST(AudioDeviceTest, FallsBackToTheDummyDriverWhenTheSystemDriverFails) {
 class AudioClipTest : public ::testing::TestWithParam<bool> {
 protected:
     std::shared_ptr<AudioDevice> device = GetParam() ? AudioDevice::OpenSilent() : AudioDevice::Open();
-    Testing::TemporaryFolder folder;
+    TestKit::TempFolder folder{"audio"};
 };
 
 TEST_P(AudioClipTest, LoadsAWavFileWithItsLength) {

@@ -9,7 +9,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "tests/platform/audio/AudioTestFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace Sound {
 namespace {
@@ -42,7 +42,7 @@ protected:
 
     Engine::Runtime runtime{Engine::TimingMode::Virtual};
     std::shared_ptr<AudioDevice> device = GetParam() ? AudioDevice::OpenSilent() : AudioDevice::Open();
-    Testing::TemporaryFolder folder;
+    TestKit::TempFolder folder{"audio"};
     Engine::Node* node = nullptr;
     AudioSource* source = nullptr;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,19 +17,15 @@ namespace {
 class DeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tidewell-device-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
         Log::SetConsole(false);
     }
     void TearDown() override {
         Log::SetConsole(true);
-        std::filesystem::remove_all(_folder);
     }
 
     Device Make() const { return Device(_folder, "1.4.2", "com.tidewell.game"); }
 
-    std::filesystem::path _folder;
+    TestKit::TempFolder _folder{"device"};
 };
 
 bool IsHexId(const std::string& id) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -10,14 +12,7 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tidewell-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
-
-    std::filesystem::path _folder;
+    TestKit::TempFolder _folder{"files"};
 };
 
 TEST_F(FilesTest, WriteAtomicReplacesWholeAndLeavesNoTemporary) {

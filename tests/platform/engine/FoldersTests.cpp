@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -60,9 +62,7 @@ TEST(Folders, DataFolderComesFromTheFlagThenTheVariableThenXdgThenHome) {
 }
 
 TEST(Folders, OpenCreatesTheDataFolderAndNeedsTheAssets) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tidewell-folders-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path root = pattern;
+    const TestKit::TempFolder root{"folders"};
 
     auto folders = Folders::Open(root / "data" / "tidewell", TIDEWELL_CONFIG_DIR);
     ASSERT_TRUE(folders) << folders.Error();
@@ -74,7 +74,6 @@ TEST(Folders, OpenCreatesTheDataFolderAndNeedsTheAssets) {
     ASSERT_FALSE(noAssets);
     EXPECT_NE(noAssets.Error().find("missing-config"), std::string::npos);
     EXPECT_FALSE(Folders::Open({}, TIDEWELL_CONFIG_DIR));
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -19,18 +21,14 @@ using namespace std::string_literals;
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tidewell-prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
         _file = _folder / PreferenceStore::DefaultFileName;
         Log::SetConsole(false);
     }
     void TearDown() override {
         Log::SetConsole(true);
-        std::filesystem::remove_all(_folder);
     }
 
-    std::filesystem::path _folder;
+    TestKit::TempFolder _folder{"prefs"};
     std::filesystem::path _file;
 };
 

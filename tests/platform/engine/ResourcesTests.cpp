@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -11,9 +13,6 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tidewell-resources-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _root = pattern;
         Write("config/Config/Application.json", R"({"Game":1})");
         Write("config/Config/Application.txt", "the .json wins");
         Write("config/Config/Notes.txt", "notes");
@@ -26,7 +25,6 @@ protected:
         Write("secret.json", "outside");
         ASSERT_TRUE(Files::CreateFolder(_root / "config/Sounds/Game/Nested"));
     }
-    void TearDown() override { std::filesystem::remove_all(_root); }
 
     void Write(const std::string& relative, const std::string& text) {
         auto path = _root / relative;
@@ -34,7 +32,7 @@ protected:
         ASSERT_TRUE(Files::WriteAtomic(path, text));
     }
 
-    std::filesystem::path _root;
+    TestKit::TempFolder _root{"resources"};
 };
 
 TEST_F(ResourcesTest, NamesWithoutExtensionFindTheirFile) {

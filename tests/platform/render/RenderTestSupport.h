@@ -10,6 +10,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,23 +45,6 @@ inline SpritePtr SolidSprite(Color32 color, float units = 1, Vector2 pivot = {0.
     texture->SetFilter(Texture::Filter::Point);
     return Sprite::Create(texture, {0, 0, pixels, pixels}, pivot, 10);
 }
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tidewell-render-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-        _path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 class OffscreenTest : public ::testing::Test {
 protected:

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(ScreenshotTest, SavedFrameIsAReadablePng) {
-    TemporaryFolder folder;
+    TestKit::TempFolder folder{"render"};
     const auto file = folder.Path() / "frame.png";
     ASSERT_TRUE(_graphics.System().SaveScreenshot(file));
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
@@ -51,7 +51,7 @@ TEST_F(ScreenshotTest, OffscreenCaptureAtAnySize) {
 TEST_F(ScreenshotTest, FramesKeepRunningAndMissingFolderFailsClearly) {
     _runtime.RunFrames(3);
     EXPECT_EQ(_graphics.System().LastCommandCount(), 2u);
-    TemporaryFolder folder;
+    TestKit::TempFolder folder{"render"};
     Engine::LogCapture log;
     EXPECT_FALSE(_graphics.System().SaveScreenshot(folder.Path() / "missing" / "frame.png"));
     EXPECT_TRUE(log.Contains("Screenshot not saved"));
@@ -71,7 +71,7 @@ TEST_F(WindowTest, WindowFrameCanBeReadBack) {
     ASSERT_EQ(image.Width(), Size);
     EXPECT_TRUE(Near(image.PixelAt(100, 100), Red()));
     EXPECT_TRUE(Near(image.PixelAt(10, 10), Backdrop()));
-    TemporaryFolder folder;
+    TestKit::TempFolder folder{"render"};
     EXPECT_TRUE(_graphics.System().SaveScreenshot(folder.Path() / "window.png"));
     EXPECT_TRUE(Image::Load(folder.Path() / "window.png"));
 }
@@ -87,7 +87,7 @@ TEST_F(NullTargetTest, DrawsNothingAndSavesNothing) {
     EXPECT_EQ(_graphics.GetRenderer().Width(), Size);
     EXPECT_EQ(_graphics.System().LastCommandCount(), 1u) << "the list is still built";
     EXPECT_TRUE(Frame().Empty());
-    TemporaryFolder folder;
+    TestKit::TempFolder folder{"render"};
     Engine::LogCapture log;
     EXPECT_FALSE(_graphics.System().SaveScreenshot(folder.Path() / "none.png"));
     EXPECT_FALSE(Engine::Files::FileExists(folder.Path() / "none.png"));

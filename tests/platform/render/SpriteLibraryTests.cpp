@@ -56,7 +56,7 @@ TEST_F(SpriteLibraryTest, PlaceholderIsAShapeWithALabel) {
 }
 
 TEST_F(SpriteLibraryTest, AnyNameGivesASprite) {
-    TemporaryFolder assets;
+    TestKit::TempFolder assets{"sprites"};
     SpriteLibrary library(_fonts, assets.Path());
     Engine::LogCapture log;
     const std::string odd[] = {"", "../../etc/passwd", "/etc/hosts", "a\\b", "C:x", "Sprites/../../x", "名前_アイコン",
@@ -73,7 +73,7 @@ TEST_F(SpriteLibraryTest, AnyNameGivesASprite) {
 }
 
 TEST_F(SpriteLibraryTest, RealPictureIsUsedAndABrokenOneIsReplaced) {
-    TemporaryFolder assets;
+    TestKit::TempFolder assets{"sprites"};
     ASSERT_TRUE(Engine::Files::CreateFolder(assets.Path() / "Sprites"));
     const Image picture(3, 2, {Red(), Green(), Blue(), Blue(), Green(), {10, 20, 30, 128}});
     ASSERT_TRUE(picture.SavePng(assets.Path() / "Sprites/hero.png"));

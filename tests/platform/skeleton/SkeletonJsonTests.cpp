@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -52,9 +54,8 @@ TEST(SkeletonJsonTest, DurationDefaultsToTheLastKey) {
 }
 
 TEST(SkeletonJsonTest, LoadsAResourceByName) {
-    const auto root = std::filesystem::temp_directory_path() / ("skeleton-json-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(root / "Skeletons");
-    std::ofstream(root / "Skeletons" / "gift_box.json") << Testing::SampleText();
+    const TestKit::TempFolder root{"skeleton"};
+    root.Write("Skeletons/gift_box.json", Testing::SampleText());
     Engine::Resources resources(root);
 
     auto loaded = SkeletonJson::Load(resources, "Skeletons/gift_box");
@@ -66,7 +67,6 @@ TEST(SkeletonJsonTest, LoadsAResourceByName) {
     EXPECT_FALSE(missing);
     EXPECT_NE(missing.Error.find("Skeletons/nothing"), std::string::npos) << missing.Error;
     EXPECT_TRUE(log.Contains("Skeletons/nothing"));
-    std::filesystem::remove_all(root);
 }
 
 struct BadCase {

@@ -17,7 +17,8 @@
 namespace Skeleton::Testing {
 
 inline std::string SampleText() {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "gift_box.json");
+    // Found from the source tree, not __FILE__: the compiler may be given a relative path.
+    std::ifstream file(std::filesystem::path(TIDEWELL_CONFIG_DIR).parent_path() / "tests/platform/skeleton/gift_box.json");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

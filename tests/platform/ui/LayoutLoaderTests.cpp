@@ -80,7 +80,7 @@ protected:
         folder.Write("Layouts/WindowFrame.json", WindowFrame);
     }
 
-    TemporaryFolder folder;
+    TestKit::TempFolder folder{"ui"};
     UiHarness ui;
 };
 

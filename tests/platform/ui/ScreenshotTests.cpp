@@ -50,7 +50,7 @@ TEST_F(ScreenshotTest, ImagesGroupsAndMasksShowWhereTheyShould) {
     dial.SetFillAmount(0.25f);
 
     ui.Step();
-    TemporaryFolder folder;
+    TestKit::TempFolder folder{"ui-shot"};
     ASSERT_TRUE(ui.SavePng(folder.Path() / "canvas.png"));
     const auto loaded = Render::Image::Load(folder.Path() / "canvas.png");
     ASSERT_TRUE(loaded) << loaded.Error();
