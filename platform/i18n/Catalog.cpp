@@ -1,5 +1,7 @@
 #include "platform/i18n/Catalog.h"
 
+#include "platform/engine/Log.h"
+
 #include <string>
 
 namespace I18n {
@@ -119,9 +121,13 @@ Result<Catalog> Catalog::Read(std::span<const std::uint8_t> bytes) {
 
     std::string_view forms;
     if (FindPluralForms(catalog._header, forms)) {
-        auto rule = PluralRule::Parse(forms);
-        if (!rule) return R::Failure(rule.Error());
-        catalog._plural = std::move(rule).Value();
+        // A broken rule costs the plural forms, not the whole catalog: the default rule stands in.
+        if (auto rule = PluralRule::Parse(forms)) {
+            catalog._plural = std::move(rule).Value();
+        } else {
+            Engine::Log::Warning("The catalog's plural rule \"{0}\" does not parse ({1}); plurals follow n != 1",
+                                 forms, rule.Error());
+        }
     }
     return catalog;
 }

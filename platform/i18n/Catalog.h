@@ -11,8 +11,8 @@
 //
 // Reading accepts both byte orders and revisions 0 and 1, and refuses data that is truncated or whose tables,
 // offsets or lengths point outside it, with an error; it never reads past the data. The hash table is not
-// used. The header entry (empty msgid) gives the plural rule ("Plural-Forms:"); a rule that does not parse
-// refuses the catalog. Texts are taken as UTF-8 bytes, unchanged.
+// used. The header entry (empty msgid) gives the plural rule ("Plural-Forms:"); a rule that does not parse is
+// logged and the default rule (n != 1) is used. Texts are taken as UTF-8 bytes, unchanged.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Log.h"
 #include "tests/platform/i18n/MoFile.h"
 
 namespace I18n {
@@ -160,12 +161,22 @@ TEST(CatalogReader, LyingTablesAndOffsetsAreRefused) {
     EXPECT_TRUE(Catalog::Read(with(4, 1u << 16 | 1u)));
 }
 
-TEST(CatalogReader, ABadPluralRuleRefusesTheCatalog) {
+TEST(CatalogReader, ABadPluralRuleFallsBackToTheDefaultRuleAndIsLogged) {
     for (const char* forms : {"nplurals=3; plural=n %;", "nplurals=0; plural=0;", "plural=n != 1;", "nplurals=2;",
                               "nplurals=two; plural=n;", "nplurals=101; plural=n;"}) {
-        auto catalog = Catalog::Read(WriteMo({{"", Testing::Header(forms)}, {"a", "b"}}));
-        ASSERT_FALSE(catalog) << forms;
-        EXPECT_NE(catalog.Error().find("Plural"), std::string::npos) << catalog.Error();
+        SCOPED_TRACE(forms);
+        Engine::LogCapture log(Engine::LogLevel::Warning);
+        auto catalog = Catalog::Read(WriteMo({{"", Testing::Header(forms)},
+                                              {"a", "b"},
+                                              {Nul("{0} star", "{0} stars"), Nul("one", "many")}}));
+        ASSERT_TRUE(catalog) << catalog.Error();
+        EXPECT_EQ(catalog.Value().GetString("a"), "b");
+        EXPECT_EQ(catalog.Value().Plural().Count(), 2);
+        EXPECT_EQ(catalog.Value().GetPluralString("{0} star", "{0} stars", 1), "one");
+        EXPECT_EQ(catalog.Value().GetPluralString("{0} star", "{0} stars", 0), "many");
+        EXPECT_EQ(catalog.Value().GetPluralString("{0} star", "{0} stars", 5), "many");
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("plural rule"), std::string::npos) << log.Lines()[0];
     }
 }
 
