@@ -1,11 +1,19 @@
 // tidewell: the game. Flags are listed in the README.
+#include <unistd.h>
+
+#include <charconv>
+#include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/Startup/Application.h"
 #include "platform/engine/Log.h"
@@ -15,8 +23,36 @@ namespace {
 volatile std::sig_atomic_t quitRequested = 0;
 volatile std::sig_atomic_t pauseRequest = 0;  // 1 pause, 2 resume
 
-extern "C" void OnQuitSignal(int) { quitRequested = 1; }
+// The first quit signal asks for a clean quit between frames; a second one ends the program at once (every
+// store on disk is replaced whole, so nothing is left half written).
+extern "C" void OnQuitSignal(int signal) {
+    if (quitRequested) {
+        struct sigaction fallback {};
+        fallback.sa_handler = SIG_DFL;
+        ::sigaction(signal, &fallback, nullptr);
+        ::raise(signal);
+        return;
+    }
+    quitRequested = 1;
+}
 extern "C" void OnPauseSignal(int signal) { pauseRequest = signal == SIGUSR1 ? 1 : 2; }
+
+void Handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    ::sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+}
+
+void InstallSignalHandlers() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) Handle(signal, OnQuitSignal);
+    Handle(SIGUSR1, OnPauseSignal);
+    Handle(SIGUSR2, OnPauseSignal);
+    // A closed pipe or a full file-size limit fails the write, which is reported, instead of ending the program.
+    Handle(SIGPIPE, SIG_IGN);
+    Handle(SIGXFSZ, SIG_IGN);
+}
 
 struct Flags {
     bool headless = false;
@@ -29,52 +65,92 @@ struct Flags {
     Engine::LogLevel logLevel = Engine::LogLevel::Info;
 };
 
+constexpr std::string_view UsageText =
+    "usage: tidewell [--headless] [--fast] [--data-dir DIR] [--assets-dir DIR] [--frames N]\n"
+    "                [--seconds S] [--screenshot PATH] [--log-level debug|info|warning|error|none] [--help]\n";
+
 int Usage(std::string_view problem) {
-    std::cerr << "tidewell: " << problem << "\n"
-              << "usage: tidewell [--headless] [--fast] [--data-dir DIR] [--assets-dir DIR] [--frames N]\n"
-              << "                [--seconds S] [--screenshot PATH] [--log-level debug|info|warning|error|none]\n";
+    std::cerr << "tidewell: " << problem << "\n" << UsageText;
     return 2;
+}
+
+// The whole text must be the number.
+template <class Number>
+bool ParseNumber(std::string_view text, Number& out) {
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && at == end && !text.empty();
+}
+
+// Why a screenshot could not be written to `path`, found before the run rather than after it.
+std::optional<std::string> ScreenshotProblem(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return path.string() + " is a folder";
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder, error))
+        return "the folder " + folder.string() + " does not exist";
+    if (::access(folder.c_str(), W_OK) != 0) return "cannot write in " + folder.string() + ": " + std::strerror(errno);
+    if (std::filesystem::exists(path, error) && ::access(path.c_str(), W_OK) != 0)
+        return "cannot write " + path.string() + ": " + std::strerror(errno);
+    return std::nullopt;
 }
 
 std::optional<Flags> Parse(int argc, char** argv, int& status) {
     Flags flags;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= argc) return std::nullopt;
-            return std::string(argv[++i]);
-        };
-        try {
-            if (arg == "--headless") flags.headless = true;
-            else if (arg == "--fast") flags.fast = true;
-            else if (arg == "--data-dir" || arg == "--assets-dir" || arg == "--frames" || arg == "--seconds" ||
-                     arg == "--log-level" || arg == "--screenshot") {
-                auto v = value();
-                if (!v) {
-                    status = Usage(std::string(arg) + " needs a value");
-                    return std::nullopt;
-                }
-                if (arg == "--data-dir") flags.dataDir = *v;
-                else if (arg == "--assets-dir") flags.configDir = *v;
-                else if (arg == "--frames") flags.frames = std::stoll(*v);
-                else if (arg == "--seconds") flags.seconds = std::stod(*v);
-                else if (arg == "--screenshot") flags.screenshot = *v;
-                else if (!Engine::ParseLogLevel(*v, flags.logLevel)) {
-                    status = Usage("unknown log level " + *v);
-                    return std::nullopt;
-                }
-            } else {
-                status = Usage("unknown flag " + std::string(arg));
-                return std::nullopt;
-            }
-        } catch (const std::exception&) {
-            status = Usage("bad number for " + std::string(arg));
+        if (arg == "--help" || arg == "-h") {
+            std::cout << UsageText;
+            status = 0;
             return std::nullopt;
         }
-    }
-    if ((flags.frames && *flags.frames < 0) || (flags.seconds && *flags.seconds < 0)) {
-        status = Usage("--frames and --seconds take a number of at least 0");
-        return std::nullopt;
+        if (arg == "--headless") {
+            flags.headless = true;
+        } else if (arg == "--fast") {
+            flags.fast = true;
+        } else if (arg == "--data-dir" || arg == "--assets-dir" || arg == "--frames" || arg == "--seconds" ||
+                   arg == "--log-level" || arg == "--screenshot") {
+            if (i + 1 >= argc) {
+                status = Usage(std::string(arg) + " needs a value");
+                return std::nullopt;
+            }
+            const std::string value = argv[++i];
+            if (value.empty()) {
+                status = Usage(std::string(arg) + " needs a value that is not empty");
+                return std::nullopt;
+            }
+            if (arg == "--data-dir") {
+                flags.dataDir = value;
+            } else if (arg == "--assets-dir") {
+                flags.configDir = value;
+            } else if (arg == "--frames") {
+                long long frames = 0;
+                if (!ParseNumber(value, frames) || frames < 0) {
+                    status = Usage("--frames takes a whole number of at least 0, not \"" + value + "\"");
+                    return std::nullopt;
+                }
+                flags.frames = frames;
+            } else if (arg == "--seconds") {
+                double seconds = 0;
+                if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {
+                    status = Usage("--seconds takes a finite number of at least 0, not \"" + value + "\"");
+                    return std::nullopt;
+                }
+                flags.seconds = seconds;
+            } else if (arg == "--screenshot") {
+                if (auto problem = ScreenshotProblem(value)) {
+                    status = Usage("--screenshot: " + *problem);
+                    return std::nullopt;
+                }
+                flags.screenshot = value;
+            } else if (!Engine::ParseLogLevel(value, flags.logLevel)) {
+                status = Usage("unknown log level " + value);
+                return std::nullopt;
+            }
+        } else {
+            status = Usage("unknown flag " + std::string(arg));
+            return std::nullopt;
+        }
     }
     return flags;
 }
@@ -87,10 +163,7 @@ int main(int argc, char** argv) {
     if (!flags) return status;
     Engine::Log::SetLevel(flags->logLevel);
 
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
-    std::signal(SIGUSR1, OnPauseSignal);
-    std::signal(SIGUSR2, OnPauseSignal);
+    InstallSignalHandlers();
 
     try {
         Tidewell::ApplicationOptions options;

@@ -4,6 +4,7 @@
 #include "platform/engine/Files.h"
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 namespace Engine {
@@ -20,17 +21,25 @@ public:
     // (a relative $XDG_DATA_HOME is ignored, as its standard says). Empty when there is no home folder either.
     static Path ChooseDataFolder(const Path& explicitPath = {});
 
-    // Creates the data folder when missing; the assets folder must exist.
+    // The file in the data folder that a running program holds locked.
+    static constexpr const char* LockFileName = ".lock";
+
+    // Creates the data folder when missing and locks it for as long as this object or a copy of it lives; the
+    // assets folder must exist. A data folder that another program (or another Folders) holds is refused, so two
+    // runs never write over each other's files. Where no lock can be taken at all (a read-only folder, a file
+    // system without locks) the folder opens unlocked, with a warning.
     static FileResult<Folders> Open(const Path& dataFolder, const Path& assetsFolder);
 
     const Path& Data() const { return _data; }
     const Path& Assets() const { return _assets; }
 
 private:
-    Folders(Path data, Path assets) : _data(std::move(data)), _assets(std::move(assets)) {}
+    Folders(Path data, Path assets, std::shared_ptr<const int> lock)
+        : _data(std::move(data)), _assets(std::move(assets)), _lock(std::move(lock)) {}
 
     Path _data;
     Path _assets;
+    std::shared_ptr<const int> _lock;  // the locked file's descriptor, closed with the last copy
 };
 
 }  // namespace Engine

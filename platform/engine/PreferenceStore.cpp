@@ -290,7 +290,11 @@ void PreferenceStore::Load() {
     auto text = Files::ReadText(_file);
     if (!text) {
         if (text.Code() == std::errc::no_such_file_or_directory) return;
-        KeepAside(text.Error());
+        // Permissions or the disk: the file may be fine, so it stays where it is and is never written over.
+        _writable = false;
+        Log::Error("The preference store {0} could not be read ({1}); it stays as it is, the preferences start "
+                   "from their defaults and will not be saved",
+                   _file.string(), text.Error());
         return;
     }
     try {

@@ -10,8 +10,10 @@
 // arrays, round-trip whatever bytes they hold.
 //
 // Opening never fails: a missing file is an empty store; a file that does not parse is kept aside as
-// "<file>.corrupt-<n>", logged, and the store starts empty. A failed write is logged and returned; the value in
-// memory is set all the same and goes out with the next successful write.
+// "<file>.corrupt-<n>", logged, and the store starts empty. A file that cannot be read (permissions, a disk
+// error, a folder in its place) stays where it is: the store starts empty and is never saved over it. A failed
+// write is logged and returned; the value in memory is set all the same and goes out with the next successful
+// write.
 //
 // Main thread only.
 #include "platform/engine/Files.h"
@@ -60,7 +62,7 @@ public:
     bool HasUnsavedChanges() const { return _unsaved; }
 
     const std::filesystem::path& File() const { return _file; }
-    // Where a store file that could not be read was moved when the store opened; empty when none was.
+    // Where a store file that did not parse was moved when the store opened; empty when none was.
     const std::filesystem::path& KeptAside() const { return _keptAside; }
 
     // Defers the writes of the changes made while it lives to its end (batches nest; the outermost writes).

@@ -4,6 +4,11 @@
 
 #include "tests/support/TempFolder.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -74,6 +79,37 @@ TEST(Folders, OpenCreatesTheDataFolderAndNeedsTheAssets) {
     ASSERT_FALSE(noAssets);
     EXPECT_NE(noAssets.Error().find("missing-config"), std::string::npos);
     EXPECT_FALSE(Folders::Open({}, TIDEWELL_CONFIG_DIR));
+}
+
+TEST(Folders, ADataFolderInUseIsRefusedUntilItsHolderEnds) {
+    const TestKit::TempFolder root{"folders-lock"};
+    const auto data = root / "data";
+    std::optional<Folders> first = Folders::Open(data, TIDEWELL_CONFIG_DIR).Value();
+    const Folders copy = *first;  // a copy holds the same lock
+
+    auto second = Folders::Open(data, TIDEWELL_CONFIG_DIR);
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.Error().find("in use by another running program"), std::string::npos) << second.Error();
+    EXPECT_NE(second.Error().find(data.string()), std::string::npos) << second.Error();
+
+    // Another process is refused as well.
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) ::_exit(Folders::Open(data, TIDEWELL_CONFIG_DIR) ? 0 : 3);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+
+    first.reset();
+    EXPECT_FALSE(Folders::Open(data, TIDEWELL_CONFIG_DIR)) << "the copy still holds it";
+}
+
+TEST(Folders, TheLockEndsWithItsLastHolder) {
+    const TestKit::TempFolder root{"folders-unlock"};
+    { auto first = Folders::Open(root.Path(), TIDEWELL_CONFIG_DIR); ASSERT_TRUE(first) << first.Error(); }
+    EXPECT_TRUE(Folders::Open(root.Path(), TIDEWELL_CONFIG_DIR));
+    EXPECT_TRUE(Files::FileExists(root / Folders::LockFileName));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/TempFolder.h"
 
 #include <unistd.h>
@@ -181,7 +183,7 @@ TEST_F(PreferenceStoreTest, CrashBeforeTheRenameKeepsThePreviousStore) {
     EXPECT_TRUE(log.Contains("unfinished"));
 }
 
-TEST_F(PreferenceStoreTest, UnreadableStoreIsKeptAsideLoggedAndStartsFromDefaults) {
+TEST_F(PreferenceStoreTest, StoreThatDoesNotParseIsKeptAsideLoggedAndStartsFromDefaults) {
     const std::vector<std::string> broken = {
         "{not json",
         "",
@@ -207,6 +209,42 @@ TEST_F(PreferenceStoreTest, UnreadableStoreIsKeptAsideLoggedAndStartsFromDefault
         EXPECT_NE(log.Lines()[0].find(aside.string()), std::string::npos);
         ASSERT_TRUE(store.SetInt("level", 2));
         EXPECT_EQ(PreferenceStore(_file).GetInt("level"), 2);
+    }
+}
+
+// A store the system will not read may be perfectly good: it is neither moved nor written over.
+TEST_F(PreferenceStoreTest, StoreThatCannotBeReadStaysWhereItIsAndIsNeverSaved) {
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path()> make;  // returns the store's path
+    };
+    const Case cases[] = {
+        {"a folder in its place",
+         [&] {
+             std::filesystem::create_directories(_file / "inside");
+             return _file;
+         }},
+        {"a file in place of its folder",
+         [&] {
+             _folder.Write("blocked", "a file");
+             return _folder / "blocked" / "prefs.json";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = c.make();
+        const auto before = Files::ListFiles(_folder).Value();
+        LogCapture log(LogLevel::Error);
+        PreferenceStore store(file);
+        EXPECT_TRUE(store.KeptAside().empty());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("stays as it is"), std::string::npos) << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find(file.string()), std::string::npos) << log.Lines()[0];
+
+        EXPECT_FALSE(store.SetInt("level", 2));
+        EXPECT_EQ(store.GetInt("level"), 2);  // the run goes on with the value in memory
+        EXPECT_EQ(Files::ListFiles(_folder).Value(), before);
+        EXPECT_TRUE(Files::FolderExists(_file / "inside") || !Files::Exists(_file));
     }
 }
 

@@ -1,0 +1,223 @@
+// The real program, started as a child process: its flags, its signals and its data folder lock.
+#include <gtest/gtest.h>
+
+#include "tests/support/TempFolder.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A bound on every wait, so a program that never ends fails the test instead of hanging it.
+constexpr auto Patience = std::chrono::seconds(60);
+
+// The program running with standard output and error into one pipe.
+class Program {
+public:
+    // `inChild` runs in the child just before the program starts (limits, closed outputs).
+    explicit Program(std::vector<std::string> args, const std::function<void()>& inChild = {}, bool captured = true) {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        if (!captured) ::close(fds[0]);  // nobody reads: every write fails
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            ::dup2(fds[1], STDERR_FILENO);
+            if (inChild) inChild();
+            std::vector<char*> argv;
+            static std::string program = TIDEWELL_PROGRAM;
+            argv.push_back(program.data());
+            for (auto& arg : args) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        _out = captured ? fds[0] : -1;
+    }
+    ~Program() {
+        if (_pid > 0 && !_ended) {
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, nullptr, 0);
+        }
+        if (_out >= 0) ::close(_out);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Reads the output until it holds `text`; false at its end or when patience runs out.
+    bool WaitFor(const std::string& text) {
+        const auto deadline = std::chrono::steady_clock::now() + Patience;
+        while (_output.find(text) == std::string::npos) {
+            if (!ReadSome(deadline)) return false;
+        }
+        return true;
+    }
+    void Send(int signal) const { ::kill(_pid, signal); }
+
+    // Waits for the end and returns the raw wait status.
+    int Wait() {
+        const auto deadline = std::chrono::steady_clock::now() + Patience;
+        while (_out >= 0 && ReadSome(deadline)) {
+        }
+        int status = 0;
+        while (::waitpid(_pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the program did not end";
+                ::kill(_pid, SIGKILL);
+                ::waitpid(_pid, &status, 0);
+                break;
+            }
+            ::usleep(10000);
+        }
+        _ended = true;
+        return status;
+    }
+    // The exit code, or -1 when the program ended by a signal.
+    int ExitCode() {
+        const int status = Wait();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    const std::string& Output() const { return _output; }
+
+private:
+    bool ReadSome(std::chrono::steady_clock::time_point deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd p{_out, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+        char buffer[4096];
+        const ssize_t n = ::read(_out, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        _output.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t _pid = -1;
+    int _out = -1;
+    bool _ended = false;
+    std::string _output;
+};
+
+struct ProgramTest : ::testing::Test {
+    TestKit::TempFolder root{"program"};
+    std::string data = (root / "data").string();
+
+    std::vector<std::string> Args(std::vector<std::string> more) const {
+        std::vector<std::string> args{"--headless", "--data-dir", data};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+};
+
+TEST_F(ProgramTest, BadFlagsAreRefusedWithTheUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "12abc"}, "--frames takes a whole number"},
+        {{"--frames", "-1"}, "--frames takes a whole number"},
+        {{"--frames", " 3"}, "--frames takes a whole number"},
+        {{"--seconds", "nan"}, "--seconds takes a finite number"},
+        {{"--seconds", "inf"}, "--seconds takes a finite number"},
+        {{"--seconds", "1e999"}, "--seconds takes a finite number"},
+        {{"--seconds", "2s"}, "--seconds takes a finite number"},
+        {{"--data-dir", ""}, "--data-dir needs a value that is not empty"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--log-level", "loud"}, "unknown log level loud"},
+        {{"--wobble"}, "unknown flag --wobble"},
+        {{"--screenshot", root.Path().string()}, "is a folder"},
+        {{"--screenshot", (root / "missing" / "shot.png").string()}, "does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " '" + c.args[1] + "'" : ""));
+        Program program(Args(c.args));
+        EXPECT_EQ(program.ExitCode(), 2) << program.Output();
+        EXPECT_NE(program.Output().find(c.said), std::string::npos) << program.Output();
+        EXPECT_NE(program.Output().find("usage: tidewell"), std::string::npos) << program.Output();
+        EXPECT_EQ(program.Output().find("starts"), std::string::npos) << "refused before the start";
+    }
+}
+
+TEST_F(ProgramTest, HelpPrintsTheUsageAndSucceeds) {
+    Program program({"--help"});
+    EXPECT_EQ(program.ExitCode(), 0);
+    EXPECT_EQ(program.Output().rfind("usage: tidewell", 0), 0u) << program.Output();
+}
+
+TEST_F(ProgramTest, RunsItsFramesAndSavesTheScreenshot) {
+    const auto shot = root / "shot.png";
+    Program program(Args({"--fast", "--frames", "3", "--screenshot", shot.string()}));
+    EXPECT_EQ(program.ExitCode(), 0) << program.Output();
+    EXPECT_TRUE(fs::is_regular_file(shot));
+}
+
+TEST_F(ProgramTest, ASecondProgramOnTheSameDataFolderIsRefused) {
+    Program first(Args({"--fast"}));
+    ASSERT_TRUE(first.WaitFor("starts")) << first.Output();
+
+    Program second(Args({"--fast", "--frames", "1"}));
+    EXPECT_EQ(second.ExitCode(), 1) << second.Output();
+    EXPECT_NE(second.Output().find("is in use by another running program"), std::string::npos) << second.Output();
+    EXPECT_EQ(second.Output().find("starts"), std::string::npos) << second.Output();
+
+    first.Send(SIGHUP);  // a hang-up quits cleanly
+    EXPECT_EQ(first.ExitCode(), 0) << first.Output();
+
+    Program third(Args({"--fast", "--frames", "1"}));
+    EXPECT_EQ(third.ExitCode(), 0) << "the folder is free again: " << third.Output();
+}
+
+TEST_F(ProgramTest, EachQuitSignalQuitsCleanlyAndASecondOneQuitsAtOnce) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        Program program(Args({"--fast"}));
+        ASSERT_TRUE(program.WaitFor("starts")) << program.Output();
+        program.Send(signal);
+        EXPECT_EQ(program.ExitCode(), 0) << program.Output();
+    }
+    // Stopped, it receives both; on resuming the first asks for a clean quit and the second ends it there.
+    Program program(Args({"--fast"}));
+    ASSERT_TRUE(program.WaitFor("starts")) << program.Output();
+    program.Send(SIGSTOP);
+    program.Send(SIGINT);
+    program.Send(SIGTERM);
+    program.Send(SIGCONT);
+    const int status = program.Wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << program.Output();
+    EXPECT_TRUE(WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGTERM) << WTERMSIG(status);
+}
+
+TEST_F(ProgramTest, AClosedOutputDoesNotEndTheProgram) {
+    Program program(Args({"--fast", "--frames", "5", "--log-level", "debug"}), {}, false);
+    const int status = program.Wait();
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(ProgramTest, AWriteBeyondTheFileSizeLimitIsReportedNotFatal) {
+    const auto shot = root / "shot.png";
+    Program program(Args({"--fast", "--frames", "2", "--screenshot", shot.string()}), [] {
+        const rlimit small{2048, 2048};  // the screenshot is larger; the preferences are not
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    });
+    const int status = program.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << program.Output();
+    EXPECT_EQ(WEXITSTATUS(status), 1) << program.Output();
+    EXPECT_NE(program.Output().find("Unable to save the screenshot"), std::string::npos) << program.Output();
+}
+
+}  // namespace
