@@ -15,6 +15,7 @@ struct OnlineSettings {
     JSON_FIELDS(DateTimeServerURL)
 };
 
+// Read like every settings resource (core/Settings/SettingsReader.cpp).
 [[nodiscard]] Json::Result ReadSettings(std::string_view text, OnlineSettings& settings);
 
 }  // namespace Tidewell

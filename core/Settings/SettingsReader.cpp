@@ -13,14 +13,44 @@
 #include "events/ScoreTournamentEventSettings.h"
 #include "events/StarTournamentEventSettings.h"
 #include "lobby/MetaGameSettings.h"
+#include "online/OnlineSettings.h"
 #include "platform/json/Json.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <string>
+#include <vector>
 
 namespace Tidewell {
 namespace {
 
+// Collects the keys a settings record reads.
+struct KeyNames {
+    std::vector<std::string_view> names;
+    template <class Member>
+    void operator()(std::string_view name, Member&) {
+        names.push_back(name);
+    }
+};
+
 template <class Settings>
 Json::Result Read(std::string_view text, Settings& settings) {
-    return Json::Read(text, settings, Json::Naming::Exact);
+    if (text.size() > MaxSettingsSize)
+        return Json::Result::Failure(fmt::format("{} bytes, more than the {} a settings resource may hold", text.size(),
+                                                 MaxSettingsSize));
+    if (auto result = Json::Read(text, settings, Json::Naming::Exact); !result) return result;
+    // A resource that sets nothing is the wrong file or a misspelt one, never what was meant.
+    Json::Value document;
+    (void)Json::Read(text, document);
+    if (document.IsObject()) {
+        KeyNames known;
+        settings.Fields(known);
+        for (std::string_view name : known.names)
+            if (document.Find(name) != nullptr) return {};
+        return Json::Result::Failure("none of its keys is a setting it knows (" + fmt::format("{}", fmt::join(known.names, ", ")) + ")");
+    }
+    return {};
 }
 
 }  // namespace
@@ -48,5 +78,6 @@ Json::Result ReadSettings(std::string_view text, Events::LuckyCameraEventSetting
     return Read(text, settings);
 }
 Json::Result ReadSettings(std::string_view text, Events::RaceEventSettings& settings) { return Read(text, settings); }
+Json::Result ReadSettings(std::string_view text, OnlineSettings& settings) { return Read(text, settings); }
 
 }  // namespace Tidewell

@@ -3,9 +3,12 @@
 // Keys are the field names exactly as declared (case-sensitive); a missing key keeps the field's
 // initial value; unknown keys are ignored. The result names the line and column of malformed text or
 // the path of a value of the wrong type; the caller logs it with the resource's name.
+// A text larger than MaxSettingsSize is refused unread, and so is an object that holds none of the record's
+// keys (an empty object, the wrong file, keys in the wrong case).
 // The reading code lives in one source file, so callers compile without the JSON templates.
 #include "platform/json/Result.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace Tidewell {
@@ -37,6 +40,9 @@ struct RaceEventSettings;
 }  // namespace Tidewell::Events
 
 namespace Tidewell {
+
+// The shipped resources are a few kilobytes; a megabyte is a broken or hostile file.
+constexpr std::size_t MaxSettingsSize = 1 << 20;
 
 [[nodiscard]] Json::Result ReadSettings(std::string_view text, ApplicationSettings& settings);
 [[nodiscard]] Json::Result ReadSettings(std::string_view text, Audio::SoundsSetting& settings);

@@ -1,5 +1,8 @@
 #include "core/Startup/ProjectInstaller.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "board/GameSettings.h"
 #include "commerce/OffersManagerSettings.h"
 #include "commerce/PurchaseManagerSettings.h"
@@ -30,101 +33,146 @@ namespace Tidewell {
 template <class Settings>
 std::shared_ptr<Settings> ProjectInstaller::LoadSettingsResource(const Engine::Resources& resources,
                                                                  std::string_view path) {
+    auto fail = [&](const std::string& why) {
+        return SettingsResourceError("Unable to load settings resource " + std::string(path) + ": " + why);
+    };
+    // Too large a file is refused before it is read into memory.
+    if (auto file = resources.Find(path)) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file.Value(), error);
+        if (!error && size > MaxSettingsSize)
+            throw fail(std::to_string(size) + " bytes, more than the " + std::to_string(MaxSettingsSize) +
+                       " a settings resource may hold");
+    }
     auto text = resources.LoadText(path);
-    if (!text) throw SettingsResourceError("Unable to load settings resource " + std::string(path) + ": " + text.Error());
+    if (!text) throw fail(text.Error());
     auto settings = std::make_shared<Settings>();
-    if (auto result = ReadSettings(text.Value(), *settings); !result)
-        throw SettingsResourceError("Unable to load settings resource " + std::string(path) + ": " + result.Error());
+    if (auto result = ReadSettings(text.Value(), *settings); !result) throw fail(result.Error());
     return settings;
 }
 
+struct ProjectInstaller::LoadedSettings {
+    std::shared_ptr<ApplicationSettings> application;
+    std::shared_ptr<Audio::SoundsSetting> sounds;
+    std::shared_ptr<Game::GameSettings> game;
+    std::shared_ptr<Meta::MetaGameSettings> metaGame;
+    std::shared_ptr<Purchasing::PurchaseManagerSettings> products;
+    std::shared_ptr<Offers::OffersManagerSettings> offers;
+    std::shared_ptr<Events::PiggyBankEventSettings> piggyBank;
+    std::shared_ptr<Events::SaleChainEventSettings> saleChain;
+    std::shared_ptr<Events::StarTournamentEventSettings> starTournament;
+    std::shared_ptr<Events::ScoreTournamentEventSettings> scoreTournament;
+    std::shared_ptr<Events::CascadingAwardEventSettings> cascadingAward;
+    std::shared_ptr<Events::LuckyCameraEventSettings> luckyCamera;
+    std::shared_ptr<Events::RaceEventSettings> race;
+    std::shared_ptr<OnlineSettings> online;  // the addresses of the outside services
+};
+
+ProjectInstaller::ProjectInstaller(Inject::Container& container, Engine::Node& root)
+    : _container(container), _root(root), _settings(std::make_unique<LoadedSettings>()) {}
+
+ProjectInstaller::~ProjectInstaller() = default;
+
 void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Node& root) {
+    ProjectInstaller installer(container, root);
+    installer.ReadSettingsResources();
+    installer.InstallServices();
+    installer.DeclareProjectSignals();
+    installer.BindSettings();
+    installer.BindSceneState();
+    installer.BindProjectCommands();
+}
+
+void ProjectInstaller::ReadSettingsResources() {
     using namespace Tidewell::Events;
-    const auto& resources = *container.Resolve<Engine::Resources>();
+    const auto& resources = *_container.Resolve<Engine::Resources>();
+    auto& s = *_settings;
+    s.application = LoadSettingsResource<ApplicationSettings>(resources, "Config/Application");
+    s.sounds = LoadSettingsResource<Audio::SoundsSetting>(resources, "Config/Sounds");
+    s.game = LoadSettingsResource<Game::GameSettings>(resources, "Config/Game");
+    s.application->Game = *s.game;
+    s.metaGame = LoadSettingsResource<Meta::MetaGameSettings>(resources, "Config/MetaGame");
+    s.application->MetaGame = *s.metaGame;
+    s.products = LoadSettingsResource<Purchasing::PurchaseManagerSettings>(resources, "Config/Products");
+    s.offers = LoadSettingsResource<Offers::OffersManagerSettings>(resources, "Config/Offers");
+    s.piggyBank = LoadSettingsResource<PiggyBankEventSettings>(resources, "Config/PiggyBankEvent");
+    s.saleChain = LoadSettingsResource<SaleChainEventSettings>(resources, "Config/SaleChainEvent");
+    s.starTournament = LoadSettingsResource<StarTournamentEventSettings>(resources, "Config/StarTournamentEvent");
+    s.scoreTournament = LoadSettingsResource<ScoreTournamentEventSettings>(resources, "Config/ScoreTournamentEvent");
+    s.cascadingAward = LoadSettingsResource<CascadingAwardEventSettings>(resources, "Config/CascadingAwardEvent");
+    s.luckyCamera = LoadSettingsResource<LuckyCameraEventSettings>(resources, "Config/LuckyCameraEvent");
+    s.race = LoadSettingsResource<RaceEventSettings>(resources, "Config/RaceEvent");
+    s.online = LoadSettingsResource<OnlineSettings>(resources, "Config/Online");
+}
 
-    // 1. The settings resources.
-    auto application = LoadSettingsResource<ApplicationSettings>(resources, "Config/Application");
-    auto sounds = LoadSettingsResource<Audio::SoundsSetting>(resources, "Config/Sounds");
-    auto game = LoadSettingsResource<Game::GameSettings>(resources, "Config/Game");
-    application->Game = *game;
-    auto metaGame = LoadSettingsResource<Meta::MetaGameSettings>(resources, "Config/MetaGame");
-    application->MetaGame = *metaGame;
-    auto products = LoadSettingsResource<Purchasing::PurchaseManagerSettings>(resources, "Config/Products");
-    auto offers = LoadSettingsResource<Offers::OffersManagerSettings>(resources, "Config/Offers");
-    auto piggyBank = LoadSettingsResource<PiggyBankEventSettings>(resources, "Config/PiggyBankEvent");
-    auto saleChain = LoadSettingsResource<SaleChainEventSettings>(resources, "Config/SaleChainEvent");
-    auto starTournament = LoadSettingsResource<StarTournamentEventSettings>(resources, "Config/StarTournamentEvent");
-    auto scoreTournament = LoadSettingsResource<ScoreTournamentEventSettings>(resources, "Config/ScoreTournamentEvent");
-    auto cascadingAward = LoadSettingsResource<CascadingAwardEventSettings>(resources, "Config/CascadingAwardEvent");
-    auto luckyCamera = LoadSettingsResource<LuckyCameraEventSettings>(resources, "Config/LuckyCameraEvent");
-    auto race = LoadSettingsResource<RaceEventSettings>(resources, "Config/RaceEvent");
-    // The addresses of the outside services.
-    auto online = LoadSettingsResource<OnlineSettings>(resources, "Config/Online");
-
-    // 2. The services, in their order.
-    ProjectSignalsKernelInstaller::Install(container, root);
-    Audio::AudioPlayerInstaller::Install(container, root);
-    RealTimeInstaller::Install(container);
-    RoutineRunner::RoutineRunnerInstaller::Install(container, root);
+// The long-lived services, in their order.
+void ProjectInstaller::InstallServices() {
+    ProjectSignalsKernelInstaller::Install(_container, _root);
+    Audio::AudioPlayerInstaller::Install(_container, _root);
+    RealTimeInstaller::Install(_container);
+    RoutineRunner::RoutineRunnerInstaller::Install(_container, _root);
     Localization::LocalizationServiceInstaller::Install(
-        container, std::shared_ptr<LocalizationSettings>(application, &application->Localization));
+        _container, std::shared_ptr<LocalizationSettings>(_settings->application, &_settings->application->Localization));
+}
 
-    // 4. The project signals.
-    container.DeclareSignal<PushWindowSignal>().PerScene();
-    container.DeclareSignal<PopWindowSignal>().PerScene();
-    container.DeclareSignal<TransitionOverlayShowSignal>();
-    container.DeclareSignal<TransitionOverlayHideSignal>();
-    container.DeclareSignal<PlayerProfileLoadedSignal>();
-    container.DeclareSignal<PlayerProfileLoadingFailedSignal>();
-    container.DeclareSignal<SocialAPIInitializedSignal>();
-    container.DeclareSignal<SocialAPIInitializationFailedSignal>();
-    container.DeclareSignal<HardCurrencyUpdateSignal>().PerScene();
-    container.DeclareSignal<HardCurrencyLackSignal>().PerScene();
-    container.DeclareSignal<NetworkLackSignal>().PerScene();
-    container.DeclareSignal<PlayerLevelUpdateSignal>().PerScene();
-    container.DeclareSignal<PlayerHealthUpdateSignal>().PerScene();
-    container.DeclareSignal<PlayerHealthLackSignal>().PerScene();
-    container.DeclareSignal<PlayerExperienceUpdateSignal>().PerScene();
-    container.DeclareSignal<PlayerPuzzleProgressUpdateSignal>().PerScene();
-    container.DeclareSignal<EffectsStateUpdateSignal>().PerScene();
-    container.DeclareSignal<MusicStateUpdateSignal>().PerScene();
-    container.DeclareSignal<RestartMusicSignal>().PerScene();
-    container.DeclareSignal<ItemBoughtSignal>().PerScene();
-    container.DeclareSignal<MovesChestUpdateSignal>().PerScene();
-    container.DeclareSignal<TutorialStartedSignal>().PerScene();
-    container.DeclareSignal<TutorialFinishedSignal>().PerScene();
-    container.DeclareSignal<PlayerCheaterUpdateSignal>();
-    container.DeclareSignal<StoreProductBoughtStartSignal>();
-    container.DeclareSignal<FacebookLogingStartedSignal>();
-    container.DeclareSignal<FacebookLoggedInSignal>();
-    container.DeclareSignal<FacebookLogingFailedSignal>();
-    container.DeclareSignal<FacebookLoggedOutSignal>();
-    container.DeclareSignal<ShowSpinnerSignal>().PerScene();
-    container.DeclareSignal<HideSpinnerSignal>().PerScene();
+void ProjectInstaller::DeclareProjectSignals() {
+    _container.DeclareSignal<PushWindowSignal>().PerScene();
+    _container.DeclareSignal<PopWindowSignal>().PerScene();
+    _container.DeclareSignal<TransitionOverlayShowSignal>();
+    _container.DeclareSignal<TransitionOverlayHideSignal>();
+    _container.DeclareSignal<PlayerProfileLoadedSignal>();
+    _container.DeclareSignal<PlayerProfileLoadingFailedSignal>();
+    _container.DeclareSignal<SocialAPIInitializedSignal>();
+    _container.DeclareSignal<SocialAPIInitializationFailedSignal>();
+    _container.DeclareSignal<HardCurrencyUpdateSignal>().PerScene();
+    _container.DeclareSignal<HardCurrencyLackSignal>().PerScene();
+    _container.DeclareSignal<NetworkLackSignal>().PerScene();
+    _container.DeclareSignal<PlayerLevelUpdateSignal>().PerScene();
+    _container.DeclareSignal<PlayerHealthUpdateSignal>().PerScene();
+    _container.DeclareSignal<PlayerHealthLackSignal>().PerScene();
+    _container.DeclareSignal<PlayerExperienceUpdateSignal>().PerScene();
+    _container.DeclareSignal<PlayerPuzzleProgressUpdateSignal>().PerScene();
+    _container.DeclareSignal<EffectsStateUpdateSignal>().PerScene();
+    _container.DeclareSignal<MusicStateUpdateSignal>().PerScene();
+    _container.DeclareSignal<RestartMusicSignal>().PerScene();
+    _container.DeclareSignal<ItemBoughtSignal>().PerScene();
+    _container.DeclareSignal<MovesChestUpdateSignal>().PerScene();
+    _container.DeclareSignal<TutorialStartedSignal>().PerScene();
+    _container.DeclareSignal<TutorialFinishedSignal>().PerScene();
+    _container.DeclareSignal<PlayerCheaterUpdateSignal>();
+    _container.DeclareSignal<StoreProductBoughtStartSignal>();
+    _container.DeclareSignal<FacebookLogingStartedSignal>();
+    _container.DeclareSignal<FacebookLoggedInSignal>();
+    _container.DeclareSignal<FacebookLogingFailedSignal>();
+    _container.DeclareSignal<FacebookLoggedOutSignal>();
+    _container.DeclareSignal<ShowSpinnerSignal>().PerScene();
+    _container.DeclareSignal<HideSpinnerSignal>().PerScene();
+}
 
-    // 5. The settings, each under its own type.
-    container.BindInstance(application);
-    container.BindInstance(game);
-    container.BindInstance(metaGame);
-    container.BindInstance(piggyBank);
-    container.BindInstance(saleChain);
-    container.BindInstance(starTournament);
-    container.BindInstance(scoreTournament);
-    container.BindInstance(cascadingAward);
-    container.BindInstance(luckyCamera);
-    container.BindInstance(race);
-    container.BindInstance(sounds);
-    container.BindInstance(online);
+// Each settings object under its own type.
+void ProjectInstaller::BindSettings() {
+    const auto& s = *_settings;
+    _container.BindInstance(s.application);
+    _container.BindInstance(s.game);
+    _container.BindInstance(s.metaGame);
+    _container.BindInstance(s.piggyBank);
+    _container.BindInstance(s.saleChain);
+    _container.BindInstance(s.starTournament);
+    _container.BindInstance(s.scoreTournament);
+    _container.BindInstance(s.cascadingAward);
+    _container.BindInstance(s.luckyCamera);
+    _container.BindInstance(s.race);
+    _container.BindInstance(s.sounds);
+    _container.BindInstance(s.online);
     // The purchase and offers settings are read (a broken file stops the start) and bound for their one
     // consumer when the purchase manager and the offers manager exist.
-    (void)products;
-    (void)offers;
+}
 
-    // 6. Each scene gets its own interface state.
-    container.Bind<ViewState>().PerScene();
+// Each scene gets its own interface state.
+void ProjectInstaller::BindSceneState() { _container.Bind<ViewState>().PerScene(); }
 
-    // 7. The project commands.
-    container.BindSignal<ApplicationStartSignal>().ToCommand<ConfigureApplicationCommand>();
+void ProjectInstaller::BindProjectCommands() {
+    _container.BindSignal<ApplicationStartSignal>().ToCommand<ConfigureApplicationCommand>();
 }
 
 }  // namespace Tidewell

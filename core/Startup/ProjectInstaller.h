@@ -21,11 +21,30 @@ public:
 
 class ProjectInstaller {
 public:
+    // The steps below, in their order.
     static void InstallBindings(Inject::Container& container, Engine::Node& root);
 
     // A new settings object filled from the text resource at `path` (keys are the field names).
     template <class Settings>
     static std::shared_ptr<Settings> LoadSettingsResource(const Engine::Resources& resources, std::string_view path);
+
+    ~ProjectInstaller();
+
+private:
+    struct LoadedSettings;
+
+    ProjectInstaller(Inject::Container& container, Engine::Node& root);
+
+    void ReadSettingsResources();
+    void InstallServices();
+    void DeclareProjectSignals();
+    void BindSettings();
+    void BindSceneState();
+    void BindProjectCommands();
+
+    Inject::Container& _container;
+    Engine::Node& _root;
+    std::unique_ptr<LoadedSettings> _settings;
 };
 
 }  // namespace Tidewell

@@ -149,6 +149,9 @@ TEST_F(StartupFixture, BrokenSettingsStopTheStartWithOneErrorNamingTheResource) 
         {"Game.json", "", "Config/Game"},
         {"Application.json", "{\n  \"MaxHealth\": 5,\n  \"Stats\": [\n", "Config/Application"},
         {"RaceEvent.json", "{\"RewardsByRank\": 12}", "Config/RaceEvent"},
+        {"Offers.json", "{}", "Config/Offers"},
+        {"Online.json", "{\"timeUrl\": \"http://127.0.0.1/\"}", "Config/Online"},
+        {"Sounds.json", "[" + std::string(2 << 20, ' ') + "]", "Config/Sounds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -315,6 +315,32 @@ TEST(SettingsReader, BadTextAndWrongTypesAreReported) {
     EXPECT_EQ(notInt.Error(), "MovesShopItemsByAttempt[0].Moves: expected integer, found 2.5");
 }
 
+TEST(SettingsReader, ATextThatSetsNothingOrIsTooLargeIsRefused) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;  // part of the message
+    };
+    const std::string padded = R"({"MaxHealth": 5, "Pad": ")" + std::string(MaxSettingsSize, ' ') + "\"}";
+    const Case cases[] = {
+        {"an empty object", "{}", "none of its keys is a setting it knows"},
+        {"keys in the wrong case", R"({"maxHealth": 5, "healthRepairTimeout": 600})", "MaxHealth"},
+        {"another resource", R"({"Sounds": []})", "none of its keys"},
+        {"too large", padded, "more than the 1048576"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ApplicationSettings settings;
+        const Json::Result result = ReadSettings(c.text, settings);
+        ASSERT_FALSE(result.Ok());
+        EXPECT_NE(result.Error().find(c.error), std::string::npos) << result.Error();
+    }
+    // One known key among unknown ones is enough, and so is a known key that is null.
+    Audio::SoundsSetting sounds;
+    EXPECT_TRUE(ReadSettings(R"({"Comment": "x", "Sounds": []})", sounds).Ok());
+    EXPECT_TRUE(ReadSettings(std::string(MaxSettingsSize - 14, ' ') + R"({"Sounds": []})", sounds).Ok());
+}
+
 TEST(BoosterAccessLevel, ParsesTheExactNameOrThrows) {
     BoosterAccessLevel level{"Police", 13};
     EXPECT_EQ(level.BoosterType(), Game::BoosterType::Police);
