@@ -44,6 +44,35 @@ bool ParseLogLevel(std::string_view text, LogLevel& level) {
     return false;
 }
 
+std::string Log::CleanArgument(std::string_view text) {
+    std::size_t keep = text.size();
+    if (keep > MaxArgumentLength) {
+        keep = MaxArgumentLength;
+        while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;  // a whole character
+    }
+    std::string out;
+    out.reserve(keep + 16);
+    for (std::size_t i = 0; i < keep; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += fmt::format("\\x{:02x}", c);
+        } else if (c == 0xC2 && i + 1 < keep && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            out += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[++i]));  // U+0080 to U+009F
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (keep < text.size()) out += fmt::format("... ({} more bytes)", text.size() - keep);
+    return out;
+}
+
 void Log::SetLevel(LogLevel level) { State().level = level; }
 LogLevel Log::Level() { return State().level; }
 void Log::SetConsole(bool on) { State().console = on; }
@@ -74,7 +103,7 @@ void Log::Write(LogLevel level, const std::string& message) {
     for (auto& [id, listener] : state.listeners) listener(level, message);
 }
 
-void Log::Exception(const std::exception& e) { Write(LogLevel::Error, e.what()); }
+void Log::Exception(const std::exception& e) { Write(LogLevel::Error, CleanArgument(e.what())); }
 
 LogCapture::LogCapture(LogLevel from) : _previous(Log::Level()) {
     Log::SetLevel(from);

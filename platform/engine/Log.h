@@ -1,14 +1,21 @@
 #pragma once
 // The engine's log: levels, numbered placeholders ("{0}"), standard output by default.
 // Listeners see every line at or above the current level; tests use LogCapture.
+//
+// Text arguments often come from outside (file contents, server replies, names), so each is cleaned before it
+// goes in: control characters (line breaks, terminal escapes, C1 controls) become "\n", "\t" or "\x1b", and
+// a text longer than MaxArgumentLength is cut, saying how much was left out. One call is always one line.
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -21,6 +28,12 @@ bool ParseLogLevel(std::string_view text, LogLevel& level);
 
 class Log {
 public:
+    static constexpr std::size_t MaxArgumentLength = 300;
+
+    // A text argument as the log writes it: control characters escaped, cut to MaxArgumentLength bytes (never
+    // inside a UTF-8 sequence).
+    static std::string CleanArgument(std::string_view text);
+
     using Listener = std::function<void(LogLevel, const std::string&)>;
 
     static void SetLevel(LogLevel level);
@@ -52,7 +65,13 @@ public:
             return std::string(format);
         } else {
             try {
-                return fmt::vformat(fmt::string_view(format.data(), format.size()), fmt::make_format_args(args...));
+                const std::tuple<decltype(Argument(args))...> cleaned(Argument(args)...);
+                return std::apply(
+                    [&](const auto&... values) {
+                        return fmt::vformat(fmt::string_view(format.data(), format.size()),
+                                            fmt::make_format_args(values...));
+                    },
+                    cleaned);
             } catch (const fmt::format_error&) {
                 return std::string(format);
             }
@@ -60,6 +79,14 @@ public:
     }
 
 private:
+    // Texts are cleaned copies; everything else is passed through as it is.
+    template <class T>
+    static auto Argument(const T& value) -> std::conditional_t<std::is_convertible_v<const T&, std::string_view>,
+                                                               std::string, const T&> {
+        if constexpr (std::is_convertible_v<const T&, std::string_view>) return CleanArgument(value);
+        else return value;
+    }
+
     template <class... Args>
     static void Emit(LogLevel level, std::string_view format, const Args&... args) {
         if (!Enabled(level)) return;
