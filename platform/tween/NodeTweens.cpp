@@ -24,6 +24,22 @@ Handle Targeted(Node& node, std::unique_ptr<detail::TweenBase> tween) {
     return TweenManager::Require().Add(std::move(tween)).SetTarget(node);
 }
 
+using VectorGetter = Vector3 (Node::*)() const;
+using VectorSetter = void (Node::*)(Vector3);
+
+// One axis of a vector property: the others keep whatever they hold at each step.
+Handle AxisTween(Node& node, VectorGetter get, VectorSetter set, float Vector3::*axis, float to, double seconds) {
+    Node* n = &node;
+    return Targeted(
+        node, [n, get, axis] { return (n->*get)().*axis; },
+        [n, get, set, axis](float v) {
+            Vector3 value = (n->*get)();
+            value.*axis = v;
+            (n->*set)(value);
+        },
+        to, seconds);
+}
+
 }  // namespace
 
 Handle MoveLocal(Node& node, Vector3 to, double seconds) {
@@ -32,27 +48,11 @@ Handle MoveLocal(Node& node, Vector3 to, double seconds) {
 }
 
 Handle MoveLocalX(Node& node, float x, double seconds) {
-    Node* n = &node;
-    return Targeted(
-        node, [n] { return n->LocalPosition().x; },
-        [n](float v) {
-            Vector3 p = n->LocalPosition();
-            p.x = v;
-            n->SetLocalPosition(p);
-        },
-        x, seconds);
+    return AxisTween(node, &Node::LocalPosition, &Node::SetLocalPosition, &Vector3::x, x, seconds);
 }
 
 Handle MoveLocalY(Node& node, float y, double seconds) {
-    Node* n = &node;
-    return Targeted(
-        node, [n] { return n->LocalPosition().y; },
-        [n](float v) {
-            Vector3 p = n->LocalPosition();
-            p.y = v;
-            n->SetLocalPosition(p);
-        },
-        y, seconds);
+    return AxisTween(node, &Node::LocalPosition, &Node::SetLocalPosition, &Vector3::y, y, seconds);
 }
 
 Handle Move(Node& node, Vector3 to, double seconds) {
@@ -61,27 +61,11 @@ Handle Move(Node& node, Vector3 to, double seconds) {
 }
 
 Handle MoveX(Node& node, float x, double seconds) {
-    Node* n = &node;
-    return Targeted(
-        node, [n] { return n->WorldPosition().x; },
-        [n](float v) {
-            Vector3 p = n->WorldPosition();
-            p.x = v;
-            n->SetWorldPosition(p);
-        },
-        x, seconds);
+    return AxisTween(node, &Node::WorldPosition, &Node::SetWorldPosition, &Vector3::x, x, seconds);
 }
 
 Handle MoveY(Node& node, float y, double seconds) {
-    Node* n = &node;
-    return Targeted(
-        node, [n] { return n->WorldPosition().y; },
-        [n](float v) {
-            Vector3 p = n->WorldPosition();
-            p.y = v;
-            n->SetWorldPosition(p);
-        },
-        y, seconds);
+    return AxisTween(node, &Node::WorldPosition, &Node::SetWorldPosition, &Vector3::y, y, seconds);
 }
 
 Handle Scale(Node& node, float to, double seconds) { return Scale(node, Vector3{to, to, to}, seconds); }
@@ -92,27 +76,11 @@ Handle Scale(Node& node, Vector3 to, double seconds) {
 }
 
 Handle ScaleX(Node& node, float x, double seconds) {
-    Node* n = &node;
-    return Targeted(
-        node, [n] { return n->LocalScale().x; },
-        [n](float v) {
-            Vector3 s = n->LocalScale();
-            s.x = v;
-            n->SetLocalScale(s);
-        },
-        x, seconds);
+    return AxisTween(node, &Node::LocalScale, &Node::SetLocalScale, &Vector3::x, x, seconds);
 }
 
 Handle ScaleY(Node& node, float y, double seconds) {
-    Node* n = &node;
-    return Targeted(
-        node, [n] { return n->LocalScale().y; },
-        [n](float v) {
-            Vector3 s = n->LocalScale();
-            s.y = v;
-            n->SetLocalScale(s);
-        },
-        y, seconds);
+    return AxisTween(node, &Node::LocalScale, &Node::SetLocalScale, &Vector3::y, y, seconds);
 }
 
 Handle RotateLocal(Node& node, float degrees, double seconds) {

@@ -91,6 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 using NodeMotionTest = TweenFixture;
 
+TEST_F(NodeMotionTest, AnAxisTweenLeavesTheOtherAxesToWhoeverMovesThem) {
+    Node& node = runtime.Scenes().PersistentScene().CreateNode("Card");
+    MoveLocalX(node, 10, 1.0).SetEase(Ease::Linear);
+    ScaleY(node, 3, 1.0).SetEase(Ease::Linear);
+    Step(0.5);
+    node.SetLocalPosition({node.LocalPosition().x, 7, 8});  // someone else moves y and z mid-way
+    node.SetLocalScale({2, node.LocalScale().y, 4});
+    Step(0.5);
+    EXPECT_EQ(node.LocalPosition(), (Vector3{10, 7, 8}));
+    EXPECT_EQ(node.LocalScale(), (Vector3{2, 3, 4}));
+}
+
 TEST_F(NodeMotionTest, PunchSwingsAroundTheStartAndReturns) {
     Node& node = runtime.Scenes().PersistentScene().CreateNode("Icon");
     Node& stiff = runtime.Scenes().PersistentScene().CreateNode("Stiff");
