@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ class Program {
 public:
     // `inChild` runs in the child just before the program starts (limits, closed outputs).
     explicit Program(std::vector<std::string> args, const std::function<void()>& inChild = {}, bool captured = true) {
+        // Everything the child needs is made before the fork: it only redirects, limits and starts the program.
+        std::string program = TIDEWELL_PROGRAM;
+        std::vector<char*> argv{program.data()};
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         if (!captured) ::close(fds[0]);  // nobody reads: every write fails
@@ -36,11 +42,6 @@ public:
             ::dup2(fds[1], STDOUT_FILENO);
             ::dup2(fds[1], STDERR_FILENO);
             if (inChild) inChild();
-            std::vector<char*> argv;
-            static std::string program = TIDEWELL_PROGRAM;
-            argv.push_back(program.data());
-            for (auto& arg : args) argv.push_back(arg.data());
-            argv.push_back(nullptr);
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
