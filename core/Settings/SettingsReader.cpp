@@ -19,6 +19,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -48,7 +50,11 @@ Json::Result Read(std::string_view text, Settings& settings) {
         settings.Fields(known);
         for (std::string_view name : known.names)
             if (document.Find(name) != nullptr) return {};
-        return Json::Result::Failure("none of its keys is a setting it knows (" + fmt::format("{}", fmt::join(known.names, ", ")) + ")");
+        constexpr std::size_t shown = 4;  // enough to recognise the record
+        const auto end = known.names.begin() + static_cast<std::ptrdiff_t>(std::min(shown, known.names.size()));
+        return Json::Result::Failure(fmt::format("none of its keys is a setting it knows ({}{})",
+                                                 fmt::join(known.names.begin(), end, ", "),
+                                                 known.names.size() > shown ? ", ..." : ""));
     }
     return {};
 }

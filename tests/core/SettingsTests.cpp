@@ -324,7 +324,7 @@ TEST(SettingsReader, ATextThatSetsNothingOrIsTooLargeIsRefused) {
     const std::string padded = R"({"MaxHealth": 5, "Pad": ")" + std::string(MaxSettingsSize, ' ') + "\"}";
     const Case cases[] = {
         {"an empty object", "{}", "none of its keys is a setting it knows"},
-        {"keys in the wrong case", R"({"maxHealth": 5, "healthRepairTimeout": 600})", "MaxHealth"},
+        {"keys in the wrong case", R"({"maxHealth": 5, "healthRepairTimeout": 600})", "(Stats, FireBook, EarthBook, AirBook, ...)"},
         {"another resource", R"({"Sounds": []})", "none of its keys"},
         {"too large", padded, "more than the 1048576"},
     };
