@@ -1,12 +1,16 @@
 #pragma once
-// Component types by the names layout data uses. Each type is made with its default constructor
-// and reads its settings through its own JSON fields (see platform/json/Fields.h; a key that is none
-// of them is refused, so a misspelt setting fails the load); its references
-// (ComponentRef, LayoutMember) are found among those fields. The interface layer's own types are
-// registered by the constructor; the game registers its views:
-//     UI::ComponentRegistry registry;
-//     registry.Register<CompleteLevelWindow>("CompleteLevelWindow");
-// A later registration under the same name replaces the earlier one.
+// Component types by the names layout data uses: a type's name is its class name without namespaces
+// ("Image", "CompleteLevelWindow"). Each type is made with its default constructor and reads its
+// settings through its own JSON fields (see platform/json/Fields.h; a key that is none of them is
+// refused, so a misspelt setting fails the load); its references (ComponentRef, LayoutMember) are
+// found among those fields, inside nested records and lists of records too.
+// A type registers itself in its own source file, for every registry the program makes:
+//     // CompleteLevelWindow.cpp
+//     namespace { const UI::ComponentRegistration<CompleteLevelWindow> registration; }
+// (a static library drops object files nothing references, so the game's library is linked whole).
+// The interface layer's own types are registered by the constructor. Register<T>() adds a type to one
+// registry; two different types under one name are a programming error. RegisterAs<T>(name) puts a
+// stand-in under another type's name (tests), replacing what was there.
 #include "platform/engine/Component.h"
 #include "platform/engine/Node.h"
 #include "platform/json/Json.h"
@@ -19,6 +23,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace UI {
@@ -56,24 +61,59 @@ public:
         std::function<void(const Engine::Component&, Engine::Component&)> afterCopy;
     };
 
+    // The interface's own types and every type registered by the program.
     ComponentRegistry();
 
     template <class T>
-    void Register(std::string name, std::function<void(const T&, T&)> afterCopy = {});
+    void Register(std::function<void(const T&, T&)> afterCopy = {});
+    template <class T>
+    void RegisterAs(std::string name);
+
+    // "Tidewell::InfoWindow" gives "InfoWindow".
+    static std::string NameOf(const std::type_info& type);
+    // Called by ComponentRegistration before main.
+    static void AddProgramType(void (*add)(ComponentRegistry&));
 
     const Entry* Find(std::string_view name) const;
     const Entry* Find(const std::type_info& type) const;
     std::vector<std::string> Names() const;
 
 private:
-    void Add(Entry entry);
+    template <class T>
+    static Entry MakeEntry(std::string name);
+    void Add(Entry entry, bool replace);
 
     std::map<std::string, std::shared_ptr<const Entry>, std::less<>> _byName;
     std::map<std::type_index, std::shared_ptr<const Entry>> _byType;
 };
 
+// Registers T for every registry of the program; see above.
 template <class T>
-void ComponentRegistry::Register(std::string name, std::function<void(const T&, T&)> afterCopy) {
+class ComponentRegistration {
+public:
+    ComponentRegistration() {
+        ComponentRegistry::AddProgramType([](ComponentRegistry& registry) { registry.Register<T>(); });
+    }
+};
+
+template <class T>
+void ComponentRegistry::Register(std::function<void(const T&, T&)> afterCopy) {
+    Entry entry = MakeEntry<T>(NameOf(typeid(T)));
+    if (afterCopy) {
+        entry.afterCopy = [afterCopy = std::move(afterCopy)](const Engine::Component& from, Engine::Component& to) {
+            afterCopy(static_cast<const T&>(from), static_cast<T&>(to));
+        };
+    }
+    Add(std::move(entry), false);
+}
+
+template <class T>
+void ComponentRegistry::RegisterAs(std::string name) {
+    Add(MakeEntry<T>(std::move(name)), true);
+}
+
+template <class T>
+ComponentRegistry::Entry ComponentRegistry::MakeEntry(std::string name) {
     static_assert(std::is_base_of_v<Engine::Component, T>, "only components can be registered");
     static_assert(std::is_default_constructible_v<T>, "layout data makes components with their default constructor");
     Entry entry;
@@ -109,12 +149,7 @@ void ComponentRegistry::Register(std::string name, std::function<void(const T&, 
             static_cast<T&>(component).Fields(visitor);
         }
     };
-    if (afterCopy) {
-        entry.afterCopy = [afterCopy = std::move(afterCopy)](const Engine::Component& from, Engine::Component& to) {
-            afterCopy(static_cast<const T&>(from), static_cast<T&>(to));
-        };
-    }
-    Add(std::move(entry));
+    return entry;
 }
 
 }  // namespace UI

@@ -15,7 +15,6 @@
 #include "core/Widgets/CameraCanvasScaler.h"
 #include "core/Widgets/CameraCanvasScalerOnRatio.h"
 #include "core/Widgets/CanvasScaleModeSwitcher.h"
-#include "core/Widgets/RegisterWidgetComponents.h"
 #include "core/Widgets/ScaledContentSizeFitter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -25,7 +24,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 namespace Tidewell {
 namespace {
@@ -231,7 +230,6 @@ TEST_F(ScreenTest, MatchSwitchesFollowTheCameraAspect) {
 
 TEST_F(ScreenTest, BackgroundItemsTakeTheScaleOfTheScreenShape) {
     UI::UiHarness ui({}, 2000, 1000);
-    RegisterWidgetComponents(ui.Registry());
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tidewell-fitting-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

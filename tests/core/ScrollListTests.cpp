@@ -12,7 +12,6 @@
 
 #include "core/Widgets/AutoScrollView.h"
 #include "core/Widgets/BaseScollController.h"
-#include "core/Widgets/RegisterWidgetComponents.h"
 #include "core/Widgets/ScrollBarHider.h"
 #include "core/Widgets/TouchScrollRect.h"
 #include "platform/engine/Log.h"
@@ -24,7 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 namespace Tidewell {
 namespace {
@@ -67,8 +66,7 @@ protected:
 
     void SetUp() override {
         Engine::Log::SetConsole(false);
-        RegisterWidgetComponents(ui.Registry());
-        ui.Registry().Register<NumberCell>("NumberCell");
+        ui.Registry().Register<NumberCell>();
     }
 
     void Build(const ListShape& shape) {
@@ -347,7 +345,6 @@ class ScrollHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::SetConsole(false);
-        RegisterWidgetComponents(ui.Registry());
         std::filesystem::create_directories(folder);
         std::string items;
         for (int i = 0; i < 8; ++i) {

@@ -7,7 +7,7 @@
 #include "platform/render/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 #include <gtest/gtest.h>
 
