@@ -1,9 +1,9 @@
 #pragma once
 // Component types by the names layout data uses: a type's name is its class name without namespaces
 // ("Image", "CompleteLevelWindow"). Each type is made with its default constructor and reads its
-// settings through its own JSON fields (see platform/json/Fields.h; a key that is none of them is
-// refused, so a misspelt setting fails the load); its references (ComponentRef, LayoutMember) are
-// found among those fields, inside nested records and lists of records too.
+// settings through its own JSON fields (see platform/json/Fields.h; a key that is none of them, at any
+// depth, is refused, so a misspelt setting fails the load); its references (ComponentRef,
+// LayoutMember) are found among those fields, inside nested records and lists of records too.
 // A type registers itself in its own source file, for every registry the program makes:
 //     // CompleteLevelWindow.cpp
 //     namespace { const UI::ComponentRegistration<CompleteLevelWindow> registration; }
@@ -29,20 +29,57 @@
 namespace UI {
 
 namespace detail {
-// The names of a record's JSON fields.
-struct FieldNames {
+
+// The first key of `settings` that is none of the record's fields, nested records and lists of records
+// included ("_steps[1].Arow"); "" when there is none.
+template <class R>
+std::string UnknownSetting(R& record, const Json::Value& settings);
+
+struct SettingsCheck {
+    const Json::Value& settings;
     std::vector<std::string_view> names;
+    std::string nested;  // the first unknown key found below a field
+
     template <class U>
-    void operator()(std::string_view name, U&) {
+    void operator()(std::string_view name, U& field) {
         names.push_back(name);
-    }
-    bool Has(std::string_view name) const {
-        for (std::string_view known : names) {
-            if (known == name) return true;
+        const Json::Value* value = settings.Find(name);
+        if (value == nullptr || !nested.empty()) return;
+        if constexpr (Json::Record<U>) {
+            if (value->IsObject()) Below(std::string(name), field, *value);
+        } else if constexpr (IsVector<U>::value) {
+            using Element = typename U::value_type;
+            if constexpr (Json::Record<Element> && std::is_default_constructible_v<Element>) {
+                if (!value->IsArray()) return;
+                for (std::size_t i = 0; i < value->AsArray().size() && nested.empty(); ++i) {
+                    const Json::Value& item = value->AsArray()[i];
+                    Element element;  // the list is empty before it is read
+                    if (item.IsObject()) Below(std::string(name) + "[" + std::to_string(i) + "]", element, item);
+                }
+            }
         }
-        return false;
+    }
+
+    template <class U>
+    void Below(const std::string& path, U& record, const Json::Value& value) {
+        const std::string unknown = UnknownSetting(record, value);
+        if (!unknown.empty()) nested = path + "." + unknown;
     }
 };
+
+template <class R>
+std::string UnknownSetting(R& record, const Json::Value& settings) {
+    SettingsCheck check{settings, {}, {}};
+    record.Fields(check);
+    if (!check.nested.empty()) return check.nested;
+    for (const auto& [key, value] : settings.AsObject()) {
+        bool known = false;
+        for (std::string_view name : check.names) known = known || name == key;
+        if (!known) return key;
+    }
+    return {};
+}
+
 }  // namespace detail
 
 class ComponentRegistry {
@@ -123,12 +160,9 @@ ComponentRegistry::Entry ComponentRegistry::MakeEntry(std::string name) {
     entry.read = [](Engine::Component& component, const Json::Value& settings) -> Json::Result {
         if constexpr (Json::Record<T>) {
             // A misspelt setting would be silently ignored: refuse it.
-            detail::FieldNames known;
-            static_cast<T&>(component).Fields(known);
             if (settings.IsObject()) {
-                for (const auto& [key, value] : settings.AsObject()) {
-                    if (!known.Has(key)) return Json::Result::Failure("unknown setting \"" + key + "\"");
-                }
+                const std::string unknown = detail::UnknownSetting(static_cast<T&>(component), settings);
+                if (!unknown.empty()) return Json::Result::Failure("unknown setting \"" + unknown + "\"");
             }
             return Json::FromValue(settings, static_cast<T&>(component));
         } else {

@@ -220,7 +220,7 @@ TEST_F(LayoutLoaderTest, MembersInsideRecordsAndListsOfRecordsAreBound) {
     EXPECT_EQ(&copied->_footer.Ok->GetNode(), copy.Root()->Find("Ok"));
 }
 
-TEST_F(LayoutLoaderTest, AMissingNestedMemberFailsNamingItsPath) {
+TEST_F(LayoutLoaderTest, NestedMembersAndSettingsFailNamingTheirPath) {
     struct Case {
         std::string members;
         std::string expected;
@@ -229,6 +229,9 @@ TEST_F(LayoutLoaderTest, AMissingNestedMemberFailsNamingItsPath) {
         {R"("_steps": [{"Text": "Step1"}, {"Arrow": "Step2/Arrow"}], "_footer": {"Ok": "Ok"})",
          "member _steps[1].Text is not set"},
         {R"("_steps": [], "_footer": {"Ok": "Step1"})", "member _footer.Ok: \"Step1\" has no UI::Button"},
+        {R"("_steps": [{"Text": "Step1"}, {"Text": "Step2", "Arow": "Step2/Arrow"}], "_footer": {"Ok": "Ok"})",
+         "unknown setting \"_steps[1].Arow\""},
+        {R"("_steps": [], "_footer": {"Ok": "Ok", "Cancel": "Ok"})", "unknown setting \"_footer.Cancel\""},
     };
     for (const Case& c : cases) {
         folder.Write("Layouts/Steps.json", Steps(c.members));
