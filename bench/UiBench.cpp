@@ -14,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 #include <benchmark/benchmark.h>
 

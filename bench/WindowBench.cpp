@@ -8,11 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Windows/RegisterWindowComponents.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ObjectRegistry.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 namespace {
 
@@ -24,7 +23,6 @@ enum class Source { File, Template, Copy };
 void MakeWindow(benchmark::State& state, const char* layout, Source source) {
     Engine::Log::SetConsole(false);
     UI::UiHarness ui(ConfigFolder());
-    Tidewell::RegisterWindowComponents(ui.Registry());
     UI::LayoutResult original = ui.Loader().Instantiate(layout, ui.Root());
     if (!original) {
         state.SkipWithError(original.Error().c_str());

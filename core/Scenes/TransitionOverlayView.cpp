@@ -3,8 +3,13 @@
 #include "platform/engine/Node.h"
 #include "platform/tween/ValueTween.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<TransitionOverlayView> registration;
+}  // namespace
 
 void TransitionOverlayView::Awake() {
     _canvasGroup = GetNode().GetComponent<UI::CanvasGroup>();

@@ -1,6 +1,12 @@
 #include "core/Scenes/TransitionOverlayViewMediator.h"
 
+#include "platform/ui/ComponentRegistry.h"
+
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<TransitionOverlayViewMediator> registration;
+}  // namespace
 
 void TransitionOverlayViewMediator::OnRegister() {
     _onShow = _transitionOverlayShowSignal->Subscribe(this, &TransitionOverlayViewMediator::OnShow);

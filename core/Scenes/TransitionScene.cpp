@@ -1,20 +1,12 @@
 #include "core/Scenes/TransitionScene.h"
 
 #include "core/Scenes/SwitchSceneCommand.h"
-#include "core/Scenes/TransitionOverlayView.h"
-#include "core/Scenes/TransitionOverlayViewMediator.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
 #include "platform/inject/SceneContext.h"
-#include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/LayoutLoader.h"
 
 namespace Tidewell {
-
-void TransitionScene::RegisterComponents(UI::ComponentRegistry& registry) {
-    registry.Register<TransitionOverlayView>("TransitionOverlayView");
-    registry.Register<TransitionOverlayViewMediator>("TransitionOverlayViewMediator");
-}
 
 void TransitionScene::Register(Engine::SceneManager& scenes, UI::LayoutLoader& layouts) {
     scenes.RegisterScene(SwitchSceneCommand::TransitionSceneName, [&layouts](Engine::Scene& scene) {

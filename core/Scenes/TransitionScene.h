@@ -3,7 +3,6 @@
 #include "platform/engine/SceneManager.h"
 
 namespace UI {
-class ComponentRegistry;
 class LayoutLoader;
 }  // namespace UI
 
@@ -12,7 +11,6 @@ namespace Tidewell {
 // The scene is layout data ("Scenes/Transition") beside a scene context of its own.
 struct TransitionScene {
     static constexpr const char* Layout = "Scenes/Transition";
-    static void RegisterComponents(UI::ComponentRegistry& registry);
     static void Register(Engine::SceneManager& scenes, UI::LayoutLoader& layouts);
 };
 

@@ -4,8 +4,6 @@
 
 #include "core/Scenes/TransitionScene.h"
 #include "core/Startup/PreloadingBootstrap.h"
-#include "core/Widgets/RegisterWidgetComponents.h"
-#include "core/Windows/RegisterWindowComponents.h"
 #include "core/Startup/ProjectInstaller.h"
 #include "platform/audio/InputFocus.h"
 #include "platform/engine/Log.h"
@@ -44,9 +42,6 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
         ProjectInstaller::InstallBindings(container, root);
     });
 
-    RegisterWindowComponents(_components);
-    RegisterWidgetComponents(_components);
-    TransitionScene::RegisterComponents(_components);
     _layouts = std::make_unique<UI::LayoutLoader>(_folders->Assets(), _components);
     TransitionScene::Register(_runtime.Scenes(), *_layouts);
     _runtime.Scenes().RegisterScene(PreloadingScene, [](Engine::Scene& scene) {

@@ -1,8 +1,14 @@
 #include "core/Widgets/AspectRatioAdjuster.h"
 
+#include "platform/ui/ComponentRegistry.h"
+
 #include <cmath>
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<AspectRatioAdjuster> registration;
+}  // namespace
 
 Render::Rect AspectRatioAdjuster::ViewportFor(float aspect) {
     if (aspect >= MinAspect && aspect <= MaxAspect) return {0, 0, 1, 1};

@@ -6,8 +6,13 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Waits.h"
 #include "platform/tween/ValueTween.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<AutoScrollView> registration;
+}  // namespace
 
 void AutoScrollView::Awake() {
     _scrollRect = GetComponent<UI::ScrollRect>();

@@ -2,8 +2,13 @@
 
 #include "platform/engine/Node.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<BackGroundItemsScale> registration;
+}  // namespace
 
 float BackGroundItemsScale::ScaleFor(float aspect, float scale19x9, float scale16x9, float scale4x3) {
     if (aspect >= Ratio16x9 && aspect < Ratio19x9) {

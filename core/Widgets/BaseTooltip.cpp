@@ -7,8 +7,13 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Input.h"
 #include "platform/tween/NodeTweens.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<BaseTooltip> registration;
+}  // namespace
 
 void BaseTooltip::Awake() {
     _state = TooltipState::Closed;

@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "platform/render/Camera.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<CameraCanvasScaler> registration;
+}  // namespace
 
 Render::Vector2 CameraCanvasScaler::MeasuredSize(Render::Vector2 screen, const Render::Rect* cameraViewport) {
     if (cameraViewport == nullptr) return screen;

@@ -1,8 +1,13 @@
 #include "core/Widgets/CameraCanvasScalerOnRatio.h"
 
 #include "platform/render/Camera.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<CameraCanvasScalerOnRatio> registration;
+}  // namespace
 
 void CameraCanvasScalerOnRatio::Awake() {
     cameraCanvasScaler = GetComponent<CameraCanvasScaler>();

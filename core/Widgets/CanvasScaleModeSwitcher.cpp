@@ -1,8 +1,14 @@
 #include "core/Widgets/CanvasScaleModeSwitcher.h"
 
+#include "platform/ui/ComponentRegistry.h"
+
 #include <cmath>
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<CanvasScaleModeSwitcher> registration;
+}  // namespace
 
 void CanvasScaleModeSwitcher::Awake() { _canvasScaler = GetComponent<UI::CanvasScaler>(); }
 

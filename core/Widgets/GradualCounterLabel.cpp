@@ -5,8 +5,13 @@
 
 #include "platform/engine/Time.h"
 #include "platform/i18n/Format.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<GradualCounterLabel> registration;
+}  // namespace
 
 void GradualCounterLabel::Awake() { _textLabel = GetComponent<UI::Label>(); }
 

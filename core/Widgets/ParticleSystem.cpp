@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "platform/engine/Time.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<ParticleSystem> registration;
+}  // namespace
 
 void ParticleSystem::Start() {
     if (_playOnAwake && !_playing) Play();

@@ -3,8 +3,13 @@
 #include <array>
 
 #include "platform/engine/Node.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<ParticleToTarget> registration;
+}  // namespace
 
 namespace {
 

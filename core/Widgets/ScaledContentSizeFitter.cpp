@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "platform/engine/Node.h"
+#include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<ScaledContentSizeFitter> registration;
+}  // namespace
 
 namespace {
 

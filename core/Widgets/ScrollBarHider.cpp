@@ -5,8 +5,13 @@
 #include "platform/engine/Waits.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<ScrollBarHider> registration;
+}  // namespace
 
 void ScrollBarHider::OnEnable() {
     _scrollBar = GetComponent<UI::Scrollbar>();

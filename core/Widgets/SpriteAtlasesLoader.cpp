@@ -1,8 +1,13 @@
 #include "core/Widgets/SpriteAtlasesLoader.h"
 
 #include "platform/render/Graphics.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<SpriteAtlasesLoader> registration;
+}  // namespace
 
 void SpriteAtlasesLoader::Awake() {
     auto* graphics = Render::Graphics::Current();

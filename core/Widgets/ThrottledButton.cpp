@@ -1,8 +1,13 @@
 #include "core/Widgets/ThrottledButton.h"
 
 #include "platform/engine/Waits.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<ThrottledButton> registration;
+}  // namespace
 
 void ThrottledButton::Start() {
     _button = GetComponent<UI::Button>();

@@ -4,8 +4,13 @@
 #include "platform/tween/NodeTweens.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ValueTween.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<Tooltip> registration;
+}  // namespace
 
 void Tooltip::Awake() {
     BaseTooltip::Awake();

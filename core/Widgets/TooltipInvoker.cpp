@@ -2,8 +2,13 @@
 
 #include "core/Widgets/WidgetInput.h"
 #include "platform/render/Input.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<TooltipInvoker> registration;
+}  // namespace
 
 void TooltipInvoker::Awake() { _rectTransform = &UI::RectTransform::Ensure(GetNode()); }
 

@@ -1,6 +1,12 @@
 #include "core/Widgets/TouchScrollRect.h"
 
+#include "platform/ui/ComponentRegistry.h"
+
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<TouchScrollRect> registration;
+}  // namespace
 
 void TouchScrollRect::OnInitializePotentialDrag(UI::PointerEventData& eventData) {
     if (OtherPointer(eventData)) return;

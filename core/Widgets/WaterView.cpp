@@ -1,8 +1,13 @@
 #include "core/Widgets/WaterView.h"
 
 #include "platform/tween/ValueTween.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<WaterView> registration;
+}  // namespace
 
 bool WaterView::HasAnimations() const { return _metaGame && _metaGame->HasAnimations; }
 

@@ -1,8 +1,13 @@
 #include "core/Windows/AlertWindow.h"
 
 #include "core/Localization/T.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<AlertWindow> registration;
+}  // namespace
 
 void AlertWindow::Initialize(std::shared_ptr<WindowOptions> options) {
     Window::Initialize(std::move(options));

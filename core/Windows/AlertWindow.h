@@ -11,13 +11,7 @@ class AlertWindow : public Window {
 public:
     void Initialize(std::shared_ptr<WindowOptions> options) override;
 
-    template <class V>
-    void Fields(V& v) {
-        Window::Fields(v);
-        v("_messageLabel", _messageLabel);
-        v("_submitButton", _submitButton);
-        v("_submitButtonText", _submitButtonText);
-    }
+    JSON_FIELDS_DERIVED(Window, _messageLabel, _submitButton, _submitButtonText)
 
 private:
     void OnSubmitClick();

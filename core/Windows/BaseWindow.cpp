@@ -1,6 +1,12 @@
 #include "core/Windows/BaseWindow.h"
 
+#include "platform/ui/ComponentRegistry.h"
+
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<BaseWindow> registration;
+}  // namespace
 
 namespace {
 

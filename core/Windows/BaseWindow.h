@@ -16,6 +16,7 @@
 #include "platform/engine/Event.h"
 #include "platform/inject/Injectable.h"
 #include "platform/ui/Button.h"
+#include "platform/json/Fields.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRef.h"
@@ -25,7 +26,7 @@ namespace Tidewell {
 class BaseWindow : public View, public Inject::IInjectable {
 public:
     // Makes a new window of exactly the requested type from the scene's window templates, injected by the
-    // scene's container, as a root of the scene; an unknown type is a programming error.
+    // scene's container, as a root of the scene; throws when it cannot (the stack logs it and drops the entry).
     class Factory {
     public:
         virtual ~Factory() = default;
@@ -57,20 +58,9 @@ public:
         return std::dynamic_pointer_cast<T>(Options);
     }
 
-    template <class V>
-    void Fields(V& v) {
-        v("_bodyBackground", _bodyBackground);
-        v("_headerBackground", _headerBackground);
-        v("_bottomBackgroud", _bottomBackgroud);
-        v("_difficultBodySprite", _difficultBodySprite);
-        v("_difficultHeaderSprite", _difficultHeaderSprite);
-        v("_difficultBottomSprite", _difficultBottomSprite);
-        v("_closeWindow", _closeWindow);
-        v("_difficultCloseWindowSprite", _difficultCloseWindowSprite);
-        v("_difficultCloseWindowPushSprite", _difficultCloseWindowPushSprite);
-        v("_innerPlate", _innerPlate);
-        v("_difficultInnerPlate", _difficultInnerPlate);
-    }
+    JSON_FIELDS(_bodyBackground, _headerBackground, _bottomBackgroud, _difficultBodySprite, _difficultHeaderSprite,
+                _difficultBottomSprite, _closeWindow, _difficultCloseWindowSprite, _difficultCloseWindowPushSprite,
+                _innerPlate, _difficultInnerPlate)
 
 protected:
     virtual void OnActivated() {}

@@ -1,8 +1,13 @@
 #include "core/Windows/ConfirmWindow.h"
 
 #include "core/Localization/T.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<ConfirmWindow> registration;
+}  // namespace
 
 void ConfirmWindow::Initialize(std::shared_ptr<WindowOptions> options) {
     Window::Initialize(std::move(options));

@@ -11,16 +11,8 @@ class ConfirmWindow : public Window {
 public:
     void Initialize(std::shared_ptr<WindowOptions> options) override;
 
-    template <class V>
-    void Fields(V& v) {
-        Window::Fields(v);
-        v("_headerLabel", _headerLabel);
-        v("_messageLabel", _messageLabel);
-        v("_submitButton", _submitButton);
-        v("_submitButtonText", _submitButtonText);
-        v("_declineButton", _declineButton);
-        v("_declineButtonText", _declineButtonText);
-    }
+    JSON_FIELDS_DERIVED(Window, _headerLabel, _messageLabel, _submitButton, _submitButtonText, _declineButton,
+                        _declineButtonText)
 
 private:
     void OnButtonClick(bool submit);

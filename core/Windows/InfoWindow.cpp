@@ -3,8 +3,13 @@
 #include "platform/engine/Node.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/tween/ValueTween.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<InfoWindow> registration;
+}  // namespace
 
 namespace {
 

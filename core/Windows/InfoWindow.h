@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "core/Windows/BaseWindow.h"
@@ -39,39 +38,14 @@ public:
     void Hide(std::function<void()> onComplete) override;
     void OnPointerClick(UI::PointerEventData& eventData) override;
 
-    template <class V>
-    void Fields(V& v) {
-        BaseWindow::Fields(v);
-        v("_headerText", _headerText);
-        v("_infoText", _infoText);
-        if constexpr (IsReferenceVisitor<V>::value) {
-            // The layout loader looks for references among direct fields only: hand it each step's.
-            for (std::size_t i = 0; i < _steps.size(); ++i) {
-                const std::string name = "_steps[" + std::to_string(i) + "].";
-                v(name + "StepTransform", _steps[i].StepTransform);
-                v(name + "StepCanvasGroup", _steps[i].StepCanvasGroup);
-                v(name + "Text", _steps[i].Text);
-                v(name + "Arrow", _steps[i].Arrow);
-            }
-        } else {
-            v("_steps", _steps);
-        }
-        v("_topTextOffset", _topTextOffset);
-        v("_stepTextStartLocalPos", _stepTextStartLocalPos);
-        v("_leftLoopOffset", _leftLoopOffset);
-        v("_loopStepDelay", _loopStepDelay);
-    }
+    JSON_FIELDS_DERIVED(BaseWindow, _headerText, _infoText, _steps, _topTextOffset, _stepTextStartLocalPos,
+                        _leftLoopOffset, _loopStepDelay)
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    template <class V>
-    struct IsReferenceVisitor : std::false_type {};
-    template <class X>
-    struct IsReferenceVisitor<UI::RefVisitor<X>> : std::true_type {};
-
     // Where the animated parts rest, taken the first time the entrance runs.
     struct RestPlaces {
         Engine::Vector3 header, info;

@@ -13,11 +13,7 @@ public:
 
     void Initialize(std::shared_ptr<WindowOptions> options) override;
 
-    template <class V>
-    void Fields(V& v) {
-        Window::Fields(v);
-        v("_continueButton", _continueButton);
-    }
+    JSON_FIELDS_DERIVED(Window, _continueButton)
 
 private:
     UI::LayoutMember<UI::Button> _continueButton;

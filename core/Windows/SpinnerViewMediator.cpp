@@ -1,6 +1,12 @@
 #include "core/Windows/SpinnerViewMediator.h"
 
+#include "platform/ui/ComponentRegistry.h"
+
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<SpinnerViewMediator> registration;
+}  // namespace
 
 void SpinnerViewMediator::OnRegister() {
     auto show = [view = View] { view->Show(); };

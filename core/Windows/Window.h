@@ -17,6 +17,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/json/Fields.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/RectTransform.h"
 
@@ -36,11 +37,7 @@ public:
     void Show(std::function<void()> onComplete) override;
     void Hide(std::function<void()> onComplete) override;
 
-    template <class V>
-    void Fields(V& v) {
-        BaseWindow::Fields(v);
-        v("_closeButton", _closeButton);
-    }
+    JSON_FIELDS_DERIVED(BaseWindow, _closeButton)
 
 protected:
     UI::CanvasGroup* WindowCanvasGroup() const { return _canvasGroup; }

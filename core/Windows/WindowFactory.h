@@ -1,11 +1,11 @@
 #pragma once
-// The scene's BaseWindow::Factory: makes a window from the first of the scene's window templates (layout
-// names, "Layouts/Windows/AlertWindow") whose window is exactly of the requested type. The copy is injected
-// by the scene's container before it awakes and becomes a root of the scene; the stack then moves it under
-// itself.
+// The scene's BaseWindow::Factory (bound by WindowsInstaller): makes a window from the first of the scene's
+// window templates (layout names, "Layouts/Windows/AlertWindow") whose window is exactly of the requested
+// type. The copy is injected by the scene's container before it awakes and becomes a root of the scene; the
+// stack then moves it under itself.
 // An empty name in the list is logged ("Empty element in windows prefabs list") and skipped, as is a template
 // that does not load (the loader logs why). No match logs "Unable to get window with type {0}" and throws
-// WindowFactoryError("Unknown window type"): every pushed type must have a template in its scene.
+// WindowFactoryError("Unknown window type"); the window stack logs that and drops the entry.
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -1,11 +1,18 @@
 #include "core/Windows/WindowsManagerView.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/ValueTween.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<WindowsManagerView> registration;
+}  // namespace
 
 namespace {
 
@@ -90,23 +97,46 @@ void WindowsManagerView::ActualizeWindowState() {
         return;
     }
 
-    if (Item top = Top(); top && !(top->Options->WaitForAnimations && WorldAnimationsRun())) {
+    for (Item top = Top(); top && !_activeItem; top = Top()) {
+        if (top->Options->WaitForAnimations && WorldAnimationsRun()) break;
         BaseWindow* window = top->Instance.Get();
         if (window == nullptr) {
-            window = &_windowFactory->Create(top->Type);
-            window->GetNode().SetParent(&GetNode(), /*keepWorldPlacement=*/false);
-            top->Instance = window;
-            window->Initialize(top->Options);
-            WindowTypeKey type = top->Type;
-            top->CloseSubscription = window->CloseWindow.Add([this, type] { PopWindow(type); });
+            window = MakeWindow(*top);
+            if (window == nullptr) {
+                // Logged; showing it again would fail again, so the entry goes and the next top comes up.
+                if (auto found = std::find(_stack.begin(), _stack.end(), top); found != _stack.end()) _stack.erase(found);
+                if (_stack.empty()) OnLastWindowPop.Raise();
+                continue;
+            }
         } else {
             window->GetNode().SetActive(true);
         }
         _activeItem = top;
         window->Show([this] { ActualizeWindowState(); });
+        break;
     }
     ActualizeBackdropState();
     RemoveUnusedWindows();
+}
+
+BaseWindow* WindowsManagerView::MakeWindow(WindowStackItem& item) {
+    BaseWindow* window = nullptr;
+    try {
+        if (_windowFactory) window = &_windowFactory->Create(item.Type);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Window {0} not shown: {1}", item.Type.Name(), error.what());
+        return nullptr;
+    }
+    if (window == nullptr) {
+        Engine::Log::Error("Window {0} not shown: no window factory", item.Type.Name());
+        return nullptr;
+    }
+    window->GetNode().SetParent(&GetNode(), /*keepWorldPlacement=*/false);
+    item.Instance = window;
+    window->Initialize(item.Options);
+    WindowTypeKey type = item.Type;
+    item.CloseSubscription = window->CloseWindow.Add([this, type] { PopWindow(type); });
+    return window;
 }
 
 void WindowsManagerView::OnHideComplete() {
@@ -168,10 +198,12 @@ void WindowsManagerView::MakeBackdropTween() {
 void WindowsManagerView::Update() {
     if (!_checkForWorldAnimations) return;
     const bool now = _checkForWorldAnimations();
-    if (now != _lastWorldAnimationsState) {
-        _lastWorldAnimationsState = now;
-        ActualizeWindowState();
-    }
+    const bool changed = now != _lastWorldAnimationsState;
+    _lastWorldAnimationsState = now;
+    // Animations that start and end between two frames change nothing seen here, so a top entry that
+    // waits is looked at again in every frame without animations.
+    const bool waiting = !_activeItem && !_stack.empty();
+    if (changed || (waiting && !now)) ActualizeWindowState();
 }
 
 void WindowsManagerView::OnDestroy() {

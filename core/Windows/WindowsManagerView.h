@@ -7,8 +7,11 @@
 //   world animations to end);
 // - while a window hides, pushes and pops only change the stack and the manager is not interactable; the
 //   hide's end shows the new top.
-// Every frame it asks whether world animations run; a change re-examines the stack, so a top window that
-// waits for animations comes up in the first frame they have ended.
+// Every frame it asks whether world animations run; a change re-examines the stack, and so does every frame
+// without animations while the top waits, so a waiting window comes up in the first frame without them
+// (even when they started and ended between two frames).
+// A window that cannot be made (no layout of its type, or one that fails) is logged and its entry dropped;
+// the next entry comes up, and a stack left empty raises OnLastWindowPop.
 // Layout members: _backdrop (the full-screen dimming image, authored with its visible colour, inactive)
 // and _backdropButton (a button on it); the node carries the manager's canvas group.
 #include <functional>
@@ -68,6 +71,8 @@ private:
     using Item = std::shared_ptr<WindowStackItem>;
 
     void ActualizeWindowState();
+    // The entry's window, made, placed under the manager and initialised; null (logged) when it cannot be made.
+    BaseWindow* MakeWindow(WindowStackItem& item);
     void ActualizeBackdropState();
     void RemoveUnusedWindows();
     void OnHideComplete();

@@ -1,6 +1,12 @@
 #include "core/Windows/WindowsManagerViewMediator.h"
 
+#include "platform/ui/ComponentRegistry.h"
+
 namespace Tidewell {
+
+namespace {
+const UI::ComponentRegistration<WindowsManagerViewMediator> registration;
+}  // namespace
 
 void WindowsManagerViewMediator::OnRegister() {
     _push = _pushWindowSignal->Subscribe(this, &WindowsManagerViewMediator::OnWindowPush);
@@ -16,8 +22,9 @@ void WindowsManagerViewMediator::OnRemove() {
 }
 
 void WindowsManagerViewMediator::OnWindowPush(WindowTypeKey windowType, std::shared_ptr<WindowOptions> options) {
-    View->PushWindow(windowType, std::move(options));
+    // Set first: a window that cannot be made leaves the stack empty, which clears it again.
     _viewState->WindowOpened = true;
+    View->PushWindow(windowType, std::move(options));
 }
 
 void WindowsManagerViewMediator::OnLastWindowPop() { _viewState->WindowOpened = false; }

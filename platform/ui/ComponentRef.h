@@ -9,12 +9,15 @@
 // LayoutLoader); code may also Set one directly. After binding it is a handle that cannot dangle.
 // LayoutMember<T> is a reference the layout must provide: the load fails, naming the file and the
 // member, when its path is missing, leads nowhere, or reaches a node without a T. A view lists its
-// members in its JSON fields with its settings:
+// members once, in its JSON fields with its settings; records and lists of records may hold more:
+//     struct Step { UI::LayoutMember<UI::Label> Text; JSON_FIELDS(Text) };
 //     UI::LayoutMember<UI::Button> _closeButton;
 //     std::vector<UI::LayoutMember<UI::Image>> _stars;
-//     JSON_FIELDS(_closeButton, _stars, _title)
+//     std::vector<Step> _steps;
+//     JSON_FIELDS(_closeButton, _stars, _steps)
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
+#include "platform/json/Codec.h"
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
 
@@ -137,29 +140,48 @@ void EncodeValue(Json::Writer& writer, const LayoutMember<T>& value) {
 
 namespace detail {
 template <class U>
-struct IsRefVector : std::false_type {};
+struct IsVector : std::false_type {};
 template <class U, class A>
-struct IsRefVector<std::vector<U, A>> : std::is_base_of<ComponentRefBase, U> {};
+struct IsVector<std::vector<U, A>> : std::true_type {};
 }  // namespace detail
 
-// Calls `visit(name, reference)` for every reference among a record's JSON fields, list elements
-// included (named "name[i]").
+// Calls `visit(name, reference)` for every reference among a record's JSON fields, inside nested
+// records and lists too ("_closeButton", "_stars[2]", "_steps[0].Text").
 template <class Visit>
 class RefVisitor {
 public:
     explicit RefVisitor(Visit& visit) : _visit(visit) {}
     template <class U>
     void operator()(std::string_view name, U& field) {
-        if constexpr (std::is_base_of_v<ComponentRefBase, U>) {
-            _visit(std::string(name), static_cast<ComponentRefBase&>(field));
-        } else if constexpr (detail::IsRefVector<U>::value) {
-            for (std::size_t i = 0; i < field.size(); ++i) {
-                _visit(std::string(name) + "[" + std::to_string(i) + "]", static_cast<ComponentRefBase&>(field[i]));
-            }
-        }
+        Walk(std::string(name), field);
     }
 
 private:
+    // A nested record's fields, named below its own name.
+    struct Nested {
+        RefVisitor& outer;
+        const std::string& prefix;
+        template <class U>
+        void operator()(std::string_view name, U& field) {
+            outer.Walk(prefix + "." + std::string(name), field);
+        }
+    };
+
+    template <class U>
+    void Walk(const std::string& name, U& field) {
+        if constexpr (std::is_base_of_v<ComponentRefBase, U>) {
+            _visit(name, static_cast<ComponentRefBase&>(field));
+        } else if constexpr (detail::IsVector<U>::value) {
+            using Element = typename U::value_type;
+            if constexpr (std::is_base_of_v<ComponentRefBase, Element> || Json::Record<Element>) {
+                for (std::size_t i = 0; i < field.size(); ++i) Walk(name + "[" + std::to_string(i) + "]", field[i]);
+            }
+        } else if constexpr (Json::Record<U>) {
+            Nested nested{*this, name};
+            field.Fields(nested);
+        }
+    }
+
     Visit& _visit;
 };
 

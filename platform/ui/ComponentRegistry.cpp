@@ -19,6 +19,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
+#include <stdexcept>
+
 namespace UI {
 
 namespace {
@@ -28,32 +30,60 @@ void CopySpriteState(const T& from, T& to) {
     to.SetSpriteState(from.GetSpriteState());
 }
 
+// Filled before main by the registrations beside the types.
+std::vector<void (*)(ComponentRegistry&)>& ProgramTypes() {
+    static std::vector<void (*)(ComponentRegistry&)> types;
+    return types;
+}
+
 }  // namespace
 
 ComponentRegistry::ComponentRegistry() {
-    Register<Canvas>("Canvas");
-    Register<CanvasScaler>("CanvasScaler");
-    Register<CanvasGroup>("CanvasGroup");
-    Register<GraphicRaycaster>("GraphicRaycaster");
-    Register<RectMask>("RectMask");
-    Register<Image>("Image", [](const Image& from, Image& to) { to.CopySpritesFrom(from); });
-    Register<Label>("Label");
-    Register<Button>("Button", &CopySpriteState<Button>);
-    Register<Toggle>("Toggle", &CopySpriteState<Toggle>);
-    Register<Slider>("Slider", &CopySpriteState<Slider>);
-    Register<Scrollbar>("Scrollbar", &CopySpriteState<Scrollbar>);
-    Register<InputField>("InputField", &CopySpriteState<InputField>);
-    Register<ScrollRect>("ScrollRect");
-    Register<LayoutElement>("LayoutElement");
-    Register<VerticalLayoutGroup>("VerticalLayoutGroup");
-    Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
-    Register<GridLayoutGroup>("GridLayoutGroup");
-    Register<ContentSizeFitter>("ContentSizeFitter");
+    Register<Canvas>();
+    Register<CanvasScaler>();
+    Register<CanvasGroup>();
+    Register<GraphicRaycaster>();
+    Register<RectMask>();
+    Register<Image>([](const Image& from, Image& to) { to.CopySpritesFrom(from); });
+    Register<Label>();
+    Register<Button>(&CopySpriteState<Button>);
+    Register<Toggle>(&CopySpriteState<Toggle>);
+    Register<Slider>(&CopySpriteState<Slider>);
+    Register<Scrollbar>(&CopySpriteState<Scrollbar>);
+    Register<InputField>(&CopySpriteState<InputField>);
+    Register<ScrollRect>();
+    Register<LayoutElement>();
+    Register<VerticalLayoutGroup>();
+    Register<HorizontalLayoutGroup>();
+    Register<GridLayoutGroup>();
+    Register<ContentSizeFitter>();
+    for (auto add : ProgramTypes()) add(*this);
 }
 
-void ComponentRegistry::Add(Entry entry) {
+void ComponentRegistry::AddProgramType(void (*add)(ComponentRegistry&)) { ProgramTypes().push_back(add); }
+
+std::string ComponentRegistry::NameOf(const std::type_info& type) {
+    // Drop namespaces and enclosing classes outside template arguments: "A::B<C::D>" gives "B<C::D>".
+    const std::string full = TypeName(type);
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        const char c = full[i];
+        if (c == '<' || c == '(') ++depth;
+        else if (c == '>' || c == ')') --depth;
+        else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':') start = i + 2;
+    }
+    return full.substr(start);
+}
+
+void ComponentRegistry::Add(Entry entry, bool replace) {
     auto shared = std::make_shared<const Entry>(std::move(entry));
-    if (auto old = _byName.find(shared->name); old != _byName.end()) _byType.erase(old->second->type);
+    if (auto old = _byName.find(shared->name); old != _byName.end()) {
+        if (!replace && old->second->type != shared->type) {
+            throw std::logic_error("Two component types are named " + shared->name);
+        }
+        _byType.erase(old->second->type);
+    }
     _byType[shared->type] = shared;
     _byName[shared->name] = shared;
 }

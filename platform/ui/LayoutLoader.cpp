@@ -63,16 +63,16 @@ void DeepMerge(Json::Value& into, const Json::Value& patch) {
     }
 }
 
-NodeSpec* FindSpec(NodeSpec& root, std::string_view path) {
-    NodeSpec* node = &root;
+NodeDescription* FindDescription(NodeDescription& root, std::string_view path) {
+    NodeDescription* node = &root;
     std::string_view rest = path;
     while (node != nullptr && !rest.empty()) {
         const std::size_t slash = rest.find('/');
         const std::string_view part = rest.substr(0, slash);
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         if (part.empty()) continue;
-        NodeSpec* next = nullptr;
-        for (NodeSpec& child : node->children) {
+        NodeDescription* next = nullptr;
+        for (NodeDescription& child : node->children) {
             if (child.Name() == part) {
                 next = &child;
                 break;
@@ -87,34 +87,50 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 }  // namespace
 
-std::string NodeSpec::Name() const {
+std::string NodeDescription::Name() const {
     const Json::Value* name = fields.Find("name");
     return name != nullptr && name->IsString() ? name->AsString() : std::string();
 }
 
-// Reading files into node specs.
+std::size_t NodeDescription::Count() const {
+    std::size_t count = 1;
+    for (const NodeDescription& child : children) count += child.Count();
+    return count;
+}
+
+// Reading files into node descriptions.
 struct LayoutLoader::Expansion {
     LayoutLoader& loader;
     std::vector<std::string>& stack;
+    const std::string& rootFile;
     std::string error;
+    std::size_t nodes = 0;
 
     bool Fail(std::string message) {
         if (error.empty()) error = std::move(message);
         return false;
     }
 
+    // Placements multiply: a few small files can describe billions of nodes. Counted before they are made.
+    bool Count(std::size_t added) {
+        nodes += added;
+        if (nodes <= MaxNodes) return true;
+        return Fail(rootFile + ": more than " + std::to_string(MaxNodes) + " nodes");
+    }
+
     // `where` names the node for messages ("Window/Frame").
-    bool Node(const Json::Value& value, const std::string& file, const std::string& where, NodeSpec& out) {
+    bool Node(const Json::Value& value, const std::string& file, const std::string& where, NodeDescription& out) {
         if (!value.IsObject()) return Fail(file + ": node " + Quoted(where) + " is not an object");
         if (const Json::Value* layout = value.Find("layout")) {
             if (!layout->IsString()) return Fail(file + ": node " + Quoted(where) + ": \"layout\" is not a name");
             TemplateResult placed = loader.Expand(layout->AsString(), stack);
             if (!placed) return Fail(placed.Error() + " (placed by " + file + " at " + Quoted(where) + ")");
+            if (!Count(placed.Template()->NodeCount())) return false;
             out = placed.Template()->Root();
             if (const Json::Value* overrides = value.Find("overrides")) {
                 if (!overrides->IsObject()) return Fail(file + ": node " + Quoted(where) + ": \"overrides\" is not an object");
                 for (const auto& [path, patch] : overrides->AsObject()) {
-                    NodeSpec* target = FindSpec(out, path);
+                    NodeDescription* target = FindDescription(out, path);
                     if (target == nullptr) {
                         return Fail(file + ": override " + Quoted(path) + " at " + Quoted(where) + ": no such node in " +
                                     layout->AsString());
@@ -124,14 +140,15 @@ struct LayoutLoader::Expansion {
             }
             return Merge(out, value, file, where, true);
         }
-        out = NodeSpec{};
+        if (!Count(1)) return false;
+        out = NodeDescription{};
         out.file = file;
         out.fields = Json::Value::MakeObject();
         return Merge(out, value, file, where, false);
     }
 
     // Puts a node description (or a partial one) over `description`.
-    bool Merge(NodeSpec& description, const Json::Value& patch, const std::string& file, const std::string& where,
+    bool Merge(NodeDescription& description, const Json::Value& patch, const std::string& file, const std::string& where,
                bool placement) {
         if (!patch.IsObject()) return Fail(file + ": node " + Quoted(where) + " is not an object");
         for (const auto& [key, value] : patch.AsObject()) {
@@ -146,7 +163,7 @@ struct LayoutLoader::Expansion {
                         return Fail(file + ": node " + Quoted(where) + ": settings of " + type + " are not an object");
                     }
                     const Json::Value given = settings.IsNull() ? Json::Value::MakeObject() : settings;
-                    NodeSpec::ComponentSpec* existing = nullptr;
+                    NodeDescription::ComponentDescription* existing = nullptr;
                     for (auto& component : description.components) {
                         if (component.type == type) existing = &component;
                     }
@@ -163,7 +180,7 @@ struct LayoutLoader::Expansion {
                     const Json::Value& child = value.AsArray()[i];
                     const Json::Value* name = child.IsObject() ? child.Find("name") : nullptr;
                     const std::string childWhere = where + "/" + (name != nullptr && name->IsString() ? name->AsString() : "#" + std::to_string(i));
-                    NodeSpec made;
+                    NodeDescription made;
                     if (!Node(child, file, childWhere, made)) return false;
                     description.children.push_back(std::move(made));
                 }
@@ -209,9 +226,9 @@ TemplateResult LayoutLoader::Expand(std::string_view name, std::vector<std::stri
     if (Json::Result parsed = Json::Read(text.Value(), document); !parsed) return TemplateResult::Failure(file + ": " + parsed.Error());
 
     stack.emplace_back(name);
-    Expansion expansion{*this, stack, {}};
+    Expansion expansion{*this, stack, file, {}};
     const std::string stem = std::filesystem::path(std::string(name)).filename().string();
-    NodeSpec root;
+    NodeDescription root;
     const bool expanded = expansion.Node(document, file, stem, root);
     stack.pop_back();
     if (!expanded) return TemplateResult::Failure(expansion.error);
@@ -241,7 +258,7 @@ public:
         std::string where;
     };
 
-    bool Node(const NodeSpec& description, Engine::Node& node, const std::string& parentWhere, bool& active) {
+    bool Node(const NodeDescription& description, Engine::Node& node, const std::string& parentWhere, bool& active) {
         NodeFields fields;
         const std::string guess = parentWhere.empty() ? description.Name() : parentWhere + "/" + description.Name();
         if (Json::Result read = Json::FromValue(description.fields, fields); !read) {
@@ -264,7 +281,7 @@ public:
         if (fields.offsetMin) rect.SetOffsetMin(*fields.offsetMin);
         if (fields.offsetMax) rect.SetOffsetMax(*fields.offsetMax);
 
-        for (const NodeSpec::ComponentSpec& component : description.components) {
+        for (const NodeDescription::ComponentDescription& component : description.components) {
             const ComponentRegistry::Entry* entry = _registry.Find(component.type);
             if (component.type == "RectTransform") {
                 return Fail(component.file + ": node " + Quoted(where) +
@@ -279,10 +296,10 @@ public:
             }
             _made.push_back({Engine::Ref<Engine::Component>(made), entry, component.file, where});
         }
-        for (const NodeSpec& childSpec : description.children) {
-            Engine::Node& child = node.CreateChild(childSpec.Name().empty() ? "Node" : childSpec.Name());
+        for (const NodeDescription& childDescription : description.children) {
+            Engine::Node& child = node.CreateChild(childDescription.Name().empty() ? "Node" : childDescription.Name());
             bool childActive = true;
-            if (!Node(childSpec, child, where, childActive)) return false;
+            if (!Node(childDescription, child, where, childActive)) return false;
             if (!childActive) child.SetActive(false);
         }
         return true;

@@ -16,7 +16,8 @@
 // A node with "layout" places that file's tree there: its own keys override the placed root's, its
 // components' settings merge into the placed ones (objects member by member), its children are
 // added after the placed ones, and "overrides" maps paths inside the placed tree ("" the root,
-// "Title", "Buttons/Ok") to the same kind of partial node. Placements nest; a cycle is an error.
+// "Title", "Buttons/Ok") to the same kind of partial node. Placements nest; a cycle is an error, and so
+// is a file that expands to more than MaxNodes nodes.
 // After the whole tree is built, every reference of the components made (see ComponentRef.h) is
 // bound from its component's node; then `beforeActivate` runs (the window factory injects the tree
 // there), then the root takes its active flag, so components awake with settings, references and
@@ -53,6 +54,9 @@ struct InstantiateOptions {
 
 class LayoutLoader {
 public:
+    // The most nodes one file may expand to, placed layouts counted in full.
+    static constexpr std::size_t MaxNodes = 20000;
+
     // The registry must outlive the loader.
     LayoutLoader(std::filesystem::path root, const ComponentRegistry& registry);
 

@@ -17,7 +17,6 @@
 #include "core/Widgets/CameraCanvasScaler.h"
 #include "core/Widgets/CameraCanvasScalerOnRatio.h"
 #include "core/Widgets/CanvasScaleModeSwitcher.h"
-#include "core/Widgets/RegisterWidgetComponents.h"
 #include "core/Widgets/ScaledContentSizeFitter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -27,7 +26,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 namespace Tidewell {
 namespace {
@@ -233,7 +232,6 @@ TEST_F(ScreenTest, MatchSwitchesFollowTheCameraAspect) {
 
 TEST_F(ScreenTest, BackgroundItemsTakeTheScaleOfTheScreenShape) {
     UI::UiHarness ui({}, 2000, 1000);
-    RegisterWidgetComponents(ui.Registry());
     const TestKit::TempFolder folder{"fitting"};
     folder.Write("Background.json", R"({
         "name": "Background",

@@ -14,7 +14,6 @@
 
 #include "core/Widgets/AutoScrollView.h"
 #include "core/Widgets/BaseScollController.h"
-#include "core/Widgets/RegisterWidgetComponents.h"
 #include "core/Widgets/ScrollBarHider.h"
 #include "core/Widgets/TouchScrollRect.h"
 #include "platform/engine/Log.h"
@@ -26,7 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 namespace Tidewell {
 namespace {
@@ -69,8 +68,7 @@ protected:
 
     void SetUp() override {
         Engine::Log::SetConsole(false);
-        RegisterWidgetComponents(ui.Registry());
-        ui.Registry().Register<NumberCell>("NumberCell");
+        ui.Registry().Register<NumberCell>();
     }
 
     void Build(const ListShape& shape) {
@@ -349,7 +347,6 @@ class ScrollHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::SetConsole(false);
-        RegisterWidgetComponents(ui.Registry());
         std::string items;
         for (int i = 0; i < 8; ++i) {
             if (i > 0) items += ",";

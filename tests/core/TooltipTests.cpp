@@ -11,7 +11,6 @@
 #include <string>
 
 #include "core/Widgets/DynamicTooltip.h"
-#include "core/Widgets/RegisterWidgetComponents.h"
 #include "core/Widgets/ShowTextTooltip.h"
 #include "core/Widgets/TextTooltip.h"
 #include "core/Widgets/Tooltip.h"
@@ -26,7 +25,7 @@
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 namespace Tidewell {
 namespace {
@@ -37,7 +36,6 @@ class TooltipTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::SetConsole(false);
-        RegisterWidgetComponents(ui.Registry());
         tip = &Make<Tooltip>("Tip", {300, 120}, {0, 300});
         ui.Step();
     }

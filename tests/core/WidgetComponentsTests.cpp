@@ -16,7 +16,6 @@
 
 #include "core/Widgets/ParticleSystem.h"
 #include "core/Widgets/ParticleToTarget.h"
-#include "core/Widgets/RegisterWidgetComponents.h"
 #include "core/Widgets/WaterView.h"
 #include "lobby/MetaGame.h"
 #include "platform/engine/Log.h"
@@ -28,7 +27,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 namespace Tidewell {
 namespace {
@@ -39,7 +38,6 @@ class WidgetLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::SetConsole(false);
-        RegisterWidgetComponents(ui.Registry());
         loader = std::make_unique<UI::LayoutLoader>(folder, ui.Registry());
         ui.Step();  // the canvas is placed on the screen
     }

@@ -16,7 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 namespace Tidewell {
 namespace {

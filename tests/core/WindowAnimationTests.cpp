@@ -5,13 +5,12 @@
 
 #include "core/Windows/AlertWindow.h"
 #include "core/Windows/AlertWindowOptions.h"
-#include "core/Windows/RegisterWindowComponents.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 namespace Tidewell {
 namespace {
@@ -29,7 +28,6 @@ class WindowAnimation : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::SetConsole(false);
-        RegisterWindowComponents(_ui.Registry());
         UI::LayoutResult made = _ui.Loader().Instantiate("Layouts/Windows/AlertWindow", _ui.Root());
         ASSERT_TRUE(made) << made.Error();
         window = made.RootComponent<AlertWindow>();

@@ -3,6 +3,7 @@
 #include "tests/support/TempFolder.h"
 
 #include "TestApplication.h"
+#include "WindowSceneFixture.h"
 
 #include <unistd.h>
 
@@ -20,7 +21,6 @@
 #include "core/Windows/ConfirmWindow.h"
 #include "core/Windows/InfoWindow.h"
 #include "core/Windows/LostConnectionWindow.h"
-#include "core/Windows/RegisterWindowComponents.h"
 #include "core/Windows/SpinnerView.h"
 #include "core/Windows/Window.h"
 #include "core/Windows/WindowFactory.h"
@@ -38,59 +38,19 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 namespace Tidewell {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A scene with the window manager, the spinner and the common window templates; nothing is drawn.
-class CommonWindows : public ::testing::Test {
+// The window scene with the common windows as they are; nothing is drawn.
+class CommonWindows : public Testing::WindowSceneFixture {
 protected:
-    void SetUp() override {
-        Engine::Log::SetConsole(false);
-        RegisterWindowComponents(_registry);
-        _loader = std::make_unique<UI::LayoutLoader>(TIDEWELL_CONFIG_DIR, _registry);
-        app = Testing::MakeApplication(_data, Render::RenderTarget::Null);
-        _events = &app->Events();
-        app->GetRuntime().Scenes().RegisterScene("Lobby", [this](Engine::Scene& scene) { BuildScene(scene); });
-        Testing::EnterAlone(*app, "Lobby");
-    }
-
-    void TearDown() override {
-        _events = nullptr;
-        app.reset();
-        Localization::LocalizationService::ResetState();
-        Engine::Log::SetConsole(true);
-    }
-
-    void BuildScene(Engine::Scene& scene) {
-        std::vector<std::string> prefabs{"Layouts/Windows/AlertWindow", "Layouts/Windows/ConfirmWindow",
-                                         "Layouts/Windows/LostConnectionWindow", "Layouts/Windows/InfoWindow"};
-        std::vector<Inject::SceneContext::Installer> installers{[this, prefabs, &scene](Inject::Container& container) {
-            container.BindInstanceAs<BaseWindow::Factory>(
-                std::make_shared<WindowFactory>(prefabs, container, *_loader, scene));
-        }};
-        scene.CreateNode("Context").AddComponent<Inject::SceneContext>(installers);
-        Engine::Node& ui = scene.CreateNode("UI");
-        UI::RectTransform::Ensure(ui);
-        ui.AddComponent<UI::Canvas>();
-        ui.AddComponent<UI::CanvasScaler>().SetUiScaleMode(UI::ScaleMode::ScaleWithScreenSize);
-        ui.AddComponent<UI::GraphicRaycaster>();
-        for (const char* layout : {"Layouts/Windows/WindowsManager", "Layouts/Windows/Spinner"}) {
-            UI::LayoutResult made = _loader->Instantiate(layout, ui);
-            ASSERT_TRUE(made) << made.Error();
-        }
-    }
-
-    Inject::Container& Scene() { return Testing::ContainerOf(*app, "Lobby"); }
-    WindowsManagerView& Manager() {
-        return *app->GetRuntime().Scenes().Find("/UI/WindowsManager")->GetComponent<WindowsManagerView>();
-    }
     template <class T>
     T& Open(std::shared_ptr<WindowOptions> options = WindowOptions::Empty()) {
-        Scene().Resolve<PushWindowSignal>()->Fire(WindowType<T>(), std::move(options));
+        Push<T>(std::move(options));
         Settle();
         return dynamic_cast<T&>(*Manager().ActiveWindow());
     }
@@ -98,20 +58,6 @@ protected:
         return app->GetRuntime().Scenes().Find(path)->GetComponent<UI::Label>()->Text();
     }
     bool Active(const std::string& path) { return app->GetRuntime().Scenes().Find(path)->ActiveInHierarchy(); }
-    // Presses an element the way a finger would: the press lands on whatever is on top there.
-    void Click(const std::string& path) {
-        ASSERT_TRUE(_events->Click(path));
-        app->GetRuntime().RunFrames(1);
-    }
-    void Settle() { app->GetRuntime().RunFor(0.6); }
-
-    std::unique_ptr<Application> app;
-
-private:
-    TestKit::TempFolder _data{"common-windows"};
-    UI::ComponentRegistry _registry;
-    std::unique_ptr<UI::LayoutLoader> _loader;
-    UI::EventSystem* _events = nullptr;
 };
 
 const std::string Alert = "/UI/WindowsManager/AlertWindow";
@@ -273,7 +219,6 @@ TEST(WindowSkin, ShowDifficultSwapsThePicturesThatArePresent) {
     })");
     {
         UI::UiHarness ui(folder);
-        RegisterWindowComponents(ui.Registry());
         UI::LayoutResult made = ui.Loader().Instantiate("Layouts/Skinned", ui.Root());
         ASSERT_TRUE(made) << made.Error();
         made.RootComponent<Window>()->ShowDifficult();

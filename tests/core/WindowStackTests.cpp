@@ -3,6 +3,7 @@
 #include "tests/support/TempFolder.h"
 
 #include "TestApplication.h"
+#include "WindowSceneFixture.h"
 
 #include <unistd.h>
 
@@ -16,14 +17,12 @@
 #include "core/Localization/LocalizationService.h"
 #include "core/Startup/Application.h"
 #include "core/Views/ViewState.h"
-#include "core/Widgets/RegisterWidgetComponents.h"
 #include "core/Widgets/ShowTextTooltip.h"
 #include "core/Widgets/TextTooltip.h"
 #include "core/Windows/AlertWindow.h"
 #include "core/Windows/AlertWindowOptions.h"
 #include "core/Windows/ConfirmWindow.h"
 #include "core/Windows/LostConnectionWindow.h"
-#include "core/Windows/RegisterWindowComponents.h"
 #include "core/Windows/WindowFactory.h"
 #include "core/Windows/WindowSignals.h"
 #include "core/Windows/WindowsManagerView.h"
@@ -80,71 +79,22 @@ using A = Probe<AlertWindow, 'A'>;
 using B = Probe<ConfirmWindow, 'B'>;
 using C = Probe<LostConnectionWindow, 'C'>;
 
-// One scene with an interface canvas, the window manager from its layout and a factory over the common
-// window templates (made as probes); the whole application around it, on virtual time.
-class WindowScene : public ::testing::Test {
+// A window whose layout cannot be made: put under the info window's name, it refuses that layout's settings.
+class Broken : public BaseWindow {};
+
+// The window scene with the common window layouts made as probes.
+class WindowScene : public Testing::WindowSceneFixture {
 protected:
     void SetUp() override {
         journal.clear();
-        Engine::Log::SetConsole(false);
-        RegisterWindowComponents(_registry);
-        RegisterWidgetComponents(_registry);
-        _registry.Register<A>("AlertWindow");
-        _registry.Register<B>("ConfirmWindow");
-        _registry.Register<C>("LostConnectionWindow");
-        loader = std::make_unique<UI::LayoutLoader>(TIDEWELL_CONFIG_DIR, _registry);
-
-        app = Testing::MakeApplication(data, drawn ? Render::RenderTarget::Offscreen : Render::RenderTarget::Null);
-        _events = &app->Events();
-        app->GetRuntime().Scenes().RegisterScene("Lobby", [this](Engine::Scene& scene) { BuildScene(scene); });
-        Testing::EnterAlone(*app, "Lobby");
+        WindowSceneFixture::SetUp();
     }
-
-    void TearDown() override {
-        Engine::Time::SetTimeScale(1);
-        _events = nullptr;
-        app.reset();
-        Localization::LocalizationService::ResetState();
-        Engine::Log::SetConsole(true);
+    void RegisterStandIns(UI::ComponentRegistry& types) override {
+        types.RegisterAs<A>("AlertWindow");
+        types.RegisterAs<B>("ConfirmWindow");
+        types.RegisterAs<C>("LostConnectionWindow");
+        types.RegisterAs<Broken>("InfoWindow");
     }
-
-    void BuildScene(Engine::Scene& scene) {
-        std::vector<Inject::SceneContext::Installer> installers{[this, &scene](Inject::Container& container) {
-            container.BindInstanceAs<BaseWindow::Factory>(
-                std::make_shared<WindowFactory>(prefabs, container, *loader, scene));
-            if (withPauseSignal) container.DeclareSignal<SetPauseStateSignal>();
-        }};
-        scene.CreateNode("Context").AddComponent<Inject::SceneContext>(installers);
-        Engine::Node& ui = scene.CreateNode("UI");
-        UI::RectTransform::Ensure(ui);
-        ui.AddComponent<UI::Canvas>();
-        ui.AddComponent<UI::CanvasScaler>().SetUiScaleMode(UI::ScaleMode::ScaleWithScreenSize);
-        ui.AddComponent<UI::GraphicRaycaster>();
-        // A light floor for the backdrop to darken.
-        UI::RectTransform& floor = UI::RectTransform::CreateChild(ui, "Background");
-        floor.SetAnchors({0, 0}, {1, 1});
-        floor.SetSizeDelta({0, 0});
-        floor.GetNode().AddComponent<UI::Image>().SetColor(Render::Color::FromBytes(200, 210, 220));
-        UI::LayoutResult manager = loader->Instantiate("Layouts/Windows/WindowsManager", ui);
-        ASSERT_TRUE(manager) << manager.Error();
-    }
-
-    Inject::Container& Scene() { return Testing::ContainerOf(*app, "Lobby"); }
-    WindowsManagerView& Manager() {
-        return *app->GetRuntime().Scenes().Find("/UI/WindowsManager")->GetComponent<WindowsManagerView>();
-    }
-    Engine::Node& Backdrop() { return *app->GetRuntime().Scenes().Find("/UI/WindowsManager/Backdrop"); }
-    ViewState& State() { return *Scene().Resolve<ViewState>(); }
-
-    template <class T>
-    void Push(std::shared_ptr<WindowOptions> options = WindowOptions::Empty()) {
-        Scene().Resolve<PushWindowSignal>()->Fire(WindowType<T>(), std::move(options));
-    }
-    template <class T>
-    void Pop() {
-        Scene().Resolve<PopWindowSignal>()->Fire(WindowType<T>());
-    }
-    void PopTop() { Scene().Resolve<PopWindowSignal>()->Fire(WindowTypeKey{}); }
 
     static std::shared_ptr<WindowOptions> With(bool WindowOptions::*flag) {
         auto options = std::make_shared<WindowOptions>();
@@ -158,25 +108,8 @@ protected:
             if (auto* window = child->GetComponent<T>()) return window;
         return nullptr;
     }
-    // Long enough for any show or hide to finish.
-    void Settle() { app->GetRuntime().RunFor(0.6); }
     std::vector<std::string> TakeJournal() { return std::exchange(journal, {}); }
     std::vector<WindowTypeKey> Types(std::initializer_list<WindowTypeKey> types) { return types; }
-
-    std::vector<std::string> prefabs{"Layouts/Windows/AlertWindow", "Layouts/Windows/ConfirmWindow",
-                                     "Layouts/Windows/LostConnectionWindow", "Layouts/Windows/InfoWindow"};
-    bool withPauseSignal = false;
-    bool drawn = false;  // frames are drawn only for the screenshots
-    std::unique_ptr<Application> app;
-
-    TestKit::TempFolder data{"windows"};
-
-private:
-    UI::ComponentRegistry _registry;
-    UI::EventSystem* _events = nullptr;
-
-protected:
-    std::unique_ptr<UI::LayoutLoader> loader;
 };
 
 using Journal = std::vector<std::string>;
@@ -277,6 +210,15 @@ TEST_F(WindowScene, WaitingWindowComesUpInTheFirstFrameWithoutAnimations) {
     EXPECT_TRUE(Backdrop().ActiveSelf());
 }
 
+TEST_F(WindowScene, AnimationThatStartsAndEndsBetweenTwoFramesDoesNotHoldAWaitingWindow) {
+    State().Animate();
+    Push<A>(With(&WindowOptions::WaitForAnimations));
+    EXPECT_EQ(TakeJournal(), Journal{});
+    State().Release();  // before the manager saw a frame with the animation
+    app->GetRuntime().RunFrames(1);
+    EXPECT_EQ(TakeJournal(), (Journal{"A init", "A show"}));
+}
+
 TEST_F(WindowScene, PopOfAWaitingTopRemovesItUnshown) {
     State().WaitNextAnimation = true;
     Push<A>(With(&WindowOptions::WaitForAnimations));
@@ -337,11 +279,12 @@ TEST_F(WindowScene, ClosingTheTopOfTwoEntriesOfOneTypePopsItself) {
 
 TEST_F(WindowScene, FactoryRefusesATypeWithoutTemplate) {
     Engine::LogCapture log(Engine::LogLevel::Error);
+    WindowFactory factory(windowLayouts, Scene(), *loader, *app->GetRuntime().Scenes().GetScene("Lobby"));
     // The alert template makes the probe, a subclass of AlertWindow: the exact type has no template.
     EXPECT_THROW(
         {
             try {
-                Manager().PushWindow(WindowType<AlertWindow>(), WindowOptions::Empty());
+                factory.Create(WindowType<AlertWindow>());
             } catch (const WindowFactoryError& e) {
                 EXPECT_STREQ(e.what(), "Unknown window type");
                 throw;
@@ -349,8 +292,39 @@ TEST_F(WindowScene, FactoryRefusesATypeWithoutTemplate) {
         },
         WindowFactoryError);
     EXPECT_EQ(log.Count("Unable to get window with type AlertWindow"), 1);
-    EXPECT_EQ(Manager().StackTypes(), Types({WindowType<AlertWindow>()}));  // kept, without a window
-    EXPECT_EQ(Manager().ActiveWindow(), nullptr);
+}
+
+// No template of the exact type, or a template that cannot be made.
+const WindowTypeKey Unmakeable[] = {WindowType<AlertWindow>(), WindowType<Broken>()};
+
+TEST_F(WindowScene, WindowThatCannotBeMadeIsDroppedAndTheStackGoesOn) {
+    Push<C>();
+    Settle();
+    TakeJournal();
+    for (const WindowTypeKey& type : Unmakeable) {
+        Engine::LogCapture log(Engine::LogLevel::Error);
+        Scene().Resolve<PushWindowSignal>()->Fire(type, WindowOptions::Empty());
+        Settle();
+        EXPECT_EQ(TakeJournal(), (Journal{"C hide", "C show"})) << type.Name();
+        EXPECT_EQ(Manager().StackTypes(), Types({WindowType<C>()}));
+        EXPECT_EQ(log.Count("Window " + type.Name() + " not shown"), 1);
+        app->GetRuntime().RunFrames(3);
+        EXPECT_EQ(log.Count("Window " + type.Name() + " not shown"), 1) << "the failure does not come back";
+        EXPECT_TRUE(State().WindowOpened);
+    }
+}
+
+TEST_F(WindowScene, WindowThatCannotBeMadeAloneLeavesNoWindowOpened) {
+    for (const WindowTypeKey& type : Unmakeable) {
+        Scene().Resolve<PushWindowSignal>()->Fire(type, WindowOptions::Empty());
+        Settle();
+        EXPECT_TRUE(Manager().StackTypes().empty()) << type.Name();
+        EXPECT_EQ(Manager().ActiveWindow(), nullptr);
+        EXPECT_FALSE(State().WindowOpened);
+        EXPECT_FALSE(Backdrop().ActiveSelf());
+    }
+    Push<C>();  // the stack still works
+    EXPECT_EQ(TakeJournal(), (Journal{"C init", "C show"}));
 }
 
 TEST_F(WindowScene, FactorySkipsEmptyElements) {

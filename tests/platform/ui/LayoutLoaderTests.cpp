@@ -36,6 +36,33 @@ protected:
     }
 };
 
+// A view with members inside records: a list of steps and a footer.
+class StepsView : public Engine::Component {
+public:
+    struct Step {
+        LayoutMember<Label> Text;
+        ComponentRef<Image> Arrow;
+        JSON_FIELDS(Text, Arrow)
+    };
+    struct Footer {
+        LayoutMember<Button> Ok;
+        JSON_FIELDS(Ok)
+    };
+    std::vector<Step> _steps;
+    Footer _footer;
+    JSON_FIELDS(_steps, _footer)
+};
+
+std::string Steps(const std::string& members) {
+    return R"({"name": "Steps", "components": {"StepsView": {)" + members + R"(}},
+  "children": [
+    {"name": "Step1", "components": {"Label": {"text": "One"}}},
+    {"name": "Step2", "components": {"Label": {"text": "Two"}},
+     "children": [{"name": "Arrow", "components": {"Image": {}}}]},
+    {"name": "Ok", "components": {"Image": {}, "Button": {}}}
+  ]})";
+}
+
 constexpr const char* WindowFrame = R"({
   "sizeDelta": [500, 400],
   "components": {"Image": {"sprite": "window_frame"}},
@@ -76,7 +103,8 @@ class LayoutLoaderTest : public ::testing::Test {
 protected:
     LayoutLoaderTest() : ui(folder.Path()) {
         Engine::Log::SetConsole(false);
-        ui.Registry().Register<ConfirmView>("ConfirmView");
+        ui.Registry().Register<ConfirmView>();
+        ui.Registry().Register<StepsView>();
         folder.Write("Layouts/WindowFrame.json", WindowFrame);
     }
 
@@ -171,6 +199,77 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Layouts/Nowhere", "placed by Layouts/Bad.json"}},
         FailureCase{"LayoutCycle", R"({"children": [{"layout": "Layouts/LoopA"}]})", {"Layout cycle", "Layouts/LoopA"}}),
     [](const ::testing::TestParamInfo<FailureCase>& param) { return std::string(param.param.name); });
+
+TEST_F(LayoutLoaderTest, MembersInsideRecordsAndListsOfRecordsAreBound) {
+    folder.Write("Layouts/Steps.json",
+                 Steps(R"("_steps": [{"Text": "Step1"}, {"Text": "Step2", "Arrow": "Step2/Arrow"}], "_footer": {"Ok": "Ok"})"));
+    const LayoutResult result = ui.Loader().Instantiate("Layouts/Steps", ui.Root());
+    ASSERT_TRUE(result) << result.Error();
+    auto* view = result.RootComponent<StepsView>();
+    ASSERT_EQ(view->_steps.size(), 2u);
+    EXPECT_EQ(view->_steps[0].Text->Text(), "One");
+    EXPECT_FALSE(view->_steps[0].Arrow) << "an optional member may be left out";
+    EXPECT_EQ(&view->_steps[1].Arrow->GetNode(), result.Root()->Find("Step2/Arrow"));
+    EXPECT_EQ(&view->_footer.Ok->GetNode(), result.Root()->Find("Ok"));
+
+    // The copy's nested members point into the copy.
+    const LayoutResult copy = ui.Loader().Copy(*result.Root(), nullptr);
+    ASSERT_TRUE(copy) << copy.Error();
+    auto* copied = copy.RootComponent<StepsView>();
+    EXPECT_EQ(&copied->_steps[1].Text->GetNode(), copy.Root()->Find("Step2"));
+    EXPECT_EQ(&copied->_footer.Ok->GetNode(), copy.Root()->Find("Ok"));
+}
+
+TEST_F(LayoutLoaderTest, NestedMembersAndSettingsFailNamingTheirPath) {
+    struct Case {
+        std::string members;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {R"("_steps": [{"Text": "Step1"}, {"Arrow": "Step2/Arrow"}], "_footer": {"Ok": "Ok"})",
+         "member _steps[1].Text is not set"},
+        {R"("_steps": [], "_footer": {"Ok": "Step1"})", "member _footer.Ok: \"Step1\" has no UI::Button"},
+        {R"("_steps": [{"Text": "Step1"}, {"Text": "Step2", "Arow": "Step2/Arrow"}], "_footer": {"Ok": "Ok"})",
+         "unknown setting \"_steps[1].Arow\""},
+        {R"("_steps": [], "_footer": {"Ok": "Ok", "Cancel": "Ok"})", "unknown setting \"_footer.Cancel\""},
+    };
+    for (const Case& c : cases) {
+        folder.Write("Layouts/Steps.json", Steps(c.members));
+        ui.Loader().ClearCache();
+        Engine::LogCapture log;
+        const LayoutResult result = ui.Loader().Instantiate("Layouts/Steps", ui.Root());
+        ASSERT_FALSE(result);
+        EXPECT_NE(result.Error().find("Layouts/Steps.json: StepsView on \"Steps\": " + c.expected), std::string::npos)
+            << result.Error();
+    }
+}
+
+// Ten small files, each placing the next ten times, describe ten billion nodes.
+TEST_F(LayoutLoaderTest, PlacementsThatMultiplyPastTheLimitFailWithOneErrorNamingTheFile) {
+    folder.Write("Layouts/Chain/L0.json", R"({"name": "Leaf"})");
+    for (int i = 1; i < 10; ++i) {
+        std::string children;
+        for (int k = 0; k < 10; ++k) {
+            children += std::string(k == 0 ? "" : ", ") + R"({"layout": "Layouts/Chain/L)" + std::to_string(i - 1) + R"("})";
+        }
+        folder.Write("Layouts/Chain/L" + std::to_string(i) + ".json", R"({"children": [)" + children + "]}");
+    }
+    Engine::LogCapture log(Engine::LogLevel::Error);
+    const LayoutResult result = ui.Loader().Instantiate("Layouts/Chain/L9", ui.Root());
+    ASSERT_FALSE(result);
+    const std::string expected =
+        "Layouts/Chain/L5.json: more than " + std::to_string(LayoutLoader::MaxNodes) + " nodes";
+    EXPECT_NE(result.Error().find(expected), std::string::npos) << result.Error();
+    EXPECT_NE(result.Error().find("placed by Layouts/Chain/L9.json"), std::string::npos) << result.Error();
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(ui.Root().ChildCount(), 0u);
+
+    // Below the limit the placed trees are made in full.
+    const LayoutResult smaller = ui.Loader().Instantiate("Layouts/Chain/L3", ui.Root());
+    ASSERT_TRUE(smaller) << smaller.Error();
+    EXPECT_EQ(smaller.Root()->ChildCount(), 10u);
+    EXPECT_NE(smaller.Root()->Find("L2/L1/Leaf"), nullptr);
+}
 
 TEST_F(LayoutLoaderTest, CopyOfALiveTreePointsIntoItselfAndKeepsRunTimeState) {
     folder.Write("Layouts/ConfirmWindow.json", Confirm(GoodMembers));

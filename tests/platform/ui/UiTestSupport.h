@@ -7,8 +7,8 @@
 #include "platform/render/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiHarness.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UiHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,11 @@
 // unless said otherwise), an event system, the component registry and a layout loader, and a root
 // node "UI" with an overlay canvas (scaled to a 720×1280 reference, matching the width) and a
 // raycaster. Tests build or instantiate under Root(), step frames, press elements by path and look
-// at the frame.
+// at the frame. The registry holds the interface's own types and those the program registers (the
+// game's, in a test program that links the game).
 //     UI::UiHarness ui(TIDEWELL_CONFIG_DIR);
-//     auto window = ui.Loader().Instantiate("Layouts/ConfirmWindow", ui.Root());
-//     ui.Click("/UI/ConfirmWindow/Frame/Ok");
+//     auto window = ui.Loader().Instantiate("Layouts/Windows/ConfirmWindow", ui.Root());
+//     ui.Click("/UI/ConfirmWindow/Content/Buttons/SubmitButton");
 //     ui.SavePng(folder / "confirm.png");
 #include "platform/engine/Files.h"
 #include "platform/engine/Runtime.h"

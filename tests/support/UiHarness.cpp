@@ -1,4 +1,4 @@
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
