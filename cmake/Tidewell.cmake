@@ -34,6 +34,11 @@ function(tidewell_test name)
   tidewell_warnings(${name})
   tidewell_sanitize(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # The discovery script splits every list it is given, so a list-valued ENVIRONMENT would lose all but
+  # its first entry: a script read after the discovered tests sets it on each of them instead.
+  set(environment ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment}
+       "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment})
 endfunction()

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "platform/engine/Log.h"
+
 namespace Sound {
 
 AudioClip::Result AudioClip::Load(std::shared_ptr<AudioDevice> device, const std::filesystem::path& file,
@@ -12,7 +14,7 @@ AudioClip::Result AudioClip::Load(std::shared_ptr<AudioDevice> device, const std
     if (!device) throw std::logic_error("A clip needs a device");
     std::shared_ptr<AudioClip> clip(new AudioClip(device, std::move(name)));
     const std::string path = file.string();
-    if (!device->Silent()) {
+    if (device->IsOpen()) {
         clip->_chunk = Mix_LoadWAV(path.c_str());
         if (clip->_chunk == nullptr)
             return Engine::FileStatus::Failure("Unable to load sound " + path + ": " + Mix_GetError());
@@ -28,7 +30,17 @@ AudioClip::Result AudioClip::Load(std::shared_ptr<AudioDevice> device, const std
     const int channels = wavFormat.channels > 0 ? wavFormat.channels : 1;
     const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format)) / 8 * channels;
     if (frameBytes > 0 && wavFormat.freq > 0) clip->_length = static_cast<double>(bytes) / frameBytes / wavFormat.freq;
+    if (device->Opening()) clip->_deferredFile = path;
     return std::shared_ptr<const AudioClip>(std::move(clip));
+}
+
+Mix_Chunk* AudioClip::Chunk() const {
+    if (_chunk == nullptr && !_deferredFile.empty() && _device->IsOpen()) {
+        _chunk = Mix_LoadWAV(_deferredFile.c_str());
+        if (_chunk == nullptr) Engine::Log::Warning("Unable to load sound {0}: {1}", _deferredFile, Mix_GetError());
+        _deferredFile.clear();
+    }
+    return _chunk;
 }
 
 AudioClip::~AudioClip() {
