@@ -105,7 +105,8 @@ void RenderSystem::OnRenderPhase() {
     case RenderTarget::Offscreen:
     case RenderTarget::Null:
         // Nobody looks at these pixels until a capture, which draws for itself.
-        BuildList(_renderer);
+        if (_drawEveryFrame) RenderFrame();
+        else BuildList(_renderer);
         break;
     }
 }

@@ -6,7 +6,8 @@
 // Drawing clears the target with BackgroundColor (black unless set), then each enabled camera's viewport
 // with its own background colour, lower depths first, and draws the list.
 // A window is drawn and presented every frame, except while the runtime is paused (the window hidden or
-// minimised). An off-screen or null target is drawn only when a frame is captured.
+// minimised). An off-screen or null target is drawn only when a frame is captured, unless
+// SetDrawEveryFrame(true).
 //     auto canvases = system.AddContributor([&](Render::RenderSystem::Frame& frame) {
 //         frame.list.Quad({Render::SortingLayers::UiId, 0}, panel);
 //     });
@@ -64,6 +65,9 @@ public:
     Color BackgroundColor() const { return _background; }
     void SetBackgroundColor(Color color) { _background = color; }
 
+    // Off-screen and null targets: draw (and present) in every frame's render phase too.
+    void SetDrawEveryFrame(bool draw) { _drawEveryFrame = draw; }
+
     Renderer& GetRenderer() { return _renderer; }
     // Commands of the last frame built.
     std::size_t LastCommandCount() const { return _lastCount; }
@@ -90,6 +94,7 @@ private:
     Engine::CallbackList _contributors;
     Frame* _frame = nullptr;
     std::size_t _lastCount = 0;
+    bool _drawEveryFrame = false;
     Engine::Connection _hook;
 };
 
