@@ -1,10 +1,10 @@
 #include "platform/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <stdexcept>
 
+#include "platform/audio/Mixer.h"
 #include "platform/engine/Log.h"
 
 namespace Sound {
@@ -15,9 +15,9 @@ AudioClip::Result AudioClip::Load(std::shared_ptr<AudioDevice> device, const std
     std::shared_ptr<AudioClip> clip(new AudioClip(device, std::move(name)));
     const std::string path = file.string();
     if (device->IsOpen()) {
-        clip->_chunk = Mix_LoadWAV(path.c_str());
+        clip->_chunk = Mixer::Get().LoadWav(path);
         if (clip->_chunk == nullptr)
-            return Engine::FileStatus::Failure("Unable to load sound " + path + ": " + Mix_GetError());
+            return Engine::FileStatus::Failure("Unable to load sound " + path + ": " + SDL_GetError());
         clip->_length = static_cast<double>(clip->_chunk->alen) / device->FrameBytes() / device->Frequency();
         return std::shared_ptr<const AudioClip>(std::move(clip));
     }
@@ -36,8 +36,8 @@ AudioClip::Result AudioClip::Load(std::shared_ptr<AudioDevice> device, const std
 
 Mix_Chunk* AudioClip::Chunk() const {
     if (_chunk == nullptr && !_deferredFile.empty() && _device->IsOpen()) {
-        _chunk = Mix_LoadWAV(_deferredFile.c_str());
-        if (_chunk == nullptr) Engine::Log::Warning("Unable to load sound {0}: {1}", _deferredFile, Mix_GetError());
+        _chunk = Mixer::Get().LoadWav(_deferredFile);
+        if (_chunk == nullptr) Engine::Log::Warning("Unable to load sound {0}: {1}", _deferredFile, SDL_GetError());
         _deferredFile.clear();
     }
     return _chunk;
@@ -45,7 +45,7 @@ Mix_Chunk* AudioClip::Chunk() const {
 
 AudioClip::~AudioClip() {
     // The mixer stops any channel still playing the chunk before freeing it.
-    if (_chunk != nullptr) Mix_FreeChunk(_chunk);
+    if (_chunk != nullptr) Mixer::Get().FreeChunk(_chunk);
 }
 
 }  // namespace Sound

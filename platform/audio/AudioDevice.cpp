@@ -1,13 +1,13 @@
 #include "platform/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
 #include "platform/audio/AudioThread.h"
+#include "platform/audio/Mixer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 
@@ -34,7 +34,7 @@ int MixerVolume(float volume) {
 
 // Audio thread: draining the driver's buffers is what takes the time.
 void CloseDriver() {
-    Mix_CloseAudio();
+    Mixer::Get().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -72,21 +72,23 @@ std::shared_ptr<AudioDevice> AudioDevice::Begin(bool headless) {
 void AudioDevice::StartAttempt() {
     _attempt = std::make_shared<Attempt>();
     AudioThread::Run([attempt = _attempt] {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (!Mixer::Load(attempt->Error)) {
+            // No mixer: the fallback finds the same, and the device is silent.
+        } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             attempt->Error = SDL_GetError();
-        } else if (Mix_OpenAudio(OutputFrequency, AUDIO_S16SYS, OutputChannels, 1024) != 0) {
-            attempt->Error = Mix_GetError();
+        } else if (Mixer::Get().OpenAudio(OutputFrequency, AUDIO_S16SYS, OutputChannels, 1024) != 0) {
+            attempt->Error = SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
             int frequency = 0, channels = 0;
             Uint16 format = 0;
-            Mix_QuerySpec(&frequency, &format, &channels);
+            Mixer::Get().QuerySpec(&frequency, &format, &channels);
             attempt->Frequency = frequency > 0 ? frequency : OutputFrequency;
             attempt->FrameBytes =
                 std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * std::max(1, channels));
             const char* driver = SDL_GetCurrentAudioDriver();
             attempt->Driver = driver != nullptr ? driver : "";
-            attempt->Channels = Mix_AllocateChannels(InitialMixChannels);
+            attempt->Channels = Mixer::Get().AllocateChannels(InitialMixChannels);
             attempt->Opened = true;
         }
         attempt->Done = true;
@@ -126,7 +128,7 @@ void AudioDevice::Poll() {
 
 AudioDevice::~AudioDevice() {
     if (_state == State::Open) {
-        Mix_HaltChannel(-1);
+        Mixer::Get().HaltChannel(-1);
         AudioThread::Run(CloseDriver);
     } else if (_state == State::Opening) {
         // The attempt runs first on the audio thread; close what it opened.
@@ -140,7 +142,7 @@ int AudioDevice::BusyChannels() const {
     if (_state != State::Open) return 0;
     int busy = 0;
     for (std::size_t i = 0; i < _serials.size(); ++i)
-        if (_serials[i] != 0 && Mix_Playing(static_cast<int>(i)) != 0) ++busy;
+        if (_serials[i] != 0 && Mixer::Get().Playing(static_cast<int>(i)) != 0) ++busy;
     return busy;
 }
 
@@ -150,14 +152,14 @@ AudioDevice::Ticket AudioDevice::Start(Mix_Chunk* chunk, bool loop, float volume
     auto findFree = [this]() -> int {
         for (std::size_t i = 0; i < _serials.size(); ++i) {
             const int channel = static_cast<int>(i);
-            if (_serials[i] != 0 && Mix_Playing(channel) == 0) _serials[i] = 0;  // it ran out by itself
-            if (_serials[i] == 0 && Mix_Playing(channel) == 0) return channel;
+            if (_serials[i] != 0 && Mixer::Get().Playing(channel) == 0) _serials[i] = 0;  // it ran out by itself
+            if (_serials[i] == 0 && Mixer::Get().Playing(channel) == 0) return channel;
         }
         return -1;
     };
     int channel = findFree();
     if (channel < 0 && MixChannels() < MaxMixChannels) {
-        const int grown = Mix_AllocateChannels(std::min(MaxMixChannels, MixChannels() * 2));
+        const int grown = Mixer::Get().AllocateChannels(std::min(MaxMixChannels, MixChannels() * 2));
         _serials.resize(static_cast<std::size_t>(grown), 0);
         channel = findFree();
     }
@@ -165,9 +167,9 @@ AudioDevice::Ticket AudioDevice::Start(Mix_Chunk* chunk, bool loop, float volume
         Engine::Log::Warning("No free audio channel: a sound plays silently");
         return {};
     }
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        Engine::Log::Warning("A sound could not be started: {0}", Mix_GetError());
+    Mixer::Get().Volume(channel, MixerVolume(volume));
+    if (Mixer::Get().PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
+        Engine::Log::Warning("A sound could not be started: {0}", SDL_GetError());
         return {};
     }
     Ticket ticket{channel, _nextSerial++};
@@ -182,22 +184,22 @@ bool AudioDevice::Holds(Ticket ticket) const {
 
 void AudioDevice::Halt(Ticket& ticket) {
     if (Holds(ticket)) {
-        Mix_HaltChannel(ticket.Channel);
+        Mixer::Get().HaltChannel(ticket.Channel);
         _serials[static_cast<std::size_t>(ticket.Channel)] = 0;
     }
     ticket = {};
 }
 
 void AudioDevice::SetVolume(Ticket ticket, float volume) {
-    if (Holds(ticket)) Mix_Volume(ticket.Channel, MixerVolume(volume));
+    if (Holds(ticket)) Mixer::Get().Volume(ticket.Channel, MixerVolume(volume));
 }
 
 void AudioDevice::Pause(Ticket ticket) {
-    if (Holds(ticket)) Mix_Pause(ticket.Channel);
+    if (Holds(ticket)) Mixer::Get().Pause(ticket.Channel);
 }
 
 void AudioDevice::Resume(Ticket ticket) {
-    if (Holds(ticket)) Mix_Resume(ticket.Channel);
+    if (Holds(ticket)) Mixer::Get().Resume(ticket.Channel);
 }
 
 }  // namespace Sound
