@@ -100,7 +100,7 @@ void AudioDevice::Poll() {
     const Attempt& result = *_attempt;
     if (!result.Opened && !_triedDummy) {
         Engine::Log::Warning("Audio device could not be opened ({0}); using the dummy audio driver", result.Error);
-        // Overrides SDL_AUDIODRIVER from the environment for this one attempt; the thread is idle now.
+        // Overrides SDL_AUDIODRIVER from the environment for this one attempt; hints change on this thread only.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         _driverHint = true;
         _triedDummy = true;
@@ -109,12 +109,14 @@ void AudioDevice::Poll() {
     }
     if (_driverHint) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     _driverHint = false;
+    const bool background = _pump.Connected();
     _pump.Disconnect();
     if (!result.Opened) {
         Engine::Log::Error("Audio is silent: the dummy audio driver failed too ({0})", result.Error);
         _state = State::Silent;
         _attempt.reset();
-        if (openDevice.lock().get() == this) openDevice.reset();  // the next Open tries again
+        // The next Open tries again, unless this one opened in the background: the frame loop never waits.
+        if (!background && openDevice.lock().get() == this) openDevice.reset();
         return;
     }
     _state = State::Open;
