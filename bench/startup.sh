@@ -46,7 +46,7 @@ memory() {  # the median peak resident size of five runs, in KiB
     done | sort -n | sed -n 3p
 }
 
-echo "program: case               median   min – max         spread (stddev)   peak memory"
+echo "program: case       median   quartiles (p25 – p75)   min – max            stddev   peak memory"
 i=0
 for program in "$@"; do
     i=$((i + 1))
@@ -55,8 +55,10 @@ for program in "$@"; do
 import json, statistics, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 for case in ("fresh", "existing"):
-    times = [t * 1000 for t in results[f"{case} {sys.argv[2]}"]["times"]]
-    print(f"{sys.argv[2]}: {case:<10} {statistics.median(times):8.1f} ms {min(times):6.1f} – {max(times):6.1f} ms"
-          f" {statistics.stdev(times):8.1f} ms      {int(sys.argv[3]) / 1024:6.1f} MiB")
+    times = sorted(t * 1000 for t in results[f"{case} {sys.argv[2]}"]["times"])
+    low, _, high = statistics.quantiles(times, n=4)
+    print(f"{sys.argv[2]}: {case:<9} {statistics.median(times):6.1f} ms   {low:6.1f} – {high:6.1f} ms"
+          f"       {times[0]:6.1f} – {times[-1]:6.1f} ms  {statistics.stdev(times):6.1f} ms"
+          f"   {int(sys.argv[3]) / 1024:5.1f} MiB")
 PY
 done
