@@ -34,6 +34,13 @@ function(tidewell_test name)
   tidewell_warnings(${name})
   tidewell_sanitize(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  # From the build folder, where the compiler ran: a test that finds its data next to __FILE__ gets a
+  # relative path there when ccache's base_dir is set.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  # The discovery script splits every list it is given, so a list-valued ENVIRONMENT would lose all but
+  # its first entry: a script read after the discovered tests sets it on each of them instead.
+  set(environment ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment}
+       "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment})
 endfunction()

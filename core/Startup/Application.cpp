@@ -5,6 +5,7 @@
 #include "core/Scenes/TransitionScene.h"
 #include "core/Startup/PreloadingBootstrap.h"
 #include "core/Startup/ProjectInstaller.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/InputFocus.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -28,6 +29,8 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     graphics.renderer.target = options.Target;
     graphics.assetsFolder = _folders->Assets();
     _graphics = std::make_unique<Render::Graphics>(_runtime, graphics);
+    // After the video start, so the two never start SDL subsystems at once.
+    _audio = Sound::AudioDevice::OpenInBackground(_runtime, options.Target != Render::RenderTarget::Window);
     _events = std::make_unique<UI::EventSystem>(_runtime, _graphics->GetInput());
     _pump = _runtime.AddPump([this] {
         _http.Pump();
@@ -54,6 +57,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
 Application::~Application() {
     // Containers end before the services they hold on to, and those before the engine.
     _project.reset();
+    _audio.reset();  // the driver closes on the audio thread; the exit does not wait for it
     _pump.Disconnect();
     _events.reset();
     _graphics.reset();

@@ -21,6 +21,10 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutLoader.h"
 
+namespace Sound {
+class AudioDevice;
+}
+
 namespace Tidewell {
 
 struct ApplicationOptions {
@@ -63,6 +67,7 @@ private:
     Engine::Runtime _runtime;
     Tween::TweenManager _tweens;  // first, so tweens move before the other updates
     std::unique_ptr<Render::Graphics> _graphics;
+    std::shared_ptr<Sound::AudioDevice> _audio;  // opening in the background from the start
     std::unique_ptr<UI::EventSystem> _events;
     UI::ComponentRegistry _components;
     std::unique_ptr<UI::LayoutLoader> _layouts;

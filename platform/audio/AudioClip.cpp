@@ -1,9 +1,11 @@
 #include "platform/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <stdexcept>
+
+#include "platform/audio/Mixer.h"
+#include "platform/engine/Log.h"
 
 namespace Sound {
 
@@ -12,10 +14,10 @@ AudioClip::Result AudioClip::Load(std::shared_ptr<AudioDevice> device, const std
     if (!device) throw std::logic_error("A clip needs a device");
     std::shared_ptr<AudioClip> clip(new AudioClip(device, std::move(name)));
     const std::string path = file.string();
-    if (!device->Silent()) {
-        clip->_chunk = Mix_LoadWAV(path.c_str());
+    if (device->IsOpen()) {
+        clip->_chunk = Mixer::Get().LoadWav(path);
         if (clip->_chunk == nullptr)
-            return Engine::FileStatus::Failure("Unable to load sound " + path + ": " + Mix_GetError());
+            return Engine::FileStatus::Failure("Unable to load sound " + path + ": " + SDL_GetError());
         clip->_length = static_cast<double>(clip->_chunk->alen) / device->FrameBytes() / device->Frequency();
         return std::shared_ptr<const AudioClip>(std::move(clip));
     }
@@ -28,12 +30,22 @@ AudioClip::Result AudioClip::Load(std::shared_ptr<AudioDevice> device, const std
     const int channels = wavFormat.channels > 0 ? wavFormat.channels : 1;
     const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format)) / 8 * channels;
     if (frameBytes > 0 && wavFormat.freq > 0) clip->_length = static_cast<double>(bytes) / frameBytes / wavFormat.freq;
+    if (device->Opening()) clip->_deferredFile = path;
     return std::shared_ptr<const AudioClip>(std::move(clip));
+}
+
+Mix_Chunk* AudioClip::Chunk() const {
+    if (_chunk == nullptr && !_deferredFile.empty() && _device->IsOpen()) {
+        _chunk = Mixer::Get().LoadWav(_deferredFile);
+        if (_chunk == nullptr) Engine::Log::Warning("Unable to load sound {0}: {1}", _deferredFile, SDL_GetError());
+        _deferredFile.clear();
+    }
+    return _chunk;
 }
 
 AudioClip::~AudioClip() {
     // The mixer stops any channel still playing the chunk before freeing it.
-    if (_chunk != nullptr) Mix_FreeChunk(_chunk);
+    if (_chunk != nullptr) Mixer::Get().FreeChunk(_chunk);
 }
 
 }  // namespace Sound

@@ -4,8 +4,9 @@
 //     auto clip = Sound::AudioClip::Load(device, folder / "coin.wav", "coin");
 //     if (!clip) Engine::Log::Warning("{0}", clip.Error());
 //
-// On a silent device the file is read only for its length. Clips are shared by the sources that play
-// them and keep their device open.
+// On a silent device the file is read only for its length; on a device still opening, the samples are
+// loaded when it first plays once the device is open. Clips are shared by the sources that play them and
+// keep their device open.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,10 +40,14 @@ private:
     AudioClip(std::shared_ptr<AudioDevice> device, std::string name)
         : _device(std::move(device)), _name(std::move(name)) {}
 
+    // The samples, loaded now if the clip was made while its device was opening; null when silent.
+    Mix_Chunk* Chunk() const;
+
     std::shared_ptr<AudioDevice> _device;
     std::string _name;
     double _length = 0;
-    Mix_Chunk* _chunk = nullptr;  // null on a silent device
+    mutable Mix_Chunk* _chunk = nullptr;
+    mutable std::string _deferredFile;  // loaded by Chunk() once the device is open
 };
 
 }  // namespace Sound

@@ -1,14 +1,28 @@
 #include "platform/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
+#include "platform/audio/AudioThread.h"
+#include "platform/audio/Mixer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 
 namespace Sound {
+
+// One try at opening the driver: written on the audio thread, read on the main thread once Done.
+struct AudioDevice::Attempt {
+    std::atomic<bool> Done{false};
+    bool Opened = false;
+    std::string Error;
+    std::string Driver;
+    int Frequency = OutputFrequency;
+    int FrameBytes = 4;
+    int Channels = 0;
+};
 
 namespace {
 
@@ -18,81 +32,136 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// Audio thread: draining the driver's buffers is what takes the time.
+void CloseDriver() {
+    Mixer::Get().CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::Open() {
     if (auto device = openDevice.lock()) return device;
-    std::shared_ptr<AudioDevice> device(new AudioDevice());
-    std::string error;
-    if (!device->TryOpen(error)) {
-        Engine::Log::Warning("Audio device could not be opened ({0}); using the dummy audio driver", error);
-        // Overrides SDL_AUDIODRIVER from the environment for this one attempt.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        const bool opened = device->TryOpen(error);
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-        if (!opened) Engine::Log::Error("Audio is silent: the dummy audio driver failed too ({0})", error);
+    auto device = Begin(false);
+    while (device->Opening()) {
+        AudioThread::Finish();
+        device->Poll();
     }
-    if (device->_open) {
-        Engine::Log::Info("Audio device opened: driver {0}, {1} Hz", device->_driver, device->_frequency);
-        openDevice = device;
-    }
+    return device;
+}
+
+std::shared_ptr<AudioDevice> AudioDevice::OpenInBackground(Engine::Runtime& runtime, bool headless) {
+    if (auto device = openDevice.lock()) return device;
+    auto device = Begin(headless);
+    device->_pump = runtime.AddPump([raw = device.get()] { raw->Poll(); });
     return device;
 }
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenSilent() { return std::shared_ptr<AudioDevice>(new AudioDevice()); }
 
-bool AudioDevice::TryOpen(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return false;
+std::shared_ptr<AudioDevice> AudioDevice::Begin(bool headless) {
+    std::shared_ptr<AudioDevice> device(new AudioDevice());
+    // A normal-priority hint: SDL_AUDIODRIVER in the environment still wins.
+    if (headless) device->_driverHint = SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy") == SDL_TRUE;
+    device->_state = State::Opening;
+    device->StartAttempt();
+    openDevice = device;
+    return device;
+}
+
+void AudioDevice::StartAttempt() {
+    _attempt = std::make_shared<Attempt>();
+    AudioThread::Run([attempt = _attempt] {
+        if (!Mixer::Load(attempt->Error)) {
+            // No mixer: the fallback finds the same, and the device is silent.
+        } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            attempt->Error = SDL_GetError();
+        } else if (Mixer::Get().OpenAudio(OutputFrequency, AUDIO_S16SYS, OutputChannels, 1024) != 0) {
+            attempt->Error = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            int frequency = 0, channels = 0;
+            Uint16 format = 0;
+            Mixer::Get().QuerySpec(&frequency, &format, &channels);
+            attempt->Frequency = frequency > 0 ? frequency : OutputFrequency;
+            attempt->FrameBytes =
+                std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * std::max(1, channels));
+            const char* driver = SDL_GetCurrentAudioDriver();
+            attempt->Driver = driver != nullptr ? driver : "";
+            attempt->Channels = Mixer::Get().AllocateChannels(InitialMixChannels);
+            attempt->Opened = true;
+        }
+        attempt->Done = true;
+    });
+}
+
+void AudioDevice::Poll() {
+    if (_state != State::Opening || !_attempt || !_attempt->Done) return;
+    const Attempt& result = *_attempt;
+    if (!result.Opened && !_triedDummy) {
+        Engine::Log::Warning("Audio device could not be opened ({0}); using the dummy audio driver", result.Error);
+        // Overrides SDL_AUDIODRIVER from the environment for this one attempt; hints change on this thread only.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        _driverHint = true;
+        _triedDummy = true;
+        StartAttempt();
+        return;
     }
-    if (Mix_OpenAudio(OutputFrequency, AUDIO_S16SYS, OutputChannels, 1024) != 0) {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+    if (_driverHint) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    _driverHint = false;
+    const bool background = _pump.Connected();
+    _pump.Disconnect();
+    if (!result.Opened) {
+        Engine::Log::Error("Audio is silent: the dummy audio driver failed too ({0})", result.Error);
+        _state = State::Silent;
+        _attempt.reset();
+        // The next Open tries again, unless this one opened in the background: the frame loop never waits.
+        if (!background && openDevice.lock().get() == this) openDevice.reset();
+        return;
     }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    _frequency = frequency > 0 ? frequency : OutputFrequency;
-    _frameBytes = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * std::max(1, channels));
-    const char* driver = SDL_GetCurrentAudioDriver();
-    _driver = driver != nullptr ? driver : "";
-    _serials.assign(static_cast<std::size_t>(Mix_AllocateChannels(InitialMixChannels)), 0);
-    _open = true;
-    _silent = false;
-    return true;
+    _state = State::Open;
+    _driver = result.Driver;
+    _frequency = result.Frequency;
+    _frameBytes = result.FrameBytes;
+    _serials.assign(static_cast<std::size_t>(std::max(0, result.Channels)), 0);
+    _attempt.reset();
+    Engine::Log::Info("Audio device opened: driver {0}, {1} Hz", _driver, _frequency);
 }
 
 AudioDevice::~AudioDevice() {
-    if (!_open) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_state == State::Open) {
+        Mixer::Get().HaltChannel(-1);
+        AudioThread::Run(CloseDriver);
+    } else if (_state == State::Opening) {
+        // The attempt runs first on the audio thread; close what it opened.
+        AudioThread::Run([attempt = _attempt] {
+            if (attempt->Opened) CloseDriver();
+        });
+    }
 }
 
 int AudioDevice::BusyChannels() const {
-    if (_silent) return 0;
+    if (_state != State::Open) return 0;
     int busy = 0;
     for (std::size_t i = 0; i < _serials.size(); ++i)
-        if (_serials[i] != 0 && Mix_Playing(static_cast<int>(i)) != 0) ++busy;
+        if (_serials[i] != 0 && Mixer::Get().Playing(static_cast<int>(i)) != 0) ++busy;
     return busy;
 }
 
 AudioDevice::Ticket AudioDevice::Start(Mix_Chunk* chunk, bool loop, float volume) {
-    if (_silent || chunk == nullptr) return {};
+    if (_state != State::Open || chunk == nullptr) return {};
     // A channel is free when no play of ours holds it and the mixer has finished with it.
     auto findFree = [this]() -> int {
         for (std::size_t i = 0; i < _serials.size(); ++i) {
             const int channel = static_cast<int>(i);
-            if (_serials[i] != 0 && Mix_Playing(channel) == 0) _serials[i] = 0;  // it ran out by itself
-            if (_serials[i] == 0 && Mix_Playing(channel) == 0) return channel;
+            if (_serials[i] != 0 && Mixer::Get().Playing(channel) == 0) _serials[i] = 0;  // it ran out by itself
+            if (_serials[i] == 0 && Mixer::Get().Playing(channel) == 0) return channel;
         }
         return -1;
     };
     int channel = findFree();
     if (channel < 0 && MixChannels() < MaxMixChannels) {
-        const int grown = Mix_AllocateChannels(std::min(MaxMixChannels, MixChannels() * 2));
+        const int grown = Mixer::Get().AllocateChannels(std::min(MaxMixChannels, MixChannels() * 2));
         _serials.resize(static_cast<std::size_t>(grown), 0);
         channel = findFree();
     }
@@ -100,9 +169,9 @@ AudioDevice::Ticket AudioDevice::Start(Mix_Chunk* chunk, bool loop, float volume
         Engine::Log::Warning("No free audio channel: a sound plays silently");
         return {};
     }
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        Engine::Log::Warning("A sound could not be started: {0}", Mix_GetError());
+    Mixer::Get().Volume(channel, MixerVolume(volume));
+    if (Mixer::Get().PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
+        Engine::Log::Warning("A sound could not be started: {0}", SDL_GetError());
         return {};
     }
     Ticket ticket{channel, _nextSerial++};
@@ -111,28 +180,28 @@ AudioDevice::Ticket AudioDevice::Start(Mix_Chunk* chunk, bool loop, float volume
 }
 
 bool AudioDevice::Holds(Ticket ticket) const {
-    return !_silent && ticket.Channel >= 0 && static_cast<std::size_t>(ticket.Channel) < _serials.size() &&
+    return _state == State::Open && ticket.Channel >= 0 && static_cast<std::size_t>(ticket.Channel) < _serials.size() &&
            _serials[static_cast<std::size_t>(ticket.Channel)] == ticket.Serial;
 }
 
 void AudioDevice::Halt(Ticket& ticket) {
     if (Holds(ticket)) {
-        Mix_HaltChannel(ticket.Channel);
+        Mixer::Get().HaltChannel(ticket.Channel);
         _serials[static_cast<std::size_t>(ticket.Channel)] = 0;
     }
     ticket = {};
 }
 
 void AudioDevice::SetVolume(Ticket ticket, float volume) {
-    if (Holds(ticket)) Mix_Volume(ticket.Channel, MixerVolume(volume));
+    if (Holds(ticket)) Mixer::Get().Volume(ticket.Channel, MixerVolume(volume));
 }
 
 void AudioDevice::Pause(Ticket ticket) {
-    if (Holds(ticket)) Mix_Pause(ticket.Channel);
+    if (Holds(ticket)) Mixer::Get().Pause(ticket.Channel);
 }
 
 void AudioDevice::Resume(Ticket ticket) {
-    if (Holds(ticket)) Mix_Resume(ticket.Channel);
+    if (Holds(ticket)) Mixer::Get().Resume(ticket.Channel);
 }
 
 }  // namespace Sound

@@ -1,18 +1,29 @@
 #pragma once
 // The sound output: SDL's audio subsystem and the mixer, opened once for the program.
 //
-//     auto device = Sound::AudioDevice::Open();   // the one open device, opened now if none is
+//     auto device = Sound::AudioDevice::OpenInBackground(runtime, headless);  // the game: never waits
+//     auto device = Sound::AudioDevice::Open();   // the open (or opening) device, else opened now
 //
-// Opening tries the system's audio driver first; where there is no sound card it falls back to SDL's
-// "dummy" driver (logged), and if even that fails the device is silent (logged): clips still load and
-// sources still "play" for their clips' lengths, so game logic runs the same. Clips and sources keep the
-// device open while they live; the mixer closes with the last of them. Main thread only.
+// The driver is opened and closed on the AudioThread. In the background the device is Opening() at first;
+// the runtime's input phase takes the result on the main thread. Meanwhile clips load (their length from the
+// file) and sources "play" by the clock; a play still running when the device opens starts sounding then.
+// Headless runs use SDL's "dummy" driver unless SDL_AUDIODRIVER names one. Where the chosen driver fails
+// (no sound card) the device falls back to "dummy" (logged), and if even that fails it is silent (logged):
+// clips still load and sources still "play" for their clips' lengths, so game logic runs the same. Clips
+// and sources keep the device open while they live; the mixer closes with the last of them, without
+// waiting for the driver. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/CallbackList.h"
+
 struct Mix_Chunk;
+
+namespace Engine {
+class Runtime;
+}
 
 namespace Sound {
 
@@ -23,8 +34,11 @@ public:
     static constexpr int InitialMixChannels = 16;
     static constexpr int MaxMixChannels = 256;
 
-    // The open device, or a new one.
+    // The open or opening device, or a new one opened before this returns.
     static std::shared_ptr<AudioDevice> Open();
+    // The open or opening device, or a new one that opens on the audio thread and is taken on in the
+    // runtime's input phase. `headless` picks the dummy driver unless the environment names one.
+    static std::shared_ptr<AudioDevice> OpenInBackground(Engine::Runtime& runtime, bool headless);
     // A device that plays nothing, whatever the machine has; the open one is not touched.
     static std::shared_ptr<AudioDevice> OpenSilent();
 
@@ -32,8 +46,10 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    bool Silent() const { return _silent; }
-    // SDL's name of the driver in use ("alsa", "pulseaudio", "dummy"); empty when silent.
+    // Not yet open nor known to be silent.
+    bool Opening() const { return _state == State::Opening; }
+    bool Silent() const { return _state == State::Silent; }
+    // SDL's name of the driver in use ("alsa", "pulseaudio", "dummy"); empty until open and when silent.
     const std::string& Driver() const { return _driver; }
     // Mixing channels now allocated: sounds that can play at once (grows on demand up to MaxMixChannels).
     int MixChannels() const { return static_cast<int>(_serials.size()); }
@@ -44,6 +60,9 @@ private:
     friend class AudioClip;
     friend class AudioSource;
 
+    enum class State { Opening, Open, Silent };
+    struct Attempt;
+
     // One play on a mixing channel; stale once the channel is given to another play.
     struct Ticket {
         int Channel = -1;
@@ -51,10 +70,14 @@ private:
     };
 
     AudioDevice() = default;
-    bool TryOpen(std::string& error);
+    static std::shared_ptr<AudioDevice> Begin(bool headless);
+    void StartAttempt();
+    // Takes the finished attempt's result, or starts the fallback; main thread.
+    void Poll();
+    bool IsOpen() const { return _state == State::Open; }
 
     // Starts a chunk on a free channel (volume 0..1, applied before the first sample); an invalid ticket
-    // when silent or no channel is free.
+    // unless open, or when no channel is free.
     Ticket Start(Mix_Chunk* chunk, bool loop, float volume);
     bool Holds(Ticket ticket) const;
     void Halt(Ticket& ticket);
@@ -65,8 +88,11 @@ private:
     int FrameBytes() const { return _frameBytes; }
     int Frequency() const { return _frequency; }
 
-    bool _silent = true;
-    bool _open = false;
+    State _state = State::Silent;
+    std::shared_ptr<Attempt> _attempt;
+    bool _triedDummy = false;
+    bool _driverHint = false;  // this device set SDL's audio driver hint
+    Engine::Connection _pump;
     std::string _driver;
     int _frequency = OutputFrequency;
     int _frameBytes = 4;

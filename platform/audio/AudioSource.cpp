@@ -68,13 +68,20 @@ void AudioSource::Begin() {
     _paused = false;
     _playingLoop = _loop;
     _playStart = UnscaledNow();
-    _ticket = _clip->Device().Start(_clip->_chunk, _playingLoop, _mute ? 0.0f : _volume);
+    _awaitingDevice = _clip->Device().Opening();
+    if (!_awaitingDevice) StartOnDevice();
+}
+
+void AudioSource::StartOnDevice() {
+    _awaitingDevice = false;
+    _ticket = _clip->Device().Start(_clip->Chunk(), _playingLoop, _mute ? 0.0f : _volume);
 }
 
 void AudioSource::Stop() {
     if (_clip) _clip->Device().Halt(_ticket);
     _state = State::Stopped;
     _paused = false;
+    _awaitingDevice = false;
 }
 
 void AudioSource::Pause() {
@@ -142,6 +149,8 @@ void AudioSource::Update() {
     AdvanceFades();
     if (_state == State::Delayed && !_paused && ScaledNow() >= _startAt) Begin();
     if (Ended()) Stop();  // frees the mixing channel, which may run on behind virtual time
+    // From the start of the clip: the mixer cannot begin part-way in.
+    if (_awaitingDevice && !_paused && !_clip->Device().Opening()) StartOnDevice();
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -10,7 +10,8 @@
 // Time: a delay and a volume fade count scaled game time (they stand still at time scale 0); a clip plays
 // at its own speed, in the runtime's unscaled time (virtual time in virtual mode), and a non-looped play ends
 // when its clip's length has passed — the same on a real, a dummy or a silent device.
-// A source plays only while it is enabled on an active node: disabling it stops it.
+// A source plays only while it is enabled on an active node: disabling it stops it. A play begun while the
+// device is still opening is heard from the frame the device opens, if it is still playing then.
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,7 @@ private:
 
     bool Ended() const;
     void Begin();
+    void StartOnDevice();
     void ApplyVolume();
     void AdvanceFades();
 
@@ -91,6 +93,7 @@ private:
     double _playStart = 0;      // Playing: unscaled clock time the clip's start would have had
     double _pausedAt = 0;       // Playing and paused: unscaled clock time of the pause
     AudioDevice::Ticket _ticket;
+    bool _awaitingDevice = false;  // Playing, begun while the device was opening
     std::vector<Fade> _fades;
 };
 

@@ -118,6 +118,156 @@ bool Matches(const std::string& word, std::string_view key) {
     return word.compare(0, key.size(), key) == 0;
 }
 
+// The picture's colours and outline, all from the name's hash.
+struct Look {
+    Color32 fill;
+    Color32 outline;
+    Shape shape;
+    bool square;
+};
+
+Look ChooseLook(std::uint32_t hash, int width, int height) {
+    const float hue = static_cast<float>(hash % 360u);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const bool square = aspect > 0.67f && aspect < 1.5f;
+    const Shape shape = square ? SquareShapes[(hash >> 16) % SquareShapes.size()]
+                               : ((hash >> 16) % 2 == 0 ? Shape::RoundedRect : Shape::Capsule);
+    return {FromHsv(hue, 0.55f + static_cast<float>((hash >> 9) % 20u) / 100.0f, 0.88f), FromHsv(hue, 0.7f, 0.32f),
+            shape, square};
+}
+
+bool Pointed(Shape shape) { return shape == Shape::Diamond || shape == Shape::Star || shape == Shape::Triangle; }
+
+// Signed distance from a pixel centre (relative to the picture's centre) to the shape's edge.
+class ShapeOutline {
+public:
+    ShapeOutline(Shape shape, int width, int height)
+        : _shape(shape),
+          _halfWidth(static_cast<float>(width) / 2 - 1),
+          _halfHeight(static_cast<float>(height) / 2 - 1),
+          _half(std::min(_halfWidth, _halfHeight)) {
+        switch (shape) {
+            case Shape::Diamond: _polygon = {{0, -_halfHeight}, {_halfWidth, 0}, {0, _halfHeight}, {-_halfWidth, 0}}; break;
+            case Shape::Star: _polygon = Regular(5, _half, -90, _half * 0.5f); break;
+            case Shape::Hexagon: _polygon = Regular(6, _half, 0); break;
+            case Shape::Triangle: _polygon = {{0, -_halfHeight}, {_halfWidth, _halfHeight}, {-_halfWidth, _halfHeight}}; break;
+            case Shape::Octagon: _polygon = Regular(8, _half, 22.5f); break;
+            case Shape::Shield:
+                _polygon = {{-_halfWidth, -_halfHeight}, {_halfWidth, -_halfHeight}, {_halfWidth, _halfHeight * 0.2f},
+                            {0, _halfHeight}, {-_halfWidth, _halfHeight * 0.2f}};
+                break;
+            default: break;
+        }
+    }
+
+    // Half the shorter side, less the one-pixel margin.
+    float Half() const { return _half; }
+
+    float Distance(float px, float py) const {
+        switch (_shape) {
+            case Shape::RoundedRect: return RoundedBox(px, py, _halfWidth, _halfHeight, _half * 0.25f);
+            case Shape::Capsule: return RoundedBox(px, py, _halfWidth, _halfHeight, _half);
+            case Shape::Circle: return Length(px, py) - _half;
+            default: return Polygon(px, py, _polygon);
+        }
+    }
+
+private:
+    Shape _shape;
+    float _halfWidth, _halfHeight, _half;
+    std::vector<Point> _polygon;
+};
+
+void PaintShape(Texture& texture, const Look& look, const ShapeOutline& outline) {
+    const int width = texture.Width(), height = texture.Height();
+    const float border = std::max(2.0f, outline.Half() / 16);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - static_cast<float>(width) / 2;
+            const float py = static_cast<float>(y) + 0.5f - static_cast<float>(height) / 2;
+            const float d = outline.Distance(px, py);
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            const float inner = std::clamp(0.5f - (d + border), 0.0f, 1.0f);
+            auto mix = [&](std::uint8_t a, std::uint8_t b) {
+                return static_cast<std::uint8_t>(std::lround(a + (b - a) * inner));
+            };
+            // Transparent pixels keep the outline's colour, so filtering never darkens the edge.
+            texture.SetPixel(x, y, {mix(look.outline.r, look.fill.r), mix(look.outline.g, look.fill.g),
+                                    mix(look.outline.b, look.fill.b),
+                                    static_cast<std::uint8_t>(std::lround(coverage * 255))});
+        }
+    }
+}
+
+struct FittedLabel {
+    std::vector<std::string> lines;
+    int pixelSize = 0;  // 6 or less: nothing fits
+};
+
+// As large as fits inside the shape, on two lines or one, whichever is larger.
+FittedLabel FitLabel(std::vector<std::string> lines, const Look& look, const ShapeOutline& outline, int width,
+                     int height, FontLibrary& fonts) {
+    const bool pointed = Pointed(look.shape);
+    const float room = static_cast<float>(width) * (pointed ? 0.55f : 0.8f);
+    const float roomHigh = static_cast<float>(height) * (look.square ? (pointed ? 0.4f : 0.55f) : 0.75f);
+    auto fit = [&](const std::vector<std::string>& candidate) {
+        int fitted = std::min(64, static_cast<int>(outline.Half() * 0.9f));
+        for (; fitted > 6; --fitted) {
+            float widest = 0;
+            for (const auto& line : candidate) widest = std::max(widest, fonts.Width(line, fitted));
+            if (widest <= room && fonts.GetMetrics(fitted).lineHeight * static_cast<float>(candidate.size()) <= roomHigh)
+                break;
+        }
+        return fitted;
+    };
+    FittedLabel label{std::move(lines), 0};
+    label.pixelSize = fit(label.lines);
+    if (label.lines.size() == 2) {
+        std::vector<std::string> single{label.lines[0] + " " + label.lines[1]};
+        if (const int singleSize = fit(single); singleSize > label.pixelSize) {
+            label.lines = std::move(single);
+            label.pixelSize = singleSize;
+        }
+    }
+    return label;
+}
+
+Color32 InkFor(Color32 fill) {
+    const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+    return luminance > 150 ? Color32{25, 25, 25, 255} : Color32{255, 255, 255, 255};
+}
+
+void BlendGlyphs(Texture& texture, const Texture& glyphs, int left, int top, Color32 ink) {
+    for (int y = 0; y < glyphs.Height(); ++y) {
+        for (int x = 0; x < glyphs.Width(); ++x) {
+            const int a = glyphs.GetPixel(x, y).a;
+            if (a == 0) continue;
+            const Color32 under = texture.GetPixel(left + x, top + y);
+            auto blend = [&](std::uint8_t from, std::uint8_t to) {
+                return static_cast<std::uint8_t>((from * (255 - a) + to * a + 127) / 255);
+            };
+            texture.SetPixel(left + x, top + y,
+                             {blend(under.r, ink.r), blend(under.g, ink.g), blend(under.b, ink.b),
+                              std::max(under.a, static_cast<std::uint8_t>(a))});
+        }
+    }
+}
+
+void PaintLabel(Texture& texture, const FittedLabel& label, const Look& look, FontLibrary& fonts) {
+    const float lineHeight = fonts.GetMetrics(label.pixelSize).lineHeight;
+    const Color32 ink = InkFor(look.fill);
+    // A triangle's middle is low.
+    const float middle = static_cast<float>(texture.Height()) * (look.shape == Shape::Triangle ? 0.62f : 0.5f);
+    float top = middle - lineHeight * static_cast<float>(label.lines.size()) / 2;
+    for (const auto& line : label.lines) {
+        if (auto glyphs = fonts.RenderLine(line, label.pixelSize)) {
+            BlendGlyphs(texture, *glyphs, (texture.Width() - glyphs->Width()) / 2, static_cast<int>(std::lround(top)),
+                        ink);
+        }
+        top += lineHeight;
+    }
+}
+
 }  // namespace
 
 std::uint32_t PlaceholderArt::Hash(std::string_view name) {
@@ -179,108 +329,13 @@ std::vector<std::string> PlaceholderArt::Label(std::string_view name) {
 
 std::shared_ptr<Texture> PlaceholderArt::Draw(std::string_view name, PixelSize size, FontLibrary& fonts) {
     const int width = std::clamp(size.width, 1, 4096), height = std::clamp(size.height, 1, 4096);
-    const std::uint32_t hash = Hash(name);
-    const float hue = static_cast<float>(hash % 360u);
-    const Color32 fill = FromHsv(hue, 0.55f + static_cast<float>((hash >> 9) % 20u) / 100.0f, 0.88f);
-    const Color32 outline = FromHsv(hue, 0.7f, 0.32f);
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const bool square = aspect > 0.67f && aspect < 1.5f;
-    const Shape shape = square ? SquareShapes[(hash >> 16) % SquareShapes.size()]
-                               : ((hash >> 16) % 2 == 0 ? Shape::RoundedRect : Shape::Capsule);
-
-    const float halfWidth = static_cast<float>(width) / 2 - 1, halfHeight = static_cast<float>(height) / 2 - 1;
-    const float half = std::min(halfWidth, halfHeight);
-    const float border = std::max(2.0f, half / 16);
-    std::vector<Point> polygon;
-    switch (shape) {
-        case Shape::Diamond: polygon = {{0, -halfHeight}, {halfWidth, 0}, {0, halfHeight}, {-halfWidth, 0}}; break;
-        case Shape::Star: polygon = Regular(5, half, -90, half * 0.5f); break;
-        case Shape::Hexagon: polygon = Regular(6, half, 0); break;
-        case Shape::Triangle: polygon = {{0, -halfHeight}, {halfWidth, halfHeight}, {-halfWidth, halfHeight}}; break;
-        case Shape::Octagon: polygon = Regular(8, half, 22.5f); break;
-        case Shape::Shield:
-            polygon = {{-halfWidth, -halfHeight}, {halfWidth, -halfHeight}, {halfWidth, halfHeight * 0.2f}, {0, halfHeight},
-                       {-halfWidth, halfHeight * 0.2f}};
-            break;
-        default: break;
-    }
-    auto distance = [&](float px, float py) {
-        switch (shape) {
-            case Shape::RoundedRect: return RoundedBox(px, py, halfWidth, halfHeight, half * 0.25f);
-            case Shape::Capsule: return RoundedBox(px, py, halfWidth, halfHeight, half);
-            case Shape::Circle: return Length(px, py) - half;
-            default: return Polygon(px, py, polygon);
-        }
-    };
-
+    const Look look = ChooseLook(Hash(name), width, height);
+    const ShapeOutline outline(look.shape, width, height);
     auto texture = Texture::Create(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - static_cast<float>(width) / 2;
-            const float py = static_cast<float>(y) + 0.5f - static_cast<float>(height) / 2;
-            const float d = distance(px, py);
-            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-            const float inner = std::clamp(0.5f - (d + border), 0.0f, 1.0f);
-            auto mix = [&](std::uint8_t a, std::uint8_t b) {
-                return static_cast<std::uint8_t>(std::lround(a + (b - a) * inner));
-            };
-            // Transparent pixels keep the outline's colour, so filtering never darkens the edge.
-            texture->SetPixel(x, y, {mix(outline.r, fill.r), mix(outline.g, fill.g), mix(outline.b, fill.b),
-                                     static_cast<std::uint8_t>(std::lround(coverage * 255))});
-        }
-    }
-
-    // The label, as large as fits inside the shape, on two lines or one, whichever is larger.
-    const bool pointed = shape == Shape::Diamond || shape == Shape::Star || shape == Shape::Triangle;
-    const float room = static_cast<float>(width) * (pointed ? 0.55f : 0.8f);
-    const float roomHigh = static_cast<float>(height) * (square ? (pointed ? 0.4f : 0.55f) : 0.75f);
-    const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
-    const Color32 ink = luminance > 150 ? Color32{25, 25, 25, 255} : Color32{255, 255, 255, 255};
-    auto fit = [&](const std::vector<std::string>& candidate) {
-        int fitted = std::min(64, static_cast<int>(half * 0.9f));
-        for (; fitted > 6; --fitted) {
-            float widest = 0;
-            for (const auto& line : candidate) widest = std::max(widest, fonts.Width(line, fitted));
-            if (widest <= room && fonts.GetMetrics(fitted).lineHeight * static_cast<float>(candidate.size()) <= roomHigh)
-                break;
-        }
-        return fitted;
-    };
-    std::vector<std::string> lines = Label(name);
-    int pixelSize = fit(lines);
-    if (lines.size() == 2) {
-        std::vector<std::string> single{lines[0] + " " + lines[1]};
-        if (const int singleSize = fit(single); singleSize > pixelSize) {
-            lines = std::move(single);
-            pixelSize = singleSize;
-        }
-    }
-    if (pixelSize <= 6) return texture;
-    const float lineHeight = fonts.GetMetrics(pixelSize).lineHeight;
-    // A triangle's middle is low.
-    const float middle = static_cast<float>(height) * (shape == Shape::Triangle ? 0.62f : 0.5f);
-    float top = middle - lineHeight * static_cast<float>(lines.size()) / 2;
-    for (const auto& line : lines) {
-        auto glyphs = fonts.RenderLine(line, pixelSize);
-        if (glyphs) {
-            const int left = (width - glyphs->Width()) / 2;
-            const int lineTop = static_cast<int>(std::lround(top));
-            for (int y = 0; y < glyphs->Height(); ++y) {
-                for (int x = 0; x < glyphs->Width(); ++x) {
-                    const int a = glyphs->GetPixel(x, y).a;
-                    if (a == 0) continue;
-                    const Color32 under = texture->GetPixel(left + x, lineTop + y);
-                    auto blend = [&](std::uint8_t from, std::uint8_t to) {
-                        return static_cast<std::uint8_t>((from * (255 - a) + to * a + 127) / 255);
-                    };
-                    texture->SetPixel(left + x, lineTop + y,
-                                      {blend(under.r, ink.r), blend(under.g, ink.g), blend(under.b, ink.b),
-                                       std::max(under.a, static_cast<std::uint8_t>(a))});
-                }
-            }
-        }
-        top += lineHeight;
-    }
+    PaintShape(*texture, look, outline);
+    const FittedLabel label = FitLabel(Label(name), look, outline, width, height, fonts);
+    if (label.pixelSize <= 6) return texture;
+    PaintLabel(*texture, label, look, fonts);
     texture->Apply();
     return texture;
 }

@@ -30,7 +30,7 @@ void CollectFrom(const Engine::Scene& scene, std::vector<RendererComponent*>& ou
 RenderSystem::RenderSystem(Engine::Runtime& runtime, Renderer& renderer, SpriteLibrary* sprites)
     : _runtime(runtime), _renderer(renderer), _sprites(sprites) {
     Camera::SetTargetSize(renderer.Width(), renderer.Height());
-    _hook = runtime.AddRenderHook([this] { RenderFrame(); });
+    _hook = runtime.AddRenderHook([this] { OnRenderPhase(); });
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -48,18 +48,19 @@ void RenderSystem::CollectRenderers() {
     CollectFrom(scenes.PersistentScene(), _renderers);
 }
 
-void RenderSystem::DrawScenes(Renderer& target) {
+void RenderSystem::BuildList(Renderer& target) {
     const int width = target.Width(), height = target.Height();
     Camera::SetTargetSize(width, height);
     _list.Clear();
-    target.Clear(_background);
+    _cameraClears.clear();
 
     CollectRenderers();
     for (Camera* camera : Camera::All()) {
         const OrthoProjection projection = camera->Projection();
         const PixelRect viewport = projection.ViewportPixelRect().Intersect({0, 0, width, height});
         if (viewport.Empty()) continue;
-        if (camera->GetClearMode() == Camera::ClearMode::SolidColor) target.Clear(camera->BackgroundColor(), viewport);
+        if (camera->GetClearMode() == Camera::ClearMode::SolidColor)
+            _cameraClears.push_back({camera->BackgroundColor(), viewport});
         const bool whole = viewport == PixelRect{0, 0, width, height};
         if (!whole) _list.PushClip(viewport);
         DrawContext context{_list, projection, target.Fonts(), _sprites};
@@ -77,14 +78,37 @@ void RenderSystem::DrawScenes(Renderer& target) {
     while (_list.CurrentClip()) _list.PopClip();
 
     _list.Sort();
-    target.Draw(_list);
     _lastCount = _list.Size();
 }
 
+void RenderSystem::Paint(Renderer& target) {
+    target.Clear(_background);
+    for (const CameraClear& clear : _cameraClears) target.Clear(clear.color, clear.area);
+    target.Draw(_list);
+}
+
+void RenderSystem::DrawScenes(Renderer& target) {
+    BuildList(target);
+    Paint(target);
+}
+
 void RenderSystem::RenderFrame() {
-    if (_runtime.IsPaused() && _renderer.Target() == RenderTarget::Window) return;
     DrawScenes(_renderer);
     _renderer.Present();
+}
+
+void RenderSystem::OnRenderPhase() {
+    switch (_renderer.Target()) {
+    case RenderTarget::Window:
+        if (!_runtime.IsPaused()) RenderFrame();
+        break;
+    case RenderTarget::Offscreen:
+    case RenderTarget::Null:
+        // Nobody looks at these pixels until a capture, which draws for itself.
+        if (_drawEveryFrame) RenderFrame();
+        else BuildList(_renderer);
+        break;
+    }
 }
 
 Image RenderSystem::CaptureFrame() {

@@ -1,12 +1,13 @@
 #pragma once
-// Draws the scenes every frame, in the runtime's render phase:
-//   1. clear the target with BackgroundColor (black unless set), then each enabled camera's viewport
-//      with its own background colour, lower depths first;
-//   2. through each camera, every enabled RendererComponent on an active node of the loaded scenes
-//      (in load order) and of the persistent scene, nodes depth first, clipped to the viewport;
-//   3. the contributors (the interface layer's canvases), in the order they were added;
-//   4. sort everything (sorting layer, order in layer, submission), draw, present.
-// While the runtime is paused (the window hidden or minimised) a window is not drawn.
+// Builds the frame's draw list every frame, in the runtime's render phase: through each camera, every
+// enabled RendererComponent on an active node of the loaded scenes (in load order) and of the persistent
+// scene, nodes depth first, clipped to the viewport; then the contributors (the interface layer's
+// canvases), in the order they were added; then sorted (sorting layer, order in layer, submission).
+// Drawing clears the target with BackgroundColor (black unless set), then each enabled camera's viewport
+// with its own background colour, lower depths first, and draws the list.
+// A window is drawn and presented every frame, except while the runtime is paused (the window hidden or
+// minimised). An off-screen or null target is drawn only when a frame is captured, unless
+// SetDrawEveryFrame(true).
 //     auto canvases = system.AddContributor([&](Render::RenderSystem::Frame& frame) {
 //         frame.list.Quad({Render::SortingLayers::UiId, 0}, panel);
 //     });
@@ -54,7 +55,7 @@ public:
     // Called each frame while the connection lives.
     [[nodiscard]] Engine::Connection AddContributor(Contributor contributor);
 
-    // What the render hook does; callable between frames too.
+    // Builds, draws and presents a frame, whatever the target; callable between frames.
     void RenderFrame();
     Image CaptureFrame();
     Engine::FileStatus SaveScreenshot(const std::filesystem::path& file);
@@ -64,11 +65,22 @@ public:
     Color BackgroundColor() const { return _background; }
     void SetBackgroundColor(Color color) { _background = color; }
 
+    // Off-screen and null targets: draw (and present) in every frame's render phase too.
+    void SetDrawEveryFrame(bool draw) { _drawEveryFrame = draw; }
+
     Renderer& GetRenderer() { return _renderer; }
     // Commands of the last frame built.
     std::size_t LastCommandCount() const { return _lastCount; }
 
 private:
+    struct CameraClear {
+        Color color;
+        PixelRect area;
+    };
+
+    void OnRenderPhase();
+    void BuildList(Renderer& target);
+    void Paint(Renderer& target);
     void DrawScenes(Renderer& target);
     void CollectRenderers();
 
@@ -77,10 +89,12 @@ private:
     SpriteLibrary* _sprites;
     Color _background = Color::Black();
     DrawList _list;
+    std::vector<CameraClear> _cameraClears;
     std::vector<RendererComponent*> _renderers;
     Engine::CallbackList _contributors;
     Frame* _frame = nullptr;
     std::size_t _lastCount = 0;
+    bool _drawEveryFrame = false;
     Engine::Connection _hook;
 };
 

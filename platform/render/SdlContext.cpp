@@ -12,10 +12,18 @@ namespace {
 int users = 0;
 bool video = false;
 bool fonts = false;
+
+void ToOurLog(void*, int category, SDL_LogPriority priority, const char* message) {
+    Engine::Log::Debug("SDL ({0}, {1}): {2}", category, static_cast<int>(priority), message);
+}
 }  // namespace
 
-SdlContext::SdlContext() {
+SdlContext::SdlContext(bool headless) {
     if (users++ > 0) return;
+    SDL_LogSetOutputFunction(ToOurLog, nullptr);
+    // A normal-priority hint: SDL_VIDEODRIVER in the environment still wins.
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     video = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!video) Engine::Log::Error("SDL video is unavailable: {0}", SDL_GetError());
     fonts = TTF_Init() == 0;

@@ -1,5 +1,6 @@
 #include "core/Startup/Application.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "tests/support/TempFolder.h"
@@ -10,6 +11,8 @@
 
 #include "core/Signals/ProjectSignals.h"
 #include "online/IRealTime.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioThread.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
@@ -81,6 +84,23 @@ TEST_F(StartupFixture, ProjectStartsAfterThreeFramesInItsOrderAndFiresApplicatio
     EXPECT_TRUE(container.Resolve<ApplicationStartSignal>()->WasFired() ||
                 container.Resolve<ApplicationStartSignal>()->ListenerCount() == 0);
     EXPECT_NE(container.TryResolve<IRealTime>(), nullptr);
+}
+
+TEST_F(StartupFixture, HeadlessRunOpensAudioInTheBackgroundCapturesOnRequestAndLeavesTheCloseToTheAudioThread) {
+    auto app = Make();
+    app->Start();
+    app->GetRuntime().RunFrames(4);
+    Sound::AudioThread::Finish();
+    app->GetRuntime().Step();  // takes the answer
+    auto device = Sound::AudioDevice::Open();  // the application's own
+    ASSERT_FALSE(device->Opening());
+    EXPECT_EQ(device->Driver(), "dummy");
+    device.reset();
+    EXPECT_TRUE(app->SaveScreenshot(root / "frame.png"));
+    EXPECT_TRUE(fs::exists(root / "frame.png"));
+    app.reset();
+    Sound::AudioThread::Finish();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the driver was closed on the audio thread";
 }
 
 TEST_F(StartupFixture, PauseAndResumeBecomeSignalsInThatOrder) {

@@ -33,6 +33,26 @@ TEST_F(RenderSystemTest, OnlyEnabledRenderersOnActiveNodesOfLoadedScenesDraw) {
     EXPECT_TRUE(Near(frame.PixelAt(170, 100), Red()));
 }
 
+TEST_F(RenderSystemTest, OffscreenFramesBuildTheListButDrawOnlyWhenCaptured) {
+    CreateNode("Red").AddComponent<SpriteRenderer>(SolidSprite(Red(), 0.5f));
+    Renderer& renderer = _graphics.GetRenderer();
+    _runtime.RunFrames(3);
+    EXPECT_EQ(_graphics.System().LastCommandCount(), 1u);
+    EXPECT_EQ(renderer.DrawnCount(), 0u);
+    const Image frame = Frame();
+    EXPECT_EQ(renderer.DrawnCount(), 1u);
+    EXPECT_TRUE(Near(frame.PixelAt(100, 100), Red()));
+    // Asked for, every frame draws again; without, the target keeps whatever it holds.
+    _graphics.System().SetDrawEveryFrame(true);
+    renderer.Clear(Color::Black());
+    _runtime.Step();
+    EXPECT_TRUE(Near(renderer.ReadPixels().PixelAt(100, 100), Red()));
+    _graphics.System().SetDrawEveryFrame(false);
+    renderer.Clear(Color::Black());
+    _runtime.Step();
+    EXPECT_TRUE(Near(renderer.ReadPixels().PixelAt(100, 100), Backdrop()));
+}
+
 TEST_F(RenderSystemTest, ContributorsRunWhileConnectedAndCannotLeakClips) {
     int calls = 0;
     {

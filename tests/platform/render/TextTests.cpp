@@ -63,6 +63,7 @@ TEST(TextCacheTest, RendersEachTextOnceAndForgetsIdleOnes) {
 class CachedTextTest : public OffscreenTest {};
 
 TEST_F(CachedTextTest, LabelsDrawnEveryFrameRenderOnceWhateverTheirColour) {
+    _graphics.System().SetDrawEveryFrame(true);
     auto& label = CreateNode("Label").AddComponent<TextRenderer>();
     label.SetText("Moves 12");
     label.SetFontSize(0.3f);

@@ -1,0 +1,146 @@
+#include "platform/audio/AudioThread.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Tone.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/platform/audio/AudioTestFolder.h"
+
+namespace Sound {
+namespace {
+
+// Holds the audio thread until released, so a test sees the state between asking and the thread's answer.
+// The wait is bounded only so that a device that waits on the thread fails the test instead of hanging it.
+class AudioThreadGate {
+public:
+    AudioThreadGate() {
+        AudioThread::Run([opened = _open.get_future().share()] { opened.wait_for(std::chrono::seconds(30)); });
+    }
+    ~AudioThreadGate() { Release(); }
+    void Release() {
+        if (_released) return;
+        _released = true;
+        _open.set_value();
+        AudioThread::Finish();
+    }
+
+private:
+    std::promise<void> _open;
+    bool _released = false;
+};
+
+class AudioThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Log::SetConsole(false); }
+
+    std::shared_ptr<const AudioClip> Clip(const std::shared_ptr<AudioDevice>& device, double seconds) {
+        Tone tone;
+        tone.Seconds = seconds;
+        const auto file = folder.Path() / "tone.wav";
+        EXPECT_TRUE(tone.WriteWav(file));
+        auto clip = AudioClip::Load(device, file, "tone");
+        EXPECT_TRUE(clip) << clip.Error();
+        return clip.Value();
+    }
+
+    Engine::Runtime runtime{Engine::TimingMode::Virtual};
+    Testing::TemporaryFolder folder;
+};
+
+TEST_F(AudioThreadTest, TheDeviceOpensInTheBackgroundAndEarlySoundsPlayOnceItIsOpen) {
+    std::shared_ptr<AudioDevice> device;
+    AudioSource* early = nullptr;
+    {
+        AudioThreadGate gate;
+        device = AudioDevice::OpenInBackground(runtime, true);
+        EXPECT_TRUE(device->Opening());
+        EXPECT_FALSE(device->Silent());
+        EXPECT_EQ(AudioDevice::Open(), device) << "the opening device is shared, not waited for";
+        // A looped clip asked for before the device is open loads and plays by the clock.
+        auto clip = Clip(device, 0.5);
+        EXPECT_NEAR(clip->Length(), 0.5, 1e-3);
+        early = &runtime.Scenes().PersistentScene().CreateNode("Music").AddComponent<AudioSource>();
+        early->SetClip(clip);
+        early->SetLoop(true);
+        early->Play();
+        runtime.Step();
+        EXPECT_TRUE(device->Opening());
+        EXPECT_TRUE(early->IsPlaying());
+        EXPECT_EQ(device->BusyChannels(), 0);
+        gate.Release();
+    }
+    // The thread has answered; the main thread takes the answer in the next frame's input phase.
+    EXPECT_TRUE(device->Opening());
+    runtime.Step();
+    ASSERT_FALSE(device->Opening());
+    EXPECT_EQ(device->Driver(), "dummy");
+    EXPECT_TRUE(early->IsPlaying());
+    EXPECT_EQ(device->BusyChannels(), 1) << "the early play sounds now";
+    // A clip loaded now plays at once.
+    auto& later = runtime.Scenes().PersistentScene().CreateNode("Effect").AddComponent<AudioSource>();
+    later.SetClip(Clip(device, 0.2));
+    later.Play();
+    EXPECT_EQ(device->BusyChannels(), 2);
+    early->Stop();
+    EXPECT_EQ(device->BusyChannels(), 1);
+}
+
+TEST_F(AudioThreadTest, AnEarlyPlayThatEndedBeforeTheDeviceOpenedNeverSounds) {
+    std::shared_ptr<AudioDevice> device;
+    AudioSource* source = nullptr;
+    {
+        AudioThreadGate gate;
+        device = AudioDevice::OpenInBackground(runtime, true);
+        source = &runtime.Scenes().PersistentScene().CreateNode("Tap").AddComponent<AudioSource>();
+        source->SetClip(Clip(device, 0.05));
+        source->Play();
+        runtime.RunFor(0.2);
+        EXPECT_FALSE(source->IsPlaying());
+    }
+    runtime.Step();
+    ASSERT_FALSE(device->Opening());
+    EXPECT_EQ(device->BusyChannels(), 0);
+}
+
+TEST_F(AudioThreadTest, ClosingAnOpenDeviceHandsTheDriverToTheAudioThread) {
+    auto device = AudioDevice::Open();
+    ASSERT_FALSE(device->Opening());
+    ASSERT_FALSE(device->Silent());
+    auto& source = runtime.Scenes().PersistentScene().CreateNode("Music").AddComponent<AudioSource>();
+    source.SetClip(Clip(device, 0.5));
+    source.SetLoop(true);
+    source.Play();
+    source.SetClip(nullptr);  // the source lets go of the clip and with it the device
+    {
+        AudioThreadGate gate;
+        device.reset();  // returns although the audio thread is held
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the driver is still open, its close queued";
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    // The next open follows the close.
+    EXPECT_EQ(AudioDevice::Open()->Driver(), "dummy");
+}
+
+TEST_F(AudioThreadTest, ADeviceDroppedWhileOpeningClosesWhatTheThreadOpened) {
+    {
+        AudioThreadGate gate;
+        auto device = AudioDevice::OpenInBackground(runtime, true);
+        EXPECT_TRUE(device->Opening());
+    }
+    AudioThread::Finish();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+}  // namespace
+}  // namespace Sound
