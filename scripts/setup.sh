@@ -7,6 +7,8 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libssl-dev zlib1g-dev
   libfmt-dev fonts-dejavu-core gettext xvfb
   libgtest-dev libbenchmark-dev
+  # style and lint checks
+  clang-format-14 clang-tidy-14 codespell
   # benchmark peers only
   libsigc++-3.0-dev libboost-dev
 )

@@ -18,7 +18,11 @@ void SwapSprite(UI::Image* image, const UI::SpriteRef& sprite) {
 
 void BaseWindow::Initialize(std::shared_ptr<WindowOptions> options) {
     Closed = false;
-    Options = options ? std::move(options) : WindowOptions::Empty();
+    if (options) {
+        Options = std::move(options);
+    } else {
+        Options = WindowOptions::Empty();
+    }
 }
 
 void BaseWindow::Show(std::function<void()> onComplete) {

@@ -87,6 +87,7 @@ struct WaitAwaiter {
     WaitRequest request;
 
     bool await_ready() const noexcept { return false; }
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer does not follow coroutine frames
     void await_suspend(std::coroutine_handle<> leaf) { SuspendRoutine(state, leaf, request); }
     void await_resume() const noexcept {}
 };

@@ -108,7 +108,7 @@ decltype(auto) InvokeLeading(F f, O& object, const Tuple& args) {
         if constexpr (std::is_invocable_v<F, O&, const std::tuple_element_t<I, Tuple>&...>) {
             return f(object, std::get<I>(args)...);
         } else {
-            static_assert(K > 0, "the handler takes none of the signal's leading arguments");
+            static_assert(sizeof...(I) > 0, "the handler takes none of the signal's leading arguments");
             if constexpr (K > 0) return InvokeLeading<K - 1>(f, object, args);
         }
     }(std::make_index_sequence<K>{});

@@ -59,7 +59,8 @@ public:
     }
     void Clear() { _entries.clear(); }
 
-    bool operator==(const OrderedMap&) const = default;
+    // Written out, not defaulted: a defaulted comparison would need T complete where T holds this map.
+    bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
     std::vector<Entry> _entries;

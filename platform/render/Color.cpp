@@ -49,7 +49,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
         return std::nullopt;
     }
     const std::string_view hex = text.substr(1);
-    int digits[8];
+    int digits[8] = {};
     if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
     for (std::size_t i = 0; i < hex.size(); ++i) {
         digits[i] = HexDigit(hex[i]);
