@@ -22,8 +22,11 @@
 #include "events/ScoreTournamentEventSettings.h"
 #include "events/StarTournamentEventSettings.h"
 #include "lobby/MetaGameSettings.h"
+#include "online/InitializeMobileServicesCommand.h"
+#include "online/MobileServicesInstaller.h"
 #include "online/OnlineSettings.h"
 #include "online/RealTimeInstaller.h"
+#include "online/UpdatesManagerInstaller.h"
 
 namespace Tidewell {
 
@@ -68,6 +71,9 @@ void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Nod
     RoutineRunner::RoutineRunnerInstaller::Install(container, root);
     Localization::LocalizationServiceInstaller::Install(
         container, std::shared_ptr<LocalizationSettings>(application, &application->Localization));
+    // Online services: the update check (after localisation), then the backend client.
+    MobileServices::UpdatesManagerInstaller::Install(container);
+    MobileServices::MobileServicesInstaller::Install(container);
 
     // 4. The project signals.
     container.DeclareSignal<PushWindowSignal>().PerScene();
@@ -125,6 +131,8 @@ void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Nod
 
     // 7. The project commands.
     container.BindSignal<ApplicationStartSignal>().ToCommand<ConfigureApplicationCommand>();
+    // Online services: the backend client is configured second, before anything may call it.
+    container.BindSignal<ApplicationStartSignal>().ToCommand<MobileServices::InitializeMobileServicesCommand>();
 }
 
 }  // namespace Tidewell

@@ -32,7 +32,7 @@ public:
         socklen_t length = sizeof(address);
         getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
         _port = ntohs(address.sin_port);
-        listen(_listener, 16);
+        listen(_listener, 64);
         _thread = std::thread([this] { Run(); });
     }
 
