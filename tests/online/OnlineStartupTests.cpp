@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,23 +11,12 @@
 #include "online/UpdatesManager.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/engine/Log.h"
+#include "tests/platform/net/RawHttpServer.h"
 
 namespace Tidewell::MobileServices {
 namespace {
 
 namespace fs = std::filesystem;
-
-int UnusedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 // The whole program with its online services pointed at a port where nothing listens.
 struct OnlineStartupFixture : ::testing::Test {
@@ -48,7 +32,7 @@ struct OnlineStartupFixture : ::testing::Test {
         fs::remove_all(root);
         fs::create_directories(data);
         fs::copy(TIDEWELL_ASSETS_DIR, assets, fs::copy_options::recursive);
-        const std::string nowhere = "http://127.0.0.1:" + std::to_string(UnusedPort());
+        const std::string nowhere = "http://127.0.0.1:" + std::to_string(NetTest::UnusedPort());
         std::ofstream(assets / "Config" / "Online.json")
             << R"({"DateTimeServerURL": ")" << nowhere << R"(/time", "ServerURL": ")" << nowhere
             << R"(/v1/", "SecretKey": ")" << key << R"(", "SignaturePrefix": ")" << prefix

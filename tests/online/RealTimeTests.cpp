@@ -52,19 +52,6 @@ struct TimeServer {
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/now"; }
 };
 
-// A port nobody listens on: bound once to get a free number, then closed.
-int UnusedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 OnlineSettings ClockSettings(const std::string& url, double timeout = 30.0) {
     OnlineSettings settings;
     settings.DateTimeServerURL = url;
@@ -174,7 +161,7 @@ TEST_F(RealTimeFixture, FailureIsLoggedAgainOnlyAfterASuccess) {
 
 TEST_F(RealTimeFixture, AddressThatIsRefusedIsLoggedOnce) {
     for (const std::string& url : {std::string(""), std::string("ftp://127.0.0.1/now"),
-                                  "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/now"}) {
+                                  "http://127.0.0.1:" + std::to_string(NetTest::UnusedPort()) + "/now"}) {
         SCOPED_TRACE(url);
         Engine::LogCapture log;
         auto clock = MakeClock(url);

@@ -5,11 +5,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -24,20 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// A port nobody listens on: bound once to get a free number, then closed.
-int UnusedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 class HttpClientTest : public testing::Test {
 protected:
@@ -138,7 +119,7 @@ class HttpReplyTest : public HttpClientTest, public testing::WithParamInterface<
 TEST_P(HttpReplyTest, DeliversStatusBodyAndError) {
     const ReplyCase& c = GetParam();
     const std::string url =
-        c.Path.empty() ? "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/text" : Url(c.Path);
+        c.Path.empty() ? "http://127.0.0.1:" + std::to_string(NetTest::UnusedPort()) + "/text" : Url(c.Path);
     Net::RequestOptions options;
     options.TimeoutSeconds = c.Timeout;
     std::optional<Net::Response> response;

@@ -1,6 +1,7 @@
 #pragma once
-// A loopback HTTP server that keeps every request byte for byte (header order included) and answers each
-// complete request with fixed bytes, or holds the connection silently. One thread polls all sockets.
+// Loopback helpers for web tests. RawHttpServer keeps every request byte for byte (header order included)
+// and answers each complete request with fixed bytes, or holds the connection silently; one thread polls
+// all its sockets.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -17,6 +18,19 @@
 #include <vector>
 
 namespace NetTest {
+
+// A loopback port nobody listens on: bound once to get a free number, then closed.
+inline int UnusedPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
 
 class RawHttpServer {
 public:
