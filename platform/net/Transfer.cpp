@@ -43,7 +43,7 @@ bool SameName(const std::string& a, std::string_view b) {
            });
 }
 
-bool Names(const std::vector<std::pair<std::string, std::string>>& headers, std::string_view name) {
+bool HasHeader(const std::vector<std::pair<std::string, std::string>>& headers, std::string_view name) {
     return std::any_of(headers.begin(), headers.end(), [&](const auto& header) { return SameName(header.first, name); });
 }
 
@@ -103,8 +103,8 @@ CURLcode Transfer::SetHeaders(const std::vector<std::pair<std::string, std::stri
     }
     if (posting) {
         // libcurl would otherwise claim a form body and hold large bodies back for "100 Continue".
-        if (!Names(headers, "Content-Type")) lines.emplace_back("Content-Type:");
-        if (!Names(headers, "Expect")) lines.emplace_back("Expect:");
+        if (!HasHeader(headers, "Content-Type")) lines.emplace_back("Content-Type:");
+        if (!HasHeader(headers, "Expect")) lines.emplace_back("Expect:");
     }
     for (const std::string& line : lines) {
         curl_slist* extended = curl_slist_append(_headers, line.c_str());

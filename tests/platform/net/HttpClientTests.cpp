@@ -162,12 +162,15 @@ TEST_F(HttpClientTest, CancelledOrDroppedRequestNeverCallsBack) {
     int calls = 0;
     Net::Request cancelled = _client->Get(Url("/text"), {}, [&](Net::Response&&) { ++calls; });
     std::optional<Net::Request> dropped(_client->Get(Url("/text"), {}, [&](Net::Response&&) { ++calls; }));
+    Net::Request cancelledPost = _client->Post(Url("/echo"), "body", {}, [&](Net::Response&&) { ++calls; });
     std::optional<Net::Response> witness;
     Net::Request other = Fetch(Url("/text"), witness);
     _client->Pump();
     cancelled.Cancel();
+    cancelledPost.Cancel();
     dropped.reset();
     EXPECT_FALSE(cancelled.IsPending());
+    EXPECT_FALSE(cancelledPost.IsPending());
     ASSERT_TRUE(PumpUntil([&] { return witness.has_value(); }));
     PumpFor(30ms);
     EXPECT_EQ(calls, 0);
