@@ -1,6 +1,7 @@
 #pragma once
-// Addresses of the services outside the game ("Config/Online"). Empty means not configured: requests to it
-// fail at once and the game goes on offline.
+// Addresses and credentials of the services outside the game ("Config/Online"). An empty address means not
+// configured: requests to it fail at once and the game goes on offline. Keys and the signing prefix must
+// match the services' own; they are never logged.
 #include <string>
 
 #include "platform/json/Fields.h"
@@ -11,8 +12,22 @@
 namespace Tidewell {
 
 struct OnlineSettings {
+    // The time service: a GET whose reply is a date and time text.
     std::string DateTimeServerURL;
-    JSON_FIELDS(DateTimeServerURL)
+    // Seconds a clock sync may take in all.
+    double DateTimeServerTimeout = 30.0;
+    // The backend's base address (its path ends in "/v1").
+    std::string ServerURL;
+    // The application key shared with the backend (256 lower-case hex digits).
+    std::string SecretKey;
+    // The five characters that begin every signed text, agreed with the backend.
+    std::string SignaturePrefix;
+    // Seconds a backend call may take in all.
+    double ServerTimeout = 30.0;
+    // The profile name that may ask the backend for developer access (seven capital letters).
+    std::string DeveloperAccessName;
+    JSON_FIELDS(DateTimeServerURL, DateTimeServerTimeout, ServerURL, SecretKey, SignaturePrefix, ServerTimeout,
+                DeveloperAccessName)
 };
 
 // Read like every settings resource (core/Settings/SettingsReader.cpp).

@@ -1,5 +1,6 @@
 #include "online/RealTime.h"
 
+#include <cctype>
 #include <chrono>
 #include <exception>
 
@@ -10,8 +11,28 @@
 
 namespace Tidewell {
 
+namespace {
+
+// Transport errors name ports and elapsed milliseconds; without the numbers the same failure reads the same.
+std::string WithoutNumbers(const std::string& text) {
+    std::string kind;
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            if (kind.empty() || kind.back() != '#') kind.push_back('#');
+        } else {
+            kind.push_back(c);
+        }
+    }
+    return kind;
+}
+
+}  // namespace
+
 RealTime::RealTime(Engine::PreferenceStore& preferences, Net::HttpClient& http, const OnlineSettings& settings)
-    : _preferences(preferences), _http(http), _dateTimeServerUrl(settings.DateTimeServerURL) {}
+    : _preferences(preferences),
+      _http(http),
+      _dateTimeServerUrl(settings.DateTimeServerURL),
+      _timeoutSeconds(settings.DateTimeServerTimeout) {}
 
 int RealTime::LocalTime() const {
     using namespace std::chrono;
@@ -41,38 +62,64 @@ void RealTime::Tick() {
 void RealTime::Sync() { (void)SyncAsync(); }
 
 Engine::Task<bool> RealTime::SyncAsync() {
-    const std::uint64_t id = _nextId++;
-    std::weak_ptr<int> alive = _alive;
-    auto done = std::make_shared<Engine::TaskCompletionSource<bool>>();
-    auto task = done->GetTask();
-    // No total time-out: a slow service is simply overtaken by the next sync.
-    auto request = _http.Get(_dateTimeServerUrl, Net::RequestOptions{}, [this, id, alive, done](Net::Response&& reply) {
-        if (alive.expired()) return;
-        try {
-            if (!reply.Succeeded()) return Finish(id, false, *done);
-            auto seconds = MobileServices::ParseServerTime(reply.Body);
-            if (!seconds) {
-                Engine::Log::Error("Unable to parse server time");
-                return Finish(id, false, *done);
+    // A slow service is waited for rather than overtaken: a second request would only pile up connections.
+    if (_pending) return _pending->GetTask();
+    _pending = std::make_shared<Engine::TaskCompletionSource<bool>>();
+    auto task = _pending->GetTask();
+    Net::RequestOptions options;
+    options.TimeoutSeconds = _timeoutSeconds;
+    options.ConnectTimeoutSeconds = _timeoutSeconds;
+    try {
+        _request = _http.Get(_dateTimeServerUrl, options, [this](Net::Response&& reply) {
+            bool result = false;
+            try {
+                result = Apply(reply);
+            } catch (const std::exception& e) {
+                Engine::Log::Error("Time sync exception: {0}", e.what());
             }
-            if (*seconds < 1) return Finish(id, false, *done);
-            _timeSync = true;
-            _networkTimeDelta = static_cast<int>(static_cast<std::uint32_t>(*seconds)) - LocalTime();
-            _preferences.SetInt(PreferencesKey, _networkTimeDelta);
-            Engine::Log::Info("Time is synchronized with the server");
-            Finish(id, true, *done);
-        } catch (const std::exception& e) {
-            Engine::Log::Error("Time sync exception: {0}", e.what());
-            Finish(id, false, *done);
-        }
-    });
-    if (request.IsPending()) _inFlight.emplace_back(id, std::move(request));
+            Finish(result);
+        });
+    } catch (const std::exception& e) {
+        Engine::Log::Error("Time sync exception: {0}", e.what());
+        Finish(false);
+    }
     return task;
 }
 
-void RealTime::Finish(std::uint64_t id, bool result, Engine::TaskCompletionSource<bool>& done) {
-    std::erase_if(_inFlight, [id](const auto& entry) { return entry.first == id; });
-    done.TrySetResult(result);
+bool RealTime::Apply(const Net::Response& reply) {
+    if (!reply.Error.empty()) {
+        Report("transport " + WithoutNumbers(reply.Error), "Time sync failed: " + reply.Error);
+        return false;
+    }
+    if (!reply.Succeeded()) {
+        const std::string status = std::to_string(reply.Status);
+        Report("status " + status, "Time sync failed: HTTP status " + status);
+        return false;
+    }
+    auto seconds = MobileServices::ParseServerTime(reply.Body);
+    if (!seconds) {
+        Report("parse", "Unable to parse server time");
+        return false;
+    }
+    if (*seconds < 1) return false;
+    _timeSync = true;
+    _networkTimeDelta = static_cast<int>(static_cast<std::uint32_t>(*seconds)) - LocalTime();
+    _preferences.SetInt(PreferencesKey, _networkTimeDelta);
+    _reported.clear();
+    Engine::Log::Info("Time is synchronized with the server");
+    return true;
+}
+
+void RealTime::Report(const std::string& kind, const std::string& message) {
+    if (_reported.insert(kind).second) Engine::Log::Error("{0}", message);
+}
+
+void RealTime::Finish(bool result) {
+    // The callback runs from the client's pump with the request already done; dropping the handle is safe.
+    auto pending = std::move(_pending);
+    _pending.reset();
+    _request = Net::Request();
+    if (pending) pending->TrySetResult(result);
 }
 
 }  // namespace Tidewell

@@ -1,9 +1,10 @@
 #pragma once
 // The server-corrected clock. On start it reads the stored difference and syncs; every 60 s of scaled
-// game time it syncs again (never while the game stands at time scale 0).
+// game time it syncs again (never while the game stands at time scale 0). One sync at most is in flight:
+// a sync asked meanwhile shares its result. Each kind of failure is logged once until a sync succeeds.
 #include <memory>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "online/IRealTime.h"
 #include "online/OnlineSettings.h"
@@ -35,22 +36,26 @@ public:
     void Initialize() override;
     void Tick() override;
 
-    std::size_t SyncsInFlight() const { return _inFlight.size(); }
+    std::size_t SyncsInFlight() const { return _pending ? 1 : 0; }
 
 private:
-    void Finish(std::uint64_t id, bool result, Engine::TaskCompletionSource<bool>& done);
+    bool Apply(const Net::Response& reply);
+    void Report(const std::string& kind, const std::string& message);
+    void Finish(bool result);
 
     Engine::PreferenceStore& _preferences;
     Net::HttpClient& _http;
     std::string _dateTimeServerUrl;
+    double _timeoutSeconds;
     int _offset = 0;
     bool _timeSync = false;
     int _networkTimeDelta = 0;
     float _deltaTimeAccum = 0.0f;
-    // Requests die with the clock, so no reply reaches a destroyed one.
-    std::vector<std::pair<std::uint64_t, Net::Request>> _inFlight;
-    std::uint64_t _nextId = 1;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // The sync in flight; the request dies with the clock, so no reply reaches a destroyed one.
+    Net::Request _request;
+    std::shared_ptr<Engine::TaskCompletionSource<bool>> _pending;
+    // Failures already logged since the last success.
+    std::set<std::string> _reported;
 };
 
 }  // namespace Tidewell

@@ -25,8 +25,11 @@
 #include "events/ScoreTournamentEventSettings.h"
 #include "events/StarTournamentEventSettings.h"
 #include "lobby/MetaGameSettings.h"
+#include "online/InitializeMobileServicesCommand.h"
+#include "online/MobileServicesInstaller.h"
 #include "online/OnlineSettings.h"
 #include "online/RealTimeInstaller.h"
+#include "online/UpdatesManagerInstaller.h"
 
 namespace Tidewell {
 
@@ -113,6 +116,9 @@ void ProjectInstaller::InstallServices() {
     RoutineRunner::RoutineRunnerInstaller::Install(_container, _root);
     Localization::LocalizationServiceInstaller::Install(
         _container, std::shared_ptr<LocalizationSettings>(_settings->application, &_settings->application->Localization));
+    // Online services: the update check (after localisation), then the backend client.
+    MobileServices::UpdatesManagerInstaller::Install(_container);
+    MobileServices::MobileServicesInstaller::Install(_container);
 }
 
 void ProjectInstaller::DeclareProjectSignals() {
@@ -173,6 +179,8 @@ void ProjectInstaller::BindSceneState() { _container.Bind<ViewState>().PerScene(
 
 void ProjectInstaller::BindProjectCommands() {
     _container.BindSignal<ApplicationStartSignal>().ToCommand<ConfigureApplicationCommand>();
+    // The backend client is configured second, before anything may call it.
+    _container.BindSignal<ApplicationStartSignal>().ToCommand<MobileServices::InitializeMobileServicesCommand>();
 }
 
 }  // namespace Tidewell

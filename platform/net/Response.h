@@ -10,7 +10,8 @@ struct Response {
     int Status = 0;
     // Reply body exactly as received (text or bytes); empty when the transfer failed.
     std::string Body;
-    // Why the transfer failed (connection, time-out, protocol); empty when it completed.
+    // Why the transfer failed (connection, time-out, protocol, a reply above the size cap, a header that
+    // could not be sent); empty when it completed.
     std::string Error;
 
     // The transfer completed and the server did not answer with an error status (>= 400).

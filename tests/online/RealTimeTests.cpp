@@ -1,10 +1,13 @@
 #include "online/RealTime.h"
 
+#include "tests/platform/net/RawHttpServer.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/TempFolder.h"
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -51,6 +54,13 @@ struct TimeServer {
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/now"; }
 };
 
+OnlineSettings ClockSettings(const std::string& url, double timeout = 30.0) {
+    OnlineSettings settings;
+    settings.DateTimeServerURL = url;
+    settings.DateTimeServerTimeout = timeout;
+    return settings;
+}
+
 struct RealTimeFixture : ::testing::Test {
     TestKit::TempFolder folder{"realtime"};
     Engine::Runtime runtime{Engine::TimingMode::Virtual};
@@ -70,7 +80,7 @@ struct RealTimeFixture : ::testing::Test {
         server.reset();
     }
     std::unique_ptr<RealTime> MakeClock(const std::string& url) {
-        return std::make_unique<RealTime>(*prefs, *http, OnlineSettings{url});
+        return std::make_unique<RealTime>(*prefs, *http, ClockSettings(url));
     }
     // Runs frames until the clock has no sync in flight (bounded).
     void Settle(RealTime& clock) {
@@ -102,16 +112,18 @@ TEST_F(RealTimeFixture, RepliesThatCannotBeUsedChangeNothing) {
     struct Case {
         int status;
         std::string body;
-        bool logsParseError;
+        const char* logged;  // the one line each kind of failure leaves, however often it recurs
     };
-    for (const auto& c : {Case{200, "not a date", true}, Case{200, "1970-01-01T00:00:00Z", false},
-                          Case{500, "Sun, 27 Dec 2026 13:45:10 GMT", false}}) {
+    for (const auto& c : {Case{200, "not a date", "Unable to parse server time"},
+                          Case{200, "1970-01-01T00:00:00Z", nullptr},
+                          Case{500, "Sun, 27 Dec 2026 13:45:10 GMT", "Time sync failed: HTTP status 500"}}) {
         SCOPED_TRACE(c.body);
         prefs->SetInt(RealTime::PreferencesKey, 120);
         server->Reply(c.status, c.body);
         Engine::LogCapture log;
         auto clock = MakeClock(server->Url());
         clock->Initialize();
+        Settle(*clock);
         auto task = clock->SyncAsync();
         Settle(*clock);
         ASSERT_TRUE(task.IsCompleted());
@@ -119,8 +131,83 @@ TEST_F(RealTimeFixture, RepliesThatCannotBeUsedChangeNothing) {
         EXPECT_FALSE(clock->TimeSync());
         EXPECT_NEAR(clock->Now(), DeviceNow() + 120, 2);
         EXPECT_EQ(prefs->GetInt(RealTime::PreferencesKey), 120);
-        EXPECT_EQ(log.Count("Unable to parse server time"), c.logsParseError ? 2 : 0);  // once per sync
+        EXPECT_EQ(log.Lines().size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_EQ(log.Count(c.logged), 1);
+        }
     }
+}
+
+TEST_F(RealTimeFixture, FailureIsLoggedAgainOnlyAfterASuccess) {
+    Engine::LogCapture log;
+    server->Reply(200, "not a date");
+    auto clock = MakeClock(server->Url());
+    clock->Initialize();
+    Settle(*clock);
+    server->Reply(200, "Sun, 27 Dec 2026 13:45:10 GMT");
+    (void)clock->SyncAsync();
+    Settle(*clock);
+    server->Reply(200, "not a date");
+    for (int i = 0; i < 2; ++i) {
+        (void)clock->SyncAsync();
+        Settle(*clock);
+    }
+    EXPECT_EQ(log.Count("Unable to parse server time"), 2);
+    EXPECT_EQ(log.Count("Time is synchronized with the server"), 1);
+}
+
+TEST_F(RealTimeFixture, AddressThatIsRefusedIsLoggedOnce) {
+    for (const std::string& url : {std::string(""), std::string("ftp://127.0.0.1/now"),
+                                  "http://127.0.0.1:" + std::to_string(NetTest::UnusedPort()) + "/now"}) {
+        SCOPED_TRACE(url);
+        Engine::LogCapture log;
+        auto clock = MakeClock(url);
+        clock->Initialize();
+        Settle(*clock);
+        for (int i = 0; i < 3; ++i) {
+            auto task = clock->SyncAsync();
+            Settle(*clock);
+            ASSERT_TRUE(task.IsCompleted());
+            EXPECT_FALSE(task.Result());
+        }
+        EXPECT_EQ(log.Count("Time sync failed: "), 1);
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+}
+
+TEST_F(RealTimeFixture, SyncAskedWhileOneIsInFlightSharesItsResult) {
+    NetTest::RawHttpServer silent;
+    auto clock = std::make_unique<RealTime>(*prefs, *http, ClockSettings(silent.Url("/now"), 0.3));
+    auto first = clock->SyncAsync();
+    auto second = clock->SyncAsync();
+    EXPECT_EQ(clock->SyncsInFlight(), 1u);
+    Settle(*clock);
+    ASSERT_TRUE(first.IsCompleted());
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_FALSE(first.Result());
+    EXPECT_FALSE(second.Result());
+    EXPECT_EQ(silent.Accepted(), 1u);
+}
+
+TEST_F(RealTimeFixture, SilentServiceTimesOutAndNeverHoldsTwoConnections) {
+    // A service that accepts and never answers: each sync gives up at its time-out and closes its connection.
+    NetTest::RawHttpServer silent;
+    Engine::LogCapture log;
+    auto clock = std::make_unique<RealTime>(*prefs, *http, ClockSettings(silent.Url("/now"), 0.2));
+    Engine::Time::SetTargetFrameRate(10);
+    clock->Initialize();
+    std::size_t mostOpen = 0;
+    for (int i = 0; i < 3 * 610; ++i) {  // three resync intervals of game time
+        runtime.Step();
+        clock->Tick();
+        mostOpen = std::max(mostOpen, silent.Open());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Settle(*clock);
+    EXPECT_GE(silent.Accepted(), 3u);
+    EXPECT_LE(mostOpen, 1u);
+    EXPECT_EQ(log.Count("Time sync failed: "), 1);
+    EXPECT_FALSE(clock->TimeSync());
 }
 
 TEST_F(RealTimeFixture, NoServiceKeepsTheStoredDeltaFromTheFirstFrame) {
