@@ -15,7 +15,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "tests/platform/audio/AudioTestFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace Sound {
 namespace {
@@ -55,7 +55,7 @@ protected:
     }
 
     Engine::Runtime runtime{Engine::TimingMode::Virtual};
-    Testing::TemporaryFolder folder;
+    TestKit::TempFolder folder{"audio-thread"};
 };
 
 TEST_F(AudioThreadTest, TheDeviceOpensInTheBackgroundAndEarlySoundsPlayOnceItIsOpen) {
