@@ -19,8 +19,8 @@ void ScrollBarHider::OnEnable() {
 }
 
 void ScrollBarHider::OnDisable() {
-    _value.Remove();
-    _listValue.Remove();
+    _value.Disconnect();
+    _listValue.Disconnect();
 }
 
 void ScrollBarHider::Start() {
