@@ -94,7 +94,7 @@ public:
     void Clear() {
         const std::uint64_t stamp = ++_core->clock;
         for (auto& entry : _core->entries)
-            if (entry->removed == 0) _core->Unlist(*entry, stamp);
+            if (entry->Counts()) _core->Unlist(*entry, stamp);
         _core->Tidy();
     }
 
@@ -102,26 +102,28 @@ public:
     void WhenEmptied(std::function<void()> action) { _core->whenEmptied = std::move(action); }
 
 private:
-    // Stamps come from one clock: an entry's id is the time it was added.
+    // Stamps come from one clock: an entry's id is the time it was added, `until` the time it stopped
+    // counting (never, or before every raise once its connection is gone).
+    static constexpr std::uint64_t Never = ~std::uint64_t{0};
+    static constexpr std::uint64_t Gone = 0;
+
     struct Entry {
         std::uint64_t id;
+        std::uint64_t until;
         int priority;
         detail::ListenerKey key;
         Handler handler;
-        std::uint64_t removed = 0;  // when it stopped counting
-        bool skipped = false;       // its connection is gone: never called again
 
-        bool Reaches(std::uint64_t began) const {
-            return !skipped && id < began && (removed == 0 || removed > began);
-        }
+        bool Counts() const { return until == Never; }
+        bool Reaches(std::uint64_t began) const { return id < began && began < until; }
     };
 
     struct Core final : detail::ListenerRegistry {
-        // Priority descending, then id. Entries stay where they are in memory while a raise runs them, and
-        // none is erased until no raise is under way.
+        // Sorted by priority descending, then id, except for a tail added during a raise (sorted in when
+        // the last raise ends). Entries never move in memory and none is erased while a raise runs.
         std::vector<std::unique_ptr<Entry>> entries;
+        std::size_t sorted = 0;  // length of the sorted part
         std::uint64_t clock = 0;
-        std::uint64_t layout = 0;  // counts insertions, so a raise can find its place again
         std::size_t live = 0;
         int depth = 0;  // raises under way
         bool dirty = false;
@@ -129,11 +131,18 @@ private:
 
         std::uint64_t Add(Handler handler, detail::ListenerKey key, int priority) {
             const std::uint64_t id = ++clock;
-            auto at = std::find_if(entries.begin(), entries.end(),
-                                   [&](const std::unique_ptr<Entry>& e) { return e->priority < priority; });
-            entries.insert(at, std::make_unique<Entry>(Entry{id, priority, key, std::move(handler)}));
-            ++layout;
+            auto entry = std::make_unique<Entry>(Entry{id, Never, priority, key, std::move(handler)});
             ++live;
+            if (depth > 0) {
+                entries.push_back(std::move(entry));  // a raise under way keeps its places
+                dirty = true;
+            } else {
+                entries.insert(std::find_if(entries.begin(), entries.end(), [&](const std::unique_ptr<Entry>& e) {
+                                   return e->priority < priority;
+                               }),
+                               std::move(entry));
+                sorted = entries.size();
+            }
             return id;
         }
 
@@ -150,25 +159,37 @@ private:
                 Raising(const Raising&) = delete;
                 Raising& operator=(const Raising&) = delete;
             } raising(*this);
-            for (std::size_t i = 0; i < entries.size(); ++i) {
-                Entry& entry = *entries[i];
-                if (!entry.Reaches(began)) continue;
-                const std::uint64_t seen = layout;
-                entry.handler(args...);
-                if (layout != seen) i = IndexOf(entry);
+            if (sorted == entries.size()) {
+                // What is added from here on goes after `count` and is not reached by this raise.
+                const std::size_t count = entries.size();
+                for (std::size_t i = 0; i < count; ++i) {
+                    Entry& entry = *entries[i];
+                    if (entry.Reaches(began)) entry.handler(args...);
+                }
+                return;
             }
+            CallInOrder(began, args...);
         }
 
-        std::size_t IndexOf(const Entry& entry) const {
-            auto it = std::find_if(entries.begin(), entries.end(),
-                                   [&](const std::unique_ptr<Entry>& e) { return e.get() == &entry; });
-            return static_cast<std::size_t>(it - entries.begin());
+        // A raise inside a raise that added listeners: it reaches them in their order too.
+        template <class... A>
+        void CallInOrder(std::uint64_t began, A&... args) {
+            std::vector<Entry*> order;
+            for (auto& entry : entries)
+                if (entry->Reaches(began)) order.push_back(entry.get());
+            std::sort(order.begin(), order.end(), Before);
+            for (Entry* entry : order)
+                if (entry->Reaches(began)) entry->handler(args...);
+        }
+
+        static bool Before(const Entry* a, const Entry* b) {
+            return a->priority != b->priority ? a->priority > b->priority : a->id < b->id;
         }
 
         Entry* Find(const detail::ListenerKey& key) const {
             if (key.object == nullptr) return nullptr;
             for (auto& entry : entries)
-                if (entry->removed == 0 && entry->key == key) return entry.get();
+                if (entry->Counts() && entry->key == key) return entry.get();
             return nullptr;
         }
 
@@ -179,11 +200,11 @@ private:
         }
 
         void Unlist(Entry& entry, std::uint64_t stamp) {
-            entry.removed = stamp;
+            entry.until = stamp;
             if (--live == 0 && whenEmptied) whenEmptied();
         }
 
-        // Erases what no longer counts, unless a raise is walking the list.
+        // Erases what no longer counts and sorts in the tail, unless a raise is walking the list.
         void Tidy() {
             if (depth > 0) {
                 dirty = true;
@@ -194,26 +215,31 @@ private:
 
         void Settle() {
             dirty = false;
+            const bool tail = sorted != entries.size();
             std::vector<std::unique_ptr<Entry>> gone;
             for (auto& entry : entries)
-                if (entry->removed != 0) gone.push_back(std::move(entry));
-            if (gone.empty()) return;
+                if (!entry->Counts()) gone.push_back(std::move(entry));
             std::erase(entries, nullptr);
-            ++layout;
+            if (tail)
+                std::sort(entries.begin(), entries.end(),
+                          [](const std::unique_ptr<Entry>& x, const std::unique_ptr<Entry>& y) {
+                              return Before(x.get(), y.get());
+                          });
+            sorted = entries.size();
             // `gone` is destroyed after the list is whole again: a handler's captures may end other connections.
         }
 
         void Drop(std::uint64_t id) override {
             Entry* entry = FindId(id);
-            if (entry == nullptr || entry->skipped) return;
-            entry->skipped = true;
-            if (entry->removed == 0) Unlist(*entry, ++clock);
+            if (entry == nullptr || entry->until == Gone) return;
+            if (entry->Counts()) Unlist(*entry, Gone);
+            entry->until = Gone;
             Tidy();
         }
 
         bool Has(std::uint64_t id) const override {
             const Entry* entry = FindId(id);
-            return entry != nullptr && entry->removed == 0;
+            return entry != nullptr && entry->Counts();
         }
     };
 

@@ -11,7 +11,7 @@
 // connection is destroyed or disconnected is skipped at once, so a dying subscriber is never called. A firing
 // begun inside a listener is a later firing: it calls whoever subscribed before it began, even during the
 // outer firing, and skips whoever unsubscribed before it began. This is the rule of every listener list
-// (platform/engine/Connection.h); a signal is an Engine::Event with a name and a memory.
+// (platform/engine/Connection.h): a signal is built on Engine::Event, adding a name and a memory.
 // Subscribing the same (object, method) twice, or unsubscribing one that is absent, is an error naming the
 // signal. A signal remembers that it fired until its last listener leaves; a listener may ask to be called
 // at once if it already fired.
