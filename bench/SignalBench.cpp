@@ -19,7 +19,7 @@ class ScoreSignal : public Inject::Signal<int> {};
 void OursFire(benchmark::State& state) {
     ScoreSignal signal;
     Counter counters[4];
-    Inject::Connection connections[4];
+    Engine::Connection connections[4];
     for (int i = 0; i < 4; ++i) connections[i] = signal.Subscribe(&counters[i], &Counter::Add);
     int v = 0;
     for (auto _ : state) {

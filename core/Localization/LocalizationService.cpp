@@ -14,7 +14,7 @@ bool LocalizationService::_localizationIsLoaded = false;
 
 namespace {
 // Defined after the event, so it is made after it and ends before it.
-const Engine::EventSubscription EmptyLoadedHandler = LocalizationService::LocalizationLoaded.Add([] {});
+const Engine::Connection EmptyLoadedHandler = LocalizationService::LocalizationLoaded.Add([] {});
 }  // namespace
 
 LocalizationService::LocalizationService(std::shared_ptr<LocalizationSettings> settings, Engine::Resources& resources,

@@ -56,7 +56,7 @@ void LocalizedText::Start() {
 }
 
 void LocalizedText::Translate() {
-    _loaded.Remove();
+    _loaded.Disconnect();
     ITextLabel* label = Label();
     if (label == nullptr) {
         Engine::Log::Warning("LocalizedText on {0} has no text label", GetNode().Path());
@@ -65,6 +65,6 @@ void LocalizedText::Translate() {
     label->SetText(T::GetString(_localizedText));
 }
 
-void LocalizedText::OnDestroy() { _loaded.Remove(); }
+void LocalizedText::OnDestroy() { _loaded.Disconnect(); }
 
 }  // namespace Tidewell::Localization

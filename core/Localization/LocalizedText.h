@@ -33,7 +33,7 @@ private:
 
     std::string _localizedText;
     mutable std::unique_ptr<ITextLabel> _uiLabel;  // the toolkit's label on the node, when it has no other
-    Engine::EventSubscription _loaded;
+    Engine::Connection _loaded;
     // A raise already under way still calls a handler removed during it; this tells it the label is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

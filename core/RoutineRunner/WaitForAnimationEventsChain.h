@@ -20,7 +20,7 @@ public:
 
     bool KeepWaiting() override;
     void Reset() override { _wasFiredCounter = 0; }
-    void Clear() { _subscription.Remove(); }
+    void Clear() { _subscription.Disconnect(); }
 
     WaitForAnimationEventsChain& NowWaitFor(Skeleton::AnimationState& state, const Skeleton::EventData& targetEvent);
     WaitForAnimationEventsChain& NowWaitFor(Skeleton::AnimationState& state, std::string eventName);
@@ -32,7 +32,7 @@ private:
 
     const Skeleton::EventData* _targetEvent = nullptr;
     std::string _eventName;
-    Engine::EventSubscription _subscription;
+    Engine::Connection _subscription;
     int _wasFiredCounter = 0;
 };
 

@@ -10,7 +10,7 @@ namespace Tidewell::RoutineRunner {
 
 class WaitForEvent final : public Engine::IWait {
 public:
-    using Subscriber = std::function<Engine::EventSubscription(std::function<void()> handler)>;
+    using Subscriber = std::function<Engine::Connection(std::function<void()> handler)>;
 
     explicit WaitForEvent(const Subscriber& subscriber);
     // The common case: an event without arguments.
@@ -22,10 +22,10 @@ public:
 
     bool KeepWaiting() override { return !_wasFired; }
     void Reset() override { _wasFired = false; }
-    void Clear() { _subscription.Remove(); }
+    void Clear() { _subscription.Disconnect(); }
 
 private:
-    Engine::EventSubscription _subscription;
+    Engine::Connection _subscription;
     bool _wasFired = false;
 };
 

@@ -20,7 +20,7 @@ public:
     void Clear();
 
 private:
-    std::vector<Inject::Connection> _connections;
+    std::vector<Engine::Connection> _connections;
     bool _wasFired = false;
 };
 

@@ -20,7 +20,7 @@ public:
     void Clear() { _connection.Disconnect(); }
 
 private:
-    Inject::Connection _connection;
+    Engine::Connection _connection;
     bool _wasFired = false;
 };
 

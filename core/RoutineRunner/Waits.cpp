@@ -27,7 +27,7 @@ void WaitForOneOfSignals::Clear() {
 WaitForEvent::WaitForEvent(const Subscriber& subscriber) {
     _subscription = subscriber([this] {
         _wasFired = true;
-        _subscription.Remove();
+        _subscription.Disconnect();
     });
 }
 

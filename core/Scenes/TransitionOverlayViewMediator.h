@@ -24,8 +24,8 @@ private:
 
     std::shared_ptr<TransitionOverlayShowSignal> _transitionOverlayShowSignal;
     std::shared_ptr<TransitionOverlayHideSignal> _transitionOverlayHideSignal;
-    Inject::Connection _onShow;
-    Inject::Connection _onHide;
+    Engine::Connection _onShow;
+    Engine::Connection _onHide;
 };
 
 }  // namespace Tidewell

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/CallbackList.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/PreferenceStore.h"

@@ -26,8 +26,8 @@ void ProjectSignalsKernel::Initialize() {
 }
 
 void ProjectSignalsKernel::Dispose() {
-    _onPaused.Remove();
-    _onUnpaused.Remove();
+    _onPaused.Disconnect();
+    _onUnpaused.Disconnect();
 }
 
 }  // namespace Tidewell

@@ -27,8 +27,8 @@ private:
     std::shared_ptr<ApplicationStartSignal> _applicationStartSignal;
     std::shared_ptr<ApplicationPauseSignal> _applicationPauseSignal;
     std::shared_ptr<ApplicationUnpauseSignal> _applicationUnpauseSignal;
-    Engine::EventSubscription _onPaused;
-    Engine::EventSubscription _onUnpaused;
+    Engine::Connection _onPaused;
+    Engine::Connection _onUnpaused;
 };
 
 }  // namespace Tidewell

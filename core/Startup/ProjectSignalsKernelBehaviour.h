@@ -17,8 +17,8 @@ protected:
 
 private:
     // Each event starts with one empty handler, so raising it with no one else listening does nothing.
-    Engine::EventSubscription _emptyPaused;
-    Engine::EventSubscription _emptyUnpaused;
+    Engine::Connection _emptyPaused;
+    Engine::Connection _emptyUnpaused;
 };
 
 }  // namespace Tidewell

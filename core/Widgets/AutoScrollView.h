@@ -63,10 +63,10 @@ private:
     bool _scrollInProcess = false;
     bool _isSelected = false;
     bool _started = false;
-    Engine::EventSubscription _barValue;
-    Engine::EventSubscription _listValue;
-    Engine::EventSubscription _dragBegan;
-    Engine::EventSubscription _dragEnded;
+    Engine::Connection _barValue;
+    Engine::Connection _listValue;
+    Engine::Connection _dragBegan;
+    Engine::Connection _dragEnded;
     Tween::Handle _snap;
 };
 

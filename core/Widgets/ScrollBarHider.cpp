@@ -24,8 +24,8 @@ void ScrollBarHider::OnEnable() {
 }
 
 void ScrollBarHider::OnDisable() {
-    _value.Remove();
-    _listValue.Remove();
+    _value.Disconnect();
+    _listValue.Disconnect();
 }
 
 void ScrollBarHider::Start() {

@@ -44,8 +44,8 @@ private:
     float _fadeDuration = 0.25f;
     bool _isVisible = true;
     bool _started = false;
-    Engine::EventSubscription _value;
-    Engine::EventSubscription _listValue;
+    Engine::Connection _value;
+    Engine::Connection _listValue;
 };
 
 }  // namespace Tidewell

@@ -115,7 +115,7 @@ private:
 
     UI::LayoutLoader* _loader = nullptr;
     std::shared_ptr<UI::LayoutLoader> _injectedLoader;
-    Engine::EventSubscription _scrolled;
+    Engine::Connection _scrolled;
     bool _copyFailureLogged = false;
 };
 

@@ -30,7 +30,7 @@ private:
 
     float _timeout = 1;
     UI::Button* _button = nullptr;
-    Engine::EventSubscription _click;
+    Engine::Connection _click;
 };
 
 }  // namespace Tidewell

@@ -19,7 +19,7 @@ private:
     UI::LayoutMember<UI::Label> _messageLabel;
     UI::LayoutMember<UI::Button> _submitButton;
     UI::LayoutMember<UI::Label> _submitButtonText;
-    Engine::EventSubscription _submitClick;
+    Engine::Connection _submitClick;
 };
 
 }  // namespace Tidewell

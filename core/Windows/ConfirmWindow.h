@@ -23,8 +23,8 @@ private:
     UI::LayoutMember<UI::Label> _submitButtonText;
     UI::LayoutMember<UI::Button> _declineButton;
     UI::LayoutMember<UI::Label> _declineButtonText;
-    Engine::EventSubscription _submitClick;
-    Engine::EventSubscription _declineClick;
+    Engine::Connection _submitClick;
+    Engine::Connection _declineClick;
 };
 
 }  // namespace Tidewell

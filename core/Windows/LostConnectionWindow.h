@@ -17,7 +17,7 @@ public:
 
 private:
     UI::LayoutMember<UI::Button> _continueButton;
-    Engine::EventSubscription _continueClick;
+    Engine::Connection _continueClick;
 };
 
 }  // namespace Tidewell

@@ -5,6 +5,7 @@
 #include "core/Signals/ProjectSignals.h"
 #include "core/Views/Mediator.h"
 #include "core/Windows/SpinnerView.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Signal.h"
 
 namespace Tidewell {
@@ -36,7 +37,7 @@ private:
     std::shared_ptr<FacebookLogingFailedSignal> _facebookLogingFailedSignal;
     std::shared_ptr<ShowSpinnerSignal> _showSpinnerSignal;
     std::shared_ptr<HideSpinnerSignal> _hideSpinnerSignal;
-    Inject::ConnectionSet _connections;
+    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell

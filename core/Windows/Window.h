@@ -52,7 +52,7 @@ private:
     std::shared_ptr<SetPauseStateSignal> _setPauseStateSignal;
     UI::CanvasGroup* _canvasGroup = nullptr;
     UI::RectTransform* _rectTransform = nullptr;
-    Engine::EventSubscription _closeClick;
+    Engine::Connection _closeClick;
     Tween::Sequence _animation;
 };
 

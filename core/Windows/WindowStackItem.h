@@ -17,7 +17,7 @@ struct WindowStackItem {
     std::shared_ptr<WindowOptions> Options;
     Engine::Ref<BaseWindow> Instance;
     // The stack's subscription to the window's CloseWindow.
-    Engine::EventSubscription CloseSubscription;
+    Engine::Connection CloseSubscription;
 };
 
 }  // namespace Tidewell

@@ -208,7 +208,7 @@ void WindowsManagerView::Update() {
 
 void WindowsManagerView::OnDestroy() {
     _backdropTween.Kill();
-    _backdropClick.Remove();
+    _backdropClick.Disconnect();
 }
 
 std::vector<WindowTypeKey> WindowsManagerView::StackTypes() const {

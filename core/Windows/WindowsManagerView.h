@@ -92,7 +92,7 @@ private:
     bool _hidingAnimationInProcess = false;
     bool _lastWorldAnimationsState = false;
     Render::Color _backdropColor;
-    Engine::EventSubscription _backdropClick;
+    Engine::Connection _backdropClick;
 };
 
 }  // namespace Tidewell

@@ -18,7 +18,7 @@ void WindowsManagerViewMediator::OnRegister() {
 void WindowsManagerViewMediator::OnRemove() {
     _push.Disconnect();
     _pop.Disconnect();
-    _lastWindowPop.Remove();
+    _lastWindowPop.Disconnect();
 }
 
 void WindowsManagerViewMediator::OnWindowPush(WindowTypeKey windowType, std::shared_ptr<WindowOptions> options) {

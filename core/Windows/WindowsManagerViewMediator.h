@@ -32,9 +32,9 @@ private:
     std::shared_ptr<ViewState> _viewState;
     std::shared_ptr<PushWindowSignal> _pushWindowSignal;
     std::shared_ptr<PopWindowSignal> _popWindowSignal;
-    Inject::Connection _push;
-    Inject::Connection _pop;
-    Engine::EventSubscription _lastWindowPop;
+    Engine::Connection _push;
+    Engine::Connection _pop;
+    Engine::Connection _lastWindowPop;
 };
 
 }  // namespace Tidewell

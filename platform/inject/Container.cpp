@@ -1,6 +1,7 @@
 #include "platform/inject/Container.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Log.h"
 
@@ -19,6 +20,7 @@ Container::Container(Container& parent, std::string name) : _name(std::move(name
 Container::~Container() {
     if (_started && !_disposed) Dispose();
     _connections.Clear();
+    _commandSubscriptions.clear();
     _keptAlive.clear();
     // Release in reverse creation order: a service goes before what it was built from.
     while (!_created.empty()) _created.pop_back();
@@ -167,8 +169,10 @@ void Container::Dispose() {
     _tickables.clear();
     _lateTickables.clear();
     _fixedTickables.clear();
+    // Subscriptions end at once, so a signal fired by a disposing service no longer reaches this container.
     _connections.Clear();
-    _keptAlive.clear();  // command subscriptions end here
+    for (auto& subscription : std::exchange(_commandSubscriptions, {})) subscription->connection.Disconnect();
+    _keptAlive.clear();
     for (auto it = _rolesInOrder.rbegin(); it != _rolesInOrder.rend(); ++it)
         if ((*it)->asDisposable && (*it)->instance) (*it)->asDisposable((*it)->instance.get())->Dispose();
     auto actions = std::move(_disposeActions);

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Connection.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Inject.h"
 #include "platform/inject/Lifecycle.h"
 #include "platform/inject/Signal.h"
@@ -41,6 +43,11 @@ public:
 class Container;
 
 namespace detail {
+
+// A command binding's subscription, ended first thing when its container ends.
+struct CommandSubscription {
+    Engine::Connection connection;
+};
 
 struct Dependency {
     TypeKey type;
@@ -276,7 +283,7 @@ public:
     // Run when the container ends, after its disposables, in the order added (a mediator's end, say).
     void AddDisposeAction(std::function<void()> action) { _disposeActions.push_back(std::move(action)); }
     // Connections and objects that end when this container ends.
-    void Keep(Connection connection) { _connections.Add(std::move(connection)); }
+    void Keep(Engine::Connection connection) { _connections.Add(std::move(connection)); }
     void KeepAlive(std::shared_ptr<void> object) { _keptAlive.push_back(std::move(object)); }
     // Checked at Start like a binding: the dependencies of a type made on demand (commands, guards).
     void AddCheck(std::string consumerName, TypeKey consumer, std::vector<detail::Dependency> dependencies);
@@ -450,7 +457,8 @@ private:
     std::vector<Check> _checks;
     std::vector<std::function<void()>> _disposeActions;
     std::vector<std::shared_ptr<void>> _keptAlive;
-    ConnectionSet _connections;
+    Engine::ConnectionSet _connections;
+    std::vector<std::shared_ptr<detail::CommandSubscription>> _commandSubscriptions;
     std::size_t _sequence = 0;
     bool _started = false;
     bool _disposed = false;
@@ -501,13 +509,12 @@ public:
     }
 
 private:
-    struct State {
+    struct State : detail::CommandSubscription {
         std::string commandName;
         std::function<void(Container&, const ArgsTuple&)> invoke;
         std::vector<std::function<bool(Container&, const ArgsTuple&)>> guards;
         bool once = false;
         bool done = false;
-        Connection connection;
     };
 
     void Schedule() {
@@ -528,12 +535,12 @@ private:
                 s->invoke(*container, tuple);
             };
             state->connection = SubscribeTuple(*signal, std::move(handler));
-            container->KeepAlive(state);
+            container->_commandSubscriptions.push_back(state);
         }, [state] { return TypeName<S>() + " -> " + state->commandName; });
     }
 
     template <class H, class... A>
-    static Connection SubscribeTuple(Signal<A...>& signal, H handler) {
+    static Engine::Connection SubscribeTuple(Signal<A...>& signal, H handler) {
         return signal.Subscribe([handler = std::move(handler)](A... args) { handler(ArgsTuple(args...)); });
     }
 

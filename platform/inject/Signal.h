@@ -2,90 +2,36 @@
 // Declared signals: zero to four typed arguments, priority subscriptions, scoped connections.
 //
 //   class ScoreChangedSignal : public Inject::Signal<int> {};
-//   Inject::Connection c = signal.Subscribe([](int score) { ... });          // ends with c
-//   Inject::Connection d = signal.Subscribe(this, &Panel::OnScore, -10);     // identity: (object, method)
+//   Engine::Connection c = signal.Subscribe([](int score) { ... });          // ends with c
+//   Engine::Connection d = signal.Subscribe(this, &Panel::OnScore, -10);     // identity: (object, method)
 //   signal.Fire(42);
 //
 // Firing calls the listeners subscribed when it began, higher priority first, ties in subscription order;
-// subscriptions added or removed during a firing count from the next one. A listener whose connection is
-// destroyed during a firing is skipped at once, so a dying subscriber is never called.
+// subscriptions added or removed (Unsubscribe) during a firing count from the next one. A listener whose
+// connection is destroyed or disconnected is skipped at once, so a dying subscriber is never called. A firing
+// begun inside a listener is a later firing: it calls whoever subscribed before it began, even during the
+// outer firing, and skips whoever unsubscribed before it began. This is the rule of every listener list
+// (platform/engine/Connection.h): a signal is built on Engine::Event, adding a name and a memory.
 // Subscribing the same (object, method) twice, or unsubscribing one that is absent, is an error naming the
 // signal. A signal remembers that it fired until its last listener leaves; a listener may ask to be called
 // at once if it already fired.
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
+#include <cstddef>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
-#include <vector>
+
+#include "platform/engine/Connection.h"
+#include "platform/engine/Event.h"
 
 namespace Inject {
 
 class SignalError : public std::logic_error {
 public:
     using std::logic_error::logic_error;
-};
-
-namespace detail {
-// What a connection needs of a signal, whatever its arguments.
-class ListenerRegistry {
-public:
-    virtual ~ListenerRegistry() = default;
-    virtual void Drop(std::uint64_t id) = 0;
-    virtual bool Has(std::uint64_t id) const = 0;
-};
-}  // namespace detail
-
-// Owns one subscription; destroying it ends the subscription (tolerantly: the signal may be gone).
-class [[nodiscard]] Connection {
-public:
-    Connection() = default;
-    Connection(std::weak_ptr<detail::ListenerRegistry> registry, std::uint64_t id)
-        : _registry(std::move(registry)), _id(id) {}
-    Connection(Connection&& other) noexcept : _registry(std::move(other._registry)), _id(std::exchange(other._id, 0)) {}
-    Connection& operator=(Connection&& other) noexcept {
-        if (this != &other) {
-            Disconnect();
-            _registry = std::move(other._registry);
-            _id = std::exchange(other._id, 0);
-        }
-        return *this;
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() { Disconnect(); }
-
-    void Disconnect() {
-        if (_id == 0) return;
-        if (auto registry = _registry.lock()) registry->Drop(_id);
-        _id = 0;
-        _registry.reset();
-    }
-    bool Connected() const {
-        auto registry = _registry.lock();
-        return registry && _id != 0 && registry->Has(_id);
-    }
-
-private:
-    std::weak_ptr<detail::ListenerRegistry> _registry;
-    std::uint64_t _id = 0;
-};
-
-// A set of connections that end together (a mediator's or a command binding's subscriptions).
-class ConnectionSet {
-public:
-    void Add(Connection connection) { _connections.push_back(std::move(connection)); }
-    void Clear() { _connections.clear(); }
-    std::size_t Size() const { return _connections.size(); }
-
-private:
-    std::vector<Connection> _connections;
 };
 
 enum class Subscription { Plain, CallIfFired };
@@ -102,7 +48,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
 
     // A listener that ignores the arguments (the waits use it).
-    virtual Connection SubscribeAny(std::function<void()> callback, int priority = 0) = 0;
+    virtual Engine::Connection SubscribeAny(std::function<void()> callback, int priority = 0) = 0;
     virtual std::size_t ListenerCount() const = 0;
     virtual bool WasFired() const = 0;
 
@@ -117,19 +63,28 @@ class Signal : public SignalBase {
 public:
     using Callback = std::function<void(Args...)>;
 
-    Signal() : _core(std::make_shared<Core>()) { _core->owner = this; }
-    ~Signal() override { _core->owner = nullptr; }
+    Signal() {
+        _listeners.WhenEmptied([this] {
+            _fired = false;
+            _lastArgs.reset();
+        });
+    }
 
-    Connection Subscribe(Callback callback, int priority = 0, Subscription mode = Subscription::Plain) {
-        return Add(std::move(callback), Key{}, priority, mode);
+    Engine::Connection Subscribe(Callback callback, int priority = 0, Subscription mode = Subscription::Plain) {
+        if (!CallsLate(mode)) return _listeners.Add(std::move(callback), priority);
+        Callback late = callback;
+        Engine::Connection connection = _listeners.Add(std::move(callback), priority);
+        CallLate(late);
+        return connection;
     }
 
     template <class T>
-    Connection Subscribe(T* object, void (T::*method)(Args...), int priority = 0,
-                         Subscription mode = Subscription::Plain) {
-        Key key = MakeKey(object, method);
-        if (_core->Find(key) != nullptr) throw SignalError(Name() + ": listener is already subscribed");
-        return Add([object, method](Args... args) { (object->*method)(args...); }, key, priority, mode);
+    Engine::Connection Subscribe(T* object, void (T::*method)(Args...), int priority = 0,
+                                 Subscription mode = Subscription::Plain) {
+        if (_listeners.Contains(object, method)) throw SignalError(Name() + ": listener is already subscribed");
+        Engine::Connection connection = _listeners.Add(object, method, priority);
+        if (CallsLate(mode)) CallLate([object, method](Args... args) { (object->*method)(args...); });
+        return connection;
     }
 
     // Ends a subscription made with (object, method); it is an error when there is none.
@@ -140,164 +95,39 @@ public:
 
     template <class T>
     bool TryUnsubscribe(T* object, void (T::*method)(Args...)) {
-        Entry* entry = _core->Find(MakeKey(object, method));
-        if (entry == nullptr) return false;
-        _core->Remove(entry->id, /*skipNow=*/false);
-        return true;
+        return _listeners.Remove(object, method);
     }
 
-    Connection SubscribeAny(std::function<void()> callback, int priority = 0) override {
-        return Add([callback = std::move(callback)](Args...) { callback(); }, Key{}, priority, Subscription::Plain);
+    Engine::Connection SubscribeAny(std::function<void()> callback, int priority = 0) override {
+        return _listeners.Add([callback = std::move(callback)](Args...) { callback(); }, priority);
     }
 
     void Fire(Args... args) {
-        Core& core = *_core;
-        core.fired = true;
+        _fired = true;
         if constexpr (sizeof...(Args) > 0) {
-            core.lastArgs.emplace(args...);
+            _lastArgs.emplace(args...);
         }
-        auto keepAlive = _core;  // a listener may destroy this signal's owner
-        // Ends the firing even when a listener throws, so later firings and subscriptions still work.
-        struct Firing {
-            Core& core;
-            explicit Firing(Core& c) : core(c) { ++core.firing; }
-            ~Firing() {
-                if (--core.firing == 0 && core.dirty) core.Settle();
-            }
-            Firing(const Firing&) = delete;
-            Firing& operator=(const Firing&) = delete;
-        } firing(core);
-        const std::size_t count = core.entries.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Entry& entry = core.entries[i];
-            if (!entry.skipped) entry.callback(args...);
-        }
+        _listeners.Raise(args...);  // a listener may destroy this signal: nothing of it is used afterwards
     }
 
-    std::size_t ListenerCount() const override { return _core->live; }
-    bool WasFired() const override { return _core->fired; }
+    std::size_t ListenerCount() const override { return _listeners.Count(); }
+    bool WasFired() const override { return _fired; }
 
 private:
-    // Identity of an (object, method) listener; lambdas have none.
-    struct Key {
-        const void* object = nullptr;
-        unsigned char method[2 * sizeof(void*)] = {};
-        bool operator==(const Key& other) const {
-            return object == other.object && std::memcmp(method, other.method, sizeof(method)) == 0;
-        }
-    };
+    bool CallsLate(Subscription mode) const { return mode == Subscription::CallIfFired && _fired; }
 
-    template <class T, class M>
-    static Key MakeKey(T* object, M method) {
-        static_assert(sizeof(M) <= sizeof(Key::method));
-        Key key;
-        key.object = object;
-        std::memcpy(key.method, &method, sizeof(M));
-        return key;
-    }
-
-    struct Entry {
-        std::uint64_t id;
-        int priority;
-        Key key;
-        Callback callback;
-        bool removed = false;  // counts from the next firing
-        bool skipped = false;  // not called any more (connection gone)
-    };
-
-    struct Core final : detail::ListenerRegistry {
-        Signal* owner = nullptr;
-        std::vector<Entry> entries;  // sorted: priority descending, then subscription order
-        std::vector<Entry> pending;  // added during a firing
-        std::uint64_t nextId = 1;
-        std::size_t live = 0;
-        int firing = 0;
-        bool dirty = false;
-        bool fired = false;
-        std::optional<std::tuple<std::decay_t<Args>...>> lastArgs;
-
-        Entry* Find(const Key& key) {
-            if (key.object == nullptr) return nullptr;
-            for (auto* list : {&entries, &pending})
-                for (auto& entry : *list)
-                    if (!entry.removed && entry.key == key) return &entry;
-            return nullptr;
-        }
-
-        Entry* FindId(std::uint64_t id) {
-            for (auto* list : {&entries, &pending})
-                for (auto& entry : *list)
-                    if (entry.id == id && !entry.removed) return &entry;
-            return nullptr;
-        }
-
-        void Insert(Entry entry) {
-            auto at = std::find_if(entries.begin(), entries.end(),
-                                   [&](const Entry& e) { return e.priority < entry.priority; });
-            entries.insert(at, std::move(entry));
-        }
-
-        void Remove(std::uint64_t id, bool skipNow) {
-            Entry* entry = FindId(id);
-            if (entry == nullptr) return;
-            entry->removed = true;
-            if (skipNow) entry->skipped = true;
-            if (--live == 0) {
-                fired = false;
-                lastArgs.reset();
-            }
-            if (firing > 0) {
-                dirty = true;
-                return;
-            }
-            Settle();
-        }
-
-        void Settle() {
-            std::erase_if(entries, [](const Entry& e) { return e.removed; });
-            for (auto& entry : pending)
-                if (!entry.removed) Insert(std::move(entry));
-            pending.clear();
-            dirty = false;
-        }
-
-        void Drop(std::uint64_t id) override { Remove(id, /*skipNow=*/true); }
-        bool Has(std::uint64_t id) const override {
-            auto* self = const_cast<Core*>(this);
-            return self->FindId(id) != nullptr;
-        }
-    };
-
-    Connection Add(Callback callback, Key key, int priority, Subscription mode) {
-        Core& core = *_core;
-        Entry entry{core.nextId++, priority, key, std::move(callback)};
-        const std::uint64_t id = entry.id;
-        const bool callNow = mode == Subscription::CallIfFired && core.fired;
-        ++core.live;
-        if (core.firing > 0) {
-            core.pending.push_back(std::move(entry));
-            core.dirty = true;
-        } else {
-            core.Insert(std::move(entry));
-        }
-        Connection connection(_core, id);
-        if (callNow) CallLate(id);
-        return connection;
-    }
-
-    void CallLate(std::uint64_t id) {
-        Entry* entry = _core->FindId(id);
-        if (entry == nullptr) return;
-        Callback callback = entry->callback;
+    void CallLate(const Callback& callback) {
         if constexpr (sizeof...(Args) == 0) {
             callback();
-        } else if (_core->lastArgs) {
-            auto args = *_core->lastArgs;
+        } else if (_lastArgs) {
+            auto args = *_lastArgs;
             std::apply(callback, args);
         }
     }
 
-    std::shared_ptr<Core> _core;
+    bool _fired = false;
+    std::optional<std::tuple<std::decay_t<Args>...>> _lastArgs;
+    Engine::Event<Args...> _listeners;  // declared last, so it ends first and never reaches the fields above
 };
 
 // The argument list of a signal class: SignalArgs<PushWindowSignal>::Tuple.

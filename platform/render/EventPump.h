@@ -5,7 +5,7 @@
 //   resumes it; focus changes reach Input::HasFocus;
 // - pointer, wheel, key and text events go to the Input, followed by what was injected into it.
 // Without a window (off-screen, null) only quit and the injected events arrive.
-#include "platform/engine/CallbackList.h"
+#include "platform/engine/Connection.h"
 #include "platform/render/SdlContext.h"
 
 namespace Engine {

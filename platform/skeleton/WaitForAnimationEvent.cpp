@@ -18,7 +18,7 @@ void WaitForAnimationEvent::Listen(AnimationState& state) {
         if (!matches) return;
         _fired = true;
         _event = event;
-        _subscription.Remove();
+        _subscription.Disconnect();
     });
 }
 

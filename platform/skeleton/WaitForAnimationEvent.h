@@ -32,7 +32,7 @@ private:
 
     std::string _eventName;
     const EventData* _target = nullptr;
-    Engine::EventSubscription _subscription;
+    Engine::Connection _subscription;
     AnimationEvent _event;
     bool _fired = false;
 };

@@ -18,8 +18,8 @@
 // does the same (without drawing) before routing a pointer.
 // Settings (layout data): renderMode, camera (a node path such as "/Main Camera"), sortingLayer,
 // sortingOrder, overrideSorting, targetDisplay.
-#include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/json/Enum.h"

@@ -11,7 +11,7 @@
 // Tests press elements by path ("/UI/Window/CloseButton"): at the centre of the element's rect on
 // screen, through the input, so it takes effect in the next frame like a real touch and reaches
 // whatever is on top there.
-#include "platform/engine/CallbackList.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Vector2.h"

@@ -72,7 +72,7 @@ void ScrollRect::ListenToScrollbars() {
         _horizontalBarListener = horizontal != nullptr ? horizontal->OnValueChanged().AddListener([this](float value) {
             SetHorizontalNormalizedPosition(value);
         })
-                                                       : Engine::EventSubscription();
+                                                       : Engine::Connection();
     }
     Scrollbar* vertical = _verticalScrollbar.Get();
     if (vertical != _listenedVertical.Get()) {
@@ -80,15 +80,15 @@ void ScrollRect::ListenToScrollbars() {
         _verticalBarListener = vertical != nullptr ? vertical->OnValueChanged().AddListener([this](float value) {
             SetVerticalNormalizedPosition(value);
         })
-                                                   : Engine::EventSubscription();
+                                                   : Engine::Connection();
     }
 }
 
 void ScrollRect::OnEnable() { ListenToScrollbars(); }
 
 void ScrollRect::OnDisable() {
-    _horizontalBarListener.Remove();
-    _verticalBarListener.Remove();
+    _horizontalBarListener.Disconnect();
+    _verticalBarListener.Disconnect();
     _listenedHorizontal.Reset();
     _listenedVertical.Reset();
     _dragging = false;

@@ -136,8 +136,8 @@ private:
     Listeners<Render::Vector2> _onValueChanged;
     Engine::Event<const PointerEventData&> _dragBegan;
     Engine::Event<const PointerEventData&> _dragEnded;
-    Engine::EventSubscription _horizontalBarListener;
-    Engine::EventSubscription _verticalBarListener;
+    Engine::Connection _horizontalBarListener;
+    Engine::Connection _verticalBarListener;
     Engine::Ref<Scrollbar> _listenedHorizontal;
     Engine::Ref<Scrollbar> _listenedVertical;
 };

@@ -47,7 +47,7 @@ struct SceneProbe : Inject::IInitializable, Inject::IDisposable {
     std::shared_ptr<SceneStartSignal> start;
     std::shared_ptr<SceneAppearSignal> appear;
     std::string name;
-    Inject::Connection startConnection, appearConnection;
+    Engine::Connection startConnection, appearConnection;
 };
 
 struct SwitchFixture : ::testing::Test {
@@ -104,7 +104,7 @@ struct SwitchFixture : ::testing::Test {
     void SwitchTo(const std::string& from, const std::string& to, std::function<void()> onSwitching = {}) {
         Current(from).Resolve<SwitchSceneSignal>()->Fire(to, std::move(onSwitching), nullptr);
     }
-    Inject::Connection variants, hides;
+    Engine::Connection variants, hides;
 };
 
 TEST_F(SwitchFixture, SceneLoadedAloneAppearsFromItsOwnKernel) {

@@ -45,7 +45,7 @@ protected:
     GradualCounterLabel* counter = nullptr;
     std::vector<std::string> shown;
     int settledCount = 0;
-    Engine::EventSubscription updated, settled;
+    Engine::Connection updated, settled;
 };
 
 TEST_F(CounterTest, CountTowardTheShownValueDoesNothing) {

@@ -131,7 +131,7 @@ TEST_F(CommonWindows, ConfirmButtonsRunTheirOwnCallback) {
 TEST_F(CommonWindows, LostConnectionContinueLeavesClosingToItsListener) {
     auto& window = Open<LostConnectionWindow>();
     int continued = 0;
-    Engine::EventSubscription listening = window.ContinueButtonClicked.Add([&] { ++continued; });
+    Engine::Connection listening = window.ContinueButtonClicked.Add([&] { ++continued; });
     Click("/UI/WindowsManager/LostConnectionWindow/Content/ContinueButton");
     Settle();
     EXPECT_EQ(continued, 1);

@@ -366,7 +366,7 @@ protected:
 
 TEST_F(PausingWindowScene, PauseHoldsOnlyWhileThePausingWindowIsShown) {
     std::vector<bool> pauses;
-    Inject::Connection listening =
+    Engine::Connection listening =
         Scene().Resolve<SetPauseStateSignal>()->Subscribe([&](bool on) { pauses.push_back(on); });
     Push<A>(With(&WindowOptions::WithPause));
     Settle();

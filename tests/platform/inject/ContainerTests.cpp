@@ -210,6 +210,54 @@ TEST_F(Fixture, SceneCommandsOnAProjectSignalEndWithTheScene) {
     EXPECT_EQ(*journal, (Journal{"leading in"}));
 }
 
+struct SignallingOnDispose : IDisposable {
+    INJECT(SignallingOnDispose(std::shared_ptr<StartSignal> s)) : signal(std::move(s)) {}
+    void Dispose() override { signal->Fire(); }
+    std::shared_ptr<StartSignal> signal;
+};
+struct Ending {
+    Container* container = nullptr;
+};
+struct EndingCommand : Journaled {
+    INJECT(EndingCommand(std::shared_ptr<Journal> j, std::shared_ptr<Ending> e, std::shared_ptr<StartSignal> s))
+        : Journaled(std::move(j)), ending(std::move(e)), signal(std::move(s)) {}
+    void Execute() {
+        journal->push_back("ending");
+        if (++runs > 1) return;
+        ending->container->Dispose();
+        signal->Fire();  // while this command still runs
+    }
+    std::shared_ptr<Ending> ending;
+    std::shared_ptr<StartSignal> signal;
+    int runs = 0;
+};
+
+TEST_F(Fixture, DisposeEndsCommandSubscriptionsAtOnce) {
+    project.DeclareSignal<StartSignal>();
+    project.Start();
+    {
+        SCOPED_TRACE("a signal fired by a disposing service");
+        Container scene(project, "lobby");
+        scene.Bind<SignallingOnDispose>();
+        scene.BindSignal<StartSignal>().ToCommand<NoArgsCommand>();
+        scene.Start();
+        scene.Dispose();
+        EXPECT_EQ(*journal, Journal{});
+        EXPECT_EQ(project.Resolve<StartSignal>()->ListenerCount(), 0u);
+    }
+    {
+        SCOPED_TRACE("a signal fired again by the command that ended its container");
+        auto ending = std::make_shared<Ending>();
+        Container scene(project, "game");
+        ending->container = &scene;
+        scene.BindInstance(ending);
+        scene.BindSignal<StartSignal>().ToCommand<EndingCommand>();
+        scene.Start();
+        project.Resolve<StartSignal>()->Fire();
+        EXPECT_EQ(*journal, Journal{"ending"});
+    }
+}
+
 TEST_F(Fixture, CommandWithMissingDependencyFailsAtStart) {
     Container bare;
     bare.BindSignal<StartSignal>().ToCommand<NoArgsCommand>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ TEST(Signal, ChangesDuringFiringCountFromTheNextFiring) {
     PingSignal signal;
     std::vector<std::string> log;
     Listener late{&log, "late"}, second{&log, "second"};
-    Connection lateConnection;
+    Engine::Connection lateConnection;
     auto first = signal.Subscribe([&] {
         log.push_back("first");
         if (!lateConnection.Connected()) lateConnection = signal.Subscribe(&late, &Listener::OnPing);
@@ -51,11 +52,47 @@ TEST(Signal, ChangesDuringFiringCountFromTheNextFiring) {
 TEST(Signal, DestroyedConnectionIsNeverCalledEvenDuringAFiring) {
     PingSignal signal;
     int calls = 0;
-    auto victim = std::make_unique<Connection>();
+    auto victim = std::make_unique<Engine::Connection>();
     auto killer = signal.Subscribe([&] { victim.reset(); });
     *victim = signal.Subscribe([&] { ++calls; });
     signal.Fire();
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(signal.ListenerCount(), 1u);
+}
+
+TEST(Signal, AFiringStartedInsideAListenerIsALaterFiring) {
+    ScoreSignal signal;
+    std::vector<std::string> log;
+    Listener late{&log, "late"}, gone{&log, "gone"};
+    Engine::Connection lateConnection;
+    auto first = signal.Subscribe(
+        [&](int depth) {
+            log.push_back("first" + std::to_string(depth));
+            if (depth > 1) return;
+            lateConnection = signal.Subscribe(&late, &Listener::OnScore);
+            signal.Unsubscribe(&gone, &Listener::OnScore);
+            signal.Fire(2);
+        },
+        10);
+    auto goneConnection = signal.Subscribe(&gone, &Listener::OnScore);
+    signal.Fire(1);
+    // the inner firing hears "late" and not "gone"; the outer one still hears "gone" and not "late"
+    EXPECT_EQ(log, (std::vector<std::string>{"first1", "first2", "late2", "gone1"}));
+}
+
+TEST(Signal, UnsubscribedListenerWhoseConnectionDiesDuringTheFiringIsSkipped) {
+    PingSignal signal;
+    std::vector<std::string> log;
+    auto dying = std::make_unique<Listener>(Listener{&log, "dying"});
+    auto dyingConnection = std::make_unique<Engine::Connection>();
+    auto killer = signal.Subscribe([&] {
+        signal.Unsubscribe(dying.get(), &Listener::OnPing);
+        dyingConnection.reset();  // its owner goes with it
+        dying.reset();
+    });
+    *dyingConnection = signal.Subscribe(dying.get(), &Listener::OnPing);
+    signal.Fire();
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(signal.ListenerCount(), 1u);
 }
 
@@ -92,7 +129,7 @@ TEST(Signal, CallIfFiredIsRememberedUntilTheLastListenerLeaves) {
 }
 
 TEST(Signal, ConnectionOutlivingItsSignalIsHarmless) {
-    Connection c;
+    Engine::Connection c;
     {
         PingSignal signal;
         c = signal.Subscribe([] {});

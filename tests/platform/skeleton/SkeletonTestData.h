@@ -48,7 +48,7 @@ public:
 
 private:
     std::vector<std::string> _lines;
-    std::vector<Engine::EventSubscription> _subscriptions;
+    std::vector<Engine::Connection> _subscriptions;
 };
 
 using Lines = std::vector<std::string>;

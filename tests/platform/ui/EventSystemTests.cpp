@@ -75,7 +75,7 @@ protected:
 
     ScrollRect* scroll = nullptr;
     Button* button = nullptr;
-    Engine::EventSubscription click;
+    Engine::Connection click;
     int clicks = 0;
 };
 
@@ -139,7 +139,7 @@ TEST_F(EventSystemTest, ListenersRunInOrderAndCanAllBeRemoved) {
     auto second = button.OnClick().AddListener([&] { calls.push_back("second"); });
     ui.Click("/UI/Button");
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
-    first.Remove();
+    first.Disconnect();
     ui.Click("/UI/Button");
     EXPECT_EQ(calls.back(), "second");
     EXPECT_EQ(calls.size(), 3u);
