@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/CallbackList.h"
+#include "platform/engine/Connection.h"
 
 struct Mix_Chunk;
 
