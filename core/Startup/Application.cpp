@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/Platform/NativeDialogManager.h"
 #include "core/Scenes/TransitionScene.h"
 #include "core/Startup/PreloadingBootstrap.h"
 #include "core/Widgets/RegisterWidgetComponents.h"
@@ -31,8 +32,13 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     graphics.assetsFolder = _folders->Assets();
     _graphics = std::make_unique<Render::Graphics>(_runtime, graphics);
     _events = std::make_unique<UI::EventSystem>(_runtime, _graphics->GetInput());
+    _facebook = std::make_shared<Social::LocalFacebookSdk>();
+    _dialogs = std::make_shared<Dialogs::LocalDialogs>(Dialogs::LocalDialogs::OutcomeFromEnvironment());
+    _opener = std::make_shared<Dialogs::UrlOpener>();
+    NativeDialogManager::UseDialogs(_dialogs);
     _pump = _runtime.AddPump([this] {
         _http.Pump();
+        _facebook->Pump();
         Sound::InputFocus::Set(_graphics->GetInput().HasFocus());
     });
 
@@ -41,6 +47,8 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
         container.BindInstance(_preferences);
         container.BindInstance(_device);
         container.BindInstance(Inject::Unowned(_http));
+        container.BindInstanceAs<Social::IFacebookSdk>(_facebook);
+        container.BindInstance(_opener);
         ProjectInstaller::InstallBindings(container, root);
     });
 
@@ -60,6 +68,7 @@ Application::~Application() {
     // Containers end before the services they hold on to, and those before the engine.
     _project.reset();
     _pump.Disconnect();
+    NativeDialogManager::UseDialogs(nullptr);
     _events.reset();
     _graphics.reset();
 }

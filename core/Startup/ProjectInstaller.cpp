@@ -6,10 +6,20 @@
 #include "core/Audio/AudioPlayerInstaller.h"
 #include "core/Audio/SoundsSetting.h"
 #include "core/Localization/LocalizationServiceInstaller.h"
+#include "core/Platform/LinkOpener.h"
+#include "core/Platform/MailToCommand.h"
+#include "core/Platform/MailToSignal.h"
+#include "core/Player/Player.h"
+#include "core/Player/SavePlayerProfileSignal.h"
 #include "core/RoutineRunner/RoutineRunnerInstaller.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Settings/SettingsReader.h"
 #include "core/Signals/ProjectSignals.h"
+#include "core/Social/ActivateFacebookCommand.h"
+#include "core/Social/FacebookSignals.h"
+#include "core/Social/InitializeFacebookCommand.h"
+#include "core/Social/LogInUsingFacebookCommand.h"
+#include "core/Social/LogOutFacebookCommand.h"
 #include "core/Startup/ConfigureApplicationCommand.h"
 #include "core/Startup/ProjectSignalsKernelInstaller.h"
 #include "core/Views/ViewState.h"
@@ -122,9 +132,30 @@ void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Nod
 
     // 6. Each scene gets its own interface state.
     container.Bind<ViewState>().PerScene();
+    InstallPlatformBridges(container);
 
     // 7. The project commands.
     container.BindSignal<ApplicationStartSignal>().ToCommand<ConfigureApplicationCommand>();
+    // Third of the start commands, after the backend's.
+    container.BindSignal<ApplicationStartSignal>().ToCommand<InitializeFacebookCommand>();
+    // After the analytics activation on the same signal.
+    container.BindSignal<ApplicationUnpauseSignal>().ToCommand<ActivateFacebookCommand>();
+    BindPlatformBridgeCommands(container);
+}
+
+// The profile, the link opener and the signals the platform services and the Facebook log-in use. The
+// profile is only the bare model until its storage and loading exist.
+void ProjectInstaller::InstallPlatformBridges(Inject::Container& container) {
+    container.Bind<Player>();
+    container.Bind<LinkOpener>();
+    container.DeclareSignal<SavePlayerProfileSignal>();
+}
+
+// The last three project commands: the support mail, the Facebook log-in and log-out.
+void ProjectInstaller::BindPlatformBridgeCommands(Inject::Container& container) {
+    container.BindSignal<MailToSignal>().ToCommand<MailToCommand>();
+    container.BindSignal<LogInUsingFacebookSignal>().ToCommand<LogInUsingFacebookCommand>();
+    container.BindSignal<LogOutFacebookSignal>().ToCommand<LogOutFacebookCommand>();
 }
 
 }  // namespace Tidewell

@@ -22,6 +22,8 @@ public:
 class ProjectInstaller {
 public:
     static void InstallBindings(Inject::Container& container, Engine::Node& root);
+    static void InstallPlatformBridges(Inject::Container& container);
+    static void BindPlatformBridgeCommands(Inject::Container& container);
 
     // A new settings object filled from the text resource at `path` (keys are the field names).
     template <class Settings>

@@ -9,6 +9,7 @@
 #include "core/Widgets/CanvasScaleModeSwitcher.h"
 #include "core/Widgets/DynamicTooltip.h"
 #include "core/Widgets/GradualCounterLabel.h"
+#include "core/Widgets/NetworkImage.h"
 #include "core/Widgets/ParticleSystem.h"
 #include "core/Widgets/ParticleToTarget.h"
 #include "core/Widgets/ScaledContentSizeFitter.h"
@@ -35,6 +36,7 @@ void RegisterWidgetComponents(UI::ComponentRegistry& registry) {
     registry.Register<TooltipInvoker>("TooltipInvoker");
 
     registry.Register<GradualCounterLabel>("GradualCounterLabel");
+    registry.Register<NetworkImage>("NetworkImage");
     registry.Register<ThrottledButton>("ThrottledButton");
     registry.Register<SoundingButton>("SoundingButton");
     registry.Register<ParticleSystem>("ParticleSystem");
