@@ -2,78 +2,54 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/platform/audio/AudioTestFolder.h"
+#include "tests/platform/dialogs/StandInOpener.h"
 
 namespace Dialogs {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A stand-in for the desktop opener: a script that writes its argument count, then each argument
-// between brackets on its own line, to a file beside it.
 class OpenerFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(folder.Path().empty());
-        script = folder.Path() / "opener.sh";
-        output = folder.Path() / "arguments.txt";
-        std::ofstream(script) << "#!/bin/sh\n"
-                              << "printf '%s\\n' \"$#\" > '" << output.string() << "'\n"
-                              << "for a in \"$@\"; do printf '[%s]\\n' \"$a\" >> '" << output.string() << "'; done\n";
-        ::chmod(script.c_str(), 0700);
-    }
-
-    std::vector<std::string> Arguments() const {
-        std::ifstream in(output);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-
-    Sound::Testing::TemporaryFolder folder;
-    fs::path script;
-    fs::path output;
+    Testing::StandInOpener standIn;
 };
 
 TEST_F(OpenerFixture, AddressReachesTheOpenerAsOneUntouchedArgument) {
-    UrlOpener opener(script.string());
+    UrlOpener opener(standIn.Program());
     const std::vector<std::string> addresses = {
         "https://example.org/page?a=1&b=2",
         "mailto:help@example.org?subject=Hi%20there&body=a%2Bb",
         "market://details?id=com.tidewell.game",
-        "https://example.org/x y;touch '" + (folder.Path() / "injected").string() + "' $(id) `id` \"q\"",
+        "https://example.org/x y;touch '" + (standIn.Folder() / "injected").string() + "' $(id) `id` \"q\"",
     };
     for (const auto& address : addresses) {
         SCOPED_TRACE(address);
         ASSERT_TRUE(opener.Open(address));
         opener.WaitForChildren();
-        EXPECT_EQ(Arguments(), (std::vector<std::string>{"1", "[" + address + "]"}));
+        EXPECT_EQ(standIn.Arguments(), (std::vector<std::string>{"1", "[" + address + "]"}));
     }
-    EXPECT_FALSE(fs::exists(folder.Path() / "injected"));
+    EXPECT_FALSE(fs::exists(standIn.Folder() / "injected"));
 }
 
 TEST_F(OpenerFixture, OpenerProgramComesFromTheSetting) {
-    ::setenv(UrlOpener::ProgramVariable, script.c_str(), 1);
+    ::setenv(UrlOpener::ProgramVariable, standIn.Program().c_str(), 1);
     UrlOpener opener;
     ::unsetenv(UrlOpener::ProgramVariable);
-    EXPECT_EQ(opener.Program(), script.string());
+    EXPECT_EQ(opener.Program(), standIn.Program());
     ASSERT_TRUE(opener.Open("http://example.org/"));
     opener.WaitForChildren();
-    EXPECT_EQ(Arguments(), (std::vector<std::string>{"1", "[http://example.org/]"}));
+    EXPECT_EQ(standIn.Arguments(), (std::vector<std::string>{"1", "[http://example.org/]"}));
 
     EXPECT_EQ(UrlOpener().Program(), UrlOpener::DefaultProgram);
 }
 
 TEST_F(OpenerFixture, OtherSchemesAndControlCharactersAreNeverHandedOn) {
-    UrlOpener opener(script.string());
+    UrlOpener opener(standIn.Program());
     for (const std::string& address : std::vector<std::string>{"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "-h", "--help", "", "https:",
           "http:relative", "https://example.org/\nsecond", std::string("https://example.org/\0x", 22),
           "/usr/bin/xterm", "smb://host/share"}) {
@@ -82,7 +58,7 @@ TEST_F(OpenerFixture, OtherSchemesAndControlCharactersAreNeverHandedOn) {
         EXPECT_FALSE(opener.Open(address));
     }
     opener.WaitForChildren();
-    EXPECT_FALSE(fs::exists(output));
+    EXPECT_FALSE(standIn.Ran());
     EXPECT_TRUE(UrlOpener::IsAllowed("HTTPS://example.org/"));
 }
 
