@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -80,6 +81,8 @@ Engine::FileResult<std::shared_ptr<Render::Texture>> TextureDownload::Decode(std
     if (size->width == 0 || size->height == 0 || size->width > limit || size->height > limit)
         return Engine::FileStatus::Failure("Picture of " + std::to_string(size->width) + "x" +
                                            std::to_string(size->height) + " pixels is too large");
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return Engine::FileStatus::Failure("Picture data is too large");
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr) return Engine::FileStatus::Failure(SDL_GetError());
     SDL_Surface* surface = IMG_Load_RW(stream, 1);

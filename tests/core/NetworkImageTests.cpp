@@ -228,9 +228,21 @@ TEST_F(NetworkImageFixture, DestroyedViewReleasesItsDownload) {
     EXPECT_FALSE(NetworkImage::Cache().Contains(Url("/slow.png")));
 }
 
+TEST_F(NetworkImageFixture, GivenPictureIsNotCoveredByALateDownload) {
+    auto given = Render::Sprite::FromTexture(Render::Texture::Create(2, 2));
+    NetworkImage& view = View("View");
+    view.LoadImage(Url("/slow.png"));
+    RunUntil([&] { return Hits("/slow.png") > 0; });
+    view.LoadImage(given);
+    server->Release();
+    RunUntilIdle();
+    EXPECT_EQ(view.OverrideSprite(), given);
+    EXPECT_FALSE(view.LoadedURL().has_value());
+}
+
 TEST(TextureDownload, PictureSizeIsCheckedBeforeDecoding) {
     // Headers that claim enormous pictures: refused from the header alone.
-    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\x00\x01\x86\xa0\x00\x01\x86\xa0\x08\x06\0\0\0", 33);
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\x00\x01\x86\xa0\x00\x01\x86\xa0\x08\x06\0\0\0", 29);
     std::string jpeg("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xff\xff\xff\xff\x03", 18);
     for (const std::string& bytes : {png, jpeg, std::string("GIF89a"), std::string(), std::string("\x89PNG", 4)}) {
         auto result = TextureDownload::Decode(bytes, 2048);
