@@ -1,5 +1,6 @@
 #include "core/Widgets/RegisterWidgetComponents.h"
 
+#include "core/Platform/AndroidMinimize.h"
 #include "core/Widgets/AspectRatioAdjuster.h"
 #include "core/Widgets/AutoScrollView.h"
 #include "core/Widgets/BackGroundItemsScale.h"
@@ -36,7 +37,9 @@ void RegisterWidgetComponents(UI::ComponentRegistry& registry) {
     registry.Register<TooltipInvoker>("TooltipInvoker");
 
     registry.Register<GradualCounterLabel>("GradualCounterLabel");
-    registry.Register<NetworkImage>("NetworkImage");
+    registry.Register<NetworkImage>(
+        "NetworkImage", [](const NetworkImage& from, NetworkImage& to) { to.CopySpritesFrom(from); });
+    registry.Register<AndroidMinimize>("AndroidMinimize");
     registry.Register<ThrottledButton>("ThrottledButton");
     registry.Register<SoundingButton>("SoundingButton");
     registry.Register<ParticleSystem>("ParticleSystem");
