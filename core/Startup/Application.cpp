@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/Platform/NativeDialogManager.h"
 #include "core/Scenes/TransitionScene.h"
 #include "core/Startup/PreloadingBootstrap.h"
 #include "core/Startup/ProjectInstaller.h"
@@ -32,8 +33,13 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     // After the video start, so the two never start SDL subsystems at once.
     _audio = Sound::AudioDevice::OpenInBackground(_runtime, options.Target != Render::RenderTarget::Window);
     _events = std::make_unique<UI::EventSystem>(_runtime, _graphics->GetInput());
+    _facebook = std::make_shared<Social::LocalFacebookSdk>();
+    _dialogs = std::make_shared<Dialogs::LocalDialogs>(Dialogs::LocalDialogs::OutcomeFromEnvironment());
+    _opener = std::make_shared<Dialogs::UrlOpener>();
+    NativeDialogManager::UseDialogs(_dialogs);
     _pump = _runtime.AddPump([this] {
         _http.Pump();
+        _facebook->Pump();
         Sound::InputFocus::Set(_graphics->GetInput().HasFocus());
     });
 
@@ -42,6 +48,8 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
         container.BindInstance(_preferences);
         container.BindInstance(_device);
         container.BindInstance(Inject::Unowned(_http));
+        container.BindInstanceAs<Social::IFacebookSdk>(_facebook);
+        container.BindInstance(_opener);
         ProjectInstaller::InstallBindings(container, root);
     });
 
@@ -59,6 +67,7 @@ Application::~Application() {
     _project.reset();
     _audio.reset();  // the driver closes on the audio thread; the exit does not wait for it
     _pump.Disconnect();
+    NativeDialogManager::UseDialogs(nullptr);
     _events.reset();
     _graphics.reset();
 }

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/engine/Connection.h"
+#include "platform/dialogs/LocalDialogs.h"
+#include "platform/dialogs/UrlOpener.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/PreferenceStore.h"
@@ -16,6 +18,7 @@
 #include "platform/inject/ProjectContext.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Graphics.h"
+#include "platform/social/LocalFacebookSdk.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/EventSystem.h"
@@ -55,6 +58,10 @@ public:
     Inject::ProjectContext& Project() { return *_project; }
     Engine::PreferenceStore& Preferences() { return *_preferences; }
     Net::HttpClient& Http() { return _http; }
+    // The desktop's login kit, dialogs and address opener (scriptable by tests and developer settings).
+    Social::LocalFacebookSdk& FacebookSdk() { return *_facebook; }
+    Dialogs::LocalDialogs& NativeDialogs() { return *_dialogs; }
+    Dialogs::UrlOpener& Opener() { return *_opener; }
     Render::Graphics& Graphics() { return *_graphics; }
     UI::EventSystem& Events() { return *_events; }
     // Layout data of the assets folder, with every component type of the game registered.
@@ -72,6 +79,9 @@ private:
     UI::ComponentRegistry _components;
     std::unique_ptr<UI::LayoutLoader> _layouts;
     Net::HttpClient _http;
+    std::shared_ptr<Social::LocalFacebookSdk> _facebook;
+    std::shared_ptr<Dialogs::LocalDialogs> _dialogs;
+    std::shared_ptr<Dialogs::UrlOpener> _opener;
     Engine::Connection _pump;
     std::optional<Engine::Folders> _folders;
     std::shared_ptr<Engine::Resources> _resources;

@@ -9,10 +9,20 @@
 #include "core/Audio/AudioPlayerInstaller.h"
 #include "core/Audio/SoundsSetting.h"
 #include "core/Localization/LocalizationServiceInstaller.h"
+#include "core/Platform/LinkOpener.h"
+#include "core/Platform/MailToCommand.h"
+#include "core/Platform/MailToSignal.h"
+#include "core/Player/Player.h"
+#include "core/Player/SavePlayerProfileSignal.h"
 #include "core/RoutineRunner/RoutineRunnerInstaller.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Settings/SettingsReader.h"
 #include "core/Signals/ProjectSignals.h"
+#include "core/Social/ActivateFacebookCommand.h"
+#include "core/Social/FacebookSignals.h"
+#include "core/Social/InitializeFacebookCommand.h"
+#include "core/Social/LogInUsingFacebookCommand.h"
+#include "core/Social/LogOutFacebookCommand.h"
 #include "core/Startup/ConfigureApplicationCommand.h"
 #include "core/Startup/ProjectSignalsKernelInstaller.h"
 #include "core/Views/ViewState.h"
@@ -181,6 +191,11 @@ void ProjectInstaller::BindProjectCommands() {
     _container.BindSignal<ApplicationStartSignal>().ToCommand<ConfigureApplicationCommand>();
     // The backend client is configured second, before anything may call it.
     _container.BindSignal<ApplicationStartSignal>().ToCommand<MobileServices::InitializeMobileServicesCommand>();
+    _container.BindSignal<ApplicationStartSignal>().ToCommand<InitializeFacebookCommand>();
+    _container.BindSignal<ApplicationUnpauseSignal>().ToCommand<ActivateFacebookCommand>();
+    _container.BindSignal<MailToSignal>().ToCommand<MailToCommand>();
+    _container.BindSignal<LogInUsingFacebookSignal>().ToCommand<LogInUsingFacebookCommand>();
+    _container.BindSignal<LogOutFacebookSignal>().ToCommand<LogOutFacebookCommand>();
 }
 
 }  // namespace Tidewell

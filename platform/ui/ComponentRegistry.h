@@ -128,9 +128,17 @@ private:
 template <class T>
 class ComponentRegistration {
 public:
-    ComponentRegistration() {
-        ComponentRegistry::AddProgramType([](ComponentRegistry& registry) { registry.Register<T>(); });
+    // `afterCopy` restores what the fields do not carry when a made component is copied.
+    explicit ComponentRegistration(void (*afterCopy)(const T&, T&) = nullptr) {
+        _afterCopy = afterCopy;
+        ComponentRegistry::AddProgramType([](ComponentRegistry& registry) {
+            registry.Register<T>(_afterCopy ? std::function<void(const T&, T&)>(_afterCopy)
+                                            : std::function<void(const T&, T&)>());
+        });
     }
+
+private:
+    static inline void (*_afterCopy)(const T&, T&) = nullptr;
 };
 
 template <class T>

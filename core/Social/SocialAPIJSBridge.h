@@ -1,0 +1,50 @@
+#pragma once
+// The scene component between the hosting page and SocialAPIManager. On the device there is no page:
+// every request is answered at once with fixed values (type 100, the device id, a stub profile). The
+// page's callbacks take the JSON texts the page sends.
+#include <optional>
+#include <string>
+
+#include "core/Social/SocialAuthFields.h"
+#include "core/Social/SocialProfile.h"
+#include "core/Social/SocialPurchaseData.h"
+#include "platform/engine/Component.h"
+
+namespace Tidewell {
+
+class SocialAPIManager;
+
+class SocialAPIJSBridge final : public Engine::Component {
+public:
+    static constexpr const char* ObjectName = "SocialAPIJSBridge";
+    static constexpr int DeviceApiType = 100;
+
+    explicit SocialAPIJSBridge(std::string deviceId = {}) : _deviceId(std::move(deviceId)) {}
+
+    SocialAPIManager* Manager() const { return _manager; }
+    void SetManager(SocialAPIManager* manager) { _manager = manager; }
+
+    void Initialize();
+    std::optional<SocialAuthFields> GetAuthFields() const;
+    std::string GetInstallReferrer() const { return {}; }
+    std::string GetDefaultLocale() const { return "en"; }
+    void BuyProduct(const std::string& productId, const SocialPurchaseData& data);
+    void LoadUserProfile();
+
+    // The page's callbacks.
+    void OnSocialAPIInitialized();
+    void OnSocialAPIInitializationFailed(const std::string& error);
+    void OnProductPurchased(const std::string& data);
+    void OnProductPurchaseFailed(const std::string& data);
+    void OnUserProfileLoaded(const std::string& profileData);
+    void OnUserProfileLoadingFailed(const std::string& error);
+
+    // "firstName", "lastName", "avatar", "gender" (0 or 1); null values and other keys are ignored.
+    static std::optional<SocialProfile> ParseProfile(const std::string& profileData);
+
+private:
+    std::string _deviceId;
+    SocialAPIManager* _manager = nullptr;
+};
+
+}  // namespace Tidewell
