@@ -34,13 +34,14 @@ ClientCore::~ClientCore() {
     if (_multi != nullptr) curl_multi_cleanup(_multi);
 }
 
-std::uint64_t ClientCore::StartGet(const std::string& url, const RequestOptions& options, ResponseHandler handler) {
+std::uint64_t ClientCore::Start(const std::string& url, std::optional<std::string> body,
+                                const RequestOptions& options, ResponseHandler handler) {
     auto transfer = std::make_unique<Transfer>(_nextId++, std::move(handler));
-    const CURLcode configured = transfer->Configure(url, options);
-    return Start(std::move(transfer), configured);
+    const CURLcode configured = transfer->Configure(url, std::move(body), options);
+    return Add(std::move(transfer), configured);
 }
 
-std::uint64_t ClientCore::Start(std::unique_ptr<Transfer> transfer, CURLcode configured) {
+std::uint64_t ClientCore::Add(std::unique_ptr<Transfer> transfer, CURLcode configured) {
     const std::uint64_t id = transfer->Id();
     CURLcode failure = configured;
     if (failure == CURLE_OK) {
@@ -50,7 +51,7 @@ std::uint64_t ClientCore::Start(std::unique_ptr<Transfer> transfer, CURLcode con
             transfer->SetInMulti(true);
     }
     _transfers.emplace(id, std::move(transfer));
-    // A request that cannot start still answers, but from the next Pump, never inside Get.
+    // A request that cannot start still answers, but from the next Pump, never inside Get or Post.
     if (failure != CURLE_OK) _finished.emplace_back(id, failure);
     return id;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -25,7 +26,9 @@ public:
     ClientCore(const ClientCore&) = delete;
     ClientCore& operator=(const ClientCore&) = delete;
 
-    std::uint64_t StartGet(const std::string& url, const RequestOptions& options, ResponseHandler handler);
+    // A GET, or a POST of `body` when one is given.
+    std::uint64_t Start(const std::string& url, std::optional<std::string> body, const RequestOptions& options,
+                        ResponseHandler handler);
 
     void Cancel(std::uint64_t id);
     void CancelAll();
@@ -36,7 +39,7 @@ public:
     void Pump();
 
 private:
-    std::uint64_t Start(std::unique_ptr<Transfer> transfer, CURLcode configured);
+    std::uint64_t Add(std::unique_ptr<Transfer> transfer, CURLcode configured);
     void DropOrphans();
     void Collect();
     void Complete(std::uint64_t id, CURLcode result);

@@ -3,6 +3,7 @@
 #include "platform/net/ClientCore.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -18,12 +19,24 @@ HttpClient::HttpClient() : _core(std::make_shared<Detail::ClientCore>()) {}
 
 HttpClient::~HttpClient() { _core->CancelAll(); }
 
-Request HttpClient::Get(std::string url, const RequestOptions& options, ResponseHandler callback) {
+void HttpClient::Validate(const RequestOptions& options) {
     if (!PositiveNumber(options.ConnectTimeoutSeconds))
         throw std::invalid_argument("HttpClient: connect time-out must be a positive number of seconds");
-    if (options.TimeoutSeconds && !PositiveNumber(*options.TimeoutSeconds))
+    if (!PositiveNumber(options.TimeoutSeconds))
         throw std::invalid_argument("HttpClient: time-out must be a positive number of seconds");
-    return Request(_core, _core->StartGet(url, options, std::move(callback)));
+    if (options.MaxResponseBytes == 0)
+        throw std::invalid_argument("HttpClient: the reply size cap must be at least one byte");
+}
+
+Request HttpClient::Get(std::string url, const RequestOptions& options, ResponseHandler callback) {
+    Validate(options);
+    return Request(_core, _core->Start(url, std::nullopt, options, std::move(callback)));
+}
+
+Request HttpClient::Post(std::string url, std::string body, const RequestOptions& options,
+                         ResponseHandler callback) {
+    Validate(options);
+    return Request(_core, _core->Start(url, std::move(body), options, std::move(callback)));
 }
 
 void HttpClient::Pump() {

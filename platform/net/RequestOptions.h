@@ -1,14 +1,22 @@
 #pragma once
 // Per-request settings of HttpClient.
-#include <optional>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Net {
 
 struct RequestOptions {
-    // Limit on the whole transfer; absent means the transfer may take as long as it needs.
-    std::optional<double> TimeoutSeconds;
-    // Limit on establishing the connection; always applied (libcurl's own default is 300 s).
+    // Extra request headers, sent in this order after the transfer's own (Host, Content-Length).
+    // A header named here replaces the transfer's own of that name; an empty value is sent empty.
+    std::vector<std::pair<std::string, std::string>> Headers;
+    // Limit on the whole transfer, connection included.
+    double TimeoutSeconds = 30.0;
+    // Limit on establishing the connection (libcurl's own default is 300 s).
     double ConnectTimeoutSeconds = 30.0;
+    // Longest reply body accepted; the transfer stops as soon as more arrives, and fails.
+    std::size_t MaxResponseBytes = std::size_t{8} * 1024 * 1024;
 };
 
 }  // namespace Net

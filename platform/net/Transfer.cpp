@@ -1,8 +1,11 @@
 #include "platform/net/Transfer.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace Net::Detail {
@@ -19,6 +22,31 @@ long ToMilliseconds(double seconds) {
     return std::max(1L, static_cast<long>(ms));
 }
 
+// Header names are HTTP tokens; anything else could end the header or start another one.
+bool ValidHeaderName(const std::string& name) {
+    if (name.empty()) return false;
+    constexpr std::string_view extra = "!#$%&'*+-.^_`|~";
+    return std::all_of(name.begin(), name.end(), [&](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+               extra.find(c) != std::string_view::npos;
+    });
+}
+
+bool ValidHeaderValue(const std::string& value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+bool SameName(const std::string& a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool Names(const std::vector<std::pair<std::string, std::string>>& headers, std::string_view name) {
+    return std::any_of(headers.begin(), headers.end(), [&](const auto& header) { return SameName(header.first, name); });
+}
+
 }  // namespace
 
 Transfer::Transfer(std::uint64_t id, ResponseHandler handler)
@@ -26,10 +54,12 @@ Transfer::Transfer(std::uint64_t id, ResponseHandler handler)
 
 Transfer::~Transfer() {
     if (_easy != nullptr) curl_easy_cleanup(_easy);
+    if (_headers != nullptr) curl_slist_free_all(_headers);
 }
 
-CURLcode Transfer::Configure(const std::string& url, const RequestOptions& options) {
+CURLcode Transfer::Configure(const std::string& url, std::optional<std::string> body, const RequestOptions& options) {
     if (_easy == nullptr) return CURLE_FAILED_INIT;
+    _maxBytes = options.MaxResponseBytes;
     CURLcode code = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
         if (code == CURLE_OK) code = curl_easy_setopt(_easy, option, value);
@@ -45,10 +75,43 @@ CURLcode Transfer::Configure(const std::string& url, const RequestOptions& optio
     // No SIGALRM for resolver time-outs: signals would hit the game's main thread.
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_CONNECTTIMEOUT_MS, ToMilliseconds(options.ConnectTimeoutSeconds));
-    if (options.TimeoutSeconds) set(CURLOPT_TIMEOUT_MS, ToMilliseconds(*options.TimeoutSeconds));
+    set(CURLOPT_TIMEOUT_MS, ToMilliseconds(options.TimeoutSeconds));
+    // A declared length above the cap fails before any of the body is read.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(_maxBytes, std::numeric_limits<curl_off_t>::max())));
     set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
+    if (body) {
+        _body = std::move(*body);
+        set(CURLOPT_POST, 1L);
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_body.size()));
+        set(CURLOPT_POSTFIELDS, _body.c_str());
+    }
+    if (code == CURLE_OK) code = SetHeaders(options.Headers, body.has_value());
+    set(CURLOPT_HTTPHEADER, _headers);
     return code;
+}
+
+CURLcode Transfer::SetHeaders(const std::vector<std::pair<std::string, std::string>>& headers, bool posting) {
+    std::vector<std::string> lines;
+    for (const auto& [name, value] : headers) {
+        if (!ValidHeaderName(name) || !ValidHeaderValue(value)) {
+            _failure = "Header \"" + (ValidHeaderName(name) ? name : std::string("?")) + "\" is not valid";
+            return CURLE_BAD_FUNCTION_ARGUMENT;
+        }
+        // "Name:" would remove the header; "Name;" sends it with an empty value.
+        lines.push_back(value.empty() ? name + ";" : name + ": " + value);
+    }
+    if (posting) {
+        // libcurl would otherwise claim a form body and hold large bodies back for "100 Continue".
+        if (!Names(headers, "Content-Type")) lines.emplace_back("Content-Type:");
+        if (!Names(headers, "Expect")) lines.emplace_back("Expect:");
+    }
+    for (const std::string& line : lines) {
+        curl_slist* extended = curl_slist_append(_headers, line.c_str());
+        if (extended == nullptr) return CURLE_OUT_OF_MEMORY;
+        _headers = extended;
+    }
+    return CURLE_OK;
 }
 
 void Transfer::TieTo(std::weak_ptr<const void> owner) {
@@ -64,21 +127,30 @@ Response Transfer::Finish(CURLcode result) {
             response.Status = static_cast<int>(status);
     }
     if (result == CURLE_OK) {
-        response.Body = std::move(_body);
+        response.Body = std::move(_received);
+    } else if (!_failure.empty()) {
+        response.Error = _failure;
+    } else if (_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        response.Error = "Reply larger than " + std::to_string(_maxBytes) + " bytes";
     } else {
         // A cut-off body is not handed on: it could pass for a complete one.
         response.Error = _error[0] != '\0' ? std::string(_error.data()) : std::string(curl_easy_strerror(result));
     }
-    _body.clear();
+    _received.clear();
     return response;
 }
 
 std::size_t Transfer::Receive(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
     const std::size_t bytes = size * count;
-    try {
-        static_cast<Transfer*>(self)->_body.append(data, bytes);
-    } catch (const std::exception&) {
+    if (bytes > transfer._maxBytes - transfer._received.size()) {
+        transfer._tooLarge = true;
         return 0;  // libcurl ends the transfer with a write error
+    }
+    try {
+        transfer._received.append(data, bytes);
+    } catch (const std::exception&) {
+        return 0;
     }
     return bytes;
 }

@@ -9,7 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Net::Detail {
 
@@ -24,8 +27,9 @@ public:
     // Null when libcurl could not make a handle.
     CURL* Easy() const { return _easy; }
 
-    // Settings every request shares: address, time-outs, allowed protocols, body collection.
-    CURLcode Configure(const std::string& url, const RequestOptions& options);
+    // Settings every request shares: address, time-outs, allowed protocols, headers, reply collection;
+    // with a body the request is a POST of it.
+    CURLcode Configure(const std::string& url, std::optional<std::string> body, const RequestOptions& options);
 
     // Whether the easy handle is currently added to the multi handle.
     bool InMulti() const { return _inMulti; }
@@ -41,11 +45,17 @@ public:
 
 private:
     static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self);
+    CURLcode SetHeaders(const std::vector<std::pair<std::string, std::string>>& headers, bool posting);
 
     std::uint64_t _id;
     CURL* _easy;
     ResponseHandler _handler;
-    std::string _body;
+    std::string _body;      // what is posted; libcurl reads it in place
+    std::string _received;  // the reply so far
+    std::size_t _maxBytes = 0;
+    bool _tooLarge = false;
+    std::string _failure;  // our own reason the request could not start
+    curl_slist* _headers = nullptr;
     std::array<char, CURL_ERROR_SIZE> _error{};
     std::weak_ptr<const void> _owner;
     bool _tied = false;

@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include "tests/platform/net/RawHttpServer.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -11,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +59,23 @@ protected:
             while (!_stopping && Clock::now() < until) std::this_thread::sleep_for(5ms);
             res.set_content("late", "text/plain");
         });
+        _server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = req.has_param("status") ? std::stoi(req.get_param_value("status")) : 200;
+            res.set_content(req.body, "application/octet-stream");
+        });
+        _server.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [this](std::size_t, httplib::DataSink& sink) {
+                const std::string block(64 * 1024, 'x');
+                if (_stopping || !sink.write(block.data(), block.size())) {
+                    _endlessStopped = true;
+                    return false;
+                }
+                return true;
+            });
+        });
+        _server.Get("/declared", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(5000, 'y'), "application/octet-stream");
+        });
         _port = _server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(_port, 0);
         _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -98,6 +118,7 @@ protected:
     httplib::Server _server;
     std::thread _thread;
     std::atomic<bool> _stopping{false};
+    std::atomic<bool> _endlessStopped{false};
     int _port = 0;
     std::unique_ptr<Net::HttpClient> _client;
 };
@@ -105,7 +126,7 @@ protected:
 struct ReplyCase {
     const char* Name;
     std::string Path;  // empty: a port with no server
-    std::optional<double> Timeout;
+    double Timeout;
     int Status;
     std::string Body;
     bool TransportError;
@@ -133,10 +154,10 @@ TEST_P(HttpReplyTest, DeliversStatusBodyAndError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, HttpReplyTest,
-    testing::Values(ReplyCase{"Text", "/text", std::nullopt, 200, "hello", false, true},
-                    ReplyCase{"NotFound", "/missing", std::nullopt, 404, "no such page", false, false},
+    testing::Values(ReplyCase{"Text", "/text", 30.0, 200, "hello", false, true},
+                    ReplyCase{"NotFound", "/missing", 30.0, 404, "no such page", false, false},
                     ReplyCase{"SlowPastTimeout", "/slow", 0.3, 0, "", true, false},
-                    ReplyCase{"ConnectionRefused", "", std::nullopt, 0, "", true, false}),
+                    ReplyCase{"ConnectionRefused", "", 30.0, 0, "", true, false}),
     [](const testing::TestParamInfo<ReplyCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(HttpClientTest, ManyRequestsInFlightEachGetTheirOwnReply) {
@@ -261,8 +282,132 @@ TEST_F(HttpClientTest, TimeOutsMustBePositive) {
     noConnect.ConnectTimeoutSeconds = 0;
     Net::RequestOptions negative;
     negative.TimeoutSeconds = -1;
-    EXPECT_THROW((void)_client->Get(Url("/text"), noConnect, {}), std::invalid_argument);
-    EXPECT_THROW((void)_client->Get(Url("/text"), negative, {}), std::invalid_argument);
+    Net::RequestOptions endless;
+    endless.TimeoutSeconds = std::numeric_limits<double>::infinity();
+    Net::RequestOptions noBytes;
+    noBytes.MaxResponseBytes = 0;
+    for (const Net::RequestOptions& options : {noConnect, negative, endless, noBytes}) {
+        EXPECT_THROW((void)_client->Get(Url("/text"), options, {}), std::invalid_argument);
+        EXPECT_THROW((void)_client->Post(Url("/echo"), "", options, {}), std::invalid_argument);
+    }
+}
+
+TEST_F(HttpClientTest, PostSendsItsBodyByteForByteAndDeliversTheReply) {
+    std::string body = "{\"name\":\"\xc3\xa9t\xc3\xa9\"}";
+    body.push_back('\0');
+    body += std::string(3 * 1024 * 1024, 'z');  // large enough that libcurl would ask for "100 Continue"
+    for (const int status : {200, 500}) {
+        std::optional<Net::Response> response;
+        Net::RequestOptions options;
+        options.Headers = {{"Content-Type", "application/json"}};
+        Net::Request request = _client->Post(Url("/echo?status=" + std::to_string(status)), body, options,
+                                             [&](Net::Response&& reply) { response = std::move(reply); });
+        ASSERT_TRUE(PumpUntil([&] { return response.has_value(); }));
+        EXPECT_EQ(response->Status, status);
+        EXPECT_TRUE(response->Body == body) << response->Body.size();
+        EXPECT_EQ(response->Succeeded(), status == 200);
+        EXPECT_TRUE(response->Error.empty()) << response->Error;
+    }
+}
+
+TEST_F(HttpClientTest, RepliesAboveTheSizeCapFailAndStopTheTransfer) {
+    Net::RequestOptions options;
+    options.MaxResponseBytes = 1000;
+    for (const std::string path : {"/endless", "/declared"}) {
+        std::optional<Net::Response> response;
+        Net::Request request = Fetch(Url(path), response, options);
+        ASSERT_TRUE(PumpUntil([&] { return response.has_value(); })) << path;
+        EXPECT_EQ(response->Error, "Reply larger than 1000 bytes") << path;
+        EXPECT_TRUE(response->Body.empty());
+        EXPECT_FALSE(response->Succeeded());
+    }
+    // The endless reply's connection was dropped, so its writer gave up.
+    EXPECT_TRUE(PumpUntil([&] { return _endlessStopped.load(); }));
+}
+
+TEST_F(HttpClientTest, ReplyOfExactlyTheCapIsDelivered) {
+    Net::RequestOptions options;
+    options.MaxResponseBytes = 5000;
+    std::optional<Net::Response> response;
+    Net::Request request = Fetch(Url("/declared"), response, options);
+    ASSERT_TRUE(PumpUntil([&] { return response.has_value(); }));
+    EXPECT_TRUE(response->Error.empty()) << response->Error;
+    EXPECT_EQ(response->Body.size(), 5000u);
+}
+
+TEST(HttpClientRawTest, HeadersAreSentInTheirOrderAfterTheTransfersOwn) {
+    NetTest::RawHttpServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    Net::HttpClient client;
+    Net::RequestOptions options;
+    options.Headers = {{"Content-Type", "application/json"}, {"X-Zeta", "1"}, {"Accept", "text/plain"},
+                       {"X-Alpha", "two words"}, {"X-Empty", ""}, {"X-Zeta", "again"}};
+    const std::string body = "{\"a\":1}";
+    std::optional<Net::Response> response;
+    Net::Request request = client.Post(server.Url("/path?q=1"), body, options,
+                                       [&](Net::Response&& reply) { response = std::move(reply); });
+    const auto deadline = Clock::now() + 2s;
+    while (!response && Clock::now() < deadline) {
+        client.Pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(response.has_value());
+    EXPECT_EQ(response->Status, 200);
+    EXPECT_EQ(response->Body, "ok");
+    const std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string expected = "POST /path?q=1 HTTP/1.1\r\n"
+                                 "Host: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n"
+                                 "Content-Type: application/json\r\n"
+                                 "X-Zeta: 1\r\n"
+                                 "Accept: text/plain\r\n"
+                                 "X-Alpha: two words\r\n"
+                                 "X-Empty:\r\n"
+                                 "X-Zeta: again\r\n"
+                                 "Content-Length: 7\r\n"
+                                 "\r\n" + body;
+    EXPECT_EQ(requests[0], expected);
+}
+
+TEST(HttpClientRawTest, SilentServerFailsAtTheTimeOutAndTheConnectionCloses) {
+    NetTest::RawHttpServer server;
+    Net::HttpClient client;
+    Net::RequestOptions options;
+    options.TimeoutSeconds = 0.3;
+    std::optional<Net::Response> response;
+    Net::Request request = client.Post(server.Url("/"), "x", options,
+                                       [&](Net::Response&& reply) { response = std::move(reply); });
+    const auto deadline = Clock::now() + 2s;
+    while ((!response || server.Open() != 0) && Clock::now() < deadline) {
+        client.Pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(response.has_value());
+    EXPECT_EQ(response->Status, 0);
+    EXPECT_FALSE(response->Error.empty());
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Accepted(), 1u);
+    EXPECT_EQ(server.Open(), 0u);
+    EXPECT_EQ(client.PendingCount(), 0u);
+}
+
+TEST(HttpClientRawTest, HeaderThatCouldSplitTheRequestIsRefusedUnsent) {
+    NetTest::RawHttpServer server;
+    Net::HttpClient client;
+    const std::vector<std::pair<std::string, std::string>> bad[] = {
+        {{"X-Token", "abc\r\nX-Injected: 1"}}, {{"X Bad", "1"}}, {{"", "1"}}, {{"X-Nul", std::string("a\0b", 3)}}};
+    for (const auto& headers : bad) {
+        Net::RequestOptions options;
+        options.Headers = headers;
+        std::optional<Net::Response> response;
+        Net::Request request = client.Get(server.Url("/"), options, [&](Net::Response&& reply) { response = std::move(reply); });
+        EXPECT_FALSE(response.has_value());  // answers from the next pump, never inside Get
+        client.Pump();
+        ASSERT_TRUE(response.has_value());
+        EXPECT_FALSE(response->Error.empty());
+        EXPECT_FALSE(response->Succeeded());
+    }
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(server.Accepted(), 0u);
 }
 
 }  // namespace
