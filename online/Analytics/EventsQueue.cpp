@@ -31,7 +31,7 @@ void EventsQueue::Initialize() {
 bool EventsQueue::AcceptPush(std::string_view eventType) {
     if (eventType == "login") {
         const auto now = std::chrono::system_clock::now();
-        if (now - _lastLoginEventTime < std::chrono::seconds(LoginEventTimeInterval)) return false;
+        if (_lastLoginEventTime && now - *_lastLoginEventTime < std::chrono::seconds(LoginEventTimeInterval)) return false;
         _lastLoginEventTime = now;
     }
     if (_ignoreEventsMode) {

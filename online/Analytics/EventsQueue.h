@@ -5,6 +5,7 @@
 // Main thread only.
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,8 @@ private:
     bool _persistenceMode = false;
     std::vector<EventDataRow> _events;
     std::size_t _inFlight = 0;
-    std::chrono::system_clock::time_point _lastLoginEventTime = std::chrono::system_clock::time_point::min();
+    // None until the first login: the first one always passes.
+    std::optional<std::chrono::system_clock::time_point> _lastLoginEventTime;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <thread>
+
+#include "AnalyticsTestServer.h"
+#include "core/RoutineRunner/RoutineRunner.h"
+#include "online/Tallybird/InstallEvent.h"
+#include "online/Tallybird/LoginEvent.h"
+#include "online/Tallybird/ServerEventsDataPublisher.h"
+#include "online/Tallybird/TallybirdEvents.h"
+#include "online/TWSAnalytics/LevelStartEvent.h"
+#include "online/TWSAnalytics/PaymentEvent.h"
+#include "online/TWSAnalytics/ServerEventsDataPublisher.h"
+#include "online/TWSAnalytics/TWSAnalyticsEvents.h"
+#include "online/TWSAnalytics/TransactionEvent.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/json/Json.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/Statement.h"
+
+namespace Tidewell {
+namespace {
+
+using Testing::AnalyticsTestServer;
+const std::string TwsKey(256, 'a');
+const std::string TallyKey(2048, 'b');
+const std::string Prefix = "pfx12";
+
+std::filesystem::path MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tidewell-analytics-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+    return pattern;
+}
+
+int StoredRows(const std::filesystem::path& file) {
+    Storage::Database db(file);
+    db.Execute("CREATE TABLE IF NOT EXISTS events (id varchar(100), data text)");
+    auto count = db.Prepare("SELECT count(*) FROM events");
+    count.Step();
+    return static_cast<int>(count.ColumnInt(0));
+}
+
+// One program's worth of the two clients on a data folder, driven by a virtual-time engine.
+struct Clients {
+    explicit Clients(const std::filesystem::path& folder, const AnalyticsSettings& settings,
+                     const std::string& uid = "device-1")
+        : preferences(folder / "prefs.json"), device(folder, "1.2.3", "tidewell.test") {
+        Engine::Time::SetTargetFrameRate(100);
+        device.ForceReachability(Engine::Reachability::ReachableViaLocalArea);
+        pump = runtime.AddPump([this] { http.Pump(); });
+        auto& root = runtime.Scenes().PersistentScene().CreateNode("Project");
+        runner = std::make_unique<RoutineRunner::RoutineRunner>(root.AddComponent<RoutineRunner::RoutineRunnerBehaviour>());
+        twsPublisher = std::make_unique<TWSAnalytics::ServerEventsDataPublisher>(http, settings);
+        twsRepository = std::make_shared<TWSAnalytics::SQLiteEventsDataRepository>(preferences);
+        tws = std::make_unique<TWSAnalytics::TWSAnalyticsEvents>(
+            twsTimer, *twsPublisher, Inject::Optional<TWSAnalytics::IEventsDataRepository>(twsRepository), device);
+        tallyPublisher = std::make_unique<Tallybird::ServerEventsDataPublisher>(http, settings);
+        tallyRepository = std::make_shared<Tallybird::SQLiteEventsDataRepository>(preferences);
+        tally = std::make_unique<Tallybird::TallybirdEvents>(
+            tallyTimer, *tallyPublisher, Inject::Optional<Tallybird::IEventsDataRepository>(tallyRepository), device);
+        runtime.Step();
+        tws->RegisterApiData(11, uid, "1.2.3", "corvo", "Release", "42", "3", "", "");
+        tws->SetPersistenceMode(true);
+        tally->RegisterApiData(11, uid, "1.2.3", "corvo", "Release");
+        tally->SetPersistenceMode(true);
+    }
+    ~Clients() {
+        tws.reset();
+        tally.reset();
+        twsPublisher.reset();
+        tallyPublisher.reset();
+    }
+    void Start() {
+        tws->Initialize();
+        tally->Initialize();
+    }
+    // Runs frames until `done` holds (bounded, so a fault fails instead of hanging).
+    template <class Predicate>
+    bool RunUntil(Predicate done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            runtime.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    void PushLevels(int count) {
+        for (int i = 0; i < count; ++i) {
+            TWSAnalytics::LevelStartEvent ev;
+            ev.LevelId = i;
+            tws->PushEvent(ev);
+        }
+    }
+    void PushInstalls(int count) {
+        for (int i = 0; i < count; ++i) {
+            Tallybird::InstallEvent ev;
+            ev.Cohort = i;
+            tally->PushEvent(ev);
+        }
+    }
+
+    Engine::Runtime runtime{Engine::TimingMode::Virtual};
+    Engine::PreferenceStore preferences;
+    Engine::Device device;
+    Net::HttpClient http;
+    Engine::Connection pump;
+    std::unique_ptr<RoutineRunner::RoutineRunner> runner;
+    TWSAnalytics::EventsSendTimer twsTimer;
+    std::unique_ptr<TWSAnalytics::ServerEventsDataPublisher> twsPublisher;
+    std::shared_ptr<TWSAnalytics::SQLiteEventsDataRepository> twsRepository;
+    std::unique_ptr<TWSAnalytics::TWSAnalyticsEvents> tws;
+    Tallybird::EventsSendTimer tallyTimer;
+    std::unique_ptr<Tallybird::ServerEventsDataPublisher> tallyPublisher;
+    std::shared_ptr<Tallybird::SQLiteEventsDataRepository> tallyRepository;
+    std::unique_ptr<Tallybird::TallybirdEvents> tally;
+};
+
+struct AnalyticsTest : ::testing::Test {
+    std::filesystem::path folder = MakeTempFolder();
+    AnalyticsTestServer server;
+    AnalyticsSettings settings;
+    void SetUp() override {
+        Engine::Log::SetConsole(false);
+        settings.TWSAnalyticsURL = server.Url("v1");
+        settings.TWSAnalyticsKey = TwsKey;
+        settings.TallybirdURL = server.Url("v2");
+        settings.TallybirdKey = TallyKey;
+        settings.SignaturePrefix = Prefix;
+        settings.TWSAnalyticsTimeoutSeconds = 1;
+        settings.TallybirdTimeoutSeconds = 1;
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path TwsFile() const { return folder / "twsanalytics_events.s3db"; }
+    std::filesystem::path TallyFile() const { return folder / "tallybird_events.s3db"; }
+};
+
+TEST_F(AnalyticsTest, TwsUploadCarriesSignedHeadersAndTheRowsAsOneArray) {
+    Clients clients(folder, settings);
+    clients.Start();
+    TWSAnalytics::TransactionEvent transaction;
+    transaction.EventSubType = "new_user_promo";
+    transaction.Amount = 7;
+    transaction.Currency = "HARD";
+    transaction.Category = "";
+    clients.tws->PushEvent(transaction);
+    clients.tws->PushEvent(TWSAnalytics::PaymentEvent{});
+    clients.PushLevels(8);  // the 10th row sends at once
+    ASSERT_TRUE(clients.RunUntil([&] { return server.Count() == 1 && clients.tws->InFlightCount() == 0; }));
+
+    const auto request = server.Requests()[0];
+    EXPECT_EQ(request.Path, "/v1/events/publish");
+    const std::string token = Crypto::Md5Hex(TwsKey + "_11_device-1");
+    EXPECT_EQ(request.Header("Content-Type"), "application/json");
+    EXPECT_EQ(request.Header("X-Auth-Type"), "11");
+    EXPECT_EQ(request.Header("X-Auth-Uid"), "device-1");
+    EXPECT_EQ(request.Header("X-Auth-Token"), token);
+    EXPECT_EQ(request.Header("X-Request-Signature"), Crypto::Md5Hex(Prefix + token + "_" + request.Body));
+    EXPECT_EQ(request.Header("X-Client-Version"), "1.2.3");
+    EXPECT_FALSE(request.Has("X-Session"));
+
+    Json::Value body;
+    ASSERT_TRUE(Json::Read(request.Body, body));
+    ASSERT_EQ(body.Size(), 10u);
+    const auto& first = body.AsArray()[0];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : first.AsObject()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"type", "stamp", "subtype", "level", "amount", "currency", "api_type",
+                                              "api_uid", "session_id", "version", "__id"}));
+    const std::string session = first.Find("session_id")->AsString();
+    EXPECT_EQ(session.size(), 36u);
+    for (const auto& row : body.AsArray()) EXPECT_EQ(row.Find("session_id")->AsString(), session);
+    EXPECT_TRUE(body.AsArray()[1].Find("subtype")->IsNull());  // written even when not set
+    EXPECT_EQ(request.Body.find("\n"), std::string::npos);
+    EXPECT_EQ(StoredRows(TwsFile()), 0);  // accepted rows leave the database
+}
+
+TEST_F(AnalyticsTest, TallybirdEnvelopeIsValidJsonWhateverTheUidAndItsTokenCoversTheBody) {
+    const std::string uid = "dev\"ice\\1";
+    Clients clients(folder, settings, uid);
+    clients.Start();
+    clients.PushInstalls(10);
+    ASSERT_TRUE(clients.RunUntil([&] { return server.Count() == 1 && clients.tally->InFlightCount() == 0; }));
+    const auto request = server.Requests()[0];
+    EXPECT_EQ(request.Path, "/v2/events/create");
+    EXPECT_EQ(request.Header("X-Auth-Token"), Crypto::Md5Hex(Prefix + request.Body + "_" + TallyKey));
+    EXPECT_EQ(request.Header("X-Client-Game"), "corvo");
+    EXPECT_EQ(request.Header("X-Client-Base"), "Release");
+    EXPECT_EQ(request.Header("X-Client-Version"), "1.2.3");
+    EXPECT_FALSE(request.Has("X-Auth-Uid"));
+    EXPECT_FALSE(request.Has("X-Request-Signature"));
+    Json::Value body;
+    ASSERT_TRUE(Json::Read(request.Body, body));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : body.AsObject()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"api_type", "api_uid", "source", "data"}));
+    EXPECT_EQ(body.Find("api_uid")->AsString(), uid);
+    EXPECT_EQ(body.Find("source")->AsString(), "mobile");
+    ASSERT_EQ(body.Find("data")->Size(), 10u);
+    const auto& row = body.Find("data")->AsArray()[3];
+    EXPECT_EQ(row.Find("type")->AsString(), "install");
+    EXPECT_EQ(row.Find("data")->Find("cohort")->AsInt(), 3);
+    EXPECT_EQ(row.Find("data")->Find("source")->AsString(), "");
+    EXPECT_EQ(row.Find("data")->Find("api_uid")->AsString(), uid);
+    EXPECT_EQ(StoredRows(TallyFile()), 0);
+}
+
+TEST_F(AnalyticsTest, RefusedUploadsKeepTheRowsAndSendThemAgainAfterTheCooldown) {
+    struct Case {
+        const char* name;
+        AnalyticsTestServer::Reply reply;
+    };
+    const std::vector<Case> cases{
+        {"http error", {500, "oops", false}},
+        {"error status", {200, R"({"status":2,"time":1,"result":["x"]})", false}},
+        {"malformed json", {200, R"({"status":0,)", false}},
+        {"silence past the time-out", {200, "", true}},
+        {"empty result (refused by one client only)", {200, R"({"status":0,"time":1,"result":[]})", false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Clients clients(folder, settings);
+        clients.Start();
+        server.Answer(c.reply);
+        const auto before = server.Count();
+        clients.PushLevels(10);
+        clients.PushInstalls(10);
+        ASSERT_TRUE(clients.RunUntil([&] {
+            return server.Count() == before + 2 && clients.tws->InFlightCount() == 0 &&
+                   clients.tally->InFlightCount() == 0;
+        }));
+        const bool tallyOnly = std::string(c.name).starts_with("empty result");
+        EXPECT_EQ(clients.tally->QueuedRows().size(), 10u);
+        EXPECT_EQ(StoredRows(TallyFile()), 10);
+        EXPECT_EQ(clients.tws->QueuedRows().size(), tallyOnly ? 0u : 10u);
+        EXPECT_EQ(StoredRows(TwsFile()), tallyOnly ? 0 : 10);
+
+        server.Answer({});
+        // The immediate send had started the interval: once it has passed, the next push starts the wait.
+        clients.runtime.RunFor(61);
+        clients.PushLevels(1);
+        clients.PushInstalls(1);
+        clients.runtime.RunFor(61);
+        ASSERT_TRUE(clients.RunUntil([&] { return StoredRows(TallyFile()) == 0 && StoredRows(TwsFile()) == 0; }));
+        EXPECT_TRUE(clients.tally->QueuedRows().empty());
+    }
+}
+
+TEST_F(AnalyticsTest, ClientsKeepSendingAfterAnyNumberOfSceneSwitches) {
+    Clients clients(folder, settings);
+    clients.Start();
+    for (int round = 1; round <= 3; ++round) {
+        clients.PushLevels(3);  // below the count: waits for the interval
+        clients.runner->StopAllRoutines();
+        clients.runtime.RunFor(30);
+        clients.runner->StopAllRoutines();
+        clients.runtime.RunFor(31);
+        ASSERT_TRUE(clients.RunUntil([&] { return server.Count() == static_cast<std::size_t>(round); }));
+    }
+    // An upload in flight during a switch still ends, and a refused one is sent again.
+    server.Answer({500, "", false});
+    clients.PushLevels(10);
+    clients.runner->StopAllRoutines();
+    ASSERT_TRUE(clients.RunUntil([&] { return clients.tws->QueuedRows().size() == 10; }));
+    server.Answer({});
+    clients.runner->StopAllRoutines();
+    clients.runtime.RunFor(61);
+    ASSERT_TRUE(clients.RunUntil([&] { return StoredRows(TwsFile()) == 0; }));
+}
+
+TEST_F(AnalyticsTest, OneUploadCarriesAtMost500RowsAndTheRestStayStored) {
+    {
+        Analytics::SQLiteEventsDataRepository repository(TwsFile());
+        std::vector<Analytics::EventDataRow> rows;
+        for (int i = 0; i < 620; ++i) rows.push_back({"id-" + std::to_string(i), R"({"type":"x"})"});
+        repository.SaveEvents(rows);
+    }
+    Clients clients(folder, settings);
+    clients.Start();
+    ASSERT_TRUE(clients.RunUntil([&] { return server.Count() == 1 && clients.tws->InFlightCount() == 0; }));
+    Json::Value body;
+    ASSERT_TRUE(Json::Read(server.Requests()[0].Body, body));
+    EXPECT_EQ(body.Size(), 500u);
+    EXPECT_EQ(StoredRows(TwsFile()), 120);
+}
+
+TEST_F(AnalyticsTest, LoginWithinHalfAnHourIsDroppedAndIgnoreModeDropsPushes) {
+    Clients clients(folder, settings);
+    clients.Start();
+    clients.tally->PushEvent(Tallybird::LoginEvent{});
+    clients.tally->PushEvent(Tallybird::LoginEvent{});
+    EXPECT_EQ(clients.tally->QueuedRows().size(), 1u);
+    clients.tally->SetIgnoreEventsMode(true);
+    clients.PushInstalls(3);
+    EXPECT_EQ(clients.tally->QueuedRows().size(), 1u);
+    EXPECT_EQ(StoredRows(TallyFile()), 1);
+}
+
+// Pushes rows with the service unreachable, reports how many, then waits to be killed.
+[[noreturn]] void PushThenWaitForKill(const std::filesystem::path& folder, int writeEnd, int count) {
+    AnalyticsSettings settings;
+    settings.TWSAnalyticsURL = "http://127.0.0.1:1/v1/";
+    settings.TWSAnalyticsKey = TwsKey;
+    Clients clients(folder, settings);
+    clients.device.ForceReachability(Engine::Reachability::NotReachable);
+    clients.Start();
+    clients.PushLevels(count);
+    const char done = 'd';
+    if (write(writeEnd, &done, 1) != 1) _exit(2);
+    for (;;) pause();
+}
+
+TEST(AnalyticsCrash, RowsPushedWhileTheServiceIsDownSurviveAKillAndAreSentOnceAfterTheNextStart) {
+    Engine::Log::SetConsole(false);
+    const auto folder = MakeTempFolder();
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        PushThenWaitForKill(folder, fds[1], 37);
+    }
+    close(fds[1]);
+    char done = 0;
+    ASSERT_EQ(read(fds[0], &done, 1), 1);
+    close(fds[0]);
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    AnalyticsTestServer server;
+    AnalyticsSettings settings;
+    settings.TWSAnalyticsURL = server.Url("v1");
+    settings.TWSAnalyticsKey = TwsKey;
+    settings.SignaturePrefix = Prefix;
+    {
+        Clients clients(folder, settings);
+        clients.Start();
+        ASSERT_TRUE(clients.RunUntil([&] { return StoredRows(folder / "twsanalytics_events.s3db") == 0; }));
+    }
+    {
+        Clients again(folder, settings);  // a third start has nothing left to send
+        again.Start();
+        again.runtime.RunFor(61);
+    }
+    std::multiset<std::string> ids;
+    for (const auto& request : server.Requests()) {
+        Json::Value body;
+        ASSERT_TRUE(Json::Read(request.Body, body));
+        for (const auto& row : body.AsArray()) ids.insert(row.Find("__id")->AsString());
+    }
+    EXPECT_EQ(ids.size(), 37u);
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 37u);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace Tidewell
