@@ -22,7 +22,17 @@
 #include "events/ScoreTournamentEventSettings.h"
 #include "events/StarTournamentEventSettings.h"
 #include "lobby/MetaGameSettings.h"
+#include "online/AnalyticsSettings.h"
+#include "online/AppsFlyer/AFManagerInstaller.h"
+#include "online/AppsFlyer/AppsFlyerEventLogger.h"
+#include "online/AppsFlyer/InitializeAppsflyerCommand.h"
 #include "online/OnlineSettings.h"
+#include "online/Tallybird/ActivateTallybirdCommand.h"
+#include "online/Tallybird/InitializeTallybirdCommand.h"
+#include "online/Tallybird/TallybirdInstaller.h"
+#include "online/TWSAnalytics/InitializeTWSAnalyticsCommand.h"
+#include "online/TWSAnalytics/TWSAnalyticsInstaller.h"
+#include "platform/attribution/LocalAttributionSdk.h"
 #include "online/RealTimeInstaller.h"
 
 namespace Tidewell {
@@ -37,6 +47,32 @@ std::shared_ptr<Settings> ProjectInstaller::LoadSettingsResource(const Engine::R
         throw SettingsResourceError("Unable to load settings resource " + std::string(path) + ": " + result.Error());
     return settings;
 }
+
+namespace {
+
+// The analytics clients, the attribution service and their start-up commands. Their rows in the full
+// composition: installers 11 (Tallybird), 12 (TWS analytics) and 14 (AFManager); the logger beside the
+// profile repository; commands 7 and 8 (after the profile load), 11 (before the social bridge's
+// activation), 13 (the last start-up command) and 14.
+void InstallAnalytics(Inject::Container& container, Engine::Node& root, const Engine::Resources& resources) {
+    container.BindInstance(ProjectInstaller::LoadSettingsResource<AnalyticsSettings>(resources, "Config/Analytics"));
+    // No build talks to the attribution service yet: the local one reports its data as failed at once.
+    auto attribution = std::make_shared<Attribution::LocalAttributionSdk>();
+    container.BindInstanceAs<Attribution::IAttributionSdk>(attribution);
+
+    Tallybird::TallybirdInstaller::Install(container);
+    TWSAnalytics::TWSAnalyticsInstaller::Install(container);
+    EventLogger::AFManagerInstaller::Install(container, root, *attribution);
+    container.Bind<EventLogger::AppsFlyerEventLogger>();
+
+    container.BindSignal<ApplicationStartSignal>().ToCommand<Tallybird::InitializeTallybirdCommand>();
+    container.BindSignal<ApplicationStartSignal>().ToCommand<TWSAnalytics::InitializeTWSAnalyticsCommand>();
+    container.BindSignal<ApplicationUnpauseSignal>().ToCommand<Tallybird::ActivateTallybirdCommand>();
+    container.BindSignal<ApplicationStartSignal>().ToCommand<EventLogger::InitializeAppsflyerCommand>();
+    container.BindSignal<PlayerCheaterUpdateSignal>().ToCommand<Tallybird::ActivateTallybirdCommand>();
+}
+
+}  // namespace
 
 void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Node& root) {
     using namespace Tidewell::Events;
@@ -125,6 +161,9 @@ void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Nod
 
     // 7. The project commands.
     container.BindSignal<ApplicationStartSignal>().ToCommand<ConfigureApplicationCommand>();
+
+    // 8. Analytics and attribution.
+    InstallAnalytics(container, root, resources);
 }
 
 }  // namespace Tidewell
