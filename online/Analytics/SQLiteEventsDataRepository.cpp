@@ -17,11 +17,13 @@ template <class Work>
 auto SQLiteEventsDataRepository::WithDatabase(Work&& work) {
     try {
         if (!_database) {
-            _database.emplace(_file, Storage::DatabaseOptions{.WriteAheadLog = true});
+            _database.emplace(_file, Storage::DatabaseOptions{.WriteAheadLog = true, .PageSize = 1024});
             _database->Execute(CreateTable);
+            _insert.emplace(_database->Prepare(InsertRow));
         }
         return work(*_database);
     } catch (...) {
+        _insert.reset();
         _database.reset();
         throw;
     }
@@ -30,20 +32,19 @@ auto SQLiteEventsDataRepository::WithDatabase(Work&& work) {
 void SQLiteEventsDataRepository::SaveEvents(std::span<const EventDataRow> events) {
     WithDatabase([&](Storage::Database& db) {
         Storage::Transaction transaction(db);
-        auto insert = db.Prepare(InsertRow);
         for (const auto& row : events) {
-            insert.ClearBindings();
-            insert.Bind("@Id", row.Id).Bind("@Data", row.SerializedDictionary).Run();
+            _insert->ClearBindings();
+            _insert->Bind("@Id", row.Id).Bind("@Data", row.SerializedDictionary).Run();
         }
         transaction.Commit();
     });
 }
 
 void SQLiteEventsDataRepository::SaveEvent(const EventDataRow& eventDataRow) {
-    WithDatabase([&](Storage::Database& db) {
-        Storage::Transaction transaction(db);
-        db.Prepare(InsertRow).Bind("@Id", eventDataRow.Id).Bind("@Data", eventDataRow.SerializedDictionary).Run();
-        transaction.Commit();
+    // One statement outside an explicit transaction is its own transaction: committed when Run() returns.
+    WithDatabase([&](Storage::Database&) {
+        _insert->ClearBindings();
+        _insert->Bind("@Id", eventDataRow.Id).Bind("@Data", eventDataRow.SerializedDictionary).Run();
     });
 }
 

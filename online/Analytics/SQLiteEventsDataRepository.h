@@ -1,7 +1,7 @@
 #pragma once
 // The rows of one analytics client in a local SQLite file, table events (id varchar(100), data text).
-// The connection opens on first use and stays open (WAL, NORMAL sync: a committed row survives the program
-// being killed); after an error it is closed and the next call opens it again.
+// The connection opens on first use and stays open, with its insert prepared (WAL, NORMAL sync: a committed
+// row survives the program being killed); after an error it is closed and the next call opens it again.
 #include <filesystem>
 #include <optional>
 
@@ -9,6 +9,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/inject/Inject.h"
 #include "platform/storage/Database.h"
+#include "platform/storage/Statement.h"
 
 namespace Tidewell::Analytics {
 
@@ -29,6 +30,7 @@ private:
 
     std::filesystem::path _file;
     std::optional<Storage::Database> _database;
+    std::optional<Storage::Statement> _insert;  // prepared once per connection
 };
 
 // A service's repository in the persistent data folder (where the preference store lives), under the

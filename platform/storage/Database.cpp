@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <string>
 #include <utility>
 
 #include "platform/storage/Statement.h"
@@ -30,6 +31,12 @@ Database::Database(const std::filesystem::path& file, DatabaseOptions options) {
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, options.BusyTimeoutMs);
     try {
+        if (options.PageSize > 0) {
+            // A pragma takes no parameters: the number is checked, then written.
+            const int size = options.PageSize;
+            if (size < 512 || size > 65536 || (size & (size - 1)) != 0) throw DatabaseError("Invalid page size");
+            Execute("PRAGMA page_size=" + std::to_string(size));
+        }
         if (options.WriteAheadLog) {
             Execute("PRAGMA journal_mode=WAL");
             Execute("PRAGMA synchronous=NORMAL");

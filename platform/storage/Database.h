@@ -28,6 +28,9 @@ struct DatabaseOptions {
     // Write-ahead log with NORMAL sync: a commit survives the process being killed (not a power cut of the
     // last moments), at a fraction of the cost of a fully synced rollback journal.
     bool WriteAheadLog = false;
+    // Page size of a database file that is created now (0: SQLite's default). Every commit writes whole pages
+    // to the log, so a table of small rows written one commit at a time wants small pages.
+    int PageSize = 0;
     // How long a statement waits for another connection's lock before failing.
     int BusyTimeoutMs = 2000;
 };
