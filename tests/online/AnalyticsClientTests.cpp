@@ -171,6 +171,21 @@ TEST_F(AnalyticsTest, RefusedUploadsKeepTheRowsAndSendThemAgainAfterTheCooldown)
     }
 }
 
+TEST_F(AnalyticsTest, AcceptedRepliesDeleteEveryRowOfTheBatch) {
+    // No result list is enough for TWS; a result list shorter than the batch still accepts all of it.
+    server.Answer({200, R"({"status":0,"time":5,"result":["1","2","3"]})", false});
+    Clients clients(folder, settings);
+    clients.Start();
+    clients.PushLevels(10);
+    clients.PushInstalls(10);
+    ASSERT_TRUE(clients.RunUntil([&] { return StoredRows(TwsFile()) == 0 && StoredRows(TallyFile()) == 0; }));
+    server.Answer({200, R"({"status":0})", false});
+    clients.PushLevels(10);
+    ASSERT_TRUE(clients.RunUntil([&] { return server.Count() == 3 && clients.tws->InFlightCount() == 0; }));
+    EXPECT_EQ(StoredRows(TwsFile()), 0);
+    EXPECT_TRUE(clients.tws->QueuedRows().empty());
+}
+
 TEST_F(AnalyticsTest, ClientsKeepSendingAfterAnyNumberOfSceneSwitches) {
     Clients clients(folder, settings);
     clients.Start();
