@@ -205,6 +205,9 @@ TEST_F(AnalyticsTest, ClientsKeepSendingAfterAnyNumberOfSceneSwitches) {
     server.Answer({});
     clients.runner->StopAllRoutines();
     clients.runtime.RunFor(61);
+    clients.PushLevels(1);  // the cooldown after an immediate send waits for the next push
+    clients.runner->StopAllRoutines();
+    clients.runtime.RunFor(61);
     ASSERT_TRUE(clients.RunUntil([&] { return StoredRows(TwsFile()) == 0; }));
 }
 
