@@ -12,6 +12,7 @@
 
 #include "AnalyticsTestClients.h"
 #include "AnalyticsTestServer.h"
+#include "../platform/net/RawHttpServer.h"
 #include "core/RoutineRunner/RoutineRunner.h"
 #include "online/Tallybird/InstallEvent.h"
 #include "online/Tallybird/LoginEvent.h"
@@ -296,6 +297,71 @@ TEST(AnalyticsCrash, RowsPushedWhileTheServiceIsDownSurviveAKillAndAreSentOnceAf
     }
     EXPECT_EQ(ids.size(), 37u);
     EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 37u);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace Tidewell
+
+
+namespace Tidewell {
+namespace {
+
+// The request bytes as the service receives them: the header lines of ours in their order.
+std::vector<std::string> OurHeaderLines(const std::string& request) {
+    std::vector<std::string> lines;
+    std::size_t start = request.find("\r\n") + 2;
+    const std::size_t end = request.find("\r\n\r\n");
+    while (start < end) {
+        const std::size_t next = request.find("\r\n", start);
+        std::string line = request.substr(start, next - start);
+        if (line.starts_with("X-") || line.starts_with("Content-Type")) lines.push_back(line);
+        start = next + 2;
+    }
+    return lines;
+}
+
+TEST(AnalyticsWire, HeadersGoOutInTheirOrderWithExactValues) {
+    Engine::Log::SetConsole(false);
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 36\r\nConnection: close\r\n\r\n"
+                              R"({"status":0,"time":1,"result":["a"]})";
+    NetTest::RawHttpServer raw(reply);
+    const auto folder = MakeTempFolder();
+    AnalyticsSettings settings;
+    settings.TWSAnalyticsURL = "http://127.0.0.1:" + std::to_string(raw.Port()) + "/v1/";
+    settings.TallybirdURL = "http://127.0.0.1:" + std::to_string(raw.Port()) + "/v2/";
+    settings.TWSAnalyticsKey = TwsKey;
+    settings.TallybirdKey = TallyKey;
+    settings.SignaturePrefix = Prefix;
+    {
+        Clients clients(folder, settings);
+        clients.Start();
+        clients.PushLevels(10);
+        clients.PushInstalls(10);
+        ASSERT_TRUE(clients.RunUntil([&] { return StoredRows(folder / "twsanalytics_events.s3db") == 0 &&
+                                                  StoredRows(folder / "tallybird_events.s3db") == 0; }));
+    }
+    const auto requests = raw.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& request : requests) {
+        const std::string body = request.substr(request.find("\r\n\r\n") + 4);
+        if (request.starts_with("POST /v1/events/publish ")) {
+            const std::string token = Crypto::Md5Hex(TwsKey + "_11_device-1");
+            EXPECT_EQ(OurHeaderLines(request),
+                      (std::vector<std::string>{"Content-Type: application/json", "X-Auth-Type: 11",
+                                                "X-Auth-Uid: device-1", "X-Auth-Token: " + token,
+                                                "X-Request-Signature: " + Crypto::Md5Hex(Prefix + token + "_" + body),
+                                                "X-Client-Version: 1.2.3"}));
+        } else {
+            ASSERT_TRUE(request.starts_with("POST /v2/events/create "));
+            EXPECT_EQ(OurHeaderLines(request),
+                      (std::vector<std::string>{"Content-Type: application/json",
+                                                "X-Auth-Token: " + Crypto::Md5Hex(Prefix + body + "_" + TallyKey),
+                                                "X-Client-Game: corvo", "X-Client-Base: Release",
+                                                "X-Client-Version: 1.2.3"}));
+            EXPECT_TRUE(body.starts_with(R"({"api_type":11,"api_uid":"device-1","source":"mobile","data":[{"id":")"));
+        }
+    }
     std::filesystem::remove_all(folder);
 }
 
