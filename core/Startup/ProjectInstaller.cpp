@@ -62,7 +62,7 @@ void InstallAnalytics(Inject::Container& container, Engine::Node& root, const En
 
     Tallybird::TallybirdInstaller::Install(container);
     TWSAnalytics::TWSAnalyticsInstaller::Install(container);
-    EventLogger::AFManagerInstaller::Install(container, root, *attribution);
+    EventLogger::AFManagerInstaller::Install(container, root, attribution);
     container.Bind<EventLogger::AppsFlyerEventLogger>();
 
     container.BindSignal<ApplicationStartSignal>().ToCommand<Tallybird::InitializeTallybirdCommand>();

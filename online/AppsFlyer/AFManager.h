@@ -2,6 +2,7 @@
 // The scene object that starts the attribution service and receives its callbacks. Conversion data and
 // app-open attribution each arrive once: the first callback of a kind completes its task, later ones change
 // nothing. A failure completes the task with none.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,8 @@ class AFManager final : public Engine::Component, public Attribution::IAttributi
 public:
     using AttributionData = std::optional<Json::Value>;  // an object of the service's keys
 
-    explicit AFManager(Attribution::IAttributionSdk& sdk) : _sdk(sdk) {}
+    // Shares the service, so it stays valid for as long as the object that receives its callbacks.
+    explicit AFManager(std::shared_ptr<Attribution::IAttributionSdk> sdk) : _sdk(std::move(sdk)) {}
 
     // The application id is not passed on: the phone service takes none.
     void Initialize(const std::string& devKey, const std::string& appID);
@@ -35,7 +37,7 @@ public:
 private:
     static AttributionData ToMap(const std::string& text);
 
-    Attribution::IAttributionSdk& _sdk;
+    std::shared_ptr<Attribution::IAttributionSdk> _sdk;
     Engine::TaskCompletionSource<AttributionData> _conversionDataCompletionSource;
     Engine::TaskCompletionSource<AttributionData> _openAttributionDataCompletionSource;
     bool _initialized = false;

@@ -6,9 +6,9 @@
 
 namespace Tidewell::EventLogger {
 
-void AFManagerInstaller::Install(Inject::Container& container, Engine::Node& root, Attribution::IAttributionSdk& sdk) {
+void AFManagerInstaller::Install(Inject::Container& container, Engine::Node& root, std::shared_ptr<Attribution::IAttributionSdk> sdk) {
     Engine::Node& node = root.GetScene().CreateNode("AFManager");
-    Inject::BindNewComponentOn<AFManager>(container, node, sdk);
+    Inject::BindNewComponentOn<AFManager>(container, node, std::move(sdk));
 }
 
 }  // namespace Tidewell::EventLogger

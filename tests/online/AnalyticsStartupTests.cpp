@@ -55,7 +55,8 @@ struct StartupTest : ::testing::Test {
     // One run of the start-up: the two analytics commands, then the attribution command.
     struct Run {
         Clients clients;
-        Attribution::LocalAttributionSdk sdk;
+        std::shared_ptr<Attribution::LocalAttributionSdk> sdkShared = std::make_shared<Attribution::LocalAttributionSdk>();
+        Attribution::LocalAttributionSdk& sdk = *sdkShared;
         EventLogger::AFManager* afManager = nullptr;
         std::unique_ptr<Tallybird::InitializeTallybirdCommand> tallyCommand;
         std::unique_ptr<TWSAnalytics::InitializeTWSAnalyticsCommand> twsCommand;
@@ -65,7 +66,7 @@ struct StartupTest : ::testing::Test {
             std::shared_ptr<Referrer> referrer = nullptr)
             : clients(folder, settings) {
             clients.device.ForceReachability(Engine::Reachability::NotReachable);
-            afManager = &clients.runtime.Scenes().PersistentScene().CreateNode("AFManager").AddComponent<EventLogger::AFManager>(sdk);
+            afManager = &clients.runtime.Scenes().PersistentScene().CreateNode("AFManager").AddComponent<EventLogger::AFManager>(sdkShared);
             auto manager = Inject::Optional<EventLogger::AFManager>(Inject::Unowned(*afManager));
             tallyCommand = std::make_unique<Tallybird::InitializeTallybirdCommand>(
                 Inject::Optional<IPlayerProfile>(profile), *clients.tally, manager,
