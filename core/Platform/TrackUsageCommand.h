@@ -46,9 +46,9 @@ private:
     std::shared_ptr<ApplicationUnpauseSignal> _applicationUnpauseSignal;
     IRoutineRunner& _routineRunner;
     std::optional<Engine::RoutineHandle> _timerRoutine;
-    Inject::Connection _switchConnection;
-    Inject::Connection _pauseConnection;
-    Inject::Connection _unpauseConnection;
+    Engine::Connection _switchConnection;
+    Engine::Connection _pauseConnection;
+    Engine::Connection _unpauseConnection;
 };
 
 }  // namespace Tidewell

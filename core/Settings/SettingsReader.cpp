@@ -13,6 +13,7 @@
 #include "events/ScoreTournamentEventSettings.h"
 #include "events/StarTournamentEventSettings.h"
 #include "lobby/MetaGameSettings.h"
+#include "online/AnalyticsSettings.h"
 #include "online/OnlineSettings.h"
 #include "platform/json/Json.h"
 
@@ -85,5 +86,6 @@ Json::Result ReadSettings(std::string_view text, Events::LuckyCameraEventSetting
 }
 Json::Result ReadSettings(std::string_view text, Events::RaceEventSettings& settings) { return Read(text, settings); }
 Json::Result ReadSettings(std::string_view text, OnlineSettings& settings) { return Read(text, settings); }
+Json::Result ReadSettings(std::string_view text, AnalyticsSettings& settings) { return Read(text, settings); }
 
 }  // namespace Tidewell

@@ -31,10 +31,10 @@ private:
     Player& _player;
     std::shared_ptr<SocialAPIInitializedSignal> _initializedSignal;
     std::shared_ptr<SocialAPIInitializationFailedSignal> _initializationFailedSignal;
-    Engine::EventSubscription _initialized;
-    Engine::EventSubscription _initializationFailed;
-    Engine::EventSubscription _profileLoaded;
-    Engine::EventSubscription _profileLoadingFailed;
+    Engine::Connection _initialized;
+    Engine::Connection _initializationFailed;
+    Engine::Connection _profileLoaded;
+    Engine::Connection _profileLoadingFailed;
 };
 
 }  // namespace Tidewell

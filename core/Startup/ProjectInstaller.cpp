@@ -35,9 +35,19 @@
 #include "events/ScoreTournamentEventSettings.h"
 #include "events/StarTournamentEventSettings.h"
 #include "lobby/MetaGameSettings.h"
+#include "online/AnalyticsSettings.h"
+#include "online/AppsFlyer/AFManagerInstaller.h"
+#include "online/AppsFlyer/AppsFlyerEventLogger.h"
+#include "online/AppsFlyer/InitializeAppsflyerCommand.h"
 #include "online/InitializeMobileServicesCommand.h"
 #include "online/MobileServicesInstaller.h"
 #include "online/OnlineSettings.h"
+#include "online/Tallybird/ActivateTallybirdCommand.h"
+#include "online/Tallybird/InitializeTallybirdCommand.h"
+#include "online/Tallybird/TallybirdInstaller.h"
+#include "online/TWSAnalytics/InitializeTWSAnalyticsCommand.h"
+#include "online/TWSAnalytics/TWSAnalyticsInstaller.h"
+#include "platform/attribution/LocalAttributionSdk.h"
 #include "online/RealTimeInstaller.h"
 #include "online/UpdatesManagerInstaller.h"
 
@@ -78,7 +88,9 @@ struct ProjectInstaller::LoadedSettings {
     std::shared_ptr<Events::CascadingAwardEventSettings> cascadingAward;
     std::shared_ptr<Events::LuckyCameraEventSettings> luckyCamera;
     std::shared_ptr<Events::RaceEventSettings> race;
-    std::shared_ptr<OnlineSettings> online;  // the addresses of the outside services
+    // The addresses and keys of the outside services.
+    std::shared_ptr<OnlineSettings> online;
+    std::shared_ptr<AnalyticsSettings> analytics;
 };
 
 ProjectInstaller::ProjectInstaller(Inject::Container& container, Engine::Node& root)
@@ -90,9 +102,10 @@ void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Nod
     ProjectInstaller installer(container, root);
     installer.ReadSettingsResources();
     installer.InstallServices();
+    installer.BindEventLogger();
     installer.DeclareProjectSignals();
     installer.BindSettings();
-    installer.BindSceneState();
+    installer.BindModels();
     installer.BindProjectCommands();
 }
 
@@ -116,6 +129,7 @@ void ProjectInstaller::ReadSettingsResources() {
     s.luckyCamera = LoadSettingsResource<LuckyCameraEventSettings>(resources, "Config/LuckyCameraEvent");
     s.race = LoadSettingsResource<RaceEventSettings>(resources, "Config/RaceEvent");
     s.online = LoadSettingsResource<OnlineSettings>(resources, "Config/Online");
+    s.analytics = LoadSettingsResource<AnalyticsSettings>(resources, "Config/Analytics");
 }
 
 // The long-lived services, in their order.
@@ -126,10 +140,18 @@ void ProjectInstaller::InstallServices() {
     RoutineRunner::RoutineRunnerInstaller::Install(_container, _root);
     Localization::LocalizationServiceInstaller::Install(
         _container, std::shared_ptr<LocalizationSettings>(_settings->application, &_settings->application->Localization));
-    // Online services: the update check (after localisation), then the backend client.
     MobileServices::UpdatesManagerInstaller::Install(_container);
+    Tallybird::TallybirdInstaller::Install(_container);
+    TWSAnalytics::TWSAnalyticsInstaller::Install(_container);
     MobileServices::MobileServicesInstaller::Install(_container);
+    // No build talks to the attribution service: the local one reports its data as failed at once.
+    auto attribution = std::make_shared<Attribution::LocalAttributionSdk>();
+    _container.BindInstanceAs<Attribution::IAttributionSdk>(attribution);
+    EventLogger::AFManagerInstaller::Install(_container, _root, attribution);
+    _container.Bind<LinkOpener>();
 }
+
+void ProjectInstaller::BindEventLogger() { _container.Bind<EventLogger::AppsFlyerEventLogger>(); }
 
 void ProjectInstaller::DeclareProjectSignals() {
     _container.DeclareSignal<PushWindowSignal>().PerScene();
@@ -180,19 +202,29 @@ void ProjectInstaller::BindSettings() {
     _container.BindInstance(s.race);
     _container.BindInstance(s.sounds);
     _container.BindInstance(s.online);
+    _container.BindInstance(s.analytics);
     // The purchase and offers settings are read (a broken file stops the start) and bound for their one
     // consumer when the purchase manager and the offers manager exist.
 }
 
-// Each scene gets its own interface state.
-void ProjectInstaller::BindSceneState() { _container.Bind<ViewState>().PerScene(); }
+// The profile (the bare model until its storage and loading exist) and each scene's own interface state.
+void ProjectInstaller::BindModels() {
+    _container.Bind<Player>();
+    _container.Bind<ViewState>().PerScene();
+}
 
+// Commands of one signal run in binding order.
 void ProjectInstaller::BindProjectCommands() {
     _container.BindSignal<ApplicationStartSignal>().ToCommand<ConfigureApplicationCommand>();
-    // The backend client is configured second, before anything may call it.
     _container.BindSignal<ApplicationStartSignal>().ToCommand<MobileServices::InitializeMobileServicesCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<InitializeFacebookCommand>();
+    _container.BindSignal<ApplicationStartSignal>().ToCommand<Tallybird::InitializeTallybirdCommand>();
+    _container.BindSignal<ApplicationStartSignal>().ToCommand<TWSAnalytics::InitializeTWSAnalyticsCommand>();
+    _container.DeclareSignal<SavePlayerProfileSignal>();
+    _container.BindSignal<ApplicationUnpauseSignal>().ToCommand<Tallybird::ActivateTallybirdCommand>();
     _container.BindSignal<ApplicationUnpauseSignal>().ToCommand<ActivateFacebookCommand>();
+    _container.BindSignal<ApplicationStartSignal>().ToCommand<EventLogger::InitializeAppsflyerCommand>();
+    _container.BindSignal<PlayerCheaterUpdateSignal>().ToCommand<Tallybird::ActivateTallybirdCommand>();
     _container.BindSignal<MailToSignal>().ToCommand<MailToCommand>();
     _container.BindSignal<LogInUsingFacebookSignal>().ToCommand<LogInUsingFacebookCommand>();
     _container.BindSignal<LogOutFacebookSignal>().ToCommand<LogOutFacebookCommand>();

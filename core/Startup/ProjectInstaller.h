@@ -37,9 +37,10 @@ private:
 
     void ReadSettingsResources();
     void InstallServices();
+    void BindEventLogger();
     void DeclareProjectSignals();
     void BindSettings();
-    void BindSceneState();
+    void BindModels();
     void BindProjectCommands();
 
     Inject::Container& _container;

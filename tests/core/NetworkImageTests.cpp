@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include "core/Widgets/NetworkImage.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace Tidewell {
@@ -103,7 +104,7 @@ protected:
         l.MaxDownloadBytes = 64 * 1024;
         return l;
     }();
-    UI::Testing::TemporaryFolder folder;
+    TestKit::TempFolder folder{"widgets"};
     std::unique_ptr<Testing::PictureServer> server;
     int port = 0;
     UI::UiHarness ui;

@@ -23,7 +23,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Key.h"
-#include "platform/ui/UiHarness.h"
+#include "tests/support/UiHarness.h"
 #include "tests/platform/dialogs/StandInOpener.h"
 
 namespace Tidewell {

@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -72,12 +73,12 @@ protected:
     void Frames(int count = 4) { app->GetRuntime().RunFrames(count); }
     Social::LocalFacebookSdk& sdk() { return app->FacebookSdk(); }
 
-    UI::Testing::TemporaryFolder folder;
+    TestKit::TempFolder folder{"widgets"};
     std::unique_ptr<Testing::PictureServer> server;
     std::unique_ptr<Application> app;
     std::shared_ptr<Player> player;
     std::vector<std::string> heard;
-    std::vector<Inject::Connection> connections;
+    std::vector<Engine::Connection> connections;
 };
 
 TEST_F(FacebookFixture, DesktopKitThatDidNotStartLeavesEveryCommandWithoutEffect) {

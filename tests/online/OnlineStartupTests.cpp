@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include "core/Startup/Application.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +21,13 @@ namespace fs = std::filesystem;
 
 // The whole program with its online services pointed at a port where nothing listens.
 struct OnlineStartupFixture : ::testing::Test {
-    fs::path root = fs::temp_directory_path() /
-                    ("tidewell-online-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TestKit::TempFolder root{"online"};
     fs::path data = root / "data";
     fs::path assets = root / "assets";
     const std::string key = std::string(256, 'c');
     const std::string prefix = "pq7rs";
 
     void SetUp() override {
-        fs::remove_all(root);
         fs::create_directories(data);
         fs::copy(TIDEWELL_ASSETS_DIR, assets, fs::copy_options::recursive);
         const std::string nowhere = "http://127.0.0.1:" + std::to_string(NetTest::UnusedPort());
@@ -41,7 +39,6 @@ struct OnlineStartupFixture : ::testing::Test {
     }
     void TearDown() override {
         Engine::Log::SetConsole(true);
-        fs::remove_all(root);
     }
     std::unique_ptr<Application> Make() {
         ApplicationOptions options;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/audio/AudioTestFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace Dialogs::Testing {
 
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    Sound::Testing::TemporaryFolder _folder;
+    TestKit::TempFolder _folder{"opener"};
     std::filesystem::path _script;
     std::filesystem::path _output;
 };

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/inject/Container.h"
+
+namespace Tidewell::Tallybird {
+
+// The send timer, the client, the server publisher (as IEventsDataPublisher) and the local database (as
+// IEventsDataRepository), single instances, in that order.
+struct TallybirdInstaller {
+    static void Install(Inject::Container& container);
+};
+
+}  // namespace Tidewell::Tallybird
