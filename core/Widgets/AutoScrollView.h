@@ -8,6 +8,7 @@
 // Settings (layout data): _contentParent (the rect whose children are the items), _scrollBar,
 // _autoScrollDuration (0.05), _autoScrollDelta (1), _padding (2). The drag events come from the scroll view
 // on the same node.
+#include "platform/json/Fields.h"
 #include "core/Widgets/TransformExt.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -35,14 +36,7 @@ public:
     bool Blocked() const { return _block; }
     bool ScrollInProcess() const { return _scrollInProcess; }
 
-    template <class V>
-    void Fields(V& v) {
-        v("_contentParent", _contentParent);
-        v("_scrollBar", _scrollBar);
-        v("_autoScrollDuration", _autoScrollDuration);
-        v("_autoScrollDelta", _autoScrollDelta);
-        v("_padding", _padding);
-    }
+    JSON_FIELDS(_contentParent, _scrollBar, _autoScrollDuration, _autoScrollDelta, _padding)
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 // is the safe area on this platform); wider than 19:9 takes the 19:9 scale, narrower than 4:3 the 4:3 one.
 // Every item gets the local scale (s, s, 0).
 // Settings (layout data): _scale19x9, _scale16x9, _scale4x3, _scalingItems (node paths).
+#include "platform/json/Fields.h"
 #include <vector>
 
 #include "core/Views/View.h"
@@ -19,13 +20,7 @@ public:
 
     static float ScaleFor(float aspect, float scale19x9, float scale16x9, float scale4x3);
 
-    template <class V>
-    void Fields(V& v) {
-        v("_scale19x9", _scale19x9);
-        v("_scale16x9", _scale16x9);
-        v("_scale4x3", _scale4x3);
-        v("_scalingItems", _scalingItems);
-    }
+    JSON_FIELDS(_scale19x9, _scale16x9, _scale4x3, _scalingItems)
 
 protected:
     void Awake() override;

@@ -9,6 +9,7 @@
 //     tooltip.SetDisabled(true);   // closes it (animated) and keeps it shut
 // The show and hide animations run on the unscaled clock, so a tooltip opens and closes in a paused game.
 // Settings (layout data): _autoClosing, _scrollRect (a path to a UI::ScrollRect).
+#include "platform/json/Fields.h"
 #include "core/Views/View.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Handle.h"
@@ -40,11 +41,7 @@ public:
     // The auto-close time left, in seconds (0: none).
     float AutoClosingTimeLeft() const { return _autoClosingTimer; }
 
-    template <class V>
-    void Fields(V& v) {
-        v("_autoClosing", _autoClosing);
-        v("_scrollRect", _scrollRect);
-    }
+    JSON_FIELDS(_autoClosing, _scrollRect)
 
 protected:
     void Awake() override;

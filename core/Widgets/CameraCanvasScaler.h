@@ -21,10 +21,6 @@ public:
     static float ScaleFactorFor(Render::Vector2 size, Render::Vector2 reference, UI::ScreenMatchMode mode,
                                 float matchWidthOrHeight);
 
-    template <class V>
-    void Fields(V& v) {
-        UI::CanvasScaler::Fields(v);
-    }
 
 protected:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 // aspect: wider than 1.77 matches the height (1), else the width (0). Checked on the first frame and again
 // whenever the aspect has changed by more than 0.001.
 // Settings (layout data): _mainCamera (a path to the camera; the main camera when not set).
+#include "platform/json/Fields.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
@@ -17,10 +18,7 @@ public:
     // The match value for a camera aspect (width / height).
     static float MatchFor(float aspect) { return aspect > BoundaryAspect ? 1.0f : 0.0f; }
 
-    template <class V>
-    void Fields(V& v) {
-        v("_mainCamera", _mainCamera);
-    }
+    JSON_FIELDS(_mainCamera)
 
 protected:
     void Awake() override;

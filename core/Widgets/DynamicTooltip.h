@@ -3,6 +3,7 @@
 // tooltip opens, to fill or refresh it.
 //     tooltip.Initialize([this](Engine::Node& container) { FillRewards(container); });
 // Settings (layout data): the tooltip's, and _container (a node path).
+#include "platform/json/Fields.h"
 #include <functional>
 
 #include "core/Widgets/Tooltip.h"
@@ -15,11 +16,7 @@ public:
     void Initialize(std::function<void(Engine::Node&)> buildMethod) { _buildMethod = std::move(buildMethod); }
     Engine::Node* Container() const { return _container.Get(); }
 
-    template <class V>
-    void Fields(V& v) {
-        Tooltip::Fields(v);
-        v("_container", _container);
-    }
+    JSON_FIELDS_DERIVED(Tooltip, _container)
 
 protected:
     void PrepareForOpening() override {

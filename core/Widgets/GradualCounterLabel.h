@@ -8,6 +8,7 @@
 // Events: LabelUpdated whenever the text changes; LabelSettled when a count reaches its target or is cut
 // short by setting Value.
 // Settings (layout data): _template.
+#include "platform/json/Fields.h"
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -40,10 +41,7 @@ public:
     // One frame of a running count, `deltaTime` seconds long (what Update does with the frame's game time).
     void Advance(float deltaTime);
 
-    template <class V>
-    void Fields(V& v) {
-        v("_template", _template);
-    }
+    JSON_FIELDS(_template)
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 // system on its first frame. At most 1000 particles are moved, through one buffer shared by every instance,
 // so a frame allocates nothing.
 // Settings (layout data): Target (a node path), system (a path to a ParticleSystem).
+#include "platform/json/Fields.h"
 #include <cstddef>
 
 #include "core/Widgets/ParticleSystem.h"
@@ -24,11 +25,7 @@ public:
     // One frame's pull (what LateUpdate does).
     void Attract();
 
-    template <class V>
-    void Fields(V& v) {
-        v("Target", Target);
-        v("system", system);
-    }
+    JSON_FIELDS(Target, system)
 
 protected:
     void Start() override;

@@ -18,10 +18,6 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-    template <class V>
-    void Fields(V& v) {
-        UI::ContentSizeFitter::Fields(v);
-    }
 
 protected:
     void OnDisable() override;

@@ -4,6 +4,7 @@
 // whose list moves slower than 0.01 horizontally fades out to alpha 0.
 // Settings (layout data): _scrollRect, _scrollImage, _scrollHandle (paths), _fadeDuration (0.25). The bar
 // is the UI::Scrollbar on the same node.
+#include "platform/json/Fields.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
@@ -20,13 +21,7 @@ public:
     void Show();
     void Hide();
 
-    template <class V>
-    void Fields(V& v) {
-        v("_scrollRect", _scrollRect);
-        v("_scrollImage", _scrollImage);
-        v("_scrollHandle", _scrollHandle);
-        v("_fadeDuration", _fadeDuration);
-    }
+    JSON_FIELDS(_scrollRect, _scrollImage, _scrollHandle, _fadeDuration)
 
 protected:
     void Start() override;

@@ -11,6 +11,7 @@
 // pinned at its start edge, stretched across the cross axis, with its pivot at its top-left corner.
 // Settings (layout data): scrollDirection, scrollReverse, cellObject (a node path), defaultCellSize (200),
 // spacing (20), contentPadding {left, right, top, bottom}, activePadding, maxCells (-1).
+#include "platform/json/Fields.h"
 #include <deque>
 #include <memory>
 
@@ -59,17 +60,7 @@ public:
     void SetLayoutLoader(UI::LayoutLoader& loader) { _loader = &loader; }
     void InjectFrom(Inject::Container& container) override;
 
-    template <class V>
-    void Fields(V& v) {
-        v("scrollDirection", scrollDirection);
-        v("scrollReverse", scrollReverse);
-        v("cellObject", cellObject);
-        v("defaultCellSize", defaultCellSize);
-        v("spacing", spacing);
-        v("contentPadding", contentPadding);
-        v("activePadding", activePadding);
-        v("maxCells", maxCells);
-    }
+    JSON_FIELDS(scrollDirection, scrollReverse, cellObject, defaultCellSize, spacing, contentPadding, activePadding, maxCells)
 
 protected:
     void Awake() override;

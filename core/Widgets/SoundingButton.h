@@ -2,6 +2,7 @@
 // Plays a click sound on every pointer click on its node (with a button or any raycast target), through
 // the scene's audio player; silent where none is bound.
 // Settings (layout data): ClickSoundId ("click_on_button" by default).
+#include "platform/json/Fields.h"
 #include <memory>
 #include <string>
 
@@ -23,10 +24,7 @@ public:
 
     void OnPointerClick(UI::PointerEventData& eventData) override;
 
-    template <class V>
-    void Fields(V& v) {
-        v("ClickSoundId", ClickSoundId);
-    }
+    JSON_FIELDS(ClickSoundId)
 
 private:
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;

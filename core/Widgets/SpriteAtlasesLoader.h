@@ -3,6 +3,7 @@
 // them: every sprite of every atlas is fetched once through the sprite library and the list dropped (the
 // library keeps them). Without graphics it does nothing.
 // Settings (layout data): _atlases (a list of SpriteAtlas).
+#include "platform/json/Fields.h"
 #include <vector>
 
 #include "core/Widgets/SpriteAtlas.h"
@@ -12,10 +13,7 @@ namespace Tidewell {
 
 class SpriteAtlasesLoader : public Engine::Component {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v("_atlases", _atlases);
-    }
+    JSON_FIELDS(_atlases)
 
 protected:
     void Awake() override;

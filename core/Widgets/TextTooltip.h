@@ -1,6 +1,7 @@
 #pragma once
 // A tooltip that shows a message in its label.
 // Settings (layout data): the tooltip's, and _text (a path to the UI::Label, required).
+#include "platform/json/Fields.h"
 #include <string>
 
 #include "core/Widgets/Tooltip.h"
@@ -17,11 +18,7 @@ public:
     }
     UI::Label* Text() const { return _text.Get(); }
 
-    template <class V>
-    void Fields(V& v) {
-        Tooltip::Fields(v);
-        v("_text", _text);
-    }
+    JSON_FIELDS_DERIVED(Tooltip, _text)
 
 private:
     UI::LayoutMember<UI::Label> _text;

@@ -3,6 +3,7 @@
 // first frame a click (after the button's earlier listeners) makes the button non-interactable for
 // `_timeout` seconds of game time; deactivating the node ends the lock at once.
 // Settings (layout data): _timeout (seconds, 1 by default).
+#include "platform/json/Fields.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
@@ -15,10 +16,7 @@ public:
     float Timeout() const { return _timeout; }
     void SetTimeout(float seconds) { _timeout = seconds; }
 
-    template <class V>
-    void Fields(V& v) {
-        v("_timeout", _timeout);
-    }
+    JSON_FIELDS(_timeout)
 
 protected:
     void Start() override;

@@ -8,12 +8,6 @@
 namespace Tidewell {
 
 class Tooltip : public BaseTooltip {
-public:
-    template <class V>
-    void Fields(V& v) {
-        BaseTooltip::Fields(v);
-    }
-
 protected:
     void Awake() override;
     Tween::Handle Show() override;

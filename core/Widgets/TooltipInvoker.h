@@ -3,6 +3,7 @@
 // `_autoClosingTime` seconds, 0 for no limit), and while the tooltip is open a press anywhere outside the
 // invoker closes it. Needs a raycast target graphic on its node to be clicked.
 // Settings (layout data): _tooltip (a path to a BaseTooltip), _autoClosingTime.
+#include "platform/json/Fields.h"
 #include "core/Widgets/BaseTooltip.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/ComponentRef.h"
@@ -20,11 +21,7 @@ public:
 
     void OnPointerClick(UI::PointerEventData& eventData) override;
 
-    template <class V>
-    void Fields(V& v) {
-        v("_tooltip", _tooltip);
-        v("_autoClosingTime", _autoClosingTime);
-    }
+    JSON_FIELDS(_tooltip, _autoClosingTime)
 
 protected:
     void Awake() override;

@@ -16,10 +16,6 @@ public:
     void OnDrag(UI::PointerEventData& eventData) override;
     void OnEndDrag(UI::PointerEventData& eventData) override;
 
-    template <class V>
-    void Fields(V& v) {
-        UI::ScrollRect::Fields(v);
-    }
 
 private:
     bool OtherPointer(const UI::PointerEventData& eventData) const {

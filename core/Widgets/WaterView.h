@@ -4,6 +4,7 @@
 // flares' rect drifts 213 units down over 16 s, starting again from the top each time. It starts once.
 // The model is the lobby's map model; a scene without one shows still water.
 // Settings (layout data): _flaresObject (a rect), _flares1, _flares2 (images).
+#include "platform/json/Fields.h"
 #include <memory>
 
 #include "core/Views/View.h"
@@ -24,12 +25,7 @@ public:
 
     bool FlaresStarted() const { return _flaresStarted; }
 
-    template <class V>
-    void Fields(V& v) {
-        v("_flaresObject", _flaresObject);
-        v("_flares1", _flares1);
-        v("_flares2", _flares2);
-    }
+    JSON_FIELDS(_flaresObject, _flares1, _flares2)
 
 protected:
     void Start() override;

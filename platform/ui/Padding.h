@@ -1,6 +1,7 @@
 #pragma once
 // Space kept inside a layout group's rect. In layout data: {"left": 10, "right": 10, "top": 20,
 // "bottom": 0}.
+#include "platform/json/Fields.h"
 namespace UI {
 
 struct Padding {
@@ -12,13 +13,7 @@ struct Padding {
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }
 
-    template <class V>
-    void Fields(V& v) {
-        v("left", left);
-        v("right", right);
-        v("top", top);
-        v("bottom", bottom);
-    }
+    JSON_FIELDS(left, right, top, bottom)
     friend bool operator==(const Padding&, const Padding&) = default;
 };
 

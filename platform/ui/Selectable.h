@@ -10,6 +10,7 @@
 // its own flag off, or a canvas group above says so). The state shows from the frame's late update.
 // Settings (layout data): interactable, targetGraphic (a path), transition, colors {normalColor,
 // pressedColor, disabledColor}, spriteState {pressedSprite, disabledSprite}.
+#include "platform/json/Fields.h"
 #include "platform/engine/Component.h"
 #include "platform/json/Enum.h"
 #include "platform/render/Color.h"
@@ -31,22 +32,13 @@ struct ColorBlock {
     Render::Color normalColor = Render::Color::White();
     Render::Color pressedColor = Render::Color::FromBytes(200, 200, 200);
     Render::Color disabledColor = Render::Color::FromBytes(200, 200, 200, 128);
-    template <class V>
-    void Fields(V& v) {
-        v("normalColor", normalColor);
-        v("pressedColor", pressedColor);
-        v("disabledColor", disabledColor);
-    }
+    JSON_FIELDS(normalColor, pressedColor, disabledColor)
 };
 
 struct SpriteState {
     SpriteRef pressedSprite;
     SpriteRef disabledSprite;
-    template <class V>
-    void Fields(V& v) {
-        v("pressedSprite", pressedSprite);
-        v("disabledSprite", disabledSprite);
-    }
+    JSON_FIELDS(pressedSprite, disabledSprite)
 };
 
 class Selectable : public Engine::Component,
