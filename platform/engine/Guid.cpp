@@ -5,7 +5,7 @@
 namespace Engine {
 
 Guid Guid::New() {
-    std::random_device entropy;
+    thread_local std::random_device entropy;  // opened once per thread: opening it costs more than reading it
     Guid guid;
     for (std::size_t i = 0; i < guid._bytes.size(); i += 4) {
         auto word = entropy();
