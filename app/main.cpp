@@ -1,8 +1,8 @@
 // tidewell: the game. Flags are listed in the README.
 #include <unistd.h>
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -87,8 +87,7 @@ std::optional<std::string> ScreenshotProblem(const std::filesystem::path& path) 
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return path.string() + " is a folder";
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    if (!std::filesystem::is_directory(folder, error))
-        return "the folder " + folder.string() + " does not exist";
+    if (!std::filesystem::is_directory(folder, error)) return "the folder " + folder.string() + " does not exist";
     if (::access(folder.c_str(), W_OK) != 0) return "cannot write in " + folder.string() + ": " + std::strerror(errno);
     if (std::filesystem::exists(path, error) && ::access(path.c_str(), W_OK) != 0)
         return "cannot write " + path.string() + ": " + std::strerror(errno);
@@ -188,8 +187,8 @@ int main(int argc, char** argv) {
             for (long long i = 0; i < *flags->frames && !runtime.QuitRequested(); ++i) runtime.Step();
         } else if (flags->seconds) {
             const double end = runtime.GetClock().RealtimeSinceStartup() + *flags->seconds;
-            runtime.RunUntil([&] { return runtime.QuitRequested() || runtime.GetClock().RealtimeSinceStartup() >= end; },
-                             INT64_MAX);
+            runtime.RunUntil(
+                [&] { return runtime.QuitRequested() || runtime.GetClock().RealtimeSinceStartup() >= end; }, INT64_MAX);
         } else {
             runtime.Run();
         }

@@ -45,8 +45,8 @@ void BM_PushEventsWithPersistence(benchmark::State& state) {
         TWSAnalytics::EventsSendTimer timer;
         TWSAnalytics::ServerEventsDataPublisher publisher(http, settings);
         auto repository = std::make_shared<TWSAnalytics::SQLiteEventsDataRepository>(preferences);
-        TWSAnalytics::TWSAnalyticsEvents client(timer, publisher,
-                                                Inject::Optional<TWSAnalytics::IEventsDataRepository>(repository), device);
+        TWSAnalytics::TWSAnalyticsEvents client(
+            timer, publisher, Inject::Optional<TWSAnalytics::IEventsDataRepository>(repository), device);
         client.RegisterApiData(11, device.UniqueId(), "1.0.0", "corvo", "Release", "1", "0", "", "");
         client.SetPersistenceMode(true);
         client.Initialize();

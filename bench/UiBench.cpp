@@ -104,20 +104,24 @@ std::string Window() {
     std::string rows;
     for (int i = 0; i < 12; ++i) {
         if (i > 0) rows += ",";
-        rows += R"({"name": "Row)" + std::to_string(i) + R"(", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-          "anchoredPosition": [0, )" + std::to_string(-i * 60) + R"(], "sizeDelta": [0, 56],
+        rows += R"({"name": "Row)" + std::to_string(i) +
+                R"(", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+          "anchoredPosition": [0, )" +
+                std::to_string(-i * 60) + R"(], "sizeDelta": [0, 56],
           "components": {"Image": {"sprite": "row_background"}},
           "children": [
             {"name": "Icon", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "anchoredPosition": [30, 0], "sizeDelta": [48, 48],
              "components": {"Image": {"sprite": "coin"}}},
             {"name": "Text", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [70, 0], "offsetMax": [-10, 0],
-             "components": {"Label": {"text": "Reward <sprite name=coin> x)" + std::to_string(i * 5) + R"(", "fontSize": 28}}}]})";
+             "components": {"Label": {"text": "Reward <sprite name=coin> x)" +
+                std::to_string(i * 5) + R"(", "fontSize": 28}}}]})";
     }
     return R"({
   "layout": "Layouts/BenchFrame", "name": "BenchWindow",
   "overrides": {
     "Header/Title": {"components": {"Label": {"text": "Rewards"}}},
-    "Content": {"children": [)" + rows + R"(,
+    "Content": {"children": [)" +
+           rows + R"(,
       {"name": "Ok", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "sizeDelta": [280, 96],
        "components": {"Image": {"sprite": "button_green"}, "Button": {}},
        "children": [{"name": "Text", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0],

@@ -19,8 +19,8 @@ struct GamePoints {
     int Spread = 0;
     int Move = 0;
 
-    JSON_FIELDS(Match3, Match4, Match5, Booster, Chip, ChipMultipliert, Pad, Artifact, Escort, Buoy, Shell,
-                Spread, Move)
+    JSON_FIELDS(Match3, Match4, Match5, Booster, Chip, ChipMultipliert, Pad, Artifact, Escort, Buoy, Shell, Spread,
+                Move)
 };
 
 }  // namespace Tidewell::Game

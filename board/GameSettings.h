@@ -1,10 +1,10 @@
 #pragma once
 // The settings resource "Config/Game": fall physics of the piece views, marks, rewards of a won level,
 // the extra-moves and booster offers, praise thresholds and the points table.
-#include "platform/json/Fields.h"
 #include "board/GamePoints.h"
 #include "board/MovesShopItem.h"
 #include "core/Settings/BoostShopItem.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 
@@ -29,9 +29,9 @@ struct GameSettings {
     std::vector<int> HypePoints;
     GamePoints Points;
 
-    JSON_FIELDS(Gravity, FallingLockTime, BounceCoeff, MinVelocity, MaxVelocity, MinMarks, MaxMarks,
-                MaxConcurrentMarks, AccruingBonusAccessLevel, RewardXCoeff, RewardYCoeff, LevelReward,
-                StarReward, MovesShopItemsByAttempt, BoostShopItems, HypePoints, Points)
+    JSON_FIELDS(Gravity, FallingLockTime, BounceCoeff, MinVelocity, MaxVelocity, MinMarks, MaxMarks, MaxConcurrentMarks,
+                AccruingBonusAccessLevel, RewardXCoeff, RewardYCoeff, LevelReward, StarReward, MovesShopItemsByAttempt,
+                BoostShopItems, HypePoints, Points)
 };
 
 }  // namespace Tidewell::Game

@@ -1,7 +1,7 @@
 #pragma once
 // One time-limited offer of a catalogue product.
-#include "platform/json/Fields.h"
 #include "commerce/OfferConditions.h"
+#include "platform/json/Fields.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The settings resource "Config/Offers": the offers, in the order they are tried.
-#include "platform/json/Fields.h"
 #include "commerce/Offer.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The settings resource "Config/Products": the catalogue, in the order used everywhere.
-#include "platform/json/Fields.h"
 #include "commerce/StoreProductPrototype.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // One product of the catalogue as configured; prices come from the store.
-#include "platform/json/Fields.h"
 #include "commerce/StoreProductPayout.h"
+#include "platform/json/Fields.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +20,7 @@ struct StoreProductPrototype {
     std::string ID;
     int RefID = 0;
     std::optional<std::vector<StoreSpecificID>> StoreSpecificIDs;  // absent: the same ID in every store
-    std::string Type;          // "Currency", "Kit", "Offer", "MoneyBox" or "Moves"
+    std::string Type;                                              // "Currency", "Kit", "Offer", "MoneyBox" or "Moves"
     std::string Title;
     std::string NewPayerType;  // the PayerType name a purchase gives the player
     std::vector<StoreProductPayout> Payouts;

@@ -1,8 +1,8 @@
 #pragma once
 // The settings of a tournament kind: league thresholds, groups by level, rank and qualification rewards.
-#include "platform/json/Fields.h"
 #include "events/EventReward.h"
 #include "events/RankEventsReward.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 
@@ -17,8 +17,8 @@ struct BaseRankedEventSettings {
     int QualificationScore = 0;
     int ConsolationPlace = 0;
 
-    JSON_FIELDS(LeagueThresholds, GroupLevelSeparators, RewardsByRank, RewardForQualification,
-                ConsolationReward, QualificationScore, ConsolationPlace)
+    JSON_FIELDS(LeagueThresholds, GroupLevelSeparators, RewardsByRank, RewardForQualification, ConsolationReward,
+                QualificationScore, ConsolationPlace)
 };
 
 }  // namespace Tidewell::Events

@@ -1,7 +1,7 @@
 #pragma once
 // The settings resource "Config/CascadingAwardEvent": the stages, numbered from 1.
-#include "platform/json/Fields.h"
 #include "events/CascadingAwardStage.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 

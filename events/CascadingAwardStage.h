@@ -1,7 +1,7 @@
 #pragma once
 // One stage of the cascading award: its target and awards.
-#include "platform/json/Fields.h"
 #include "events/CascadingAward.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The settings resource "Config/LuckyCameraEvent": the stages in order.
-#include "platform/json/Fields.h"
 #include "events/LuckyCameraStage.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 

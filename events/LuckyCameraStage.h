@@ -1,7 +1,7 @@
 #pragma once
 // One stage of the lucky camera and its awards.
-#include "platform/json/Fields.h"
 #include "events/LuckyCameraAward.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 

@@ -13,8 +13,8 @@ struct PiggyBankEventSettings {
     int LossForAutoPush = 0;
     std::string StoreProductID;
 
-    JSON_FIELDS(CurrencyRewardPerLevelMultiplier, MinHardCurrencyForReward, MaxHardCurrencyForReward,
-                LossForAutoPush, StoreProductID)
+    JSON_FIELDS(CurrencyRewardPerLevelMultiplier, MinHardCurrencyForReward, MaxHardCurrencyForReward, LossForAutoPush,
+                StoreProductID)
 };
 
 }  // namespace Tidewell::Events

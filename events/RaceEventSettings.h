@@ -1,7 +1,7 @@
 #pragma once
 // The settings resource "Config/RaceEvent": rewards by rank and the settings of computer-played rivals.
-#include "platform/json/Fields.h"
 #include "events/RankEventsReward.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The reward of an inclusive range of ranks.
-#include "platform/json/Fields.h"
 #include "events/EventReward.h"
+#include "platform/json/Fields.h"
 
 namespace Tidewell::Events {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The payouts of one product of the sale chain.
-#include "platform/json/Fields.h"
 #include "events/SaleChainEventPayout.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 

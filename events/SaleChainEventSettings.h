@@ -1,7 +1,7 @@
 #pragma once
 // The settings resource "Config/SaleChainEvent": the products in buying order and their rewards by index.
-#include "platform/json/Fields.h"
 #include "events/SaleChainEventReward.h"
+#include "platform/json/Fields.h"
 
 #include <string>
 #include <vector>

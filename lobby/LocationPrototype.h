@@ -1,7 +1,7 @@
 #pragma once
 // One configured location of the map.
-#include "platform/json/Fields.h"
 #include "lobby/LocationUnlockReward.h"
+#include "platform/json/Fields.h"
 
 #include <string>
 

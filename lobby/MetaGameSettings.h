@@ -1,7 +1,7 @@
 #pragma once
 // The settings resource "Config/MetaGame": the locations of the map, bottom first.
-#include "platform/json/Fields.h"
 #include "lobby/LocationPrototype.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 

@@ -11,7 +11,8 @@ namespace Tidewell::MobileServices {
 
 class InitializeMobileServicesCommand {
 public:
-    INJECT(InitializeMobileServicesCommand(Server& server, const OnlineSettings& settings, const Engine::Device& device));
+    INJECT(InitializeMobileServicesCommand(Server& server, const OnlineSettings& settings,
+                                           const Engine::Device& device));
     void Execute();
 
 private:

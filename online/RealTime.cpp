@@ -29,9 +29,7 @@ std::string WithoutNumbers(const std::string& text) {
 }  // namespace
 
 RealTime::RealTime(Engine::PreferenceStore& preferences, Net::HttpClient& http, const OnlineSettings& settings)
-    : _preferences(preferences),
-      _http(http),
-      _dateTimeServerUrl(settings.DateTimeServerURL),
+    : _preferences(preferences), _http(http), _dateTimeServerUrl(settings.DateTimeServerURL),
       _timeoutSeconds(settings.DateTimeServerTimeout) {}
 
 int RealTime::LocalTime() const {

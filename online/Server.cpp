@@ -66,8 +66,8 @@ void Server::LogException(const std::exception& e) {
 void Server::Send(std::string method, Json::Value data, int attempts, int currentAttempt,
                   CancellationToken cancellation, Completion done) {
     try {
-        _calls.StartRoutine(Call(std::move(method), std::move(data), attempts, currentAttempt, std::move(cancellation),
-                                 done));
+        _calls.StartRoutine(
+            Call(std::move(method), std::move(data), attempts, currentAttempt, std::move(cancellation), done));
     } catch (const std::exception& e) {
         LogException(e);
         done(std::nullopt);
@@ -101,8 +101,7 @@ Engine::Routine Server::Call(std::string method, Json::Value data, int attempts,
             done(std::move(reply->Body));
             co_return;
         }
-        const std::string error =
-            reply->Error.empty() ? "HTTP status " + std::to_string(reply->Status) : reply->Error;
+        const std::string error = reply->Error.empty() ? "HTTP status " + std::to_string(reply->Status) : reply->Error;
         Engine::Log::Error("Server request {0} failed: {1}", method, error);
         if (attempts <= attempt) {
             done(std::nullopt);
@@ -166,16 +165,17 @@ Engine::Task<std::optional<ServerResponse>> Server::ResetEventResultsAsync(const
 
 Engine::Task<std::optional<EventResultPublishResponse>> Server::PublishEventResultAsync(
     int eventId, int result, std::optional<std::string> name, std::optional<std::string> avatar, int group) {
-    return API<EventResultPublishResponse>(
-        MSConstants::PublishEventResult,
-        Body({{"event_id", eventId}, {"result", result}, {"name", Text(name)}, {"avatar", Text(avatar)},
-              {"group", group}}));
+    return API<EventResultPublishResponse>(MSConstants::PublishEventResult, Body({{"event_id", eventId},
+                                                                                  {"result", result},
+                                                                                  {"name", Text(name)},
+                                                                                  {"avatar", Text(avatar)},
+                                                                                  {"group", group}}));
 }
 
 Engine::Task<std::optional<EventResultTableFetchResponse>> Server::LoadEventResultTableAsync(int eventId, int group,
-                                                                                            int groupNum) {
-    return API<EventResultTableFetchResponse>(
-        MSConstants::FetchEventResultTable, Body({{"event_id", eventId}, {"group", group}, {"group_num", groupNum}}));
+                                                                                             int groupNum) {
+    return API<EventResultTableFetchResponse>(MSConstants::FetchEventResultTable,
+                                              Body({{"event_id", eventId}, {"group", group}, {"group_num", groupNum}}));
 }
 
 Engine::Task<std::optional<EventDataFetchResponse>> Server::LoadEventsDataAsync(const std::vector<int>& eventIds) {
@@ -197,18 +197,16 @@ Engine::Task<std::optional<ServerResponse>> Server::MarkTransactionUsed(std::str
 Engine::Task<std::optional<PaymentValidationResponse>> Server::ValidatePayment(
     std::string currency, std::string package, double price, std::string product, int productID, std::string receipt,
     std::string token, std::string transactionID, std::string type, std::string userID) {
-    return API<PaymentValidationResponse>(
-        MSConstants::IapVerify,
-        Body({{"currency", std::move(currency)},
-              {"package", std::move(package)},
-              {"price", price},
-              {"product", std::move(product)},
-              {"product_id", productID},
-              {"receipt", std::move(receipt)},
-              {"token", std::move(token)},
-              {"transaction_id", std::move(transactionID)},
-              {"type", std::move(type)},
-              {"user_id", std::move(userID)}}));
+    return API<PaymentValidationResponse>(MSConstants::IapVerify, Body({{"currency", std::move(currency)},
+                                                                        {"package", std::move(package)},
+                                                                        {"price", price},
+                                                                        {"product", std::move(product)},
+                                                                        {"product_id", productID},
+                                                                        {"receipt", std::move(receipt)},
+                                                                        {"token", std::move(token)},
+                                                                        {"transaction_id", std::move(transactionID)},
+                                                                        {"type", std::move(type)},
+                                                                        {"user_id", std::move(userID)}}));
 }
 
 Engine::Task<std::optional<RemoteConfigResponse>> Server::LoadRemoteConfigAsync() {

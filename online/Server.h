@@ -94,8 +94,8 @@ public:
     template <class T>
     Engine::Task<std::optional<PublishUserStateResponse<T>>> PublishUserStateAsync(
         const T& userState, CancellationToken cancellation = {}) {
-        return API<PublishUserStateResponse<T>>(MSConstants::PublishUserData, Body({{"data", ToBody(userState)}}), 1,
-                                                1, std::move(cancellation));
+        return API<PublishUserStateResponse<T>>(MSConstants::PublishUserData, Body({{"data", ToBody(userState)}}), 1, 1,
+                                                std::move(cancellation));
     }
     Engine::Task<std::optional<ServerResponse>> ResetUserData();
     Engine::Task<std::optional<GameRivalsFetchResponse>> LoadGameRivalsAsync(int count);
@@ -112,10 +112,12 @@ public:
         (void)source;
         return API<GameEventsFetchResponse<T>>(MSConstants::FetchGameEvents);
     }
-    Engine::Task<std::optional<EventResultPublishResponse>> PublishEventResultAsync(
-        int eventId, int result, std::optional<std::string> name, std::optional<std::string> avatar, int group);
+    Engine::Task<std::optional<EventResultPublishResponse>> PublishEventResultAsync(int eventId, int result,
+                                                                                    std::optional<std::string> name,
+                                                                                    std::optional<std::string> avatar,
+                                                                                    int group);
     Engine::Task<std::optional<EventResultTableFetchResponse>> LoadEventResultTableAsync(int eventId, int group,
-                                                                                        int groupNum);
+                                                                                         int groupNum);
     // `eventData`: a record or a map (Json::Value, OrderedMap).
     template <class D>
     Engine::Task<std::optional<EventDataPublishResponse>> PublishEventDataAsync(int eventId, const D& eventData) {
@@ -134,9 +136,11 @@ public:
     Engine::Task<std::optional<ServerResponse>> PublishWorldStateAsync(int worldId, const T& state) {
         return API<ServerResponse>(MSConstants::PublishWorld, Body({{"type", worldId}, {"data", ToBody(state)}}));
     }
-    Engine::Task<std::optional<PaymentValidationResponse>> ValidatePayment(
-        std::string currency, std::string package, double price, std::string product, int productID,
-        std::string receipt, std::string token, std::string transactionID, std::string type, std::string userID);
+    Engine::Task<std::optional<PaymentValidationResponse>> ValidatePayment(std::string currency, std::string package,
+                                                                           double price, std::string product,
+                                                                           int productID, std::string receipt,
+                                                                           std::string token, std::string transactionID,
+                                                                           std::string type, std::string userID);
     Engine::Task<std::optional<RemoteConfigResponse>> LoadRemoteConfigAsync();
 
     // Calls still waiting for their reply or their next attempt.

@@ -129,8 +129,7 @@ bool Clock(Cursor& in, Fields& out) {
 
 bool Iso8601(std::string_view text, Fields& out) {
     Cursor in(text);
-    if (!in.Number(4, out.Year) || !in.Take('-') || !in.Number(2, out.Month) || !in.Take('-') ||
-        !in.Number(2, out.Day))
+    if (!in.Number(4, out.Year) || !in.Take('-') || !in.Number(2, out.Month) || !in.Take('-') || !in.Number(2, out.Day))
         return false;
     if (in.AtEnd()) return true;
     if (!in.Take('T') && !in.Take('t') && !in.Take(' ')) return false;
@@ -215,8 +214,8 @@ std::optional<std::int64_t> ToUnixSeconds(const Fields& f) {
     const sys_days days{date};
     if (f.WeekDay && weekday{days}.c_encoding() != static_cast<unsigned>(*f.WeekDay)) return std::nullopt;
     if (!f.OffsetMinutes) return LocalToUtc(f);
-    const std::int64_t local = static_cast<std::int64_t>(days.time_since_epoch().count()) * 86400 +
-                               f.Hour * 3600 + f.Minute * 60 + f.Second;
+    const std::int64_t local =
+        static_cast<std::int64_t>(days.time_since_epoch().count()) * 86400 + f.Hour * 3600 + f.Minute * 60 + f.Second;
     return local - static_cast<std::int64_t>(*f.OffsetMinutes) * 60;
 }
 
@@ -227,7 +226,7 @@ std::optional<std::int64_t> ParseServerTime(std::string_view text) noexcept {
     if (trimmed.empty()) return std::nullopt;
     Fields fields;
     const bool read = IsDigit(trimmed.front()) && trimmed.size() >= 5 && trimmed[4] == '-' ? Iso8601(trimmed, fields)
-                                                                                             : Rfc1123(trimmed, fields);
+                                                                                           : Rfc1123(trimmed, fields);
     if (!read) return std::nullopt;
     return ToUnixSeconds(fields);
 }

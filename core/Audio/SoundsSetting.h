@@ -1,7 +1,7 @@
 #pragma once
 // The settings resource "Config/Sounds": the per-sound settings of the audio player.
-#include "platform/json/Fields.h"
 #include "core/Audio/SoundData.h"
+#include "platform/json/Fields.h"
 
 #include <vector>
 

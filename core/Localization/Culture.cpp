@@ -9,6 +9,7 @@ namespace Tidewell::Localization {
 namespace {
 
 // Languages by their English names; the configured locales and their aliases must be among them.
+// clang-format off
 constexpr std::array<Culture, 46> Cultures{{
     {"English", "en"},     {"Russian", "ru"},    {"Belarusian", "be"}, {"Kazakh", "kk"},
     {"Kyrgyz", "ky"},      {"Ukrainian", "uk"},  {"German", "de"},     {"French", "fr"},
@@ -23,6 +24,7 @@ constexpr std::array<Culture, 46> Cultures{{
     {"Slovenian", "sl"},   {"Croatian", "hr"},   {"Serbian", "sr"},    {"Catalan", "ca"},
     {"Icelandic", "is"},   {"Afrikaans", "af"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -21,9 +21,7 @@ LocalizationService::LocalizationService(std::shared_ptr<LocalizationSettings> s
                                          Engine::PreferenceStore& preferences)
     : _settings(std::move(settings)), _resources(resources), _preferences(preferences) {}
 
-void LocalizationService::Initialize() {
-    LoadLocalizationData(_preferences.GetString(PreferencesKey, DeviceLocale()));
-}
+void LocalizationService::Initialize() { LoadLocalizationData(_preferences.GetString(PreferencesKey, DeviceLocale())); }
 
 std::string LocalizationService::DeviceLocale() const {
     if (const Culture* culture = Culture::FindByEnglishName(Culture::SystemLanguageName()))

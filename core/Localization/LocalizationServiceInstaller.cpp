@@ -6,7 +6,8 @@
 
 namespace Tidewell::Localization {
 
-void LocalizationServiceInstaller::Install(Inject::Container& container, std::shared_ptr<LocalizationSettings> settings) {
+void LocalizationServiceInstaller::Install(Inject::Container& container,
+                                           std::shared_ptr<LocalizationSettings> settings) {
     container.BindInterfacesAndSelfTo<LocalizationService>().WithStartOrder(StartOrder);
     container.BindInstance(std::move(settings)).WhenInjectedInto<LocalizationService>();
 }

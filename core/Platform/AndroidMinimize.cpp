@@ -11,7 +11,7 @@ namespace Tidewell {
 namespace {
 const UI::ComponentRegistration<AndroidMinimize> registration;
 int movedToBack = 0;
-}
+}  // namespace
 
 int AndroidMinimize::MoveTaskToBackCount() { return movedToBack; }
 

@@ -9,19 +9,14 @@ namespace Tidewell {
 std::string MailToCommand::EscapeURL(std::string_view text) {
     std::string formEncoded;
     for (unsigned char c : text) {
-        if (std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '*')
-            formEncoded += static_cast<char>(c);
-        else if (c == ' ')
-            formEncoded += '+';
-        else
-            formEncoded += fmt::format("%{0:02X}", c);
+        if (std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '*') formEncoded += static_cast<char>(c);
+        else if (c == ' ') formEncoded += '+';
+        else formEncoded += fmt::format("%{0:02X}", c);
     }
     std::string escaped;
     for (char c : formEncoded) {
-        if (c == '+')
-            escaped += "%20";
-        else
-            escaped += c;
+        if (c == '+') escaped += "%20";
+        else escaped += c;
     }
     return escaped;
 }

@@ -23,8 +23,8 @@ public:
     // The existing manager, else one found among the loaded scenes, else a new one.
     static NativeDialogManager& Instance();
 
-    void ShowDialog(const std::string& title, const std::string& msg, const std::string& btnText,
-                    bool parseHyperLinks, std::function<void(bool)> onClose);
+    void ShowDialog(const std::string& title, const std::string& msg, const std::string& btnText, bool parseHyperLinks,
+                    std::function<void(bool)> onClose);
     void ShowDialog(const std::string& title, const std::string& msg, const std::string& btnOkText,
                     const std::string& btnCancelText, bool parseHyperLinks, std::function<void(bool)> onClose);
 

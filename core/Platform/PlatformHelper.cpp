@@ -15,7 +15,8 @@ namespace {
 std::string LinkFor(const std::vector<PlatformLink>& links, const SocialAPIManager* social) {
     if (social == nullptr) return "#";
     const int apiType = social->ApiType();
-    auto it = std::find_if(links.begin(), links.end(), [apiType](const PlatformLink& link) { return link.ApiType == apiType; });
+    auto it = std::find_if(links.begin(), links.end(),
+                           [apiType](const PlatformLink& link) { return link.ApiType == apiType; });
     if (it == links.end() || it->Link.empty()) return "#";
     return it->Link;
 }

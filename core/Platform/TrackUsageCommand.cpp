@@ -8,10 +8,9 @@ namespace Tidewell {
 
 void TrackUsageCommand::Execute() {
     // A second appearance without a switch in between restarts the count rather than doubling it.
-    _switchConnection = _switchSceneSignal->Subscribe(
-        [this](const std::string&, const std::function<void()>&, const std::function<void(Inject::Container&)>&) {
-            OnSceneSwitch();
-        });
+    _switchConnection =
+        _switchSceneSignal->Subscribe([this](const std::string&, const std::function<void()>&,
+                                             const std::function<void(Inject::Container&)>&) { OnSceneSwitch(); });
     _pauseConnection = _applicationPauseSignal->Subscribe([this] { DestroyTimer(); });
     _unpauseConnection = _applicationUnpauseSignal->Subscribe([this] { TryRestartTimer(); });
     StartTimer();

@@ -1,8 +1,8 @@
 #pragma once
 // The air book: triple shots, lightning, air hits and dodging.
-#include "platform/json/Fields.h"
 #include "core/Player/BattleMagicBook.h"
 #include "core/Player/StatFloatProperty.h"
+#include "platform/json/Fields.h"
 
 namespace Tidewell {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The part every book of magic shares: whether it sits in a book slot or the battle slot, and its school.
-#include "platform/json/Fields.h"
 #include "core/Player/MagicSchool.h"
+#include "platform/json/Fields.h"
 
 namespace Tidewell {
 

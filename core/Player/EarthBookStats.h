@@ -1,8 +1,8 @@
 #pragma once
 // The earth book: the area wave, armour, stun, slowing and thorns.
-#include "platform/json/Fields.h"
 #include "core/Player/BattleMagicBook.h"
 #include "core/Player/StatFloatProperty.h"
+#include "platform/json/Fields.h"
 
 namespace Tidewell {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The fire book: burning, the fire shield and explosions.
-#include "platform/json/Fields.h"
 #include "core/Player/BattleMagicBook.h"
 #include "core/Player/StatFloatProperty.h"
+#include "platform/json/Fields.h"
 
 namespace Tidewell {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The hero's battle stats, as a new profile takes them from the settings and the profile stores them.
-#include "platform/json/Fields.h"
 #include "core/Player/AtatackRangeProperty.h"
 #include "core/Player/Elements.h"
 #include "core/Player/MagicSchool.h"
 #include "core/Player/StatFloatProperty.h"
+#include "platform/json/Fields.h"
 
 #include <map>
 
@@ -24,8 +24,8 @@ struct PlayerStats {
     std::map<Elements, float> Resists;
     float BulletSpeed = 0;
 
-    JSON_FIELDS(Type, HpRegen, Health, Armor, AttackSpeed, AttackDamage, AttackRange, CritChance,
-                CritMultipler, DodgeChance, Resists, BulletSpeed)
+    JSON_FIELDS(Type, HpRegen, Health, Armor, AttackSpeed, AttackDamage, AttackRange, CritChance, CritMultipler,
+                DodgeChance, Resists, BulletSpeed)
 };
 
 }  // namespace Tidewell

@@ -23,8 +23,8 @@ struct StatFloatProperty {
     bool IsPercentValue = false;
 
     JSON_FIELDS(Value, Name, Description, UpgradesCount, BattleUpgradesCount, ExponentPriceModifler,
-                UpgradePriceModifler, StartPrice, ExponentModifler, UpgradeModifler, AdditiveValue,
-                StartValue, IsPercentValue)
+                UpgradePriceModifler, StartPrice, ExponentModifler, UpgradeModifler, AdditiveValue, StartValue,
+                IsPercentValue)
 };
 
 }  // namespace Tidewell

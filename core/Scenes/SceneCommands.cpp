@@ -13,7 +13,8 @@ void ReloadSceneCommand::Execute() {
     _routineRunner.StopAllRoutines();
     // The switch outlives this scene's container: it keeps its own hold on the audio player.
     std::shared_ptr<Audio::IAudioPlayer> audio = _audioPlayer;
-    _switchSceneSignal->Fire(name, [audio] { audio->StopAll(); }, nullptr);
+    _switchSceneSignal->Fire(
+        name, [audio] { audio->StopAll(); }, nullptr);
 }
 
 void SwitchLocaleCommand::Execute(const std::string& localeCode) {

@@ -9,8 +9,7 @@ namespace Tidewell {
 SceneSignalsKernel::SceneSignalsKernel(std::shared_ptr<SceneStartSignal> sceneStartSignal,
                                        std::shared_ptr<SceneAppearSignal> sceneAppearSignal,
                                        std::shared_ptr<GameTickSignal> gameTickSignal)
-    : _sceneStartSignal(std::move(sceneStartSignal)),
-      _sceneAppearSignal(std::move(sceneAppearSignal)),
+    : _sceneStartSignal(std::move(sceneStartSignal)), _sceneAppearSignal(std::move(sceneAppearSignal)),
       _gameTickSignal(std::move(gameTickSignal)) {}
 
 void SceneSignalsKernel::Initialize() {

@@ -45,7 +45,8 @@ SceneSwitchBehaviour& SwitchHost() {
 
 Engine::Task<> LoadScene(const std::string& name, Inject::ProjectContext::ExtraBindings extraBindings) {
     auto done = std::make_shared<Engine::TaskCompletionSource<>>();
-    Inject::ProjectContext::Current()->LoadScene(name, std::move(extraBindings), [done](Engine::Scene&) { done->SetResult(); });
+    Inject::ProjectContext::Current()->LoadScene(name, std::move(extraBindings),
+                                                 [done](Engine::Scene&) { done->SetResult(); });
     return done->GetTask();
 }
 
@@ -78,8 +79,7 @@ Engine::Routine Switch(std::string left, std::string sceneName, std::function<vo
 SwitchSceneCommand::SwitchSceneCommand(Meta::MetaGame* metaGame, std::shared_ptr<SceneAppearSignal> sceneAppearSignal,
                                        std::shared_ptr<TransitionOverlayShowSignal> transitionOverlayShowSignal,
                                        std::shared_ptr<TransitionOverlayHideSignal> transitionOverlayHideSignal)
-    : _metaGame(metaGame),
-      _sceneAppearSignal(std::move(sceneAppearSignal)),
+    : _metaGame(metaGame), _sceneAppearSignal(std::move(sceneAppearSignal)),
       _transitionOverlayShowSignal(std::move(transitionOverlayShowSignal)),
       _transitionOverlayHideSignal(std::move(transitionOverlayHideSignal)) {}
 
@@ -97,8 +97,8 @@ void SwitchSceneCommand::Execute(const std::string& sceneName, const std::functi
         return;
     }
     const int variant = _metaGame != nullptr ? _metaGame->TransitionVariant : 0;
-    SwitchHost().StartRoutine(Switch(active->Name(), sceneName, onSwitching, extraBindings, variant,
-                                     _sceneAppearSignal, _transitionOverlayShowSignal, _transitionOverlayHideSignal));
+    SwitchHost().StartRoutine(Switch(active->Name(), sceneName, onSwitching, extraBindings, variant, _sceneAppearSignal,
+                                     _transitionOverlayShowSignal, _transitionOverlayHideSignal));
 }
 
 }  // namespace Tidewell

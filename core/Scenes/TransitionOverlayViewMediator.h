@@ -9,7 +9,8 @@ namespace Tidewell {
 
 class TransitionOverlayViewMediator : public Mediator<TransitionOverlayView, TransitionOverlayViewMediator> {
 public:
-    INJECT_METHOD(std::shared_ptr<TransitionOverlayShowSignal> show, std::shared_ptr<TransitionOverlayHideSignal> hide) {
+    INJECT_METHOD(std::shared_ptr<TransitionOverlayShowSignal> show,
+                  std::shared_ptr<TransitionOverlayHideSignal> hide) {
         _transitionOverlayShowSignal = std::move(show);
         _transitionOverlayHideSignal = std::move(hide);
     }

@@ -10,7 +10,8 @@ namespace Tidewell {
 
 void TransitionScene::Register(Engine::SceneManager& scenes, UI::LayoutLoader& layouts) {
     scenes.RegisterScene(SwitchSceneCommand::TransitionSceneName, [&layouts](Engine::Scene& scene) {
-        scene.CreateNode("Transition").AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{});
+        scene.CreateNode("Transition")
+            .AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{});
         (void)layouts.Instantiate(Layout, scene);  // a failure is logged; the switch goes on without the overlay
     });
 }

@@ -2,7 +2,6 @@
 // The settings resource "Config/Application": the defaults of a new profile, lives, bonuses, rewards,
 // links and locales. `Game` and `MetaGame` are replaced at start by "Config/Game" and "Config/MetaGame".
 // Times are whole seconds.
-#include "platform/json/Fields.h"
 #include "board/GameSettings.h"
 #include "core/Player/AirBookStats.h"
 #include "core/Player/EarthBookStats.h"
@@ -16,6 +15,7 @@
 #include "core/Settings/PlatformLink.h"
 #include "core/Settings/RewardValues.h"
 #include "lobby/MetaGameSettings.h"
+#include "platform/json/Fields.h"
 
 #include <string>
 #include <vector>
@@ -76,17 +76,15 @@ struct ApplicationSettings {
     int PayerToAvgPayerTime = 0;
 
     JSON_FIELDS(Stats, FireBook, EarthBook, AirBook, MaxHealth, HealthRepairTimeout, InitialHardCurrency,
-                DefaultLevelsChain, SceneReloadTimeout, DailyBonusLevelMin, DailyBonusTimeout,
-                InitialBoosterAmount, InitialInfinityLivesTime, WelcomeBackBonusLevelMin,
-                WelcomeBackBonusTimeout, RateUsMinLevel, RateUsShowFrequency, RateUsShowTimes,
-                InfinityLivesTimeWelcomeBackBonus, DontGiveUpMinLevel, DontGiveUpMinWaitTime,
-                DontGiveUpBuyWaitLevels, DontGiveUpCloseWaitLevels, PointsForRemainingMoves,
+                DefaultLevelsChain, SceneReloadTimeout, DailyBonusLevelMin, DailyBonusTimeout, InitialBoosterAmount,
+                InitialInfinityLivesTime, WelcomeBackBonusLevelMin, WelcomeBackBonusTimeout, RateUsMinLevel,
+                RateUsShowFrequency, RateUsShowTimes, InfinityLivesTimeWelcomeBackBonus, DontGiveUpMinLevel,
+                DontGiveUpMinWaitTime, DontGiveUpBuyWaitLevels, DontGiveUpCloseWaitLevels, PointsForRemainingMoves,
                 BoosterAccessLevels, BoostShopItems, DailyBonuses, DailyBonusesAdditionals,
-                DailyBonusesAdditionalPoints, RewardValuePoints, RewardValueSkins, LivesPrice,
-                InitialMovesAmount, MovesPerChest, LeagueMin, LeagueMax, InitialLeague, OnboardingLevels,
-                MovesChestReward, SupportEmail, CommunityLinks, SupportLinks, LevelsUpdateLevel,
-                DefaultPlayerFirstNames, DefaultPlayerLastNames, DefaultPlayerAvatarsRange, Localization,
-                Game, MetaGame, AvgPayerToNonPayerTime, PayerToAvgPayerTime)
+                DailyBonusesAdditionalPoints, RewardValuePoints, RewardValueSkins, LivesPrice, InitialMovesAmount,
+                MovesPerChest, LeagueMin, LeagueMax, InitialLeague, OnboardingLevels, MovesChestReward, SupportEmail,
+                CommunityLinks, SupportLinks, LevelsUpdateLevel, DefaultPlayerFirstNames, DefaultPlayerLastNames,
+                DefaultPlayerAvatarsRange, Localization, Game, MetaGame, AvgPayerToNonPayerTime, PayerToAvgPayerTime)
 };
 
 }  // namespace Tidewell

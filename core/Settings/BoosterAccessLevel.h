@@ -1,7 +1,7 @@
 #pragma once
 // The player level from which one booster is available.
-#include "platform/json/Fields.h"
 #include "board/BoosterType.h"
+#include "platform/json/Fields.h"
 
 #include <string>
 

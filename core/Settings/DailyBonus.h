@@ -11,7 +11,7 @@ struct DailyBonus {
     // One day's reward; also the additional rewards of the points bar.
     struct Reward {
         int HardCurrency = 0;
-        int InfinityLives = 0;  // seconds of unlimited lives
+        int InfinityLives = 0;              // seconds of unlimited lives
         std::vector<std::string> Boosters;  // booster names; a name may repeat
         JSON_FIELDS(HardCurrency, InfinityLives, Boosters)
     };

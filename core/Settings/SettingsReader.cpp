@@ -40,8 +40,8 @@ struct KeyNames {
 template <class Settings>
 Json::Result Read(std::string_view text, Settings& settings) {
     if (text.size() > MaxSettingsSize)
-        return Json::Result::Failure(fmt::format("{} bytes, more than the {} a settings resource may hold", text.size(),
-                                                 MaxSettingsSize));
+        return Json::Result::Failure(
+            fmt::format("{} bytes, more than the {} a settings resource may hold", text.size(), MaxSettingsSize));
     if (auto result = Json::Read(text, settings, Json::Naming::Exact); !result) return result;
     // A resource that sets nothing is the wrong file or a misspelt one, never what was meant.
     Json::Value document;
@@ -69,9 +69,15 @@ Json::Result ReadSettings(std::string_view text, Meta::MetaGameSettings& setting
 Json::Result ReadSettings(std::string_view text, Purchasing::PurchaseManagerSettings& settings) {
     return Read(text, settings);
 }
-Json::Result ReadSettings(std::string_view text, Offers::OffersManagerSettings& settings) { return Read(text, settings); }
-Json::Result ReadSettings(std::string_view text, Events::PiggyBankEventSettings& settings) { return Read(text, settings); }
-Json::Result ReadSettings(std::string_view text, Events::SaleChainEventSettings& settings) { return Read(text, settings); }
+Json::Result ReadSettings(std::string_view text, Offers::OffersManagerSettings& settings) {
+    return Read(text, settings);
+}
+Json::Result ReadSettings(std::string_view text, Events::PiggyBankEventSettings& settings) {
+    return Read(text, settings);
+}
+Json::Result ReadSettings(std::string_view text, Events::SaleChainEventSettings& settings) {
+    return Read(text, settings);
+}
 Json::Result ReadSettings(std::string_view text, Events::StarTournamentEventSettings& settings) {
     return Read(text, settings);
 }

@@ -19,10 +19,8 @@ void InitializeFacebookCommand::Execute() {
 }
 
 void InitializeFacebookCommand::OnInitComplete() {
-    if (_sdk.IsInitialized())
-        _sdk.ActivateApp();
-    else
-        Engine::Log::Warning("Failed to Initialize the Facebook SDK");
+    if (_sdk.IsInitialized()) _sdk.ActivateApp();
+    else Engine::Log::Warning("Failed to Initialize the Facebook SDK");
 }
 
 void InitializeFacebookCommand::OnHideUnity(bool isGameShown) { Engine::Time::SetTimeScale(isGameShown ? 1.0 : 0.0); }

@@ -6,8 +6,8 @@ namespace Tidewell {
 
 void InitializeSocialApiCommand::Execute() {
     _initialized = _socialApiManager.SocialAPIInitialized.Add([this] { OnInitialized(); });
-    _initializationFailed =
-        _socialApiManager.SocialAPIInitializationFailed.Add([this](const std::string& error) { OnInitializationFailed(error); });
+    _initializationFailed = _socialApiManager.SocialAPIInitializationFailed.Add(
+        [this](const std::string& error) { OnInitializationFailed(error); });
     _socialApiManager.Initialize();
 }
 
@@ -15,9 +15,10 @@ void InitializeSocialApiCommand::OnInitialized() {
     _initializedSignal->Fire();
     _initialized = {};
     _initializationFailed = {};
-    _profileLoaded = _socialApiManager.UserProfileLoaded.Add([this](const SocialProfile& profile) { OnProfileLoaded(profile); });
-    _profileLoadingFailed =
-        _socialApiManager.UserProfileLoadingFailed.Add([this](const std::string& error) { OnProfileLoadingFailed(error); });
+    _profileLoaded =
+        _socialApiManager.UserProfileLoaded.Add([this](const SocialProfile& profile) { OnProfileLoaded(profile); });
+    _profileLoadingFailed = _socialApiManager.UserProfileLoadingFailed.Add(
+        [this](const std::string& error) { OnProfileLoadingFailed(error); });
     _socialApiManager.LoadUserProfile();
 }
 

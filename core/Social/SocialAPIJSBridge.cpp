@@ -82,10 +82,8 @@ std::optional<SocialProfile> SocialAPIJSBridge::ParseProfile(const std::string& 
 
 void SocialAPIJSBridge::OnUserProfileLoaded(const std::string& profileData) {
     if (!_manager) return;
-    if (auto profile = ParseProfile(profileData))
-        _manager->OnUserProfileLoaded(*profile);
-    else
-        _manager->OnUserProfileLoadingFailed("Unable to parse social profile data");
+    if (auto profile = ParseProfile(profileData)) _manager->OnUserProfileLoaded(*profile);
+    else _manager->OnUserProfileLoadingFailed("Unable to parse social profile data");
 }
 
 void SocialAPIJSBridge::OnUserProfileLoadingFailed(const std::string& error) {

@@ -22,7 +22,7 @@ public:
 
     Engine::Event<> SocialAPIInitialized;
     Engine::Event<std::string> SocialAPIInitializationFailed;
-    Engine::Event<std::string, std::string> ProductPurchased;      // productId, transactionId
+    Engine::Event<std::string, std::string> ProductPurchased;       // productId, transactionId
     Engine::Event<std::string, std::string> ProductPurchaseFailed;  // productId, error
     Engine::Event<SocialProfile> UserProfileLoaded;
     Engine::Event<std::string> UserProfileLoadingFailed;

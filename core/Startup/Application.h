@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/Connection.h"
 #include "platform/dialogs/LocalDialogs.h"
 #include "platform/dialogs/UrlOpener.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/PreferenceStore.h"

@@ -42,14 +42,14 @@
 #include "online/InitializeMobileServicesCommand.h"
 #include "online/MobileServicesInstaller.h"
 #include "online/OnlineSettings.h"
+#include "online/RealTimeInstaller.h"
+#include "online/TWSAnalytics/InitializeTWSAnalyticsCommand.h"
+#include "online/TWSAnalytics/TWSAnalyticsInstaller.h"
 #include "online/Tallybird/ActivateTallybirdCommand.h"
 #include "online/Tallybird/InitializeTallybirdCommand.h"
 #include "online/Tallybird/TallybirdInstaller.h"
-#include "online/TWSAnalytics/InitializeTWSAnalyticsCommand.h"
-#include "online/TWSAnalytics/TWSAnalyticsInstaller.h"
-#include "platform/attribution/LocalAttributionSdk.h"
-#include "online/RealTimeInstaller.h"
 #include "online/UpdatesManagerInstaller.h"
+#include "platform/attribution/LocalAttributionSdk.h"
 
 namespace Tidewell {
 
@@ -139,7 +139,8 @@ void ProjectInstaller::InstallServices() {
     RealTimeInstaller::Install(_container);
     RoutineRunner::RoutineRunnerInstaller::Install(_container, _root);
     Localization::LocalizationServiceInstaller::Install(
-        _container, std::shared_ptr<LocalizationSettings>(_settings->application, &_settings->application->Localization));
+        _container,
+        std::shared_ptr<LocalizationSettings>(_settings->application, &_settings->application->Localization));
     MobileServices::UpdatesManagerInstaller::Install(_container);
     Tallybird::TallybirdInstaller::Install(_container);
     TWSAnalytics::TWSAnalyticsInstaller::Install(_container);

@@ -14,8 +14,7 @@ ProjectSignalsKernel::ProjectSignalsKernel(ProjectSignalsKernelBehaviour& behavi
                                            std::shared_ptr<ApplicationStartSignal> applicationStartSignal,
                                            std::shared_ptr<ApplicationPauseSignal> applicationPauseSignal,
                                            std::shared_ptr<ApplicationUnpauseSignal> applicationUnpauseSignal)
-    : _behaviour(behaviour),
-      _applicationStartSignal(std::move(applicationStartSignal)),
+    : _behaviour(behaviour), _applicationStartSignal(std::move(applicationStartSignal)),
       _applicationPauseSignal(std::move(applicationPauseSignal)),
       _applicationUnpauseSignal(std::move(applicationUnpauseSignal)) {}
 

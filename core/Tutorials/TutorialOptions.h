@@ -12,10 +12,10 @@ namespace Tidewell {
 enum class PointerOrientation { Top = 0, Right = 1, Bottom = 2, Left = 3 };
 
 struct NarratorData {
-    std::string Speech;       // already translated by the script
+    std::string Speech;        // already translated by the script
     Render::Vector2 Position;  // the zero vector: no bubble
     std::string ConfirmText;
-    std::string Image;        // resource path of the narrator's picture; empty for none
+    std::string Image;  // resource path of the narrator's picture; empty for none
 };
 
 struct ElementPointerData {

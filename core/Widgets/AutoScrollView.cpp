@@ -77,7 +77,8 @@ Engine::Routine AutoScrollView::Snap(ScrollDirection direction, int index, float
     UI::RectTransform* content = _contentParent.Get();
     Engine::Node& contentNode = content->GetNode();
     const float contentWidth = content->Rect().width;
-    const float x = contentNode.Child(static_cast<std::size_t>(index)).GetComponent<UI::RectTransform>()->AnchoredPosition().x;
+    const float x =
+        contentNode.Child(static_cast<std::size_t>(index)).GetComponent<UI::RectTransform>()->AnchoredPosition().x;
     const float target = (direction == ScrollDirection::Right ? x + width / 2 : x - width / 2) - _padding;
     const float end = contentWidth != 0 ? std::min(contentWidth, target) / contentWidth : 0;
     UI::ScrollRect* list = _scrollRect;
@@ -86,7 +87,9 @@ Engine::Routine AutoScrollView::Snap(ScrollDirection direction, int index, float
                     const Render::Vector2 position = list->NormalizedPosition();
                     return Engine::Vector3{position.x, position.y, 0};
                 },
-                [list](Engine::Vector3 position) { list->SetNormalizedPosition({position.x, position.y}); },
+                [list](Engine::Vector3 position) {
+                    list->SetNormalizedPosition({position.x, position.y});
+                },
                 Engine::Vector3{end, 0, 0}, _autoScrollDuration)
                 .SetClock(Tween::Clock::Unscaled)
                 .SetTarget(*list);

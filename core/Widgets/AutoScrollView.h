@@ -8,11 +8,11 @@
 // Settings (layout data): _contentParent (the rect whose children are the items), _scrollBar,
 // _autoScrollDuration (0.05), _autoScrollDelta (1), _padding (2). The drag events come from the scroll view
 // on the same node.
-#include "platform/json/Fields.h"
 #include "core/Widgets/TransformExt.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
+#include "platform/json/Fields.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/RectTransform.h"

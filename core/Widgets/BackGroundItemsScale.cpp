@@ -27,7 +27,8 @@ void BackGroundItemsScale::Awake() {
     const int width = Render::Camera::TargetWidth();
     const int height = Render::Camera::TargetHeight();
     if (height <= 0) return;
-    const float scale = ScaleFor(static_cast<float>(width) / static_cast<float>(height), _scale19x9, _scale16x9, _scale4x3);
+    const float scale =
+        ScaleFor(static_cast<float>(width) / static_cast<float>(height), _scale19x9, _scale16x9, _scale4x3);
     for (auto& item : _scalingItems) {
         if (Engine::Node* node = item.Get()) node->SetLocalScale({scale, scale, 0});
     }

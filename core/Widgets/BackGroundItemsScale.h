@@ -4,8 +4,8 @@
 // is the safe area on this platform); wider than 19:9 takes the 19:9 scale, narrower than 4:3 the 4:3 one.
 // Every item gets the local scale (s, s, 0).
 // Settings (layout data): _scale19x9, _scale16x9, _scale4x3, _scalingItems (node paths).
-#include "platform/json/Fields.h"
 #include <vector>
+#include "platform/json/Fields.h"
 
 #include "core/Views/View.h"
 #include "platform/ui/ComponentRef.h"

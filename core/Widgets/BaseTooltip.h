@@ -9,9 +9,9 @@
 //     tooltip.SetDisabled(true);   // closes it (animated) and keeps it shut
 // The show and hide animations run on the unscaled clock, so a tooltip opens and closes in a paused game.
 // Settings (layout data): _autoClosing, _scrollRect (a path to a UI::ScrollRect).
-#include "platform/json/Fields.h"
 #include "core/Views/View.h"
 #include "platform/engine/Ref.h"
+#include "platform/json/Fields.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/RectTransform.h"

@@ -21,7 +21,6 @@ public:
     static float ScaleFactorFor(Render::Vector2 size, Render::Vector2 reference, UI::ScreenMatchMode mode,
                                 float matchWidthOrHeight);
 
-
 protected:
     void OnEnable() override;
     void HandleScaleWithScreenSize() override;

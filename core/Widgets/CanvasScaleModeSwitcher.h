@@ -3,8 +3,8 @@
 // aspect: wider than 1.77 matches the height (1), else the width (0). Checked on the first frame and again
 // whenever the aspect has changed by more than 0.001.
 // Settings (layout data): _mainCamera (a path to the camera; the main camera when not set).
-#include "platform/json/Fields.h"
 #include "platform/engine/Component.h"
+#include "platform/json/Fields.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ComponentRef.h"

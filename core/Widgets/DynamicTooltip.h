@@ -3,8 +3,8 @@
 // tooltip opens, to fill or refresh it.
 //     tooltip.Initialize([this](Engine::Node& container) { FillRewards(container); });
 // Settings (layout data): the tooltip's, and _container (a node path).
-#include "platform/json/Fields.h"
 #include <functional>
+#include "platform/json/Fields.h"
 
 #include "core/Widgets/Tooltip.h"
 #include "platform/ui/ComponentRef.h"

@@ -8,8 +8,8 @@
 // Events: LabelUpdated whenever the text changes; LabelSettled when a count reaches its target or is cut
 // short by setting Value.
 // Settings (layout data): _template.
-#include "platform/json/Fields.h"
 #include <string>
+#include "platform/json/Fields.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"

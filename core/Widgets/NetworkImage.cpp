@@ -13,8 +13,9 @@ namespace Tidewell {
 
 namespace {
 // A copied view keeps the pictures it was given, which its fields do not carry.
-const UI::ComponentRegistration<NetworkImage> registration(
-    [](const NetworkImage& from, NetworkImage& to) { to.CopySpritesFrom(from); });
+const UI::ComponentRegistration<NetworkImage> registration([](const NetworkImage& from, NetworkImage& to) {
+    to.CopySpritesFrom(from);
+});
 
 NetworkImageLimits& CurrentLimits() {
     static NetworkImageLimits limits;

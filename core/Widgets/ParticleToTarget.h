@@ -4,8 +4,8 @@
 // system on its first frame. At most 1000 particles are moved, through one buffer shared by every instance,
 // so a frame allocates nothing.
 // Settings (layout data): Target (a node path), system (a path to a ParticleSystem).
-#include "platform/json/Fields.h"
 #include <cstddef>
+#include "platform/json/Fields.h"
 
 #include "core/Widgets/ParticleSystem.h"
 #include "platform/engine/Component.h"

@@ -18,7 +18,6 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-
 protected:
     void OnDisable() override;
 

@@ -4,10 +4,10 @@
 // whose list moves slower than 0.01 horizontally fades out to alpha 0.
 // Settings (layout data): _scrollRect, _scrollImage, _scrollHandle (paths), _fadeDuration (0.25). The bar
 // is the UI::Scrollbar on the same node.
-#include "platform/json/Fields.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
+#include "platform/json/Fields.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"

@@ -11,9 +11,9 @@
 // pinned at its start edge, stretched across the cross axis, with its pivot at its top-left corner.
 // Settings (layout data): scrollDirection, scrollReverse, cellObject (a node path), defaultCellSize (200),
 // spacing (20), contentPadding {left, right, top, bottom}, activePadding, maxCells (-1).
-#include "platform/json/Fields.h"
 #include <deque>
 #include <memory>
+#include "platform/json/Fields.h"
 
 #include "core/Views/View.h"
 #include "core/Widgets/Direction.h"
@@ -60,7 +60,8 @@ public:
     void SetLayoutLoader(UI::LayoutLoader& loader) { _loader = &loader; }
     void InjectFrom(Inject::Container& container) override;
 
-    JSON_FIELDS(scrollDirection, scrollReverse, cellObject, defaultCellSize, spacing, contentPadding, activePadding, maxCells)
+    JSON_FIELDS(scrollDirection, scrollReverse, cellObject, defaultCellSize, spacing, contentPadding, activePadding,
+                maxCells)
 
 protected:
     void Awake() override;

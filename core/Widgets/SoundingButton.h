@@ -2,9 +2,9 @@
 // Plays a click sound on every pointer click on its node (with a button or any raycast target), through
 // the scene's audio player; silent where none is bound.
 // Settings (layout data): ClickSoundId ("click_on_button" by default).
-#include "platform/json/Fields.h"
 #include <memory>
 #include <string>
+#include "platform/json/Fields.h"
 
 #include "core/Audio/IAudioPlayer.h"
 #include "platform/engine/Component.h"

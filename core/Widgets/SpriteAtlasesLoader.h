@@ -3,8 +3,8 @@
 // them: every sprite of every atlas is fetched once through the sprite library and the list dropped (the
 // library keeps them). Without graphics it does nothing.
 // Settings (layout data): _atlases (a list of SpriteAtlas).
-#include "platform/json/Fields.h"
 #include <vector>
+#include "platform/json/Fields.h"
 
 #include "core/Widgets/SpriteAtlas.h"
 #include "platform/engine/Component.h"

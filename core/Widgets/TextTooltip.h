@@ -1,8 +1,8 @@
 #pragma once
 // A tooltip that shows a message in its label.
 // Settings (layout data): the tooltip's, and _text (a path to the UI::Label, required).
-#include "platform/json/Fields.h"
 #include <string>
+#include "platform/json/Fields.h"
 
 #include "core/Widgets/Tooltip.h"
 #include "platform/ui/ComponentRef.h"

@@ -65,8 +65,7 @@ std::optional<PixelSize> JpegSize(std::string_view bytes) {
 
 bool TextureDownload::IsWebAddress(std::string_view url) {
     auto startsWith = [url](std::string_view prefix) {
-        return url.size() > prefix.size() &&
-               std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
+        return url.size() > prefix.size() && std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
                    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
                });
     };
@@ -86,7 +85,8 @@ Engine::FileResult<std::shared_ptr<Render::Texture>> TextureDownload::Decode(std
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr) return Engine::FileStatus::Failure(SDL_GetError());
     SDL_Surface* surface = IMG_Load_RW(stream, 1);
-    if (surface == nullptr) return Engine::FileStatus::Failure(std::string("Unable to decode the picture: ") + IMG_GetError());
+    if (surface == nullptr)
+        return Engine::FileStatus::Failure(std::string("Unable to decode the picture: ") + IMG_GetError());
     // The decoder reads the size again from the data it decodes; hold it to the same bound.
     if (surface->w > maxPixelSize || surface->h > maxPixelSize) {
         SDL_FreeSurface(surface);

@@ -3,10 +3,10 @@
 // first frame a click (after the button's earlier listeners) makes the button non-interactable for
 // `_timeout` seconds of game time; deactivating the node ends the lock at once.
 // Settings (layout data): _timeout (seconds, 1 by default).
-#include "platform/json/Fields.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
+#include "platform/json/Fields.h"
 #include "platform/ui/Button.h"
 
 namespace Tidewell {

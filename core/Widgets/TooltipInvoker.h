@@ -3,9 +3,9 @@
 // `_autoClosingTime` seconds, 0 for no limit), and while the tooltip is open a press anywhere outside the
 // invoker closes it. Needs a raycast target graphic on its node to be clicked.
 // Settings (layout data): _tooltip (a path to a BaseTooltip), _autoClosingTime.
-#include "platform/json/Fields.h"
 #include "core/Widgets/BaseTooltip.h"
 #include "platform/engine/Component.h"
+#include "platform/json/Fields.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"

@@ -16,7 +16,6 @@ public:
     void OnDrag(UI::PointerEventData& eventData) override;
     void OnEndDrag(UI::PointerEventData& eventData) override;
 
-
 private:
     bool OtherPointer(const UI::PointerEventData& eventData) const {
         return _dragging && eventData.pointerId != _currentPointerId;

@@ -19,7 +19,10 @@ void WaterView::Start() {
     if (UI::RectTransform* rect = _flaresObject.Get()) {
         const float top = rect->AnchoredPosition().y;
         Tween::To([rect] { return rect->AnchoredPosition().y; },
-                  [rect](float y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); }, top - FlaresDrift, 16)
+                  [rect](float y) {
+                      rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+                  },
+                  top - FlaresDrift, 16)
             .SetEase(Tween::Ease::Linear)
             .SetLoops(-1, Tween::LoopType::Restart)
             .SetTarget(*rect);

@@ -4,8 +4,8 @@
 // flares' rect drifts 213 units down over 16 s, starting again from the top each time. It starts once.
 // The model is the lobby's map model; a scene without one shows still water.
 // Settings (layout data): _flaresObject (a rect), _flares1, _flares2 (images).
-#include "platform/json/Fields.h"
 #include <memory>
+#include "platform/json/Fields.h"
 
 #include "core/Views/View.h"
 #include "lobby/MetaGame.h"

@@ -11,8 +11,8 @@
 
 #include "core/Windows/BaseWindow.h"
 #include "platform/engine/Routine.h"
-#include "platform/json/Fields.h"
 #include "platform/engine/Vector3.h"
+#include "platform/json/Fields.h"
 #include "platform/render/Vector2.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/CanvasGroup.h"

@@ -14,10 +14,10 @@
 #include "core/Windows/WindowSignals.h"
 #include "platform/engine/Event.h"
 #include "platform/inject/Inject.h"
+#include "platform/json/Fields.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/json/Fields.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/RectTransform.h"
 

@@ -21,8 +21,8 @@ bool HoldsWindowOfType(const UI::LayoutTemplate& layout, const UI::ComponentRegi
 
 }  // namespace
 
-WindowFactory::WindowFactory(std::vector<std::string> prefabs, Inject::Container& container,
-                             UI::LayoutLoader& loader, Engine::Scene& scene)
+WindowFactory::WindowFactory(std::vector<std::string> prefabs, Inject::Container& container, UI::LayoutLoader& loader,
+                             Engine::Scene& scene)
     : _prefabs(std::move(prefabs)), _container(container), _loader(loader), _scene(scene) {}
 
 BaseWindow& WindowFactory::Create(WindowTypeKey windowType) {

@@ -104,7 +104,8 @@ void WindowsManagerView::ActualizeWindowState() {
             window = MakeWindow(*top);
             if (window == nullptr) {
                 // Logged; showing it again would fail again, so the entry goes and the next top comes up.
-                if (auto found = std::find(_stack.begin(), _stack.end(), top); found != _stack.end()) _stack.erase(found);
+                if (auto found = std::find(_stack.begin(), _stack.end(), top); found != _stack.end())
+                    _stack.erase(found);
                 if (_stack.empty()) OnLastWindowPop.Raise();
                 continue;
             }

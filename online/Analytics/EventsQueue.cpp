@@ -9,10 +9,7 @@ namespace Tidewell::Analytics {
 
 EventsQueue::EventsQueue(Texts texts, IEventsDataPublisher& publisher, IEventsDataRepository* repository,
                          EventsSendTimer& timer, const Engine::Device& device)
-    : _texts(texts),
-      _eventsDataPublisher(publisher),
-      _eventsDataRepository(repository),
-      _eventsSendTimer(timer),
+    : _texts(texts), _eventsDataPublisher(publisher), _eventsDataRepository(repository), _eventsSendTimer(timer),
       _device(device) {}
 
 void EventsQueue::SetPersistenceMode(bool persistenceMode) {
@@ -31,7 +28,8 @@ void EventsQueue::Initialize() {
 bool EventsQueue::AcceptPush(std::string_view eventType) {
     if (eventType == "login") {
         const auto now = std::chrono::system_clock::now();
-        if (_lastLoginEventTime && now - *_lastLoginEventTime < std::chrono::seconds(LoginEventTimeInterval)) return false;
+        if (_lastLoginEventTime && now - *_lastLoginEventTime < std::chrono::seconds(LoginEventTimeInterval))
+            return false;
         _lastLoginEventTime = now;
     }
     if (_ignoreEventsMode) {

@@ -47,8 +47,8 @@ protected:
         const char* FlushFailed;  // "{0}" is the error
     };
 
-    EventsQueue(Texts texts, IEventsDataPublisher& publisher, IEventsDataRepository* repository,
-                EventsSendTimer& timer, const Engine::Device& device);
+    EventsQueue(Texts texts, IEventsDataPublisher& publisher, IEventsDataRepository* repository, EventsSendTimer& timer,
+                const Engine::Device& device);
 
     // The login throttle, the push log line and ignore mode: false when the event is dropped.
     bool AcceptPush(std::string_view eventType);

@@ -14,7 +14,9 @@ namespace Tidewell::Analytics {
 struct InstallSource {
     static constexpr const char* PreferencesKey = "install_event_sended";
 
-    static bool FlagSet(const Engine::PreferenceStore& preferences) { return preferences.GetInt(PreferencesKey, 0) == 1; }
+    static bool FlagSet(const Engine::PreferenceStore& preferences) {
+        return preferences.GetInt(PreferencesKey, 0) == 1;
+    }
 
     // Waits for the conversion data when there is an attribution manager; `source` receives the result.
     static Engine::Routine Find(EventLogger::AFManager* afManager, const IInstallReferrerSource* social,

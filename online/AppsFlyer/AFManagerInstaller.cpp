@@ -6,7 +6,8 @@
 
 namespace Tidewell::EventLogger {
 
-void AFManagerInstaller::Install(Inject::Container& container, Engine::Node& root, std::shared_ptr<Attribution::IAttributionSdk> sdk) {
+void AFManagerInstaller::Install(Inject::Container& container, Engine::Node& root,
+                                 std::shared_ptr<Attribution::IAttributionSdk> sdk) {
     Engine::Node& node = root.GetScene().CreateNode("AFManager");
     Inject::BindNewComponentOn<AFManager>(container, node, std::move(sdk));
 }

@@ -5,8 +5,9 @@ namespace Tidewell::EventLogger {
 void AppsFlyerEventLogger::LogLevelWintare(int level, bool isStart, bool isWin) {
     if (!CanLogEvent()) return;
     const char* status = isStart ? "start" : isWin ? "win" : "lose";
-    _sdk.SendEvent("level_winrate",
-                   {{"level_number", std::to_string(level)}, {"level_name", std::to_string(level)}, {"status", status}});
+    _sdk.SendEvent(
+        "level_winrate",
+        {{"level_number", std::to_string(level)}, {"level_name", std::to_string(level)}, {"status", status}});
 }
 
 void AppsFlyerEventLogger::LogLevelProgress(int level) {

@@ -20,11 +20,7 @@ public:
     INJECT(InitializeAppsflyerCommand(Inject::Optional<IPlayerProfile> player, AFManager& afManager,
                                       Attribution::IAttributionSdk& sdk, const AnalyticsSettings& settings,
                                       Engine::PreferenceStore& preferences, Engine::Device& device))
-        : _player(std::move(player)),
-          _afManager(afManager),
-          _sdk(sdk),
-          _settings(settings),
-          _preferences(preferences),
+        : _player(std::move(player)), _afManager(afManager), _sdk(sdk), _settings(settings), _preferences(preferences),
           _device(device) {}
 
     void Execute();

@@ -56,8 +56,8 @@ void ServerEventsDataPublisher::PublishEvents(std::vector<Analytics::EventDataRo
     if (!_sessionKey.empty()) headers.emplace_back("X-Session", _sessionKey);
     _uploader.Post(_settings.TWSAnalyticsURL + MethodPath, std::move(body), std::move(headers),
                    _settings.TWSAnalyticsTimeoutSeconds,
-                   [events = std::move(events), callback = std::move(callback)](
-                       std::optional<Analytics::PublishEventsResponse> reply) mutable {
+                   [events = std::move(events),
+                    callback = std::move(callback)](std::optional<Analytics::PublishEventsResponse> reply) mutable {
                        if (!reply || !reply->Succeeded()) {
                            Engine::Log::Error("Sending events request failed");
                            return callback(std::move(events), false);

@@ -8,8 +8,7 @@ namespace Tidewell::TWSAnalytics {
 TWSAnalyticsEvents::TWSAnalyticsEvents(EventsSendTimer& timer, IEventsDataPublisher& publisher,
                                        Inject::Optional<IEventsDataRepository> repository, Engine::Device& device)
     : EventsQueue({"Flush analytics data exception: {0}"}, publisher, repository.get(), timer, device),
-      _publisher(publisher),
-      _repository(std::move(repository)) {}
+      _publisher(publisher), _repository(std::move(repository)) {}
 
 void TWSAnalyticsEvents::RegisterApiData(int apiType, const std::string& apiUid, const std::string& appVersion,
                                          const std::string& projectName, const std::string& projectBase,

@@ -6,9 +6,12 @@ namespace Tidewell::TWSAnalytics {
 
 std::string TWSAnalyticsUtils::ConvertBoosterTypeCurrency(Game::BoosterType booster) {
     switch (booster) {
-        case Game::BoosterType::Police: return "BOOSTER_POLICE";
-        case Game::BoosterType::Bomb: return "BOOSTER_BOMB";
-        case Game::BoosterType::Joker: return "BOOSTER_JOKER";
+        case Game::BoosterType::Police:
+            return "BOOSTER_POLICE";
+        case Game::BoosterType::Bomb:
+            return "BOOSTER_BOMB";
+        case Game::BoosterType::Joker:
+            return "BOOSTER_JOKER";
     }
     throw std::invalid_argument("Unknown booster type");
 }

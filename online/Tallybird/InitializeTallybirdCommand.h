@@ -20,12 +20,8 @@ public:
                                       Inject::Optional<EventLogger::AFManager> afManager,
                                       Inject::Optional<IInstallReferrerSource> socialAPIManager,
                                       Engine::PreferenceStore& preferences, Engine::Device& device))
-        : _player(std::move(player)),
-          _tallybird(tallybird),
-          _afManager(std::move(afManager)),
-          _socialAPIManager(std::move(socialAPIManager)),
-          _preferences(preferences),
-          _device(device) {}
+        : _player(std::move(player)), _tallybird(tallybird), _afManager(std::move(afManager)),
+          _socialAPIManager(std::move(socialAPIManager)), _preferences(preferences), _device(device) {}
 
     void Execute();
 

@@ -51,16 +51,13 @@ std::string ServerEventsDataPublisher::GenerateToken(const std::string& data) co
 void ServerEventsDataPublisher::PublishEvents(std::vector<Analytics::EventDataRow> events, Callback callback) {
     std::string body = GetRequestString(events);
     Analytics::EventsUploader::Headers headers{
-        {"Content-Type", "application/json"},
-        {"X-Auth-Token", GenerateToken(body)},
-        {"X-Client-Game", _projectName},
-        {"X-Client-Base", _projectBase},
-        {"X-Client-Version", _appVersion},
+        {"Content-Type", "application/json"}, {"X-Auth-Token", GenerateToken(body)}, {"X-Client-Game", _projectName},
+        {"X-Client-Base", _projectBase},      {"X-Client-Version", _appVersion},
     };
     _uploader.Post(_settings.TallybirdURL + MethodPath, std::move(body), std::move(headers),
                    _settings.TallybirdTimeoutSeconds,
-                   [events = std::move(events), callback = std::move(callback)](
-                       std::optional<Analytics::PublishEventsResponse> reply) mutable {
+                   [events = std::move(events),
+                    callback = std::move(callback)](std::optional<Analytics::PublishEventsResponse> reply) mutable {
                        if (!reply || !reply->Succeeded() || !reply->Result || reply->Result->empty()) {
                            Engine::Log::Error("Sending events request failed");
                            return callback(std::move(events), false);

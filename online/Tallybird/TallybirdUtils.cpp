@@ -9,9 +9,12 @@ namespace Tidewell::Tallybird {
 
 int TallybirdUtils::ConvertBoosterType(Game::BoosterType booster) {
     switch (booster) {
-        case Game::BoosterType::Police: return 6;
-        case Game::BoosterType::Bomb: return 4;
-        case Game::BoosterType::Joker: return 5;
+        case Game::BoosterType::Police:
+            return 6;
+        case Game::BoosterType::Bomb:
+            return 4;
+        case Game::BoosterType::Joker:
+            return 5;
     }
     throw std::invalid_argument("Unknown booster type");
 }

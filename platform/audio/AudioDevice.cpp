@@ -28,9 +28,7 @@ namespace {
 
 std::weak_ptr<AudioDevice> openDevice;
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 // Audio thread: draining the driver's buffers is what takes the time.
 void CloseDriver() {
@@ -84,8 +82,7 @@ void AudioDevice::StartAttempt() {
             Uint16 format = 0;
             Mixer::Get().QuerySpec(&frequency, &format, &channels);
             attempt->Frequency = frequency > 0 ? frequency : OutputFrequency;
-            attempt->FrameBytes =
-                std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * std::max(1, channels));
+            attempt->FrameBytes = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * std::max(1, channels));
             const char* driver = SDL_GetCurrentAudioDriver();
             attempt->Driver = driver != nullptr ? driver : "";
             attempt->Channels = Mixer::Get().AllocateChannels(InitialMixChannels);

@@ -38,10 +38,14 @@ private:
 double Wave(Waveform shape, double phase, Bits& noise) {
     const double cycle = phase - std::floor(phase);
     switch (shape) {
-        case Waveform::Sine: return std::sin(2 * std::numbers::pi * cycle);
-        case Waveform::Square: return cycle < 0.5 ? 0.6 : -0.6;  // quieter: squares sound louder
-        case Waveform::Triangle: return 4 * std::abs(cycle - 0.5) - 1;
-        case Waveform::Noise: return noise.Unit() * 2 - 1;
+        case Waveform::Sine:
+            return std::sin(2 * std::numbers::pi * cycle);
+        case Waveform::Square:
+            return cycle < 0.5 ? 0.6 : -0.6;  // quieter: squares sound louder
+        case Waveform::Triangle:
+            return 4 * std::abs(cycle - 0.5) - 1;
+        case Waveform::Noise:
+            return noise.Unit() * 2 - 1;
     }
     return 0;
 }
@@ -81,19 +85,18 @@ Tone Tone::ForName(std::string_view name, ToneKind kind) {
     Tone tone;
     tone.Seed = bits.Next();
     if (kind == ToneKind::Music) {
-        tone.Seconds = 2.0 + 0.5 * bits.Below(5);                 // 2 to 4 s
-        tone.Notes = 8 + 4 * bits.Below(3);                       // 8, 12 or 16 notes
+        tone.Seconds = 2.0 + 0.5 * bits.Below(5);                       // 2 to 4 s
+        tone.Notes = 8 + 4 * bits.Below(3);                             // 8, 12 or 16 notes
         tone.Frequency = 196.0 * std::pow(2.0, bits.Below(12) / 12.0);  // G3 up to an octave
         constexpr std::array<Waveform, 3> shapes{Waveform::Sine, Waveform::Triangle, Waveform::Square};
         tone.Shape = shapes[static_cast<std::size_t>(bits.Below(3))];
         tone.Amplitude = 0.35f;
     } else {
-        tone.Seconds = 0.08 + 0.02 * bits.Below(17);              // 0.08 to 0.4 s
+        tone.Seconds = 0.08 + 0.02 * bits.Below(17);                    // 0.08 to 0.4 s
         tone.Frequency = 220.0 * std::pow(2.0, bits.Below(36) / 12.0);  // A3 to three octaves up
-        const int sweep = bits.Below(3);                          // down, level or up
+        const int sweep = bits.Below(3);                                // down, level or up
         tone.EndFrequency = tone.Frequency * (sweep == 0 ? 0.5 : sweep == 1 ? 1.0 : 2.0);
-        constexpr std::array<Waveform, 4> shapes{Waveform::Sine, Waveform::Triangle, Waveform::Square,
-                                                 Waveform::Noise};
+        constexpr std::array<Waveform, 4> shapes{Waveform::Sine, Waveform::Triangle, Waveform::Square, Waveform::Noise};
         tone.Shape = shapes[static_cast<std::size_t>(bits.Below(4))];
         tone.Amplitude = 0.5f;
     }
@@ -150,9 +153,9 @@ std::vector<std::uint8_t> Tone::ToWav() const {
     out.Number(headerBytes - 8 + dataBytes, 4);
     out.Text("WAVE");
     out.Text("fmt ");
-    out.Number(16, 4);        // format chunk size
-    out.Number(1, 2);         // PCM
-    out.Number(1, 2);         // mono
+    out.Number(16, 4);  // format chunk size
+    out.Number(1, 2);   // PCM
+    out.Number(1, 2);   // mono
     out.Number(rate, 4);
     out.Number(rate * 2, 4);  // bytes a second
     out.Number(2, 2);         // bytes a frame

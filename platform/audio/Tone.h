@@ -21,13 +21,13 @@ enum class ToneKind { Effect, Music };
 
 struct Tone {
     double Seconds = 0.2;
-    double Frequency = 440;     // Hz; where a single tone starts, or the root of the notes
-    double EndFrequency = 0;    // Hz a single tone sweeps to; 0 keeps the pitch
-    int Notes = 1;              // more than 1: equal notes stepping up and down a pentatonic scale
+    double Frequency = 440;   // Hz; where a single tone starts, or the root of the notes
+    double EndFrequency = 0;  // Hz a single tone sweeps to; 0 keeps the pitch
+    int Notes = 1;            // more than 1: equal notes stepping up and down a pentatonic scale
     Waveform Shape = Waveform::Sine;
-    float Amplitude = 0.5f;     // of full scale
+    float Amplitude = 0.5f;  // of full scale
     int SampleRate = 22050;
-    std::uint32_t Seed = 1;     // noise and the order of the notes
+    std::uint32_t Seed = 1;  // noise and the order of the notes
 
     static Tone ForName(std::string_view name, ToneKind kind);
 

@@ -26,8 +26,8 @@ int LocalDialogs::ShowOneButton(const std::string& title, const std::string&, co
     return Show(title, false);
 }
 
-int LocalDialogs::ShowTwoButtons(const std::string& title, const std::string&, const std::string&,
-                                 const std::string&, bool) {
+int LocalDialogs::ShowTwoButtons(const std::string& title, const std::string&, const std::string&, const std::string&,
+                                 bool) {
     return Show(title, true);
 }
 
@@ -36,9 +36,15 @@ int LocalDialogs::Show(const std::string& title, bool twoButtons) {
     _shownTitles.push_back(title);
     Engine::Log::Info("Dialog {0}: {1}", id, title);
     switch (_outcome) {
-        case DialogOutcome::Confirm: _answers.emplace_back(id, true); break;
-        case DialogOutcome::Cancel: _answers.emplace_back(id, !twoButtons); break;
-        case DialogOutcome::Pending: _open.push_back({id, twoButtons}); break;
+        case DialogOutcome::Confirm:
+            _answers.emplace_back(id, true);
+            break;
+        case DialogOutcome::Cancel:
+            _answers.emplace_back(id, !twoButtons);
+            break;
+        case DialogOutcome::Pending:
+            _open.push_back({id, twoButtons});
+            break;
     }
     return id;
 }
@@ -63,10 +69,8 @@ void LocalDialogs::Pump() {
     answers.swap(_answers);
     for (const auto& [id, closed] : answers) {
         if (_listener == nullptr) continue;
-        if (closed)
-            _listener->OnDialogClosed(std::to_string(id));
-        else
-            _listener->OnDialogCanceled(std::to_string(id));
+        if (closed) _listener->OnDialogClosed(std::to_string(id));
+        else _listener->OnDialogCanceled(std::to_string(id));
     }
 }
 

@@ -77,8 +77,7 @@ void UrlOpener::ReapFinished() {
 void UrlOpener::WaitForChildren() {
     for (pid_t child : _children) {
         int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     }
     _children.clear();
 }

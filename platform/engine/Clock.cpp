@@ -21,9 +21,7 @@ bool Clock::SetTimeScale(double scale) {
     return true;
 }
 
-double Clock::FrameInterval() const {
-    return 1.0 / (_targetFrameRate > 0 ? _targetFrameRate : DefaultFrameRate);
-}
+double Clock::FrameInterval() const { return 1.0 / (_targetFrameRate > 0 ? _targetFrameRate : DefaultFrameRate); }
 
 void Clock::BeginFrame(double unscaledDelta, double maxDeltaTime) {
     unscaledDelta = std::max(0.0, unscaledDelta);

@@ -27,9 +27,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::Sync() {
     if (_destroyed || _node == nullptr) return;
     // Looked up each time: a hook may move the node or deactivate it.
-    auto alive = [this] {
-        return !_dying && !_node->_dying && _node->_activeInHierarchy && _node->GetScene()._live;
-    };
+    auto alive = [this] { return !_dying && !_node->_dying && _node->_activeInHierarchy && _node->GetScene()._live; };
     ObjectRegistry& registry = _node->GetScene().GetRuntime().Objects();
     if (!_awoken && alive()) {
         _awoken = true;
@@ -48,8 +46,6 @@ void Component::Sync() {
     if (_dying || _node->_dying || !_node->_activeInHierarchy) _routines.StopAllRoutines();
 }
 
-void Destroy(Component& component) {
-    component.GetNode().GetScene().GetRuntime().Objects().QueueDestroy(component);
-}
+void Destroy(Component& component) { component.GetNode().GetScene().GetRuntime().Objects().QueueDestroy(component); }
 
 }  // namespace Engine

@@ -20,8 +20,9 @@ namespace {
 constexpr std::size_t IdLength = 32;
 
 bool IsId(std::string_view text) {
-    return text.size() == IdLength &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == IdLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 std::string NewId() {
@@ -57,10 +58,8 @@ bool IsLinkLocal(const in6_addr& address) { return address.s6_addr[0] == 0xfe &&
 
 Device::Device(const std::filesystem::path& dataFolder, std::string version, std::string identifier,
                PlatformType platform)
-    : _uniqueId(LoadOrMakeId(dataFolder / IdFileName)),
-      _version(std::move(version)),
-      _identifier(std::move(identifier)),
-      _platform(platform) {}
+    : _uniqueId(LoadOrMakeId(dataFolder / IdFileName)), _version(std::move(version)),
+      _identifier(std::move(identifier)), _platform(platform) {}
 
 Reachability Device::InternetReachability() const {
     return _forcedReachability ? *_forcedReachability : DetectReachability();
@@ -97,11 +96,13 @@ std::string Device::LanguageOf(std::string_view locale) {
     // language[_territory][.codeset][@modifier]
     auto end = locale.find_first_of("_.@-");
     auto language = locale.substr(0, end);
-    if (language.size() < 2 || language.size() > 3 ||
-        !std::all_of(language.begin(), language.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+    if (language.size() < 2 || language.size() > 3 || !std::all_of(language.begin(), language.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c));
+        }))
         return "en";  // "C", "POSIX", "C.UTF-8" and anything unreadable
     std::string code(language);
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return code;
 }
 

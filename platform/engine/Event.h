@@ -137,9 +137,8 @@ private:
                 entries.push_back(std::move(entry));  // a raise under way keeps its places
                 dirty = true;
             } else {
-                entries.insert(std::find_if(entries.begin(), entries.end(), [&](const std::unique_ptr<Entry>& e) {
-                                   return e->priority < priority;
-                               }),
+                entries.insert(std::find_if(entries.begin(), entries.end(),
+                                            [&](const std::unique_ptr<Entry>& e) { return e->priority < priority; }),
                                std::move(entry));
                 sorted = entries.size();
             }

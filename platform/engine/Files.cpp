@@ -155,7 +155,8 @@ FileStatus Files::WriteAtomic(const Path& file, std::string_view data) {
     }
     // The rename itself is durable only once the folder is on disk.
     Descriptor folder(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.Valid() || ::fsync(folder.Get()) != 0) return Failure("Unable to flush the folder of", file, LastError());
+    if (!folder.Valid() || ::fsync(folder.Get()) != 0)
+        return Failure("Unable to flush the folder of", file, LastError());
     return {};
 }
 
@@ -213,6 +214,8 @@ FileResult<std::vector<std::string>> Files::ListFolders(const Path& folder) { re
 
 FileResult<std::vector<std::string>> Files::ListFiles(const Path& folder) { return List(folder, false); }
 
-void Files::SetBeforeRenameHook(std::function<void(const Path& temporary)> hook) { BeforeRenameHook() = std::move(hook); }
+void Files::SetBeforeRenameHook(std::function<void(const Path& temporary)> hook) {
+    BeforeRenameHook() = std::move(hook);
+}
 
 }  // namespace Engine

@@ -41,7 +41,7 @@ private:
 template <class T>
 class FileResult {
 public:
-    FileResult(T value) : _value(std::move(value)) {}  // NOLINT: a value converts to a success
+    FileResult(T value) : _value(std::move(value)) {}               // NOLINT: a value converts to a success
     FileResult(FileStatus failure) : _status(std::move(failure)) {  // NOLINT: a failure converts too
         if (_status.Ok()) throw std::logic_error("FileResult made from a successful status without a value");
     }
@@ -49,9 +49,18 @@ public:
     bool Ok() const { return _value.has_value(); }
     explicit operator bool() const { return Ok(); }
     // Reading the value of a failed result is a programming error.
-    const T& Value() const& { Check(); return *_value; }
-    T& Value() & { Check(); return *_value; }
-    T&& Value() && { Check(); return std::move(*_value); }
+    const T& Value() const& {
+        Check();
+        return *_value;
+    }
+    T& Value() & {
+        Check();
+        return *_value;
+    }
+    T&& Value() && {
+        Check();
+        return std::move(*_value);
+    }
     T ValueOr(T fallback) const& { return _value ? *_value : std::move(fallback); }
     const std::string& Error() const { return _status.Error(); }
     std::error_code Code() const { return _status.Code(); }

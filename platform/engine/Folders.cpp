@@ -80,7 +80,8 @@ Folders::Path Folders::ChooseDataFolder(const Path& explicitPath) {
 FileResult<Folders> Folders::Open(const Path& dataFolder, const Path& assetsFolder) {
     if (dataFolder.empty())
         return FileStatus::Failure(std::string("No persistent data folder: there is no home folder; give --data-dir "
-                                               "or set ") + DataFolderVariable);
+                                               "or set ") +
+                                   DataFolderVariable);
     if (auto created = Files::CreateFolder(dataFolder); !created) return created;
     if (!Files::FolderExists(assetsFolder))
         return FileStatus::Failure("The built-in assets folder " + assetsFolder.string() + " does not exist",

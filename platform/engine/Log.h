@@ -48,13 +48,21 @@ public:
     static void Write(LogLevel level, const std::string& message);
 
     template <class... Args>
-    static void Debug(std::string_view format, const Args&... args) { Emit(LogLevel::Debug, format, args...); }
+    static void Debug(std::string_view format, const Args&... args) {
+        Emit(LogLevel::Debug, format, args...);
+    }
     template <class... Args>
-    static void Info(std::string_view format, const Args&... args) { Emit(LogLevel::Info, format, args...); }
+    static void Info(std::string_view format, const Args&... args) {
+        Emit(LogLevel::Info, format, args...);
+    }
     template <class... Args>
-    static void Warning(std::string_view format, const Args&... args) { Emit(LogLevel::Warning, format, args...); }
+    static void Warning(std::string_view format, const Args&... args) {
+        Emit(LogLevel::Warning, format, args...);
+    }
     template <class... Args>
-    static void Error(std::string_view format, const Args&... args) { Emit(LogLevel::Error, format, args...); }
+    static void Error(std::string_view format, const Args&... args) {
+        Emit(LogLevel::Error, format, args...);
+    }
     // An exception entry: its message at error level.
     static void Exception(const std::exception& e);
 
@@ -81,8 +89,8 @@ public:
 private:
     // Texts are cleaned copies; everything else is passed through as it is.
     template <class T>
-    static auto Argument(const T& value) -> std::conditional_t<std::is_convertible_v<const T&, std::string_view>,
-                                                               std::string, const T&> {
+    static auto Argument(const T& value)
+        -> std::conditional_t<std::is_convertible_v<const T&, std::string_view>, std::string, const T&> {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) return CleanArgument(value);
         else return value;
     }

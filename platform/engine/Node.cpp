@@ -24,12 +24,17 @@ struct Affine {
         const float cosine = std::cos(radians);
         const float sine = std::sin(radians);
         return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y,
-                position.x,       position.y,     position.z,       scale.z};
+                position.x,       position.y,     position.z,      scale.z};
     }
     Affine Then(const Affine& child) const {
-        return {a * child.a + c * child.b, b * child.a + d * child.b, a * child.c + c * child.d,
-                b * child.c + d * child.d, a * child.tx + c * child.ty + tx, b * child.tx + d * child.ty + ty,
-                tz + sz * child.tz,        sz * child.sz};
+        return {a * child.a + c * child.b,
+                b * child.a + d * child.b,
+                a * child.c + c * child.d,
+                b * child.c + d * child.d,
+                a * child.tx + c * child.ty + tx,
+                b * child.tx + d * child.ty + ty,
+                tz + sz * child.tz,
+                sz * child.sz};
     }
     Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, tz + sz * p.z}; }
     Vector3 Invert(Vector3 p) const {
@@ -56,9 +61,7 @@ Node::~Node() {
     while (!_components.empty()) _components.pop_back();
 }
 
-std::string Node::Path() const {
-    return _parent != nullptr ? _parent->Path() + "/" + _name : "/" + _name;
-}
+std::string Node::Path() const { return _parent != nullptr ? _parent->Path() + "/" + _name : "/" + _name; }
 
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
@@ -227,8 +230,6 @@ void Node::RefreshHierarchy() {
     }
 }
 
-void Destroy(Node& node) {
-    node.GetScene().GetRuntime().Objects().QueueDestroy(node);
-}
+void Destroy(Node& node) { node.GetScene().GetRuntime().Objects().QueueDestroy(node); }
 
 }  // namespace Engine

@@ -259,19 +259,26 @@ FileStatus PreferenceStore::Save() {
     }
     Json values = Json::object();
     for (const auto& [key, value] : _values) {
-        values[key] = std::visit(
-            Overloaded{
-                [](int v) { return Json{{"type", "int"}, {"value", v}}; },
-                [](float v) { return Json{{"type", "float"}, {"value", FloatToJson(v)}}; },
-                [](const std::string& v) { return Json{{"type", "string"}, {"value", TextToJson(v)}}; },
-                [](const std::vector<int>& v) { return Json{{"type", "int-array"}, {"value", v}}; },
-                [](const std::vector<std::string>& v) {
-                    Json items = Json::array();
-                    for (const auto& item : v) items.push_back(TextToJson(item));
-                    return Json{{"type", "string-array"}, {"value", std::move(items)}};
-                },
-            },
-            value);
+        values[key] = std::visit(Overloaded{
+                                     [](int v) {
+                                         return Json{{"type", "int"}, {"value", v}};
+                                     },
+                                     [](float v) {
+                                         return Json{{"type", "float"}, {"value", FloatToJson(v)}};
+                                     },
+                                     [](const std::string& v) {
+                                         return Json{{"type", "string"}, {"value", TextToJson(v)}};
+                                     },
+                                     [](const std::vector<int>& v) {
+                                         return Json{{"type", "int-array"}, {"value", v}};
+                                     },
+                                     [](const std::vector<std::string>& v) {
+                                         Json items = Json::array();
+                                         for (const auto& item : v) items.push_back(TextToJson(item));
+                                         return Json{{"type", "string-array"}, {"value", std::move(items)}};
+                                     },
+                                 },
+                                 value);
     }
     const std::string text = Json{{"format", Format}, {"values", std::move(values)}}.dump();
     auto status = Files::WriteAtomic(_file, text);
@@ -292,9 +299,10 @@ void PreferenceStore::Load() {
         if (text.Code() == std::errc::no_such_file_or_directory) return;
         // Permissions or the disk: the file may be fine, so it stays where it is and is never written over.
         _writable = false;
-        Log::Error("The preference store {0} could not be read ({1}); it stays as it is, the preferences start "
-                   "from their defaults and will not be saved",
-                   _file.string(), text.Error());
+        Log::Error(
+            "The preference store {0} could not be read ({1}); it stays as it is, the preferences start "
+            "from their defaults and will not be saved",
+            _file.string(), text.Error());
         return;
     }
     try {
@@ -341,18 +349,20 @@ void PreferenceStore::KeepAside(const std::string& reason) {
         moved = Files::Move(_file, aside);
         if (moved) {
             _keptAside = aside;
-            Log::Error("The preference store {0} could not be read ({1}); it is kept as {2} and the preferences start "
-                       "from their defaults",
-                       _file.string(), reason, aside.string());
+            Log::Error(
+                "The preference store {0} could not be read ({1}); it is kept as {2} and the preferences start "
+                "from their defaults",
+                _file.string(), reason, aside.string());
             return;
         }
         if (moved.Code() != std::errc::file_exists) break;
     }
     // Left in place, it must not be overwritten either.
     _writable = false;
-    Log::Error("The preference store {0} could not be read ({1}) nor kept aside ({2}); the preferences start from "
-               "their defaults and will not be saved",
-               _file.string(), reason, moved.Error());
+    Log::Error(
+        "The preference store {0} could not be read ({1}) nor kept aside ({2}); the preferences start from "
+        "their defaults and will not be saved",
+        _file.string(), reason, moved.Error());
 }
 
 PreferenceStore::Batch::Batch(PreferenceStore& store) : _store(&store) { ++_store->_batchDepth; }

@@ -1,7 +1,7 @@
 #include "platform/engine/RoutineHost.h"
 
-#include "platform/engine/Runtime.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Runtime.h"
 
 #include <stdexcept>
 

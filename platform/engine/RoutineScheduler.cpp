@@ -154,10 +154,15 @@ void RoutineScheduler::Suspend(detail::RoutineState& state, std::coroutine_handl
         case detail::WaitKind::EndOfFrame:
             _endOfFrameWaiters.push_back({&state, state.generation, state.waitSerial});
             break;
-        case detail::WaitKind::Poll: state.poll = request.poll; break;
-        case detail::WaitKind::Task: state.task = request.task; break;
+        case detail::WaitKind::Poll:
+            state.poll = request.poll;
+            break;
+        case detail::WaitKind::Task:
+            state.task = request.task;
+            break;
         case detail::WaitKind::Frame:
-        case detail::WaitKind::None: break;
+        case detail::WaitKind::None:
+            break;
     }
 }
 
@@ -167,13 +172,16 @@ bool RoutineScheduler::Current(const Entry& entry) {
 
 bool RoutineScheduler::IsReady(const detail::RoutineState& state) const {
     switch (state.kind) {
-        case detail::WaitKind::Frame: return _clock.FrameCount() > state.frame;
+        case detail::WaitKind::Frame:
+            return _clock.FrameCount() > state.frame;
         case detail::WaitKind::ScaledSeconds:
             return _clock.FrameCount() > state.frame && _clock.TimeSinceStart() + TimeMargin >= state.until;
         case detail::WaitKind::RealSeconds:
             return _clock.FrameCount() > state.frame && _clock.RealtimeSinceStartup() + TimeMargin >= state.until;
-        case detail::WaitKind::Task: return state.task->IsCompleted();
-        default: return false;
+        case detail::WaitKind::Task:
+            return state.task->IsCompleted();
+        default:
+            return false;
     }
 }
 

@@ -27,8 +27,7 @@ void CollectTagged(Node& node, std::string_view tag, std::vector<Node*>& found, 
 
 }  // namespace
 
-SceneManager::SceneManager(Runtime& runtime)
-    : _runtime(runtime), _persistent(new Scene(runtime, "Persistent", true)) {
+SceneManager::SceneManager(Runtime& runtime) : _runtime(runtime), _persistent(new Scene(runtime, "Persistent", true)) {
     _persistent->_live = true;
 }
 

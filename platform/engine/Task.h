@@ -101,14 +101,13 @@ public:
 
     // An already completed task.
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(std::type_identity_t<U> value) {
+    requires(!std::is_void_v<U>) static Task FromResult(std::type_identity_t<U> value) {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->TrySetResult(std::move(value));
         return Task(std::move(state));
     }
     template <class U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     static Task Completed() {
         auto state = std::make_shared<detail::TaskState<void>>();
         state->TrySetResult();
@@ -136,22 +135,18 @@ public:
     bool IsCompleted() const { return _state->IsCompleted(); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(std::type_identity_t<U> value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(std::type_identity_t<U> value) {
         return _state->TrySetResult(std::move(value));
     }
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    void SetResult(std::type_identity_t<U> value) {
+    requires(!std::is_void_v<U>) void SetResult(std::type_identity_t<U> value) {
         if (!_state->TrySetResult(std::move(value))) throw std::logic_error("Task completed twice");
     }
     template <class U = T>
-        requires std::is_void_v<U>
-    bool TrySetResult() {
-        return _state->TrySetResult();
-    }
+    requires std::is_void_v<U>
+    bool TrySetResult() { return _state->TrySetResult(); }
     template <class U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     void SetResult() {
         if (!_state->TrySetResult()) throw std::logic_error("Task completed twice");
     }

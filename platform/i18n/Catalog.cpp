@@ -19,8 +19,7 @@ public:
 
     std::uint32_t At(std::uint64_t offset) const {
         const std::uint8_t* p = _bytes.data() + offset;
-        if (_bigEndian)
-            return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+        if (_bigEndian) return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
         return std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
     }
 
@@ -125,8 +124,8 @@ Result<Catalog> Catalog::Read(std::span<const std::uint8_t> bytes) {
         if (auto rule = PluralRule::Parse(forms)) {
             catalog._plural = std::move(rule).Value();
         } else {
-            Engine::Log::Warning("The catalog's plural rule \"{0}\" does not parse ({1}); plurals follow n != 1",
-                                 forms, rule.Error());
+            Engine::Log::Warning("The catalog's plural rule \"{0}\" does not parse ({1}); plurals follow n != 1", forms,
+                                 rule.Error());
         }
     }
     return catalog;

@@ -43,8 +43,8 @@ public:
     std::string GetString(std::string_view text) const;
     std::string GetPluralString(std::string_view text, std::string_view pluralText, std::int64_t n) const;
     std::string GetParticularString(std::string_view context, std::string_view text) const;
-    std::string GetParticularPluralString(std::string_view context, std::string_view text,
-                                          std::string_view pluralText, std::int64_t n) const;
+    std::string GetParticularPluralString(std::string_view context, std::string_view text, std::string_view pluralText,
+                                          std::int64_t n) const;
 
     const PluralRule& Plural() const { return _plural; }
     // The header entry's text ("Content-Type: ...\nPlural-Forms: ...\n"); empty for an empty catalog.

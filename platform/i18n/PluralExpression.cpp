@@ -56,7 +56,8 @@ private:
     int Equality() { return Binary(&Parser::Relation, {{"==", Op::Equal}, {"!=", Op::NotEqual}}); }
     int Relation() {
         // Two-character operators first, so "<=" is not read as "<".
-        return Binary(&Parser::Sum, {{"<=", Op::LessEqual}, {">=", Op::GreaterEqual}, {"<", Op::Less}, {">", Op::Greater}});
+        return Binary(&Parser::Sum,
+                      {{"<=", Op::LessEqual}, {">=", Op::GreaterEqual}, {"<", Op::Less}, {">", Op::Greater}});
     }
     int Sum() { return Binary(&Parser::Product, {{"+", Op::Add}, {"-", Op::Subtract}}); }
     int Product() { return Binary(&Parser::Unary, {{"*", Op::Multiply}, {"/", Op::Divide}, {"%", Op::Remainder}}); }
@@ -150,9 +151,7 @@ private:
             ++_position;
     }
     char Peek() const { return PeekAt(0); }
-    char PeekAt(std::size_t ahead) const {
-        return _position + ahead < _text.size() ? _text[_position + ahead] : '\0';
-    }
+    char PeekAt(std::size_t ahead) const { return _position + ahead < _text.size() ? _text[_position + ahead] : '\0'; }
     int Fail(std::string message) {
         if (_error.empty()) _error = std::move(message);
         return -1;
@@ -182,10 +181,14 @@ std::uint64_t PluralExpression::Evaluate(int index, std::uint64_t n) const {
     auto a = [&] { return Evaluate(node.a, n); };
     auto b = [&] { return Evaluate(node.b, n); };
     switch (node.op) {
-        case Op::Number: return node.value;
-        case Op::Variable: return n;
-        case Op::Not: return a() == 0 ? 1 : 0;
-        case Op::Multiply: return a() * b();
+        case Op::Number:
+            return node.value;
+        case Op::Variable:
+            return n;
+        case Op::Not:
+            return a() == 0 ? 1 : 0;
+        case Op::Multiply:
+            return a() * b();
         case Op::Divide: {
             std::uint64_t left = a(), right = b();
             return right == 0 ? 0 : left / right;
@@ -194,17 +197,28 @@ std::uint64_t PluralExpression::Evaluate(int index, std::uint64_t n) const {
             std::uint64_t left = a(), right = b();
             return right == 0 ? 0 : left % right;
         }
-        case Op::Add: return a() + b();
-        case Op::Subtract: return a() - b();
-        case Op::Less: return a() < b() ? 1 : 0;
-        case Op::Greater: return a() > b() ? 1 : 0;
-        case Op::LessEqual: return a() <= b() ? 1 : 0;
-        case Op::GreaterEqual: return a() >= b() ? 1 : 0;
-        case Op::Equal: return a() == b() ? 1 : 0;
-        case Op::NotEqual: return a() != b() ? 1 : 0;
-        case Op::And: return a() != 0 && b() != 0 ? 1 : 0;
-        case Op::Or: return a() != 0 || b() != 0 ? 1 : 0;
-        case Op::Conditional: return a() != 0 ? b() : Evaluate(node.c, n);
+        case Op::Add:
+            return a() + b();
+        case Op::Subtract:
+            return a() - b();
+        case Op::Less:
+            return a() < b() ? 1 : 0;
+        case Op::Greater:
+            return a() > b() ? 1 : 0;
+        case Op::LessEqual:
+            return a() <= b() ? 1 : 0;
+        case Op::GreaterEqual:
+            return a() >= b() ? 1 : 0;
+        case Op::Equal:
+            return a() == b() ? 1 : 0;
+        case Op::NotEqual:
+            return a() != b() ? 1 : 0;
+        case Op::And:
+            return a() != 0 && b() != 0 ? 1 : 0;
+        case Op::Or:
+            return a() != 0 || b() != 0 ? 1 : 0;
+        case Op::Conditional:
+            return a() != 0 ? b() : Evaluate(node.c, n);
     }
     return 0;
 }

@@ -23,14 +23,27 @@ public:
 
 private:
     enum class Op : std::uint8_t {
-        Number, Variable, Not,
-        Multiply, Divide, Remainder, Add, Subtract,
-        Less, Greater, LessEqual, GreaterEqual, Equal, NotEqual,
-        And, Or, Conditional,
+        Number,
+        Variable,
+        Not,
+        Multiply,
+        Divide,
+        Remainder,
+        Add,
+        Subtract,
+        Less,
+        Greater,
+        LessEqual,
+        GreaterEqual,
+        Equal,
+        NotEqual,
+        And,
+        Or,
+        Conditional,
     };
     struct Node {
         Op op;
-        std::uint64_t value = 0;  // Number
+        std::uint64_t value = 0;     // Number
         int a = -1, b = -1, c = -1;  // operands
     };
     class Parser;

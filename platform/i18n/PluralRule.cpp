@@ -45,7 +45,8 @@ Result<PluralRule> PluralRule::Parse(std::string_view forms) {
     if (!FindSetting(forms, "nplurals", countText)) return fail("no nplurals");
     if (!FindSetting(forms, "plural", expressionText)) return fail("no plural");
     int count = 0;
-    if (countText.empty() || countText.size() > 3 || countText.find_first_not_of("0123456789") != std::string_view::npos)
+    if (countText.empty() || countText.size() > 3 ||
+        countText.find_first_not_of("0123456789") != std::string_view::npos)
         return fail("nplurals is not a number");
     for (char c : countText) count = count * 10 + (c - '0');
     if (count < 1 || count > MaxForms) return fail("nplurals is out of range");

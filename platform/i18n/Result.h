@@ -17,8 +17,14 @@ public:
     bool Ok() const { return _value.has_value(); }
     explicit operator bool() const { return Ok(); }
     // Reading the value of a failure is a programming error.
-    const T& Value() const& { Check(); return *_value; }
-    T&& Value() && { Check(); return std::move(*_value); }
+    const T& Value() const& {
+        Check();
+        return *_value;
+    }
+    T&& Value() && {
+        Check();
+        return std::move(*_value);
+    }
     const std::string& Error() const { return _error; }
 
 private:

@@ -115,8 +115,8 @@ void Container::Validate() const {
             for (const Container* c = this; c != nullptr && !found; c = c->_parent)
                 found = c->FindLocal(dependency.type, consumer) != nullptr;
             if (!found)
-                throw InjectError("Missing binding for " + dependency.name + " required by " + consumerName + " in the " +
-                                  _name + " container");
+                throw InjectError("Missing binding for " + dependency.name + " required by " + consumerName +
+                                  " in the " + _name + " container");
         }
     };
     for (const auto& [contract, indices] : _byContract) {
@@ -181,7 +181,8 @@ void Container::Dispose() {
         if ((*it)->asLateDisposable && (*it)->instance) (*it)->asLateDisposable((*it)->instance.get())->LateDispose();
 }
 
-void Container::MakePerScene(const std::vector<std::size_t>& bindings, const std::shared_ptr<detail::Provider>& provider) {
+void Container::MakePerScene(const std::vector<std::size_t>& bindings,
+                             const std::shared_ptr<detail::Provider>& provider) {
     std::vector<detail::Binding> copies;
     for (std::size_t index : bindings) {
         copies.push_back(_bindings[index]);

@@ -82,7 +82,7 @@ struct Binding {
     std::string contractName;
     std::shared_ptr<Provider> provider;
     std::shared_ptr<void> (*cast)(const std::shared_ptr<void>&);  // concrete -> contract
-    TypeKey consumer = nullptr;                                    // WhenInjectedInto
+    TypeKey consumer = nullptr;                                   // WhenInjectedInto
     std::string consumerName;
 };
 
@@ -95,30 +95,27 @@ std::shared_ptr<void> CastTo(const std::shared_ptr<void>& instance) {
 // Call o.Execute / o.Approve with the given arguments, when it takes them (SFINAE-friendly).
 struct CallExecute {
     template <class O, class... A>
-        requires requires(O& o, A&... a) { o.Execute(a...); }
-    decltype(auto) operator()(O& o, A&... a) const {
-        return o.Execute(a...);
-    }
+    requires requires(O& o, A&... a) { o.Execute(a...); }
+    decltype(auto) operator()(O& o, A&... a) const { return o.Execute(a...); }
 };
 struct CallApprove {
     template <class O, class... A>
-        requires requires(O& o, A&... a) { o.Approve(a...); }
-    decltype(auto) operator()(O& o, A&... a) const {
-        return o.Approve(a...);
-    }
+    requires requires(O& o, A&... a) { o.Approve(a...); }
+    decltype(auto) operator()(O& o, A&... a) const { return o.Approve(a...); }
 };
 
 // Calls with as many of the leading arguments as the handler takes (commands and guards may take fewer).
 template <std::size_t K, class F, class O, class Tuple>
 decltype(auto) InvokeLeading(F f, O& object, const Tuple& args) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
         if constexpr (std::is_invocable_v<F, O&, const std::tuple_element_t<I, Tuple>&...>) {
             return f(object, std::get<I>(args)...);
         } else {
             static_assert(sizeof...(I) > 0, "the handler takes none of the signal's leading arguments");
             if constexpr (K > 0) return InvokeLeading<K - 1>(f, object, args);
         }
-    }(std::make_index_sequence<K>{});
+    }
+    (std::make_index_sequence<K>{});
 }
 
 }  // namespace detail
@@ -375,7 +372,8 @@ private:
             using Service = typename Traits::Service;
             auto raw = std::static_pointer_cast<Service>(ResolveRaw(TypeOf<Service>(), consumer));
             if constexpr (!Traits::optional) {
-                if (!raw) throw InjectError("Missing binding for " + TypeName<Service>() + " required by " + consumerName);
+                if (!raw)
+                    throw InjectError("Missing binding for " + TypeName<Service>() + " required by " + consumerName);
             }
             return ArgumentHolder<P>{std::move(raw)};
         }
@@ -429,8 +427,8 @@ private:
     template <class Concrete, class... Contracts>
     BindingRef Register(const std::shared_ptr<detail::Provider>& provider) {
         std::vector<std::size_t> indices;
-        (indices.push_back(AddBinding(detail::Binding{TypeOf<Contracts>(), TypeName<Contracts>(), provider,
-                                                      &detail::CastTo<Concrete, Contracts>, nullptr, {}})),
+        (indices.push_back(AddBinding(detail::Binding{
+             TypeOf<Contracts>(), TypeName<Contracts>(), provider, &detail::CastTo<Concrete, Contracts>, nullptr, {}})),
          ...);
         AddRoles(provider);
         return BindingRef(*this, std::move(indices), provider, static_cast<std::size_t>(-1));
@@ -449,7 +447,7 @@ private:
     std::unordered_map<TypeKey, std::vector<std::size_t>> _byContract;
     std::vector<std::shared_ptr<detail::Provider>> _rolesInOrder;  // binding order, once each
     std::vector<StartStep> _startSteps;
-    std::vector<Template> _perScene;  // applied to every child
+    std::vector<Template> _perScene;              // applied to every child
     std::vector<std::shared_ptr<void>> _created;  // creation order, released in reverse
     std::vector<ITickable*> _tickables;
     std::vector<ILateTickable*> _lateTickables;
@@ -520,23 +518,26 @@ private:
     void Schedule() {
         Container* container = &_container;
         std::shared_ptr<State> state = _state;
-        _container.AddStartStep(0, [container, state]() {
-            auto signal = container->Resolve<S>();
-            std::weak_ptr<State> weakState = state;
-            auto handler = [container, weakState](const ArgsTuple& tuple) {
-                auto s = weakState.lock();
-                if (!s || s->done || !s->invoke) return;
-                for (auto& guard : s->guards)
-                    if (!guard(*container, tuple)) return;
-                if (s->once) {
-                    s->done = true;
-                    s->connection.Disconnect();
-                }
-                s->invoke(*container, tuple);
-            };
-            state->connection = SubscribeTuple(*signal, std::move(handler));
-            container->_commandSubscriptions.push_back(state);
-        }, [state] { return TypeName<S>() + " -> " + state->commandName; });
+        _container.AddStartStep(
+            0,
+            [container, state]() {
+                auto signal = container->Resolve<S>();
+                std::weak_ptr<State> weakState = state;
+                auto handler = [container, weakState](const ArgsTuple& tuple) {
+                    auto s = weakState.lock();
+                    if (!s || s->done || !s->invoke) return;
+                    for (auto& guard : s->guards)
+                        if (!guard(*container, tuple)) return;
+                    if (s->once) {
+                        s->done = true;
+                        s->connection.Disconnect();
+                    }
+                    s->invoke(*container, tuple);
+                };
+                state->connection = SubscribeTuple(*signal, std::move(handler));
+                container->_commandSubscriptions.push_back(state);
+            },
+            [state] { return TypeName<S>() + " -> " + state->commandName; });
     }
 
     template <class H, class... A>

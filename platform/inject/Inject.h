@@ -17,10 +17,10 @@
 
 #include "platform/inject/TypeId.h"
 
-#define INJECT(...)                   \
+#define INJECT(...)                      \
     using InjectSignature = __VA_ARGS__; \
     __VA_ARGS__
-#define INJECT_METHOD(...)                        \
+#define INJECT_METHOD(...)                           \
     using InjectMethodSignature = void(__VA_ARGS__); \
     void Construct(__VA_ARGS__)
 

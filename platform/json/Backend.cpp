@@ -22,11 +22,16 @@ constexpr std::size_t kMaxDepth = 512;
 
 Document ToDocument(const Value& value) {
     switch (value.GetKind()) {
-        case Value::Kind::Null: return nullptr;
-        case Value::Kind::Bool: return value.AsBool();
-        case Value::Kind::Int: return value.AsInt();
-        case Value::Kind::Double: return value.AsDouble();
-        case Value::Kind::String: return value.AsString();
+        case Value::Kind::Null:
+            return nullptr;
+        case Value::Kind::Bool:
+            return value.AsBool();
+        case Value::Kind::Int:
+            return value.AsInt();
+        case Value::Kind::Double:
+            return value.AsDouble();
+        case Value::Kind::String:
+            return value.AsString();
         case Value::Kind::Array: {
             Document array = Document::array();
             for (const Value& element : value.AsArray()) array.push_back(ToDocument(element));
@@ -43,8 +48,10 @@ Document ToDocument(const Value& value) {
 
 Value FromDocument(const Document& document) {
     switch (document.type()) {
-        case Document::value_t::boolean: return Value(document.get<bool>());
-        case Document::value_t::number_integer: return Value(document.get<std::int64_t>());
+        case Document::value_t::boolean:
+            return Value(document.get<bool>());
+        case Document::value_t::number_integer:
+            return Value(document.get<std::int64_t>());
         case Document::value_t::number_unsigned: {
             const auto number = document.get<std::uint64_t>();
             if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
@@ -52,8 +59,10 @@ Value FromDocument(const Document& document) {
             }
             return Value(static_cast<double>(number));
         }
-        case Document::value_t::number_float: return Value(document.get<double>());
-        case Document::value_t::string: return Value(document.get_ref<const std::string&>());
+        case Document::value_t::number_float:
+            return Value(document.get<double>());
+        case Document::value_t::string:
+            return Value(document.get_ref<const std::string&>());
         case Document::value_t::array: {
             Value array = Value::MakeArray();
             auto& elements = array.AsArray();
@@ -67,7 +76,8 @@ Value FromDocument(const Document& document) {
             for (const auto& [key, member] : document.items()) members.Set(key, FromDocument(member));
             return object;
         }
-        default: return Value();
+        default:
+            return Value();
     }
 }
 
@@ -123,12 +133,18 @@ std::string ParseErrorDetail(const std::string& what) {
 
 const char* KindName(const Document& document) {
     switch (document.type()) {
-        case Document::value_t::null: return "null";
-        case Document::value_t::boolean: return "boolean";
-        case Document::value_t::string: return "string";
-        case Document::value_t::array: return "array";
-        case Document::value_t::object: return "object";
-        default: return "number";
+        case Document::value_t::null:
+            return "null";
+        case Document::value_t::boolean:
+            return "boolean";
+        case Document::value_t::string:
+            return "string";
+        case Document::value_t::array:
+            return "array";
+        case Document::value_t::object:
+            return "object";
+        default:
+            return "number";
     }
 }
 

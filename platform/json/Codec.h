@@ -56,7 +56,9 @@ inline bool HoldsNull(const Value& value) { return value.IsNull(); }
 }  // namespace Detail
 
 template <class T>
-concept Record = requires(T& record, Detail::FieldProbe& probe) { record.Fields(probe); };
+concept Record = requires(T& record, Detail::FieldProbe& probe) {
+    record.Fields(probe);
+};
 
 template <class T>
 void Decode(Reader& reader, T& value) {
@@ -80,8 +82,7 @@ inline void DecodeValue(Reader& reader, std::string& value) { reader.ReadString(
 inline void DecodeValue(Reader& reader, Value& value) { reader.ReadRaw(value); }
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-void DecodeValue(Reader& reader, T& value) {
+requires(!std::same_as<T, bool>) void DecodeValue(Reader& reader, T& value) {
     if constexpr (std::is_signed_v<T>) {
         std::int64_t number = 0;
         if (reader.ReadSigned(number, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())) {
@@ -98,8 +99,7 @@ void EncodeValue(Writer& writer, T value) {
     writer.WriteBool(value);
 }
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-void EncodeValue(Writer& writer, T value) {
+requires(!std::same_as<T, bool>) void EncodeValue(Writer& writer, T value) {
     if constexpr (std::is_signed_v<T>) {
         writer.WriteSigned(value);
     } else {
@@ -120,7 +120,7 @@ inline void EncodeValue(Writer& writer, const Value& value) { writer.WriteRaw(va
 // Enums
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void DecodeValue(Reader& reader, E& value) {
     if constexpr (NamedEnum<E>) {
         if (reader.IsString()) {
@@ -140,7 +140,7 @@ void DecodeValue(Reader& reader, E& value) {
 }
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void EncodeValue(Writer& writer, E value) {
     if constexpr (NamedEnum<E>) {
         const std::string_view name = NameOf(value);

@@ -23,7 +23,9 @@ struct EnumName {
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { JsonEnumNames(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    JsonEnumNames(value);
+};
 
 // The name of `value`, or an empty text when the table lacks it.
 template <NamedEnum E>
@@ -46,5 +48,7 @@ constexpr std::optional<E> EnumFromName(std::string_view name, bool ignoreCase =
 }  // namespace Json
 
 #define JSON_DETAIL_ENUM_ENTRY(Type, name) ::Json::EnumName<Type>{Type::name, #name},
-#define JSON_ENUM_NAMES(Type, ...) \
-    constexpr auto JsonEnumNames(Type) { return std::array{JSON_DETAIL_FOR_EACH(JSON_DETAIL_ENUM_ENTRY, Type, __VA_ARGS__)}; }
+#define JSON_ENUM_NAMES(Type, ...)                                                          \
+    constexpr auto JsonEnumNames(Type) {                                                    \
+        return std::array{JSON_DETAIL_FOR_EACH(JSON_DETAIL_ENUM_ENTRY, Type, __VA_ARGS__)}; \
+    }

@@ -13,14 +13,14 @@
 #include "platform/json/Detail/ForEach.h"
 
 #define JSON_DETAIL_FIELD(visitor, name) visitor(#name, name);
-#define JSON_FIELDS(...)                                                   \
-    template <class JsonVisitor>                                           \
-    void Fields(JsonVisitor& jsonVisitor) {                                \
+#define JSON_FIELDS(...)                                                  \
+    template <class JsonVisitor>                                          \
+    void Fields(JsonVisitor& jsonVisitor) {                               \
         JSON_DETAIL_FOR_EACH(JSON_DETAIL_FIELD, jsonVisitor, __VA_ARGS__) \
     }
-#define JSON_FIELDS_DERIVED(Base, ...)                                     \
-    template <class JsonVisitor>                                           \
-    void Fields(JsonVisitor& jsonVisitor) {                                \
-        Base::Fields(jsonVisitor);                                         \
+#define JSON_FIELDS_DERIVED(Base, ...)                                    \
+    template <class JsonVisitor>                                          \
+    void Fields(JsonVisitor& jsonVisitor) {                               \
+        Base::Fields(jsonVisitor);                                        \
         JSON_DETAIL_FOR_EACH(JSON_DETAIL_FIELD, jsonVisitor, __VA_ARGS__) \
     }

@@ -70,10 +70,14 @@ std::string ToSnakeCaseEachCapital(std::string_view name) {
 
 std::string ApplyNaming(Naming naming, std::string_view name) {
     switch (naming) {
-        case Naming::Exact: return std::string(name);
-        case Naming::CamelCase: return ToCamelCase(name);
-        case Naming::SnakeCase: return ToSnakeCase(name);
-        case Naming::SnakeCaseEachCapital: return ToSnakeCaseEachCapital(name);
+        case Naming::Exact:
+            return std::string(name);
+        case Naming::CamelCase:
+            return ToCamelCase(name);
+        case Naming::SnakeCase:
+            return ToSnakeCase(name);
+        case Naming::SnakeCaseEachCapital:
+            return ToSnakeCaseEachCapital(name);
     }
     return std::string(name);
 }

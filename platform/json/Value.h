@@ -24,8 +24,7 @@ public:
     template <std::same_as<bool> T>
     Value(T value) : _data(value) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    Value(T value) : _data(static_cast<std::int64_t>(value)) {}
+    requires(!std::same_as<T, bool>) Value(T value) : _data(static_cast<std::int64_t>(value)) {}
     Value(double value) : _data(value) {}
     Value(float value) : _data(static_cast<double>(value)) {}
     Value(std::string value) : _data(std::move(value)) {}

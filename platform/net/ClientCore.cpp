@@ -34,8 +34,8 @@ ClientCore::~ClientCore() {
     if (_multi != nullptr) curl_multi_cleanup(_multi);
 }
 
-std::uint64_t ClientCore::Start(const std::string& url, std::optional<std::string> body,
-                                const RequestOptions& options, ResponseHandler handler) {
+std::uint64_t ClientCore::Start(const std::string& url, std::optional<std::string> body, const RequestOptions& options,
+                                ResponseHandler handler) {
     auto transfer = std::make_unique<Transfer>(_nextId++, std::move(handler));
     const CURLcode configured = transfer->Configure(url, std::move(body), options);
     return Add(std::move(transfer), configured);
@@ -47,8 +47,7 @@ std::uint64_t ClientCore::Add(std::unique_ptr<Transfer> transfer, CURLcode confi
     if (failure == CURLE_OK) {
         if (_multi == nullptr || curl_multi_add_handle(_multi, transfer->Easy()) != CURLM_OK)
             failure = CURLE_FAILED_INIT;
-        else
-            transfer->SetInMulti(true);
+        else transfer->SetInMulti(true);
     }
     _transfers.emplace(id, std::move(transfer));
     // A request that cannot start still answers, but from the next Pump, never inside Get or Post.

@@ -33,8 +33,7 @@ Request HttpClient::Get(std::string url, const RequestOptions& options, Response
     return Request(_core, _core->Start(url, std::nullopt, options, std::move(callback)));
 }
 
-Request HttpClient::Post(std::string url, std::string body, const RequestOptions& options,
-                         ResponseHandler callback) {
+Request HttpClient::Post(std::string url, std::string body, const RequestOptions& options, ResponseHandler callback) {
     Validate(options);
     return Request(_core, _core->Start(url, std::move(body), options, std::move(callback)));
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string_view>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 namespace Net::Detail {
@@ -44,7 +44,8 @@ bool SameName(const std::string& a, std::string_view b) {
 }
 
 bool HasHeader(const std::vector<std::pair<std::string, std::string>>& headers, std::string_view name) {
-    return std::any_of(headers.begin(), headers.end(), [&](const auto& header) { return SameName(header.first, name); });
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const auto& header) { return SameName(header.first, name); });
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ CURLcode Transfer::Configure(const std::string& url, std::optional<std::string> 
     set(CURLOPT_CONNECTTIMEOUT_MS, ToMilliseconds(options.ConnectTimeoutSeconds));
     set(CURLOPT_TIMEOUT_MS, ToMilliseconds(options.TimeoutSeconds));
     // A declared length above the cap fails before any of the body is read.
-    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(_maxBytes, std::numeric_limits<curl_off_t>::max())));
+    set(CURLOPT_MAXFILESIZE_LARGE,
+        static_cast<curl_off_t>(std::min<std::size_t>(_maxBytes, std::numeric_limits<curl_off_t>::max())));
     set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     if (body) {

@@ -26,12 +26,12 @@ struct NamedColor {
 };
 
 constexpr NamedColor Names[] = {
-    {"black", Color::FromBytes(0, 0, 0)},          {"blue", Color::FromBytes(0, 0, 255)},
-    {"cyan", Color::FromBytes(0, 255, 255)},       {"gray", Color::FromBytes(128, 128, 128)},
-    {"grey", Color::FromBytes(128, 128, 128)},     {"green", Color::FromBytes(0, 255, 0)},
-    {"magenta", Color::FromBytes(255, 0, 255)},    {"orange", Color::FromBytes(255, 128, 0)},
-    {"purple", Color::FromBytes(160, 32, 240)},    {"red", Color::FromBytes(255, 0, 0)},
-    {"white", Color::FromBytes(255, 255, 255)},    {"yellow", Color::FromBytes(255, 255, 0)},
+    {"black", Color::FromBytes(0, 0, 0)},       {"blue", Color::FromBytes(0, 0, 255)},
+    {"cyan", Color::FromBytes(0, 255, 255)},    {"gray", Color::FromBytes(128, 128, 128)},
+    {"grey", Color::FromBytes(128, 128, 128)},  {"green", Color::FromBytes(0, 255, 0)},
+    {"magenta", Color::FromBytes(255, 0, 255)}, {"orange", Color::FromBytes(255, 128, 0)},
+    {"purple", Color::FromBytes(160, 32, 240)}, {"red", Color::FromBytes(255, 0, 0)},
+    {"white", Color::FromBytes(255, 255, 255)}, {"yellow", Color::FromBytes(255, 255, 0)},
     {"clear", Color::FromBytes(0, 0, 0, 0)},
 };
 

@@ -53,8 +53,8 @@ struct TextDraw {
     std::string text;
     float pixelSize = 16;  // em size
     Color color = Color::White();
-    Vector2 position;            // where the pivot lands
-    Vector2 pivot{0, 0};         // fraction of the text block (all its lines)
+    Vector2 position;     // where the pivot lands
+    Vector2 pivot{0, 0};  // fraction of the text block (all its lines)
     float angle = 0;
     TextAlign align = TextAlign::Left;  // of the lines inside the block
 };

@@ -46,11 +46,12 @@ void DrawList::Quad(DrawOrder order, QuadDraw quad) { Add(order, std::move(quad)
 void DrawList::Mesh(DrawOrder order, MeshDraw mesh) {
     if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
     const auto count = static_cast<int>(mesh.vertices.size());
-    const bool valid = mesh.indices.size() % 3 == 0 &&
-                       std::all_of(mesh.indices.begin(), mesh.indices.end(), [&](int i) { return i >= 0 && i < count; });
+    const bool valid = mesh.indices.size() % 3 == 0 && std::all_of(mesh.indices.begin(), mesh.indices.end(),
+                                                                   [&](int i) { return i >= 0 && i < count; });
     if (!valid) {
-        Engine::Log::Error("A mesh of {0} vertices with {1} indices that are not triangles of its vertices was not drawn",
-                           count, mesh.indices.size());
+        Engine::Log::Error(
+            "A mesh of {0} vertices with {1} indices that are not triangles of its vertices was not drawn", count,
+            mesh.indices.size());
         return;
     }
     Add(order, std::move(mesh));
@@ -84,7 +85,8 @@ void DrawList::Line(DrawOrder order, std::span<const Vector2> input, const LineS
         const std::size_t i = row % count;
         const bool first = !loop && i == 0;
         const bool last = !loop && i == count - 1;
-        const Vector2 before = first ? Normal(points[0], points[1]) : Normal(points[(i + count - 1) % count], points[i]);
+        const Vector2 before =
+            first ? Normal(points[0], points[1]) : Normal(points[(i + count - 1) % count], points[i]);
         const Vector2 after = last ? before : Normal(points[i], points[(i + 1) % count]);
         Vector2 miter = before + after;
         float length = miter.Length();

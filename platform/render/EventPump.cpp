@@ -34,14 +34,25 @@ void EventPump::Pump() {
             } else if (event.type == SDL_WINDOWEVENT) {
                 if (window == nullptr || event.window.windowID != windowId) continue;
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: _runtime.Quit(); break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        _runtime.Quit();
+                        break;
                     case SDL_WINDOWEVENT_HIDDEN:
-                    case SDL_WINDOWEVENT_MINIMIZED: _runtime.SetPaused(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        _runtime.SetPaused(true);
+                        break;
                     case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_RESTORED: _runtime.SetPaused(false); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: _input.InjectFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: _input.InjectFocus(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        _runtime.SetPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        _input.InjectFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        _input.InjectFocus(false);
+                        break;
+                    default:
+                        break;
                 }
             } else {
                 _input.Feed(event, pixelScale);

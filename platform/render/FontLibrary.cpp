@@ -17,13 +17,15 @@ namespace {
 constexpr std::size_t MaxFaces = 48;
 
 std::size_t CodePoints(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
-                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
 
-std::filesystem::path FontLibrary::DefaultFontFile() { return std::filesystem::path(TIDEWELL_FONT_DIR) / "DejaVuSans.ttf"; }
+std::filesystem::path FontLibrary::DefaultFontFile() {
+    return std::filesystem::path(TIDEWELL_FONT_DIR) / "DejaVuSans.ttf";
+}
 
 FontLibrary::FontLibrary(std::filesystem::path fontFile) {
     auto bytes = Engine::Files::ReadBytes(fontFile);

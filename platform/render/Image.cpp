@@ -30,7 +30,9 @@ SDL_RWops* StringStream(std::string& out) {
     if (stream == nullptr) return nullptr;
     stream->type = SDL_RWOPS_UNKNOWN;
     stream->hidden.unknown.data1 = &out;
-    stream->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
     stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
         const auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
         return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? size : -1;
@@ -52,8 +54,8 @@ SDL_RWops* StringStream(std::string& out) {
 Engine::FileStatus Image::SavePng(const std::filesystem::path& file) const {
     if (Empty()) return Engine::FileStatus::Failure("No pixels to save to " + file.string());
     // Color32 is r, g, b, a in memory: SDL's ABGR8888 on a little-endian machine, RGBA32 everywhere.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(_pixels.data()), _width, _height,
-                                                              32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(_pixels.data()), _width, _height, 32,
+                                                              _width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return Engine::FileStatus::Failure(std::string("Cannot save an image: ") + SDL_GetError());
     std::string png;
     SDL_RWops* stream = StringStream(png);
@@ -65,10 +67,12 @@ Engine::FileStatus Image::SavePng(const std::filesystem::path& file) const {
 
 Engine::FileResult<Image> Image::Load(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) return Engine::FileStatus::Failure("Cannot read the picture " + file.string() + ": " + IMG_GetError());
+    if (loaded == nullptr)
+        return Engine::FileStatus::Failure("Cannot read the picture " + file.string() + ": " + IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (rgba == nullptr) return Engine::FileStatus::Failure("Cannot convert the picture " + file.string() + ": " + SDL_GetError());
+    if (rgba == nullptr)
+        return Engine::FileStatus::Failure("Cannot convert the picture " + file.string() + ": " + SDL_GetError());
     std::vector<Color32> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;

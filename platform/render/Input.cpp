@@ -10,10 +10,14 @@ namespace {
 
 std::optional<PointerButton> FromSdlButton(std::uint8_t button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return PointerButton::Left;
-        case SDL_BUTTON_RIGHT: return PointerButton::Right;
-        case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
-        default: return std::nullopt;
+        case SDL_BUTTON_LEFT:
+            return PointerButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return PointerButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return PointerButton::Middle;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -58,9 +62,13 @@ void Input::InjectClick(Vector2 position) {
     InjectPointerUp(position);
 }
 
-void Input::InjectWheel(Vector2 delta) { _injected.push_back({Raw::Type::Wheel, delta, PointerButton::Left, Key::Unknown, {}, false}); }
+void Input::InjectWheel(Vector2 delta) {
+    _injected.push_back({Raw::Type::Wheel, delta, PointerButton::Left, Key::Unknown, {}, false});
+}
 
-void Input::InjectKeyDown(Key key) { _injected.push_back({Raw::Type::KeyDown, {}, PointerButton::Left, key, {}, false}); }
+void Input::InjectKeyDown(Key key) {
+    _injected.push_back({Raw::Type::KeyDown, {}, PointerButton::Left, key, {}, false});
+}
 
 void Input::InjectKeyUp(Key key) { _injected.push_back({Raw::Type::KeyUp, {}, PointerButton::Left, key, {}, false}); }
 
@@ -156,12 +164,21 @@ void Input::Feed(const SDL_Event& event, Vector2 pixelScale) {
             return;
         }
         case SDL_MOUSEMOTION:
-            Apply({Raw::Type::Move, scaled(event.motion.x, event.motion.y), PointerButton::Left, Key::Unknown, {}, false});
+            Apply({Raw::Type::Move,
+                   scaled(event.motion.x, event.motion.y),
+                   PointerButton::Left,
+                   Key::Unknown,
+                   {},
+                   false});
             return;
         case SDL_MOUSEWHEEL: {
             const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            Apply({Raw::Type::Wheel, {event.wheel.preciseX * sign, event.wheel.preciseY * sign}, PointerButton::Left,
-                   Key::Unknown, {}, false});
+            Apply({Raw::Type::Wheel,
+                   {event.wheel.preciseX * sign, event.wheel.preciseY * sign},
+                   PointerButton::Left,
+                   Key::Unknown,
+                   {},
+                   false});
             return;
         }
         case SDL_KEYDOWN:

@@ -10,7 +10,8 @@ void LineRenderer::Submit(DrawContext& context) {
     std::vector<Vector2> screen;
     screen.reserve(_points.size());
     for (Vector2 point : _points) {
-        const Engine::Vector3 world = _worldSpace ? Engine::Vector3{point.x, point.y, 0} : node.TransformPoint({point.x, point.y, 0});
+        const Engine::Vector3 world =
+            _worldSpace ? Engine::Vector3{point.x, point.y, 0} : node.TransformPoint({point.x, point.y, 0});
         screen.push_back(context.camera.WorldToScreen(world));
     }
     const float pixels = context.camera.PixelsPerUnit();

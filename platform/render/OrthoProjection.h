@@ -11,7 +11,7 @@
 namespace Render {
 
 struct OrthoProjection {
-    Vector2 position;             // the world point at the viewport's centre
+    Vector2 position;  // the world point at the viewport's centre
     float orthographicSize = 5;
     Rect viewport{0, 0, 1, 1};
     int targetWidth = 720;

@@ -14,7 +14,7 @@ namespace {
 
 enum class Shape { RoundedRect, Circle, Diamond, Star, Hexagon, Triangle, Octagon, Shield, Capsule };
 
-constexpr std::array SquareShapes = {Shape::RoundedRect, Shape::Circle,  Shape::Diamond, Shape::Star,
+constexpr std::array SquareShapes = {Shape::RoundedRect, Shape::Circle,   Shape::Diamond, Shape::Star,
                                      Shape::Hexagon,     Shape::Triangle, Shape::Octagon, Shape::Shield};
 
 struct Point {
@@ -81,7 +81,7 @@ float Polygon(float px, float py, const std::vector<Point>& points) {
         const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
         const float bx = wx - ex * t, by = wy - ey * t;
         distance = std::min(distance, bx * bx + by * by);
-        const bool c1 = py >= points[i].y, c2 = py < points[j].y, c3 = ex * wy > ey * wx;
+        const bool c1 = py >= points[i].y, c2 = py<points[j].y, c3 = ex * wy> ey * wx;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
     }
     return sign * std::sqrt(distance);
@@ -105,11 +105,10 @@ struct Sizes {
 };
 
 constexpr Sizes SizeWords[] = {
-    {"background", {720, 1280}}, {"backdrop", {720, 1280}}, {"bg", {720, 1280}},
-    {"window", {512, 384}},      {"panel", {512, 384}},     {"popup", {512, 384}}, {"frame", {512, 384}},
-    {"button", {256, 96}},       {"btn", {256, 96}},
-    {"bar", {256, 32}},          {"slider", {256, 32}},     {"progress", {256, 32}}, {"strip", {256, 32}},
-    {"tile", {120, 120}},        {"cell", {120, 120}},      {"chip", {120, 120}},
+    {"background", {720, 1280}}, {"backdrop", {720, 1280}}, {"bg", {720, 1280}},   {"window", {512, 384}},
+    {"panel", {512, 384}},       {"popup", {512, 384}},     {"frame", {512, 384}}, {"button", {256, 96}},
+    {"btn", {256, 96}},          {"bar", {256, 32}},        {"slider", {256, 32}}, {"progress", {256, 32}},
+    {"strip", {256, 32}},        {"tile", {120, 120}},      {"cell", {120, 120}},  {"chip", {120, 120}},
 };
 
 bool Matches(const std::string& word, std::string_view key) {
@@ -142,21 +141,33 @@ bool Pointed(Shape shape) { return shape == Shape::Diamond || shape == Shape::St
 class ShapeOutline {
 public:
     ShapeOutline(Shape shape, int width, int height)
-        : _shape(shape),
-          _halfWidth(static_cast<float>(width) / 2 - 1),
-          _halfHeight(static_cast<float>(height) / 2 - 1),
+        : _shape(shape), _halfWidth(static_cast<float>(width) / 2 - 1), _halfHeight(static_cast<float>(height) / 2 - 1),
           _half(std::min(_halfWidth, _halfHeight)) {
         switch (shape) {
-            case Shape::Diamond: _polygon = {{0, -_halfHeight}, {_halfWidth, 0}, {0, _halfHeight}, {-_halfWidth, 0}}; break;
-            case Shape::Star: _polygon = Regular(5, _half, -90, _half * 0.5f); break;
-            case Shape::Hexagon: _polygon = Regular(6, _half, 0); break;
-            case Shape::Triangle: _polygon = {{0, -_halfHeight}, {_halfWidth, _halfHeight}, {-_halfWidth, _halfHeight}}; break;
-            case Shape::Octagon: _polygon = Regular(8, _half, 22.5f); break;
-            case Shape::Shield:
-                _polygon = {{-_halfWidth, -_halfHeight}, {_halfWidth, -_halfHeight}, {_halfWidth, _halfHeight * 0.2f},
-                            {0, _halfHeight}, {-_halfWidth, _halfHeight * 0.2f}};
+            case Shape::Diamond:
+                _polygon = {{0, -_halfHeight}, {_halfWidth, 0}, {0, _halfHeight}, {-_halfWidth, 0}};
                 break;
-            default: break;
+            case Shape::Star:
+                _polygon = Regular(5, _half, -90, _half * 0.5f);
+                break;
+            case Shape::Hexagon:
+                _polygon = Regular(6, _half, 0);
+                break;
+            case Shape::Triangle:
+                _polygon = {{0, -_halfHeight}, {_halfWidth, _halfHeight}, {-_halfWidth, _halfHeight}};
+                break;
+            case Shape::Octagon:
+                _polygon = Regular(8, _half, 22.5f);
+                break;
+            case Shape::Shield:
+                _polygon = {{-_halfWidth, -_halfHeight},
+                            {_halfWidth, -_halfHeight},
+                            {_halfWidth, _halfHeight * 0.2f},
+                            {0, _halfHeight},
+                            {-_halfWidth, _halfHeight * 0.2f}};
+                break;
+            default:
+                break;
         }
     }
 
@@ -165,10 +176,14 @@ public:
 
     float Distance(float px, float py) const {
         switch (_shape) {
-            case Shape::RoundedRect: return RoundedBox(px, py, _halfWidth, _halfHeight, _half * 0.25f);
-            case Shape::Capsule: return RoundedBox(px, py, _halfWidth, _halfHeight, _half);
-            case Shape::Circle: return Length(px, py) - _half;
-            default: return Polygon(px, py, _polygon);
+            case Shape::RoundedRect:
+                return RoundedBox(px, py, _halfWidth, _halfHeight, _half * 0.25f);
+            case Shape::Capsule:
+                return RoundedBox(px, py, _halfWidth, _halfHeight, _half);
+            case Shape::Circle:
+                return Length(px, py) - _half;
+            default:
+                return Polygon(px, py, _polygon);
         }
     }
 
@@ -192,9 +207,10 @@ void PaintShape(Texture& texture, const Look& look, const ShapeOutline& outline)
                 return static_cast<std::uint8_t>(std::lround(a + (b - a) * inner));
             };
             // Transparent pixels keep the outline's colour, so filtering never darkens the edge.
-            texture.SetPixel(x, y, {mix(look.outline.r, look.fill.r), mix(look.outline.g, look.fill.g),
-                                    mix(look.outline.b, look.fill.b),
-                                    static_cast<std::uint8_t>(std::lround(coverage * 255))});
+            texture.SetPixel(
+                x, y,
+                {mix(look.outline.r, look.fill.r), mix(look.outline.g, look.fill.g), mix(look.outline.b, look.fill.b),
+                 static_cast<std::uint8_t>(std::lround(coverage * 255))});
         }
     }
 }
@@ -215,7 +231,8 @@ FittedLabel FitLabel(std::vector<std::string> lines, const Look& look, const Sha
         for (; fitted > 6; --fitted) {
             float widest = 0;
             for (const auto& line : candidate) widest = std::max(widest, fonts.Width(line, fitted));
-            if (widest <= room && fonts.GetMetrics(fitted).lineHeight * static_cast<float>(candidate.size()) <= roomHigh)
+            if (widest <= room &&
+                fonts.GetMetrics(fitted).lineHeight * static_cast<float>(candidate.size()) <= roomHigh)
                 break;
         }
         return fitted;
@@ -321,7 +338,8 @@ std::vector<std::string> PlaceholderArt::Label(std::string_view name) {
     std::string initials;
     for (std::size_t i = 1; i < words.size() && i <= 4; ++i) {
         const std::string& word = words[i];
-        const bool number = std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        const bool number =
+            std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
         initials += number ? word : Capitalised(Prefix(word, 1));
     }
     return {Capitalised(Prefix(words[0], 8)), initials};

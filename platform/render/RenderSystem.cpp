@@ -99,15 +99,15 @@ void RenderSystem::RenderFrame() {
 
 void RenderSystem::OnRenderPhase() {
     switch (_renderer.Target()) {
-    case RenderTarget::Window:
-        if (!_runtime.IsPaused()) RenderFrame();
-        break;
-    case RenderTarget::Offscreen:
-    case RenderTarget::Null:
-        // Nobody looks at these pixels until a capture, which draws for itself.
-        if (_drawEveryFrame) RenderFrame();
-        else BuildList(_renderer);
-        break;
+        case RenderTarget::Window:
+            if (!_runtime.IsPaused()) RenderFrame();
+            break;
+        case RenderTarget::Offscreen:
+        case RenderTarget::Null:
+            // Nobody looks at these pixels until a capture, which draws for itself.
+            if (_drawEveryFrame) RenderFrame();
+            else BuildList(_renderer);
+            break;
     }
 }
 

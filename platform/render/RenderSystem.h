@@ -39,9 +39,9 @@ class RenderSystem {
 public:
     struct Frame {
         DrawList& list;
-        int width;            // target pixels
+        int width;  // target pixels
         int height;
-        Camera* mainCamera;   // may be null
+        Camera* mainCamera;  // may be null
         FontLibrary& fonts;
         SpriteLibrary* sprites;  // may be null
     };

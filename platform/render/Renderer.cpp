@@ -36,9 +36,12 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 const char* ToString(RenderTarget target) {
     switch (target) {
-        case RenderTarget::Window: return "window";
-        case RenderTarget::Offscreen: return "offscreen";
-        case RenderTarget::Null: return "null";
+        case RenderTarget::Window:
+            return "window";
+        case RenderTarget::Offscreen:
+            return "offscreen";
+        case RenderTarget::Null:
+            return "null";
     }
     return "?";
 }
@@ -150,7 +153,8 @@ void Renderer::Resize(int width, int height) {
 
 void Renderer::SetFullscreen(bool fullscreen) {
     if (_window != nullptr && SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Engine::Log::Warning("The window cannot change to {0}: {1}", fullscreen ? "full screen" : "windowed", SDL_GetError());
+        Engine::Log::Warning("The window cannot change to {0}: {1}", fullscreen ? "full screen" : "windowed",
+                             SDL_GetError());
         return;
     }
     _fullscreen = fullscreen;
@@ -303,8 +307,8 @@ void Renderer::DrawText(const TextDraw& text) {
         const Vector2 offset{blockTopLeft.x + (blockWidth - lines[i].width) * alignment,
                              blockTopLeft.y + lineHeight * static_cast<float>(i)};
         const Vector2 size{lines[i].width, static_cast<float>(lines[i].texture->Height()) * scale};
-        DrawTexture(lines[i].texture, {}, text.position + offset, size, {-offset.x, -offset.y}, text.angle, false, false,
-                    text.color);
+        DrawTexture(lines[i].texture, {}, text.position + offset, size, {-offset.x, -offset.y}, text.angle, false,
+                    false, text.color);
     }
 }
 

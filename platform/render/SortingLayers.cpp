@@ -49,7 +49,9 @@ int SortingLayers::IdOf(std::string_view name) {
     return DefaultId;
 }
 
-const std::string& SortingLayers::NameOf(int id) { return Layers().names[static_cast<std::size_t>(Known(id) ? id : 0)]; }
+const std::string& SortingLayers::NameOf(int id) {
+    return Layers().names[static_cast<std::size_t>(Known(id) ? id : 0)];
+}
 
 int SortingLayers::Rank(int id) { return Layers().ranks[static_cast<std::size_t>(Known(id) ? id : 0)]; }
 

@@ -5,8 +5,8 @@
 namespace Render {
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, PixelRect rect, Vector2 pivot, float pixelsPerUnit, std::string name)
-    : _texture(std::move(texture)), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : DefaultPixelsPerUnit),
-      _name(std::move(name)) {
+    : _texture(std::move(texture)), _pivot(pivot),
+      _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : DefaultPixelsPerUnit), _name(std::move(name)) {
     if (!_texture) throw std::invalid_argument("A sprite needs a texture");
     _rect = rect.Intersect({0, 0, _texture->Width(), _texture->Height()});
 }

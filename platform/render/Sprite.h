@@ -29,7 +29,9 @@ public:
     const PixelRect& TextureRect() const { return _rect; }
     Vector2 Pivot() const { return _pivot; }
     // The pivot in pixels from the rectangle's bottom-left corner.
-    Vector2 PivotPixels() const { return {_pivot.x * static_cast<float>(_rect.width), _pivot.y * static_cast<float>(_rect.height)}; }
+    Vector2 PivotPixels() const {
+        return {_pivot.x * static_cast<float>(_rect.width), _pivot.y * static_cast<float>(_rect.height)};
+    }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     // In pixels, and in world units.
     Vector2 PixelSize() const { return {static_cast<float>(_rect.width), static_cast<float>(_rect.height)}; }

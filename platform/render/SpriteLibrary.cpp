@@ -36,7 +36,8 @@ SpritePtr SpriteLibrary::Get(std::string_view name) {
         Engine::Log::Warning("Sprite name \"{0}\" is not a file name; it is drawn as a placeholder", key);
     }
     const bool placeholder = !sprite;
-    if (placeholder) sprite = Sprite::FromTexture(PlaceholderArt::Draw(name, PlaceholderArt::SizeFor(name), _fonts), key);
+    if (placeholder)
+        sprite = Sprite::FromTexture(PlaceholderArt::Draw(name, PlaceholderArt::SizeFor(name), _fonts), key);
     _sprites.emplace(key, sprite);
     _placeholders[key] = placeholder;
     return sprite;

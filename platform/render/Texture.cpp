@@ -57,9 +57,11 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
 
 Engine::FileResult<std::shared_ptr<Texture>> Texture::Load(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) return Engine::FileStatus::Failure("Cannot read the picture " + file.string() + ": " + IMG_GetError());
+    if (loaded == nullptr)
+        return Engine::FileStatus::Failure("Cannot read the picture " + file.string() + ": " + IMG_GetError());
     auto texture = Adopt(loaded);
-    if (!texture) return Engine::FileStatus::Failure("Cannot convert the picture " + file.string() + ": " + SDL_GetError());
+    if (!texture)
+        return Engine::FileStatus::Failure("Cannot convert the picture " + file.string() + ": " + SDL_GetError());
     return texture;
 }
 
@@ -70,8 +72,8 @@ int Texture::Height() const { return _surface->h; }
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return {0, 0, 0, 0};
     const std::uint32_t argb = PixelRow(_surface, y)[x];
-    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb),
-            static_cast<std::uint8_t>(argb >> 24)};
+    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+            static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
 }
 
 void Texture::SetPixel(int x, int y, Color32 color) {
@@ -102,7 +104,8 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* device, const std::shared_ptr<
             SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, Width(), Height());
         if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, _surface->pixels, _surface->pitch) != 0) {
             if (texture != nullptr) SDL_DestroyTexture(texture);
-            if (!_uploadFailed) Engine::Log::Error("Cannot upload a {0}x{1} texture: {2}", Width(), Height(), SDL_GetError());
+            if (!_uploadFailed)
+                Engine::Log::Error("Cannot upload a {0}x{1} texture: {2}", Width(), Height(), SDL_GetError());
             _uploadFailed = true;
             return nullptr;
         }

@@ -61,11 +61,11 @@ private:
         float right = 0;
     };
 
-    float SizeOf(const Run& run) const { return run.size.relative ? _settings.fontSize * run.size.value : run.size.value; }
-    int PixelSize(float size) const { return Render::FontLibrary::ClampSize(size * _scale); }
-    float Measure(std::string_view text, float size) {
-        return _fonts.Width(text, PixelSize(size)) / _scale;
+    float SizeOf(const Run& run) const {
+        return run.size.relative ? _settings.fontSize * run.size.value : run.size.value;
     }
+    int PixelSize(float size) const { return Render::FontLibrary::ClampSize(size * _scale); }
+    float Measure(std::string_view text, float size) { return _fonts.Width(text, PixelSize(size)) / _scale; }
     Render::FontLibrary::Metrics MetricsOf(float size) {
         auto metrics = _fonts.GetMetrics(PixelSize(size));
         return {metrics.ascent / _scale, metrics.descent / _scale, metrics.lineHeight / _scale};

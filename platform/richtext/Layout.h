@@ -29,8 +29,8 @@ namespace RichText {
 enum class VerticalAlign { Top, Middle, Bottom };
 
 struct LayoutSettings {
-    float width = 0;     // 0: no limit
-    float height = 0;    // 0: the block's own height
+    float width = 0;   // 0: no limit
+    float height = 0;  // 0: the block's own height
     float fontSize = 36;
     Render::Color color = Render::Color::White();
     Render::TextAlign align = Render::TextAlign::Left;
@@ -48,9 +48,9 @@ struct PlacedRun {
     std::string sprite;
     Render::Vector2 position;  // top-left of its box
     Render::Vector2 size;
-    float fontSize = 0;        // label units
-    float ascent = 0;          // baseline below the top
-    Render::Color color;       // final: colour and alpha applied
+    float fontSize = 0;   // label units
+    float ascent = 0;     // baseline below the top
+    Render::Color color;  // final: colour and alpha applied
     int line = 0;
 };
 

@@ -15,7 +15,8 @@ constexpr int MaxStyleDepth = 8;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
 }
 
@@ -90,7 +91,9 @@ std::optional<std::string_view> Attribute(std::string_view attributes, std::stri
     while (at < attributes.size()) {
         while (at < attributes.size() && std::isspace(static_cast<unsigned char>(attributes[at]))) ++at;
         const std::size_t keyStart = at;
-        while (at < attributes.size() && attributes[at] != '=' && !std::isspace(static_cast<unsigned char>(attributes[at]))) ++at;
+        while (at < attributes.size() && attributes[at] != '=' &&
+               !std::isspace(static_cast<unsigned char>(attributes[at])))
+            ++at;
         const std::string_view key = attributes.substr(keyStart, at - keyStart);
         if (at >= attributes.size() || attributes[at] != '=') {
             if (key.empty()) break;
@@ -160,7 +163,9 @@ private:
             return Close(name, depth);
         }
         std::size_t nameEnd = 0;
-        while (nameEnd < body.size() && body[nameEnd] != '=' && !std::isspace(static_cast<unsigned char>(body[nameEnd]))) ++nameEnd;
+        while (nameEnd < body.size() && body[nameEnd] != '=' &&
+               !std::isspace(static_cast<unsigned char>(body[nameEnd])))
+            ++nameEnd;
         const std::string name = Lower(body.substr(0, nameEnd));
         const std::string_view rest = body.substr(nameEnd);
         const bool hasValue = !rest.empty() && rest.front() == '=';

@@ -32,10 +32,11 @@ void RichTextRenderer::Submit(Render::DrawContext& context) {
     const float width = settings.width > 0 ? settings.width : layout.size.x;
     const float height = settings.height > 0 ? settings.height : layout.size.y;
     const Render::Vector2 pivot{_pivot.x * width, (1 - _pivot.y) * height};
-    const Render::Transform2D transform = Render::Transform2D::Translation(context.camera.WorldToScreen(node.WorldPosition())) *
-                                          Render::Transform2D::Rotation(-node.WorldRotation()) *
-                                          Render::Transform2D::Scaling({pixelsPerUnit * scale.x, pixelsPerUnit * scale.y}) *
-                                          Render::Transform2D::Translation({-pivot.x, -pivot.y});
+    const Render::Transform2D transform =
+        Render::Transform2D::Translation(context.camera.WorldToScreen(node.WorldPosition())) *
+        Render::Transform2D::Rotation(-node.WorldRotation()) *
+        Render::Transform2D::Scaling({pixelsPerUnit * scale.x, pixelsPerUnit * scale.y}) *
+        Render::Transform2D::Translation({-pivot.x, -pivot.y});
     RichText::Draw(context.list, Order(), layout, transform, context.sprites);
 }
 

@@ -27,12 +27,12 @@ struct Run {
     enum class Kind { Text, Sprite, LineBreak };
 
     Kind kind = Kind::Text;
-    std::string text;    // Text: what shows
-    std::string sprite;  // Sprite: the sprite's name
-    std::optional<Render::Color> color;   // none: the label's colour
-    std::optional<float> alpha;           // from <alpha=#xx>; multiplies the colour's alpha
+    std::string text;                    // Text: what shows
+    std::string sprite;                  // Sprite: the sprite's name
+    std::optional<Render::Color> color;  // none: the label's colour
+    std::optional<float> alpha;          // from <alpha=#xx>; multiplies the colour's alpha
     Size size;
-    std::optional<Position> position;     // the run starts there
+    std::optional<Position> position;        // the run starts there
     std::optional<Render::TextAlign> align;  // none: the label's alignment
 
     friend bool operator==(const Run&, const Run&) = default;

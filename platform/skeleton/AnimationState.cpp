@@ -295,7 +295,9 @@ void AnimationState::AdvanceEntry(const std::shared_ptr<TrackEntry>& entry, doub
 
 bool AnimationState::Apply(Rig& rig) {
     if (!_data || &rig.Data() != _data.get()) {
-        if (_data) Engine::Log::Error("Skeleton {0}: a rig of {1} cannot be posed by its animations", _data->Name, rig.Data().Name);
+        if (_data)
+            Engine::Log::Error("Skeleton {0}: a rig of {1} cannot be posed by its animations", _data->Name,
+                               rig.Data().Name);
         return false;
     }
     bool applied = false;

@@ -7,7 +7,8 @@
 
 namespace Skeleton {
 
-BoneFollower::BoneFollower(SkeletonAnimation& skeleton, std::string bone) : _skeleton(skeleton), _bone(std::move(bone)) {}
+BoneFollower::BoneFollower(SkeletonAnimation& skeleton, std::string bone)
+    : _skeleton(skeleton), _bone(std::move(bone)) {}
 
 bool BoneFollower::Follow() {
     SkeletonAnimation* skeleton = _skeleton.Get();

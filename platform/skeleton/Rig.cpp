@@ -89,7 +89,8 @@ void Rig::UpdateWorldTransform() {
     const Render::Transform2D root = Render::Transform2D::Scaling({_flipX ? -1.0f : 1.0f, 1.0f});
     // Parents come before their children in the data, so one pass suffices.
     for (auto& bone : _bones) {
-        const Render::Transform2D& parent = bone._parent >= 0 ? _bones[static_cast<std::size_t>(bone._parent)]._world : root;
+        const Render::Transform2D& parent =
+            bone._parent >= 0 ? _bones[static_cast<std::size_t>(bone._parent)]._world : root;
         bone._world = parent * LocalTransform(bone._local);
     }
 }

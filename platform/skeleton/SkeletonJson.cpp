@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace Skeleton {
@@ -188,8 +188,8 @@ private:
                 parent = found->Index;
             }
             if (!Finite({bone.X, bone.Y, bone.Rotation, bone.ScaleX, bone.ScaleY}, where)) return false;
-            _data.Bones.push_back({bone.Name, static_cast<int>(i), parent,
-                                   {bone.X, bone.Y, bone.Rotation, bone.ScaleX, bone.ScaleY}});
+            _data.Bones.push_back(
+                {bone.Name, static_cast<int>(i), parent, {bone.X, bone.Y, bone.Rotation, bone.ScaleX, bone.ScaleY}});
         }
         return true;
     }
@@ -255,8 +255,8 @@ private:
             const std::string here = where + ".bones." + boneName;
             const BoneData* bone = _data.FindBone(boneName);
             if (bone == nullptr) return Fail(here, "unknown bone");
-            if (!CheckTimes(keys.Translate, here + ".translate", last) || !CheckTimes(keys.Rotate, here + ".rotate", last) ||
-                !CheckTimes(keys.Scale, here + ".scale", last)) {
+            if (!CheckTimes(keys.Translate, here + ".translate", last) ||
+                !CheckTimes(keys.Rotate, here + ".rotate", last) || !CheckTimes(keys.Scale, here + ".scale", last)) {
                 return false;
             }
             BoneTimeline timeline;
@@ -279,7 +279,8 @@ private:
             const std::string here = where + ".slots." + slotName;
             const SlotData* slot = _data.FindSlot(slotName);
             if (slot == nullptr) return Fail(here, "unknown slot");
-            if (!CheckTimes(keys.Color, here + ".color", last) || !CheckTimes(keys.Attachment, here + ".attachment", last)) {
+            if (!CheckTimes(keys.Color, here + ".color", last) ||
+                !CheckTimes(keys.Attachment, here + ".attachment", last)) {
                 return false;
             }
             SlotTimeline timeline;
@@ -304,7 +305,8 @@ private:
             animation.Events.push_back(std::move(firing));
         }
         if (record.Duration) {
-            if (!std::isfinite(*record.Duration) || *record.Duration < 0) return Fail(where + ".duration", "must be 0 or more");
+            if (!std::isfinite(*record.Duration) || *record.Duration < 0)
+                return Fail(where + ".duration", "must be 0 or more");
             if (last > *record.Duration) return Fail(where, "a key lies after the duration");
             animation.Duration = *record.Duration;
         } else {

@@ -13,13 +13,9 @@ float NonNegative(float value) { return std::isfinite(value) && value > 0 ? valu
 
 TrackEntry::TrackEntry(std::shared_ptr<const SkeletonData> data, const Animation* animation,
                        std::unique_ptr<Animation> placeholder, int track, bool loop, float mixDuration)
-    : _data(std::move(data)),
-      _placeholder(std::move(placeholder)),
-      _animation(animation != nullptr ? animation : _placeholder.get()),
-      _track(track),
-      _loop(loop),
-      _mixDuration(NonNegative(mixDuration)),
-      _animationEnd(_animation->Duration) {}
+    : _data(std::move(data)), _placeholder(std::move(placeholder)),
+      _animation(animation != nullptr ? animation : _placeholder.get()), _track(track), _loop(loop),
+      _mixDuration(NonNegative(mixDuration)), _animationEnd(_animation->Duration) {}
 
 void TrackEntry::SetTimeScale(float scale) { _timeScale = NonNegative(scale); }
 void TrackEntry::SetTrackTime(float time) { _trackTime = NonNegative(time); }

@@ -34,7 +34,8 @@ int Statement::Index(std::string_view name) const {
 }
 
 void Statement::Check(int code) const {
-    if (code != SQLITE_OK) throw DatabaseError(std::string("Unable to bind value: ") + sqlite3_errmsg(_database->Handle()));
+    if (code != SQLITE_OK)
+        throw DatabaseError(std::string("Unable to bind value: ") + sqlite3_errmsg(_database->Handle()));
 }
 
 Statement& Statement::Bind(std::string_view name, std::string_view text) {
@@ -69,8 +70,7 @@ bool Statement::Step() {
 }
 
 void Statement::Run() {
-    while (Step()) {
-    }
+    while (Step()) {}
     sqlite3_reset(_statement);
 }
 

@@ -44,7 +44,8 @@ Handle AxisTween(Node& node, VectorGetter get, VectorSetter set, float Vector3::
 
 Handle MoveLocal(Node& node, Vector3 to, double seconds) {
     Node* n = &node;
-    return Targeted(node, [n] { return n->LocalPosition(); }, [n](Vector3 p) { n->SetLocalPosition(p); }, to, seconds);
+    return Targeted(
+        node, [n] { return n->LocalPosition(); }, [n](Vector3 p) { n->SetLocalPosition(p); }, to, seconds);
 }
 
 Handle MoveLocalX(Node& node, float x, double seconds) {
@@ -57,7 +58,8 @@ Handle MoveLocalY(Node& node, float y, double seconds) {
 
 Handle Move(Node& node, Vector3 to, double seconds) {
     Node* n = &node;
-    return Targeted(node, [n] { return n->WorldPosition(); }, [n](Vector3 p) { n->SetWorldPosition(p); }, to, seconds);
+    return Targeted(
+        node, [n] { return n->WorldPosition(); }, [n](Vector3 p) { n->SetWorldPosition(p); }, to, seconds);
 }
 
 Handle MoveX(Node& node, float x, double seconds) {
@@ -72,7 +74,8 @@ Handle Scale(Node& node, float to, double seconds) { return Scale(node, Vector3{
 
 Handle Scale(Node& node, Vector3 to, double seconds) {
     Node* n = &node;
-    return Targeted(node, [n] { return n->LocalScale(); }, [n](Vector3 s) { n->SetLocalScale(s); }, to, seconds);
+    return Targeted(
+        node, [n] { return n->LocalScale(); }, [n](Vector3 s) { n->SetLocalScale(s); }, to, seconds);
 }
 
 Handle ScaleX(Node& node, float x, double seconds) {

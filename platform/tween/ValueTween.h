@@ -82,8 +82,8 @@ private:
 
 // A tween of the value getter() reads, to end over seconds; see above.
 template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter&>>>
-    requires std::invocable<Setter&, T>
-Handle To(Getter getter, Setter setter, std::type_identity_t<T> end, double seconds) {
+requires std::invocable<Setter&, T> Handle To(Getter getter, Setter setter, std::type_identity_t<T> end,
+                                              double seconds) {
     return TweenManager::Require().Add(std::make_unique<ValueTween<T>>(
         std::function<T()>(std::move(getter)), std::function<void(T)>(std::move(setter)), std::move(end), seconds));
 }

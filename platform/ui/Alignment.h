@@ -19,8 +19,12 @@ JSON_ENUM_NAMES(Alignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, Middl
                 LowerCenter, LowerRight)
 
 // 0 left, 0.5 centre, 1 right.
-constexpr float HorizontalFraction(Alignment alignment) { return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f; }
+constexpr float HorizontalFraction(Alignment alignment) {
+    return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f;
+}
 // 0 top, 0.5 middle, 1 bottom.
-constexpr float VerticalFraction(Alignment alignment) { return static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f; }
+constexpr float VerticalFraction(Alignment alignment) {
+    return static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f;
+}
 
 }  // namespace UI

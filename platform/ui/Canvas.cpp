@@ -86,7 +86,8 @@ std::vector<Canvas*> Canvas::All() { return EnabledCanvases(); }
 Render::Camera* Canvas::WorldCamera() const {
     if (!_camera && !_cameraPath.empty()) {
         if (Engine::Runtime* runtime = Engine::Runtime::Current()) {
-            if (Engine::Node* node = runtime->Scenes().Find(_cameraPath)) _camera = node->GetComponent<Render::Camera>();
+            if (Engine::Node* node = runtime->Scenes().Find(_cameraPath))
+                _camera = node->GetComponent<Render::Camera>();
         }
     }
     return _camera.Get();

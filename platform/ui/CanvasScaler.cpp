@@ -18,16 +18,22 @@ float CanvasScaler::ScaleFor(Render::Vector2 screen, Render::Vector2 reference, 
             const float logHeight = std::log2(heightRatio);
             return std::pow(2.0f, logWidth + (logHeight - logWidth) * match);
         }
-        case ScreenMatchMode::Expand: return std::min(widthRatio, heightRatio);
-        case ScreenMatchMode::Shrink: return std::max(widthRatio, heightRatio);
+        case ScreenMatchMode::Expand:
+            return std::min(widthRatio, heightRatio);
+        case ScreenMatchMode::Shrink:
+            return std::max(widthRatio, heightRatio);
     }
     return 0;
 }
 
 void CanvasScaler::Handle() {
     switch (_scaleMode) {
-        case ScaleMode::ConstantPixelSize: HandleConstantPixelSize(); return;
-        case ScaleMode::ScaleWithScreenSize: HandleScaleWithScreenSize(); return;
+        case ScaleMode::ConstantPixelSize:
+            HandleConstantPixelSize();
+            return;
+        case ScaleMode::ScaleWithScreenSize:
+            HandleScaleWithScreenSize();
+            return;
     }
 }
 

@@ -32,7 +32,8 @@ void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
     if (fit == FitMode::Unconstrained) return;
     _tracker.Add(this, *rect, axis == 0 ? DrivenProperties::SizeDeltaX : DrivenProperties::SizeDeltaY);
     const Axis which = axis == 0 ? Axis::Horizontal : Axis::Vertical;
-    const float size = fit == FitMode::MinSize ? LayoutUtility::MinSize(*rect, which) : LayoutUtility::PreferredSize(*rect, which);
+    const float size =
+        fit == FitMode::MinSize ? LayoutUtility::MinSize(*rect, which) : LayoutUtility::PreferredSize(*rect, which);
     rect->SetSizeWithCurrentAnchors(which, size);
 }
 

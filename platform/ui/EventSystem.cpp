@@ -89,7 +89,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Render::Vector2 screen) const
         canvas->UpdateLayout();
         detail::RaycastCanvas(*canvas, screen, hits);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.Above(b); });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return a.Above(b); });
     return hits;
 }
 
@@ -122,7 +123,9 @@ void EventSystem::Process() {
 void EventSystem::Route(const Render::PointerEvent& event, int pointerId) {
     if (event.button != Render::PointerButton::Left) return;
     switch (event.type) {
-        case Render::PointerEvent::Type::Down: Down(event.position, pointerId); break;
+        case Render::PointerEvent::Type::Down:
+            Down(event.position, pointerId);
+            break;
         case Render::PointerEvent::Type::Move:
             if (_pressed && _pointer.pointerId == pointerId) Move(event.position);
             break;
@@ -157,7 +160,8 @@ void EventSystem::Down(Render::Vector2 position, int pointerId) {
     // The selection follows the press: the selectable under it, or nothing.
     SetSelected(HandlerNode<ISelectHandler>(over.Get()));
 
-    Engine::Node* pressed = ExecuteHierarchy<IPointerDownHandler>(over.Get(), [this](IPointerDownHandler& h) { h.OnPointerDown(_pointer); });
+    Engine::Node* pressed = ExecuteHierarchy<IPointerDownHandler>(
+        over.Get(), [this](IPointerDownHandler& h) { h.OnPointerDown(_pointer); });
     if (pressed == nullptr) pressed = HandlerNode<IPointerClickHandler>(over.Get());
     _pointer.pointerPress = pressed;
     _pointer.rawPointerPress = over;
@@ -166,7 +170,8 @@ void EventSystem::Down(Render::Vector2 position, int pointerId) {
     Engine::Node* drag = HandlerNode<IDragHandler>(over.Get());
     _pointer.pointerDrag = drag;
     if (drag != nullptr) {
-        Execute<IInitializePotentialDragHandler>(drag, [this](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(_pointer); });
+        Execute<IInitializePotentialDragHandler>(
+            drag, [this](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(_pointer); });
     }
 }
 
@@ -189,7 +194,8 @@ void EventSystem::Move(Render::Vector2 position) {
         }
     }
     if (!_pointer.dragging) return;
-    if (Engine::Node* pressed = _pointer.pointerPress.Get(); pressed != nullptr && pressed != _pointer.pointerDrag.Get()) {
+    if (Engine::Node* pressed = _pointer.pointerPress.Get();
+        pressed != nullptr && pressed != _pointer.pointerDrag.Get()) {
         // The drag takes the press away: the pressed control is released without a click.
         Execute<IPointerUpHandler>(pressed, [this](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
         _pointer.eligibleForClick = false;
@@ -270,7 +276,8 @@ bool EventSystem::Drag(std::string_view path, Render::Vector2 delta, int steps) 
     if (!point) return false;
     steps = std::max(1, steps);
     _input.InjectPointerDown(*point);
-    for (int i = 1; i <= steps; ++i) _input.InjectPointerMove(*point + delta * (static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        _input.InjectPointerMove(*point + delta * (static_cast<float>(i) / static_cast<float>(steps)));
     _input.InjectPointerUp(*point + delta);
     return true;
 }

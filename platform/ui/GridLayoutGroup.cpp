@@ -20,7 +20,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     }
     const auto padding = static_cast<float>(GetPadding().Horizontal());
     SetLayoutInputForAxis(padding + (_cellSize.x + _spacing.x) * static_cast<float>(minColumns) - _spacing.x,
-                          padding + (_cellSize.x + _spacing.x) * static_cast<float>(preferredColumns) - _spacing.x, -1, 0);
+                          padding + (_cellSize.x + _spacing.x) * static_cast<float>(preferredColumns) - _spacing.x, -1,
+                          0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -32,11 +33,14 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = _constraintCount;
     } else {
         const float width = Self().Rect().width;
-        const int columns = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(GetPadding().Horizontal()) + _spacing.x + 0.001f) /
-                                                                     (_cellSize.x + _spacing.x))));
+        const int columns = std::max(
+            1,
+            static_cast<int>(std::floor((width - static_cast<float>(GetPadding().Horizontal()) + _spacing.x + 0.001f) /
+                                        (_cellSize.x + _spacing.x))));
         minRows = (count + columns - 1) / columns;
     }
-    const float space = static_cast<float>(GetPadding().Vertical()) + (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
+    const float space = static_cast<float>(GetPadding().Vertical()) +
+                        (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
@@ -50,7 +54,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (axis == 0) {
         // The sizes first; the positions need both axes and come with the vertical pass.
         for (RectTransform* child : children) {
-            _tracker.Add(this, *child, DrivenProperties::Anchors | DrivenProperties::AnchoredPosition | DrivenProperties::SizeDelta);
+            _tracker.Add(this, *child,
+                         DrivenProperties::Anchors | DrivenProperties::AnchoredPosition | DrivenProperties::SizeDelta);
             child->SetAnchors({0, 1}, {0, 1});
             child->SetSizeDelta(_cellSize);
         }
@@ -84,8 +89,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellsY, 1, std::max(1, count));
         actualX = std::clamp(cellsX, 1, std::max(1, (count + perMainAxis - 1) / perMainAxis));
     }
-    const Render::Vector2 required{static_cast<float>(actualX) * _cellSize.x + static_cast<float>(actualX - 1) * _spacing.x,
-                                   static_cast<float>(actualY) * _cellSize.y + static_cast<float>(actualY - 1) * _spacing.y};
+    const Render::Vector2 required{
+        static_cast<float>(actualX) * _cellSize.x + static_cast<float>(actualX - 1) * _spacing.x,
+        static_cast<float>(actualY) * _cellSize.y + static_cast<float>(actualY - 1) * _spacing.y};
     const Render::Vector2 start{StartOffset(0, required.x), StartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int x = 0, y = 0;

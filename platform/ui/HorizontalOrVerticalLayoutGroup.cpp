@@ -61,7 +61,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (RectTransform* child : RectChildren()) {
             float min = 0, preferred = 0, flexible = 0;
             ChildSizes(*child, axis, min, preferred, flexible);
-            const float required = std::clamp(innerSize, min, flexible > 0 ? std::max(min, size) : std::max(min, preferred));
+            const float required =
+                std::clamp(innerSize, min, flexible > 0 ? std::max(min, size) : std::max(min, preferred));
             const float start = StartOffset(axis, required);
             if (control) {
                 SetChildAlongAxis(*child, axis, start, required);

@@ -151,7 +151,8 @@ void Image::OnPopulateMesh(MeshBuilder& mesh, const LocalRect& rect) {
     };
     auto quad = [&](const LocalRect& r) {
         const int first = mesh.VertexCount();
-        for (const Render::Vector2 p : {r.Min(), Render::Vector2{r.XMin(), r.YMax()}, r.Max(), Render::Vector2{r.XMax(), r.YMin()}}) {
+        for (const Render::Vector2 p :
+             {r.Min(), Render::Vector2{r.XMin(), r.YMax()}, r.Max(), Render::Vector2{r.XMax(), r.YMin()}}) {
             mesh.AddVertex(vertex(p));
         }
         mesh.AddTriangle(first, first + 1, first + 2);
@@ -179,7 +180,8 @@ void Image::OnPopulateMesh(MeshBuilder& mesh, const LocalRect& rect) {
             quad(part);
             return;
         }
-        case FillMethod::Radial360: break;
+        case FillMethod::Radial360:
+            break;
     }
     // A fan from the centre along the rect's edge, from the origin edge through the filled sweep.
     static constexpr float OriginAngles[4] = {-90, 0, 90, 180};  // bottom, right, top, left
@@ -188,7 +190,8 @@ void Image::OnPopulateMesh(MeshBuilder& mesh, const LocalRect& rect) {
     auto relative = [&](float angle) { return _fillClockwise ? Wrap360(start - angle) : Wrap360(angle - start); };
     std::vector<std::pair<float, Render::Vector2>> corners;
     const Render::Vector2 center = drawn.Center();
-    for (const Render::Vector2 corner : {drawn.Min(), Render::Vector2{drawn.XMin(), drawn.YMax()}, drawn.Max(), Render::Vector2{drawn.XMax(), drawn.YMin()}}) {
+    for (const Render::Vector2 corner : {drawn.Min(), Render::Vector2{drawn.XMin(), drawn.YMax()}, drawn.Max(),
+                                         Render::Vector2{drawn.XMax(), drawn.YMin()}}) {
         const float angle = std::atan2(corner.y - center.y, corner.x - center.x) * Degrees;
         const float along = relative(angle);
         if (along > 0 && along < sweep) corners.emplace_back(along, corner);

@@ -12,17 +12,23 @@ namespace {
 
 Render::TextAlign HorizontalOf(Alignment alignment) {
     switch (static_cast<int>(alignment) % 3) {
-        case 0: return Render::TextAlign::Left;
-        case 1: return Render::TextAlign::Center;
-        default: return Render::TextAlign::Right;
+        case 0:
+            return Render::TextAlign::Left;
+        case 1:
+            return Render::TextAlign::Center;
+        default:
+            return Render::TextAlign::Right;
     }
 }
 
 RichText::VerticalAlign VerticalOf(Alignment alignment) {
     switch (static_cast<int>(alignment) / 3) {
-        case 0: return RichText::VerticalAlign::Top;
-        case 1: return RichText::VerticalAlign::Middle;
-        default: return RichText::VerticalAlign::Bottom;
+        case 0:
+            return RichText::VerticalAlign::Top;
+        case 1:
+            return RichText::VerticalAlign::Middle;
+        default:
+            return RichText::VerticalAlign::Bottom;
     }
 }
 
@@ -75,7 +81,8 @@ void Label::Draw(const CanvasDrawContext& context) {
     if (GetColor().a * tint.a <= 0) return;
     const LocalRect& rect = context.rect;
     // Label space is y down from the rect's top-left corner.
-    const Render::Transform2D labelToScreen = context.localToScreen * Render::Transform2D{1, 0, 0, -1, rect.XMin(), rect.YMax()};
+    const Render::Transform2D labelToScreen =
+        context.localToScreen * Render::Transform2D{1, 0, 0, -1, rect.XMin(), rect.YMax()};
     const float pixelScale = std::abs(labelToScreen.AxisScale().y);
     if (!(pixelScale > 0)) return;
     _block.SetMarkup(_text);

@@ -8,10 +8,10 @@
 // height at the rect's width.
 // Settings (layout data): color, raycastTarget (false by default), text, fontSize, alignment,
 // wordWrap, lineSpacing.
+#include "platform/richtext/TextBlock.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
-#include "platform/richtext/TextBlock.h"
 
 #include <string>
 

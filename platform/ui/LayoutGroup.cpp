@@ -46,7 +46,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? _padding.Horizontal() : _padding.Vertical());
+    const float required =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? _padding.Horizontal() : _padding.Vertical());
     const LocalRect rect = Self().Rect();
     const float available = axis == 0 ? rect.width : rect.height;
     const float surplus = available - required;
@@ -55,18 +56,19 @@ float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) cons
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position) {
     const float size = axis == 0 ? child.SizeDelta().x : child.SizeDelta().y;
-    _tracker.Add(this, child,
-                 axis == 0 ? DrivenProperties::AnchoredPositionX | DrivenProperties::AnchorMinX | DrivenProperties::AnchorMaxX
-                           : DrivenProperties::AnchoredPositionY | DrivenProperties::AnchorMinY | DrivenProperties::AnchorMaxY);
+    _tracker.Add(
+        this, child,
+        axis == 0 ? DrivenProperties::AnchoredPositionX | DrivenProperties::AnchorMinX | DrivenProperties::AnchorMaxX
+                  : DrivenProperties::AnchoredPositionY | DrivenProperties::AnchorMinY | DrivenProperties::AnchorMaxY);
     child.SetInsetAndSizeFromParentEdge(axis == 0 ? Edge::Left : Edge::Top, position, size);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {
     _tracker.Add(this, child,
-                 axis == 0 ? DrivenProperties::AnchoredPositionX | DrivenProperties::AnchorMinX | DrivenProperties::AnchorMaxX |
-                                 DrivenProperties::SizeDeltaX
-                           : DrivenProperties::AnchoredPositionY | DrivenProperties::AnchorMinY | DrivenProperties::AnchorMaxY |
-                                 DrivenProperties::SizeDeltaY);
+                 axis == 0 ? DrivenProperties::AnchoredPositionX | DrivenProperties::AnchorMinX |
+                                 DrivenProperties::AnchorMaxX | DrivenProperties::SizeDeltaX
+                           : DrivenProperties::AnchoredPositionY | DrivenProperties::AnchorMinY |
+                                 DrivenProperties::AnchorMaxY | DrivenProperties::SizeDeltaY);
     child.SetInsetAndSizeFromParentEdge(axis == 0 ? Edge::Left : Edge::Top, position, size);
 }
 

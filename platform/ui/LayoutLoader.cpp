@@ -19,9 +19,9 @@ namespace {
 
 constexpr std::size_t MaxNesting = 16;
 
-constexpr std::array<std::string_view, 12> FieldKeys = {"name",     "tag",          "active",    "anchorMin",
-                                                        "anchorMax", "pivot",       "anchoredPosition", "sizeDelta",
-                                                        "offsetMin", "offsetMax",   "scale",     "rotation"};
+constexpr std::array<std::string_view, 12> FieldKeys = {
+    "name",      "tag",       "active",    "anchorMin", "anchorMax", "pivot", "anchoredPosition",
+    "sizeDelta", "offsetMin", "offsetMax", "scale",     "rotation"};
 
 bool IsFieldKey(std::string_view key) {
     for (std::string_view known : FieldKeys) {
@@ -43,8 +43,8 @@ struct NodeFields {
     std::optional<Render::Vector2> offsetMax;
     std::optional<Render::Vector2> scale;
     std::optional<float> rotation;
-    JSON_FIELDS(name, tag, active, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, offsetMin, offsetMax, scale,
-                rotation)
+    JSON_FIELDS(name, tag, active, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, offsetMin, offsetMax,
+                scale, rotation)
 };
 
 // Objects merge member by member; anything else replaces.
@@ -128,12 +128,13 @@ struct LayoutLoader::Expansion {
             if (!Count(placed.Template()->NodeCount())) return false;
             out = placed.Template()->Root();
             if (const Json::Value* overrides = value.Find("overrides")) {
-                if (!overrides->IsObject()) return Fail(file + ": node " + Quoted(where) + ": \"overrides\" is not an object");
+                if (!overrides->IsObject())
+                    return Fail(file + ": node " + Quoted(where) + ": \"overrides\" is not an object");
                 for (const auto& [path, patch] : overrides->AsObject()) {
                     NodeDescription* target = FindDescription(out, path);
                     if (target == nullptr) {
-                        return Fail(file + ": override " + Quoted(path) + " at " + Quoted(where) + ": no such node in " +
-                                    layout->AsString());
+                        return Fail(file + ": override " + Quoted(path) + " at " + Quoted(where) +
+                                    ": no such node in " + layout->AsString());
                     }
                     if (!Merge(*target, patch, file, where + "/" + path, false)) return false;
                 }
@@ -148,16 +149,18 @@ struct LayoutLoader::Expansion {
     }
 
     // Puts a node description (or a partial one) over `description`.
-    bool Merge(NodeDescription& description, const Json::Value& patch, const std::string& file, const std::string& where,
-               bool placement) {
+    bool Merge(NodeDescription& description, const Json::Value& patch, const std::string& file,
+               const std::string& where, bool placement) {
         if (!patch.IsObject()) return Fail(file + ": node " + Quoted(where) + " is not an object");
         for (const auto& [key, value] : patch.AsObject()) {
             if (key == "layout" || key == "overrides") {
                 if (placement) continue;
-                return Fail(file + ": node " + Quoted(where) + ": " + Quoted(key) + " is only allowed where a layout is placed");
+                return Fail(file + ": node " + Quoted(where) + ": " + Quoted(key) +
+                            " is only allowed where a layout is placed");
             }
             if (key == "components") {
-                if (!value.IsObject()) return Fail(file + ": node " + Quoted(where) + ": \"components\" is not an object");
+                if (!value.IsObject())
+                    return Fail(file + ": node " + Quoted(where) + ": \"components\" is not an object");
                 for (const auto& [type, settings] : value.AsObject()) {
                     if (!settings.IsObject() && !settings.IsNull()) {
                         return Fail(file + ": node " + Quoted(where) + ": settings of " + type + " are not an object");
@@ -179,7 +182,9 @@ struct LayoutLoader::Expansion {
                 for (std::size_t i = 0; i < value.AsArray().size(); ++i) {
                     const Json::Value& child = value.AsArray()[i];
                     const Json::Value* name = child.IsObject() ? child.Find("name") : nullptr;
-                    const std::string childWhere = where + "/" + (name != nullptr && name->IsString() ? name->AsString() : "#" + std::to_string(i));
+                    const std::string childWhere =
+                        where + "/" +
+                        (name != nullptr && name->IsString() ? name->AsString() : "#" + std::to_string(i));
                     NodeDescription made;
                     if (!Node(child, file, childWhere, made)) return false;
                     description.children.push_back(std::move(made));
@@ -223,7 +228,8 @@ TemplateResult LayoutLoader::Expand(std::string_view name, std::vector<std::stri
     auto text = Engine::Files::ReadText(path.Value());
     if (!text) return TemplateResult::Failure(file + ": " + text.Error());
     Json::Value document;
-    if (Json::Result parsed = Json::Read(text.Value(), document); !parsed) return TemplateResult::Failure(file + ": " + parsed.Error());
+    if (Json::Result parsed = Json::Read(text.Value(), document); !parsed)
+        return TemplateResult::Failure(file + ": " + parsed.Error());
 
     stack.emplace_back(name);
     Expansion expansion{*this, stack, file, {}};
@@ -288,7 +294,8 @@ public:
                             ": the rect transform's settings are keys of the node, not a component");
             }
             if (entry == nullptr) {
-                return Fail(component.file + ": node " + Quoted(where) + ": unknown component type " + Quoted(component.type));
+                return Fail(component.file + ": node " + Quoted(where) + ": unknown component type " +
+                            Quoted(component.type));
             }
             Engine::Component& made = entry->create(node);
             if (Json::Result read = entry->read(made, component.settings); !read) {
@@ -312,9 +319,11 @@ public:
             if (component == nullptr) continue;
             made.entry->visitReferences(*component, [&](const std::string& name, ComponentRefBase& reference) {
                 if (!_error.empty()) return;
-                const std::string subject = made.file + ": " + made.entry->name + " on " + Quoted(made.where) + ": member " + name;
+                const std::string subject =
+                    made.file + ": " + made.entry->name + " on " + Quoted(made.where) + ": member " + name;
                 if (!reference.Given()) {
-                    if (reference.Required()) Fail(subject + " is not set (expected a path to a " + reference.KindName() + ")");
+                    if (reference.Required())
+                        Fail(subject + " is not set (expected a path to a " + reference.KindName() + ")");
                     return;
                 }
                 Engine::Node* target = ComponentRefBase::Resolve(component->GetNode(), reference.Path());
@@ -358,11 +367,13 @@ LayoutResult LayoutLoader::Build(const LayoutTemplate& layout, Engine::Node* par
     return LayoutResult::Success(root);
 }
 
-LayoutResult LayoutLoader::Instantiate(const LayoutTemplate& layout, Engine::Node& parent, const InstantiateOptions& options) {
+LayoutResult LayoutLoader::Instantiate(const LayoutTemplate& layout, Engine::Node& parent,
+                                       const InstantiateOptions& options) {
     return Build(layout, &parent, nullptr, options);
 }
 
-LayoutResult LayoutLoader::Instantiate(const LayoutTemplate& layout, Engine::Scene& scene, const InstantiateOptions& options) {
+LayoutResult LayoutLoader::Instantiate(const LayoutTemplate& layout, Engine::Scene& scene,
+                                       const InstantiateOptions& options) {
     return Build(layout, nullptr, &scene, options);
 }
 
@@ -382,7 +393,8 @@ namespace {
 
 class Copier {
 public:
-    Copier(const ComponentRegistry& registry, const Engine::Node& copyRoot) : _registry(registry), _copyRoot(copyRoot) {}
+    Copier(const ComponentRegistry& registry, const Engine::Node& copyRoot)
+        : _registry(registry), _copyRoot(copyRoot) {}
 
     const std::string& Error() const { return _error; }
 
@@ -404,7 +416,8 @@ public:
             }
             const ComponentRegistry::Entry* entry = _registry.Find(typeid(component));
             if (entry == nullptr) {
-                _error = "Cannot copy " + from.Path() + ": " + TypeName(typeid(component)) + " is not a registered component";
+                _error = "Cannot copy " + from.Path() + ": " + TypeName(typeid(component)) +
+                         " is not a registered component";
                 return false;
             }
             Engine::Component& made = entry->create(to);
@@ -430,9 +443,11 @@ public:
     void Remap() {
         for (const Pair& pair : _pairs) {
             std::vector<ComponentRefBase*> sources, copies;
-            pair.entry->visitReferences(const_cast<Engine::Component&>(*pair.from),
-                                        [&](const std::string&, ComponentRefBase& reference) { sources.push_back(&reference); });
-            pair.entry->visitReferences(*pair.to, [&](const std::string&, ComponentRefBase& reference) { copies.push_back(&reference); });
+            pair.entry->visitReferences(
+                const_cast<Engine::Component&>(*pair.from),
+                [&](const std::string&, ComponentRefBase& reference) { sources.push_back(&reference); });
+            pair.entry->visitReferences(
+                *pair.to, [&](const std::string&, ComponentRefBase& reference) { copies.push_back(&reference); });
             for (std::size_t i = 0; i < sources.size() && i < copies.size(); ++i) {
                 Engine::Node* target = sources[i]->TargetNode();
                 if (target == nullptr) continue;
@@ -460,7 +475,8 @@ private:
 
 LayoutResult LayoutLoader::Copy(const Engine::Node& source, Engine::Node* parent, const InstantiateOptions& options) {
     if (parent == nullptr) parent = source.Parent();
-    Engine::Node& root = parent != nullptr ? parent->CreateChild(source.Name()) : source.GetScene().CreateNode(source.Name());
+    Engine::Node& root =
+        parent != nullptr ? parent->CreateChild(source.Name()) : source.GetScene().CreateNode(source.Name());
     root.SetActive(false);
     Copier copier(_registry, root);
     if (!copier.Node(source, root)) {

@@ -70,8 +70,10 @@ public:
     // A new tree under `parent` (its placement local to the parent) or as a root of `scene`.
     LayoutResult Instantiate(std::string_view name, Engine::Node& parent, const InstantiateOptions& options = {});
     LayoutResult Instantiate(std::string_view name, Engine::Scene& scene, const InstantiateOptions& options = {});
-    LayoutResult Instantiate(const LayoutTemplate& layout, Engine::Node& parent, const InstantiateOptions& options = {});
-    LayoutResult Instantiate(const LayoutTemplate& layout, Engine::Scene& scene, const InstantiateOptions& options = {});
+    LayoutResult Instantiate(const LayoutTemplate& layout, Engine::Node& parent,
+                             const InstantiateOptions& options = {});
+    LayoutResult Instantiate(const LayoutTemplate& layout, Engine::Scene& scene,
+                             const InstantiateOptions& options = {});
 
     // A copy of a live tree under `parent` (null: beside the source), its local placement kept. Every
     // component must be of a registered type (the copy reads what the original's fields write);

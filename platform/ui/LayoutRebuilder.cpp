@@ -59,12 +59,14 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     });
     auto topDown = [&](auto&& step) {
         for (const Entry& entry : entries) {
-            if (Engine::Component* component = entry.component.Get()) Engine::ObjectRegistry::Guarded([&] { step(*component); });
+            if (Engine::Component* component = entry.component.Get())
+                Engine::ObjectRegistry::Guarded([&] { step(*component); });
         }
     };
     auto bottomUp = [&](auto&& step) {
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-            if (Engine::Component* component = it->component.Get()) Engine::ObjectRegistry::Guarded([&] { step(*component); });
+            if (Engine::Component* component = it->component.Get())
+                Engine::ObjectRegistry::Guarded([&] { step(*component); });
         }
     };
     bottomUp([](Engine::Component& c) {

@@ -33,7 +33,8 @@ public:
     void AddQuad(const std::array<Render::Vector2, 4>& corners, Render::Color color,
                  const std::array<Render::Vector2, 4>& uvs = {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}}) {
         const int first = VertexCount();
-        for (int i = 0; i < 4; ++i) AddVertex({corners[static_cast<std::size_t>(i)], color, uvs[static_cast<std::size_t>(i)]});
+        for (int i = 0; i < 4; ++i)
+            AddVertex({corners[static_cast<std::size_t>(i)], color, uvs[static_cast<std::size_t>(i)]});
         AddTriangle(first, first + 1, first + 2);
         AddTriangle(first + 2, first + 3, first);
     }

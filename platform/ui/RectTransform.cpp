@@ -199,7 +199,10 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 std::array<Render::Vector2, 4> RectTransform::LocalCorners() const {
     const LocalRect rect = Rect();
-    return {{{rect.XMin(), rect.YMin()}, {rect.XMin(), rect.YMax()}, {rect.XMax(), rect.YMax()}, {rect.XMax(), rect.YMin()}}};
+    return {{{rect.XMin(), rect.YMin()},
+             {rect.XMin(), rect.YMax()},
+             {rect.XMax(), rect.YMax()},
+             {rect.XMax(), rect.YMin()}}};
 }
 
 std::array<Engine::Vector3, 4> RectTransform::WorldCorners() const {

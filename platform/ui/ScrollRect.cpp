@@ -77,10 +77,10 @@ void ScrollRect::ListenToScrollbars() {
     Scrollbar* vertical = _verticalScrollbar.Get();
     if (vertical != _listenedVertical.Get()) {
         _listenedVertical = vertical;
-        _verticalBarListener = vertical != nullptr ? vertical->OnValueChanged().AddListener([this](float value) {
-            SetVerticalNormalizedPosition(value);
-        })
-                                                   : Engine::Connection();
+        _verticalBarListener =
+            vertical != nullptr
+                ? vertical->OnValueChanged().AddListener([this](float value) { SetVerticalNormalizedPosition(value); })
+                : Engine::Connection();
     }
 }
 
@@ -206,7 +206,8 @@ void ScrollRect::LateUpdate() {
             for (int axis = 0; axis < 2; ++axis) {
                 if (_movementType == MovementType::Elastic && At(offset, axis) != 0) {
                     float speed = At(_velocity, axis);
-                    At(position, axis) = SmoothDamp(At(current, axis), At(current, axis) + At(offset, axis), speed, _elasticity, deltaTime);
+                    At(position, axis) = SmoothDamp(At(current, axis), At(current, axis) + At(offset, axis), speed,
+                                                    _elasticity, deltaTime);
                     if (std::abs(speed) < 1) speed = 0;
                     At(_velocity, axis) = speed;
                 } else if (_inertia) {

@@ -59,7 +59,8 @@ void Scrollbar::UpdateVisuals() {
     Render::Vector2 anchorMin = handle->AnchorMin(), anchorMax = handle->AnchorMax();
     (axis == 0 ? anchorMin.x : anchorMin.y) = min;
     (axis == 0 ? anchorMax.x : anchorMax.y) = max;
-    if (!(anchorMin == handle->AnchorMin()) || !(anchorMax == handle->AnchorMax())) handle->SetAnchors(anchorMin, anchorMax);
+    if (!(anchorMin == handle->AnchorMin()) || !(anchorMax == handle->AnchorMax()))
+        handle->SetAnchors(anchorMin, anchorMax);
 }
 
 void Scrollbar::UpdateDrag(const PointerEventData& eventData) {

@@ -5,8 +5,8 @@
 // Settings (layout data): the selectable's, handleRect (a path), direction, value, size.
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/Direction.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Listeners.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 namespace UI {

@@ -29,7 +29,8 @@ void Selectable::SetTransition(Transition transition) {
     if (Graphic* graphic = TargetGraphic(); graphic != nullptr && _transition == Transition::ColorTint) {
         graphic->SetRendererColor(Render::Color::White());
     }
-    if (Image* image = GetImage(); image != nullptr && _transition == Transition::SpriteSwap) image->SetOverrideSprite(nullptr);
+    if (Image* image = GetImage(); image != nullptr && _transition == Transition::SpriteSwap)
+        image->SetOverrideSprite(nullptr);
     _transition = transition;
     _stateShown = false;
     RefreshState();
@@ -99,7 +100,8 @@ void Selectable::RefreshState() {
 
 void Selectable::DoStateTransition(SelectionState state) {
     switch (_transition) {
-        case Transition::None: return;
+        case Transition::None:
+            return;
         case Transition::ColorTint: {
             Graphic* graphic = TargetGraphic();
             if (graphic == nullptr) return;

@@ -10,9 +10,9 @@
 // its own flag off, or a canvas group above says so). The state shows from the frame's late update.
 // Settings (layout data): interactable, targetGraphic (a path), transition, colors {normalColor,
 // pressedColor, disabledColor}, spriteState {pressedSprite, disabledSprite}.
-#include "platform/json/Fields.h"
 #include "platform/engine/Component.h"
 #include "platform/json/Enum.h"
+#include "platform/json/Fields.h"
 #include "platform/render/Color.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/ComponentRef.h"

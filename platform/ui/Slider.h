@@ -7,8 +7,8 @@
 // maxValue, wholeNumbers, value.
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/Direction.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Listeners.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 namespace UI {

@@ -28,7 +28,9 @@ public:
     // neither it stays unresolved (null).
     Render::SpritePtr Get(Render::SpriteLibrary* library = nullptr) const;
 
-    friend bool operator==(const SpriteRef& a, const SpriteRef& b) { return a._name == b._name && a._sprite == b._sprite; }
+    friend bool operator==(const SpriteRef& a, const SpriteRef& b) {
+        return a._name == b._name && a._sprite == b._sprite;
+    }
 
 private:
     std::string _name;

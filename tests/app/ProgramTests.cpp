@@ -71,8 +71,7 @@ public:
     // Waits for the end and returns the raw wait status.
     int Wait() {
         const auto deadline = std::chrono::steady_clock::now() + Patience;
-        while (_out >= 0 && ReadSome(deadline)) {
-        }
+        while (_out >= 0 && ReadSome(deadline)) {}
         int status = 0;
         while (::waitpid(_pid, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > deadline) {
@@ -95,7 +94,8 @@ public:
 
 private:
     bool ReadSome(std::chrono::steady_clock::time_point deadline) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd p{_out, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;

@@ -34,9 +34,7 @@ struct StartupFixture : ::testing::Test {
         fs::copy(TIDEWELL_ASSETS_DIR, assets, fs::copy_options::recursive);
         Engine::Log::SetConsole(false);
     }
-    void TearDown() override {
-        Engine::Log::SetConsole(true);
-    }
+    void TearDown() override { Engine::Log::SetConsole(true); }
     std::unique_ptr<Application> Make() {
         ApplicationOptions options;
         options.DataFolder = data;
@@ -45,7 +43,8 @@ struct StartupFixture : ::testing::Test {
         return std::make_unique<Application>(options);
     }
     static std::ptrdiff_t IndexOf(const std::vector<std::string>& lines, const std::string& text) {
-        auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        auto it = std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.find(text) != std::string::npos; });
         return it == lines.end() ? -1 : it - lines.begin();
     }
 };
@@ -76,8 +75,8 @@ TEST_F(StartupFixture, ProjectStartsAfterThreeFramesInItsOrderAndFiresApplicatio
     EXPECT_LT(localisation, clock);  // the catalog is in before any start-up command
     EXPECT_LT(clock, command);
     EXPECT_LT(command, kernel);
-    EXPECT_LT(kernel, configured);     // the kernel fires ApplicationStartSignal
-    EXPECT_LT(configured, preloading); // the start-up commands ran before the scene's container
+    EXPECT_LT(kernel, configured);      // the kernel fires ApplicationStartSignal
+    EXPECT_LT(configured, preloading);  // the start-up commands ran before the scene's container
     EXPECT_EQ(log.Count("Register for notifications"), 1);
 
     auto& container = *app->Project().GetContainer();
@@ -91,7 +90,7 @@ TEST_F(StartupFixture, HeadlessRunOpensAudioInTheBackgroundCapturesOnRequestAndL
     app->Start();
     app->GetRuntime().RunFrames(4);
     Sound::AudioThread::Finish();
-    app->GetRuntime().Step();  // takes the answer
+    app->GetRuntime().Step();                  // takes the answer
     auto device = Sound::AudioDevice::Open();  // the application's own
     ASSERT_FALSE(device->Opening());
     EXPECT_EQ(device->Driver(), "dummy");
@@ -124,7 +123,8 @@ TEST_F(StartupFixture, PerSceneSignalsStayInTheirSceneAndProjectSignalsReachEver
     auto& scenes = app->GetRuntime().Scenes();
     for (const char* name : {"Lobby", "Game"})
         scenes.RegisterScene(name, [](Engine::Scene& scene) {
-            scene.CreateNode("Context").AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{});
+            scene.CreateNode("Context").AddComponent<Inject::SceneContext>(
+                std::vector<Inject::SceneContext::Installer>{});
         });
     app->Start();
     app->GetRuntime().RunFrames(4);

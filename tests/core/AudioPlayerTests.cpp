@@ -142,14 +142,14 @@ TEST_P(AudioPlayerOnDevicesTest, FadesFollowTheSettingsAndALoopedSoundIsNeverFad
     EXPECT_FLOAT_EQ(SourceOf(once).Volume(), 0);
     runtime.RunFor(0.09);
     EXPECT_TRUE(SourceOf(once).IsPlaying());
-    EXPECT_EQ(SourceOf(once).PlaybackTime(), 0);        // still waiting for its delay
-    EXPECT_GT(SourceOf(early).PlaybackTime(), 0.05);    // without the delay
+    EXPECT_EQ(SourceOf(once).PlaybackTime(), 0);          // still waiting for its delay
+    EXPECT_GT(SourceOf(early).PlaybackTime(), 0.05);      // without the delay
     EXPECT_NEAR(SourceOf(early).Volume(), 0.22f, 0.03f);  // fading in from the start
     runtime.RunFor(0.21);
     EXPECT_FLOAT_EQ(SourceOf(once).Volume(), 0.5f);
     EXPECT_FLOAT_EQ(SourceOf(looped).Volume(), 0.5f);
     EXPECT_NEAR(SourceOf(early).Volume(), 0.5f, 0.03f);  // its fade-out waits for the clip's end too
-    runtime.RunFor(0.2);  // 0.4 s into the clip: fading out over its last 0.2 s
+    runtime.RunFor(0.2);                                 // 0.4 s into the clip: fading out over its last 0.2 s
     EXPECT_NEAR(SourceOf(once).Volume(), 0.25f, 0.03f);
     EXPECT_FLOAT_EQ(SourceOf(looped).Volume(), 0.5f);
     runtime.RunFor(0.1);

@@ -65,7 +65,7 @@ TEST_F(MediatorFixture, RegistersOnceAfterInjectionAndFirstFrameAndRemovesOnceAt
     EXPECT_TRUE(mediator->created);
     EXPECT_EQ(*journal, (Journal{"injected", "register"}));
     auto* context = runtime.Scenes().GetScene("Lobby")->Root(0).GetComponent<Inject::SceneContext>();
-    context->End();                    // the container ends first
+    context->End();                        // the container ends first
     Engine::Destroy(mediator->GetNode());  // then the object: no second OnRemove
     runtime.Step();
     EXPECT_EQ(*journal, (Journal{"injected", "register", "remove"}));

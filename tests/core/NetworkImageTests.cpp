@@ -1,5 +1,5 @@
-#include "tests/support/TempFolder.h"
 #include "core/Widgets/NetworkImage.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/support/UiHarness.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/UiHarness.h"
 
 namespace Tidewell {
 namespace {
@@ -62,7 +62,8 @@ protected:
             {"/text", {"not a picture", "text/plain"}},
             {"/missing", {"", "text/plain", 404}},
         };
-        server = std::make_unique<Testing::PictureServer>(std::move(replies), "/slow.png", Testing::PictureServer::Reply{red});
+        server = std::make_unique<Testing::PictureServer>(std::move(replies), "/slow.png",
+                                                          Testing::PictureServer::Reply{red});
         port = server->Port();
         http = std::make_unique<Net::HttpClient>();
         pump = ui.GetRuntime().AddPump([this] { http->Pump(); });

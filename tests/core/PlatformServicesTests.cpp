@@ -23,8 +23,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Key.h"
-#include "tests/support/UiHarness.h"
 #include "tests/platform/dialogs/StandInOpener.h"
+#include "tests/support/UiHarness.h"
 
 namespace Tidewell {
 namespace {
@@ -44,7 +44,8 @@ TEST(PlatformHelper, LinksFollowTheSocialBridgesTypeElseHash) {
 
     ApplicationSettings settings;
     EXPECT_EQ(PlatformHelper::GetCommunityLink(settings, &social), "#");  // no entries
-    settings.CommunityLinks = {{3, "https://web.example/community"}, {100, "https://device.example/community"},
+    settings.CommunityLinks = {{3, "https://web.example/community"},
+                               {100, "https://device.example/community"},
                                {100, "https://second.example"}};
     settings.SupportLinks = {{100, ""}, {3, "https://web.example/support"}};
     EXPECT_EQ(PlatformHelper::GetCommunityLink(settings, &social), "https://device.example/community");
@@ -76,8 +77,9 @@ TEST(MailToCommand, OpensOneMailToAddressWithTheDesktopOpener) {
     command.Execute({"help@tidewell.example", "Tidewell support", "Version 1.2 + player 7; $(id)"});
     opener.WaitForChildren();
     EXPECT_EQ(standIn.Arguments(),
-              (std::vector<std::string>{
-                  "1", "[mailto:help@tidewell.example?subject=Tidewell%20support&body=Version%201.2%20%2B%20player%207%3B%20%24%28id%29]"}));
+              (std::vector<std::string>{"1",
+                                        "[mailto:help@tidewell.example?subject=Tidewell%20support&body=Version%201.2%"
+                                        "20%2B%20player%207%3B%20%24%28id%29]"}));
 }
 
 // A lobby scene, the shared runner, the profile and the signals the usage timer listens to.
@@ -87,7 +89,8 @@ protected:
         Engine::Time::SetTargetFrameRate(10);
         Engine::Time::SetTimeScale(1);
         auto& root = runtime.Scenes().PersistentScene().CreateNode("Project");
-        runner = std::make_unique<RoutineRunner::RoutineRunner>(root.AddComponent<RoutineRunner::RoutineRunnerBehaviour>());
+        runner =
+            std::make_unique<RoutineRunner::RoutineRunner>(root.AddComponent<RoutineRunner::RoutineRunnerBehaviour>());
         for (const char* name : {"Lobby", "Other"}) runtime.Scenes().RegisterScene(name, [](Engine::Scene&) {});
         runtime.Scenes().LoadSceneAdditive("Lobby");
         runtime.Step();
@@ -175,7 +178,8 @@ protected:
     void SetUp() override { NativeDialogManager::UseDialogs(dialogs); }
     void TearDown() override { NativeDialogManager::UseDialogs(nullptr); }
 
-    std::shared_ptr<Dialogs::LocalDialogs> dialogs = std::make_shared<Dialogs::LocalDialogs>(Dialogs::DialogOutcome::Pending);
+    std::shared_ptr<Dialogs::LocalDialogs> dialogs =
+        std::make_shared<Dialogs::LocalDialogs>(Dialogs::DialogOutcome::Pending);
     Engine::Runtime runtime{Engine::TimingMode::Virtual};
 };
 
@@ -184,8 +188,10 @@ TEST_F(DialogFixture, EachCallbackRunsOnceWithTheButtonsAnswer) {
     EXPECT_EQ(&NativeDialogManager::Instance(), &manager);
     EXPECT_EQ(manager.GetNode().Name(), NativeDialogManager::ObjectName);
     std::vector<std::string> answers;
-    manager.ShowDialog("Info", "Text", "OK", false, [&](bool ok) { answers.push_back(ok ? "info ok" : "info cancel"); });
-    manager.ShowDialog("Ask", "Text", "Yes", "No", true, [&](bool ok) { answers.push_back(ok ? "ask ok" : "ask cancel"); });
+    manager.ShowDialog("Info", "Text", "OK", false,
+                       [&](bool ok) { answers.push_back(ok ? "info ok" : "info cancel"); });
+    manager.ShowDialog("Ask", "Text", "Yes", "No", true,
+                       [&](bool ok) { answers.push_back(ok ? "ask ok" : "ask cancel"); });
     const auto open = dialogs->OpenDialogs();
     ASSERT_EQ(open.size(), 2u);
     dialogs->Resolve(open[1], false);

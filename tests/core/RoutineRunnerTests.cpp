@@ -94,7 +94,7 @@ TEST_F(RunnerFixture, WaitForSignalCountsOnlyFiringsAfterItWasMade) {
     EXPECT_EQ(resumed, 1);
     EXPECT_EQ(signal.ListenerCount(), 0u);  // it stopped listening
     wait.Reset();
-    EXPECT_TRUE(wait.KeepWaiting());        // reset does not listen again
+    EXPECT_TRUE(wait.KeepWaiting());  // reset does not listen again
     signal.Fire(3);
     EXPECT_TRUE(wait.KeepWaiting());
 }

@@ -84,9 +84,8 @@ struct SwitchFixture : ::testing::Test {
         app->Start();
         app->GetRuntime().RunFrames(4);  // the project container is up
         auto& project = *app->Project().GetContainer();
-        variants = project.Resolve<TransitionOverlayShowSignal>()->Subscribe([this](int v) {
-            journal->lines.push_back("overlay " + std::to_string(v));
-        });
+        variants = project.Resolve<TransitionOverlayShowSignal>()->Subscribe(
+            [this](int v) { journal->lines.push_back("overlay " + std::to_string(v)); });
         hides = project.Resolve<TransitionOverlayHideSignal>()->Subscribe([this] { journal->lines.push_back("hide"); });
         // Enter the lobby alone, as the preloading scene would leave it.
         scenes.UnloadScene(Application::PreloadingScene);
@@ -115,9 +114,8 @@ TEST_F(SwitchFixture, SwitchRunsItsTimelineAndAppearsOnceAfterTheOverlayIsGone) 
     journal->lines.clear();
     auto& runtime = app->GetRuntime();
     auto& scenes = runtime.Scenes();
-    SwitchTo("Lobby", "Game", [&] {
-        journal->lines.push_back("switching: lobby loaded " + std::to_string(scenes.IsLoaded("Lobby")));
-    });
+    SwitchTo("Lobby", "Game",
+             [&] { journal->lines.push_back("switching: lobby loaded " + std::to_string(scenes.IsLoaded("Lobby"))); });
     runtime.RunFor(0.05);
     EXPECT_TRUE(scenes.IsLoaded("Transition"));
     runtime.RunFor(2.0);

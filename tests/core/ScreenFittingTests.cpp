@@ -135,11 +135,9 @@ TEST(ScreenFittingTest, ContentFitterScaleTable) {
     };
     const std::vector<Row> rows = {
         {{100, 100}, {300, 300}, 1},  // smaller than the parent: never enlarged
-        {{600, 100}, {300, 300}, 0.5f},
-        {{100, 1200}, {300, 300}, 0.25f},
-        {{600, 600}, {300, 150}, 0.25f},
-        {{100, 100}, {0, 0}, 0},  // no parent rect
-        {{0, 100}, {300, 50}, 0.5f},  // a zero width does not limit the scale
+        {{600, 100}, {300, 300}, 0.5f},  {{100, 1200}, {300, 300}, 0.25f},
+        {{600, 600}, {300, 150}, 0.25f}, {{100, 100}, {0, 0}, 0},  // no parent rect
+        {{0, 100}, {300, 50}, 0.5f},                               // a zero width does not limit the scale
     };
     for (const auto& row : rows) {
         EXPECT_FLOAT_EQ(ScaledContentSizeFitter::ScaleFor(row.own, row.parent), row.expected)

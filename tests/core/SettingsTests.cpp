@@ -61,10 +61,12 @@ struct Resources {
     Offers::OffersManagerSettings OfferSettings = Load<Offers::OffersManagerSettings>("Offers");
     Events::PiggyBankEventSettings PiggyBank = Load<Events::PiggyBankEventSettings>("PiggyBankEvent");
     Events::SaleChainEventSettings SaleChain = Load<Events::SaleChainEventSettings>("SaleChainEvent");
-    Events::StarTournamentEventSettings StarTournament = Load<Events::StarTournamentEventSettings>("StarTournamentEvent");
+    Events::StarTournamentEventSettings StarTournament =
+        Load<Events::StarTournamentEventSettings>("StarTournamentEvent");
     Events::ScoreTournamentEventSettings ScoreTournament =
         Load<Events::ScoreTournamentEventSettings>("ScoreTournamentEvent");
-    Events::CascadingAwardEventSettings CascadingAward = Load<Events::CascadingAwardEventSettings>("CascadingAwardEvent");
+    Events::CascadingAwardEventSettings CascadingAward =
+        Load<Events::CascadingAwardEventSettings>("CascadingAwardEvent");
     Events::LuckyCameraEventSettings LuckyCamera = Load<Events::LuckyCameraEventSettings>("LuckyCameraEvent");
     Events::RaceEventSettings Race = Load<Events::RaceEventSettings>("RaceEvent");
 
@@ -276,8 +278,8 @@ TEST_F(DeliveredSettings, LiveEventSettings) {
 
 TEST(SettingsReader, MissingKeyKeepsTheInitialValueAndKeysMatchCase) {
     ApplicationSettings settings;
-    const Json::Result result = ReadSettings(R"({"maxHealth": 9, "HealthRepairTimeout": 600, "Unknown": {"a": 1}})",
-                                             settings);
+    const Json::Result result =
+        ReadSettings(R"({"maxHealth": 9, "HealthRepairTimeout": 600, "Unknown": {"a": 1}})", settings);
     ASSERT_TRUE(result.Ok()) << result.Error();
     EXPECT_EQ(settings.MaxHealth, 0.0f);  // "maxHealth" is not "MaxHealth"
     EXPECT_EQ(settings.HealthRepairTimeout, 600);
@@ -324,7 +326,8 @@ TEST(SettingsReader, ATextThatSetsNothingOrIsTooLargeIsRefused) {
     const std::string padded = R"({"MaxHealth": 5, "Pad": ")" + std::string(MaxSettingsSize, ' ') + "\"}";
     const Case cases[] = {
         {"an empty object", "{}", "none of its keys is a setting it knows"},
-        {"keys in the wrong case", R"({"maxHealth": 5, "healthRepairTimeout": 600})", "(Stats, FireBook, EarthBook, AirBook, ...)"},
+        {"keys in the wrong case", R"({"maxHealth": 5, "healthRepairTimeout": 600})",
+         "(Stats, FireBook, EarthBook, AirBook, ...)"},
         {"another resource", R"({"Sounds": []})", "none of its keys"},
         {"too large", padded, "more than the 1048576"},
     };

@@ -1,5 +1,5 @@
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
+#include "tests/support/TempFolder.h"
 
 #include <memory>
 #include <string>
@@ -60,11 +60,16 @@ protected:
         ASSERT_NE(app->Project().GetContainer(), nullptr);
         auto& container = *app->Project().GetContainer();
         player = container.Resolve<Player>();
-        connections.push_back(container.Resolve<FacebookLogingStartedSignal>()->Subscribe([this] { heard.push_back("started"); }));
-        connections.push_back(container.Resolve<FacebookLoggedInSignal>()->Subscribe([this] { heard.push_back("logged in"); }));
-        connections.push_back(container.Resolve<FacebookLogingFailedSignal>()->Subscribe([this] { heard.push_back("failed"); }));
-        connections.push_back(container.Resolve<FacebookLoggedOutSignal>()->Subscribe([this] { heard.push_back("logged out"); }));
-        connections.push_back(container.Resolve<SavePlayerProfileSignal>()->Subscribe([this] { heard.push_back("save"); }));
+        connections.push_back(
+            container.Resolve<FacebookLogingStartedSignal>()->Subscribe([this] { heard.push_back("started"); }));
+        connections.push_back(
+            container.Resolve<FacebookLoggedInSignal>()->Subscribe([this] { heard.push_back("logged in"); }));
+        connections.push_back(
+            container.Resolve<FacebookLogingFailedSignal>()->Subscribe([this] { heard.push_back("failed"); }));
+        connections.push_back(
+            container.Resolve<FacebookLoggedOutSignal>()->Subscribe([this] { heard.push_back("logged out"); }));
+        connections.push_back(
+            container.Resolve<SavePlayerProfileSignal>()->Subscribe([this] { heard.push_back("save"); }));
     }
     template <class S>
     void Fire() {
@@ -153,7 +158,12 @@ TEST_F(FacebookFixture, GraphAnswersThatCannotBeUsedStillSaveAndReportTheLogIn) 
     };
     const std::vector<Case> cases = {
         // A silhouette keeps the earlier picture; the self-chosen ones are cleared.
-        {{"", GraphNode("Ann", true, "https://pictures.example/new.jpg")}, "", "Ann", "https://old.example/a.jpg", "", ""},
+        {{"", GraphNode("Ann", true, "https://pictures.example/new.jpg")},
+         "",
+         "Ann",
+         "https://old.example/a.jpg",
+         "",
+         ""},
         {{"", R"({"name":5})"}, "Unable to parse user data: ", "", "https://old.example/a.jpg", "Me", "3"},
         {{"", "not json"}, "Unable to parse user data: ", "", "https://old.example/a.jpg", "Me", "3"},
         {{"Graph is down", ""}, "Unable to fetch user data: Graph is down", "", "https://old.example/a.jpg", "Me", "3"},
@@ -225,8 +235,10 @@ TEST_F(FacebookFixture, LogOutForgetsTheFacebookMembersOnly) {
 class SocialBridgeFixture : public ::testing::Test {
 protected:
     Engine::Runtime runtime{Engine::TimingMode::Virtual};
-    SocialAPIJSBridge& bridge =
-        runtime.Scenes().PersistentScene().CreateNode(SocialAPIJSBridge::ObjectName).AddComponent<SocialAPIJSBridge>("0123abcd");
+    SocialAPIJSBridge& bridge = runtime.Scenes()
+                                    .PersistentScene()
+                                    .CreateNode(SocialAPIJSBridge::ObjectName)
+                                    .AddComponent<SocialAPIJSBridge>("0123abcd");
     SocialAPIManager manager{bridge};
 };
 
@@ -263,20 +275,23 @@ TEST_F(SocialBridgeFixture, PageCallbacksParseTheirJson) {
         events.push_back("profile " + p.FirstName + "|" + p.LastName + "|" + p.Avatar + "|" +
                          std::to_string(static_cast<int>(p.Gender)));
     });
-    auto b = manager.UserProfileLoadingFailed.Add([&](const std::string& e) { events.push_back("profile failed: " + e); });
-    auto c = manager.ProductPurchased.Add([&](const std::string& p, const std::string& t) { events.push_back("bought " + p + " " + t); });
-    auto d = manager.ProductPurchaseFailed.Add([&](const std::string& p, const std::string& e) { events.push_back("not bought " + p + " " + e); });
+    auto b =
+        manager.UserProfileLoadingFailed.Add([&](const std::string& e) { events.push_back("profile failed: " + e); });
+    auto c = manager.ProductPurchased.Add(
+        [&](const std::string& p, const std::string& t) { events.push_back("bought " + p + " " + t); });
+    auto d = manager.ProductPurchaseFailed.Add(
+        [&](const std::string& p, const std::string& e) { events.push_back("not bought " + p + " " + e); });
     Engine::LogCapture log;
-    bridge.OnUserProfileLoaded(R"({"firstName":"Ann","lastName":null,"avatar":"https://a/b.png","gender":1,"$id":"7","birthday":"2001-02-03"})");
+    bridge.OnUserProfileLoaded(
+        R"({"firstName":"Ann","lastName":null,"avatar":"https://a/b.png","gender":1,"$id":"7","birthday":"2001-02-03"})");
     bridge.OnUserProfileLoaded("{broken");
     bridge.OnProductPurchased(R"({"productId":"gems_1","transactionId":"t-9"})");
     bridge.OnProductPurchaseFailed(R"({"productId":"gems_2","error":"Declined"})");
     bridge.OnProductPurchased("[1,");
     manager.BuyProduct("gems_3", {});
-    EXPECT_EQ(events, (std::vector<std::string>{"profile Ann||https://a/b.png|1",
-                                                "profile failed: Unable to parse social profile data",
-                                                "bought gems_1 t-9", "not bought gems_2 Declined",
-                                                "not bought gems_3 Not support"}));
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "profile Ann||https://a/b.png|1", "profile failed: Unable to parse social profile data",
+                          "bought gems_1 t-9", "not bought gems_2 Declined", "not bought gems_3 Not support"}));
     EXPECT_TRUE(log.Contains("Unable to parse purchase result object: "));
 }
 

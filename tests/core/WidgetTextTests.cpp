@@ -36,22 +36,27 @@ struct CaseRow {
 
 TEST_F(WidgetTextTest, CamelCaseToSnakeCase) {
     const std::vector<CaseRow> rows = {
-        {"LevelId", "level_id"}, {"ABC", "a_b_c"},          {"levelId", "level_id"},
-        {"", ""},                {"X", "x"},                {"Level2Id", "level2_id"},
-        {"already_snake", "already_snake"}, {"HTTPServer", "h_t_t_p_server"},
+        {"LevelId", "level_id"},
+        {"ABC", "a_b_c"},
+        {"levelId", "level_id"},
+        {"", ""},
+        {"X", "x"},
+        {"Level2Id", "level2_id"},
+        {"already_snake", "already_snake"},
+        {"HTTPServer", "h_t_t_p_server"},
     };
     for (const auto& row : rows) EXPECT_EQ(ChangeCase::CamelCaseToSnakeCase(row.input), row.expected) << row.input;
 }
 
 TEST_F(WidgetTextTest, MakeDefaultUserName) {
     const std::vector<CaseRow> rows = {
-        {"ab-12_cd", "User_2_CD"},      // the underscore is a word character and stays
-        {"abc", "User_ABC"},            // fewer than four: all of them
+        {"ab-12_cd", "User_2_CD"},  // the underscore is a word character and stays
+        {"abc", "User_ABC"},        // fewer than four: all of them
         {"", "User_"},
-        {"--..!!", "User_"},            // nothing but separators
+        {"--..!!", "User_"},  // nothing but separators
         {"5f3a9c1e-77b2-4d1a", "User_4D1A"},
         {"user@mail.com", "User_LCOM"},
-        {"игрок-7", "User_рок7"},         // letters beyond ASCII are kept whole, their case as it is
+        {"игрок-7", "User_рок7"},  // letters beyond ASCII are kept whole, their case as it is
     };
     for (const auto& row : rows) EXPECT_EQ(Helpers::MakeDefaultUserName(row.input), row.expected) << row.input;
 }
@@ -64,9 +69,14 @@ struct OrderRow {
 
 TEST_F(WidgetTextTest, NumericStringComparerComparesLeadingNumbers) {
     const std::vector<OrderRow> rows = {
-        {"2.png", "10.png", -1}, {"10.png", "2.png", 1}, {"7a", "7b", 0},
-        {"007", "7", 0},         {"a10", "a2", -1},      // no leading digits: ordinal
-        {"3", "b", -1},          {"", "1", -1},           {"", "", 0},
+        {"2.png", "10.png", -1},
+        {"10.png", "2.png", 1},
+        {"7a", "7b", 0},
+        {"007", "7", 0},
+        {"a10", "a2", -1},  // no leading digits: ordinal
+        {"3", "b", -1},
+        {"", "1", -1},
+        {"", "", 0},
         // beyond 32 bits: still by value, no overflow
         {"99999999999999999999x", "100000000000000000000", -1},
     };

@@ -179,7 +179,7 @@ TEST_F(CommonWindows, ClickDuringTheInfoEntranceStopsItAndCloses) {
     const std::string info = "/UI/WindowsManager/InfoWindow";
     app->GetRuntime().RunFor(0.1);
     EXPECT_FALSE(Active(info + "/Header/Title"));  // hidden for the entrance
-    app->GetRuntime().RunFor(0.3);                  // the entrance has begun: texts first, steps later
+    app->GetRuntime().RunFor(0.3);                 // the entrance has begun: texts first, steps later
     EXPECT_TRUE(Active(info + "/Content/Info"));
     EXPECT_FALSE(Active(info + "/Content/Steps/Step3"));
     Engine::Node& step3 = *app->GetRuntime().Scenes().Find(info + "/Content/Steps/Step3");

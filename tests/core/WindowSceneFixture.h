@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "TestApplication.h"
-#include "tests/support/TempFolder.h"
 #include "core/Localization/LocalizationService.h"
 #include "core/Startup/Application.h"
 #include "core/Views/ViewState.h"
@@ -33,6 +32,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/support/TempFolder.h"
 
 namespace Tidewell::Testing {
 

@@ -1,9 +1,9 @@
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "tests/support/TempFolder.h"
 
 #include <chrono>
 #include <filesystem>
@@ -11,19 +11,19 @@
 #include <set>
 #include <thread>
 
+#include "../platform/net/RawHttpServer.h"
 #include "AnalyticsTestClients.h"
 #include "AnalyticsTestServer.h"
-#include "../platform/net/RawHttpServer.h"
 #include "core/RoutineRunner/RoutineRunner.h"
-#include "online/Tallybird/InstallEvent.h"
-#include "online/Tallybird/LoginEvent.h"
-#include "online/Tallybird/ServerEventsDataPublisher.h"
-#include "online/Tallybird/TallybirdEvents.h"
 #include "online/TWSAnalytics/LevelStartEvent.h"
 #include "online/TWSAnalytics/PaymentEvent.h"
 #include "online/TWSAnalytics/ServerEventsDataPublisher.h"
 #include "online/TWSAnalytics/TWSAnalyticsEvents.h"
 #include "online/TWSAnalytics/TransactionEvent.h"
+#include "online/Tallybird/InstallEvent.h"
+#include "online/Tallybird/LoginEvent.h"
+#include "online/Tallybird/ServerEventsDataPublisher.h"
+#include "online/Tallybird/TallybirdEvents.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
@@ -300,7 +300,6 @@ TEST(AnalyticsCrash, RowsPushedWhileTheServiceIsDownSurviveAKillAndAreSentOnceAf
 }  // namespace
 }  // namespace Tidewell
 
-
 namespace Tidewell {
 namespace {
 
@@ -320,8 +319,9 @@ std::vector<std::string> OurHeaderLines(const std::string& request) {
 
 TEST(AnalyticsWire, HeadersGoOutInTheirOrderWithExactValues) {
     Engine::Log::SetConsole(false);
-    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 36\r\nConnection: close\r\n\r\n"
-                              R"({"status":0,"time":1,"result":["a"]})";
+    const std::string reply =
+        "HTTP/1.1 200 OK\r\nContent-Length: 36\r\nConnection: close\r\n\r\n"
+        R"({"status":0,"time":1,"result":["a"]})";
     NetTest::RawHttpServer raw(reply);
     const TestKit::TempFolder folder{"analytics"};
     AnalyticsSettings settings;
@@ -335,8 +335,10 @@ TEST(AnalyticsWire, HeadersGoOutInTheirOrderWithExactValues) {
         clients.Start();
         clients.PushLevels(10);
         clients.PushInstalls(10);
-        ASSERT_TRUE(clients.RunUntil([&] { return StoredRows(folder / "twsanalytics_events.s3db") == 0 &&
-                                                  StoredRows(folder / "tallybird_events.s3db") == 0; }));
+        ASSERT_TRUE(clients.RunUntil([&] {
+            return StoredRows(folder / "twsanalytics_events.s3db") == 0 &&
+                   StoredRows(folder / "tallybird_events.s3db") == 0;
+        }));
     }
     const auto requests = raw.Requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -351,11 +353,11 @@ TEST(AnalyticsWire, HeadersGoOutInTheirOrderWithExactValues) {
                                                 "X-Client-Version: 1.2.3"}));
         } else {
             ASSERT_TRUE(request.starts_with("POST /v2/events/create "));
-            EXPECT_EQ(OurHeaderLines(request),
-                      (std::vector<std::string>{"Content-Type: application/json",
-                                                "X-Auth-Token: " + Crypto::Md5Hex(Prefix + body + "_" + TallyKey),
-                                                "X-Client-Game: corvo", "X-Client-Base: Release",
-                                                "X-Client-Version: 1.2.3"}));
+            EXPECT_EQ(
+                OurHeaderLines(request),
+                (std::vector<std::string>{
+                    "Content-Type: application/json", "X-Auth-Token: " + Crypto::Md5Hex(Prefix + body + "_" + TallyKey),
+                    "X-Client-Game: corvo", "X-Client-Base: Release", "X-Client-Version: 1.2.3"}));
             EXPECT_TRUE(body.starts_with(R"({"api_type":11,"api_uid":"device-1","source":"mobile","data":[{"id":")"));
         }
     }

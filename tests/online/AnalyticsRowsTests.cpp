@@ -1,5 +1,5 @@
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -7,10 +7,10 @@
 
 #include "AnalyticsTestClients.h"
 #include "online/Analytics/SQLiteEventsDataRepository.h"
-#include "online/Tallybird/GameEndEvent.h"
-#include "online/Tallybird/TallybirdUtils.h"
 #include "online/TWSAnalytics/GameClickEvent.h"
 #include "online/TWSAnalytics/TransactionEvent.h"
+#include "online/Tallybird/GameEndEvent.h"
+#include "online/Tallybird/TallybirdUtils.h"
 #include "platform/json/Json.h"
 
 namespace Tidewell {
@@ -72,7 +72,8 @@ TEST(AnalyticsRows, TallybirdCodes) {
     const std::vector<BoosterType> used{BoosterType::Bomb, BoosterType::Police};
     EXPECT_EQ(Tallybird::TallybirdUtils::PrepareBoosters(used, 2), (std::vector<int>{50, 50, 4, 6}));
     EXPECT_TRUE(Tallybird::TallybirdUtils::PrepareBoosters({}, 0).empty());
-    const auto elapsed = Tallybird::TallybirdUtils::MakeDifferencesElapsedArray({{"2", 1.5f}, {"1", 0.5f}, {"x", 3.0f}});
+    const auto elapsed =
+        Tallybird::TallybirdUtils::MakeDifferencesElapsedArray({{"2", 1.5f}, {"1", 0.5f}, {"x", 3.0f}});
     EXPECT_EQ(elapsed, (std::vector<int>{5, 10, -1, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(Tallybird::TallybirdUtils::ConvertEventType("awards_cascade"), 5);
     EXPECT_THROW(Tallybird::TallybirdUtils::ConvertEventType("nope"), std::invalid_argument);
@@ -82,8 +83,7 @@ TEST(AnalyticsRows, TallybirdCodes) {
 TEST(AnalyticsRepository, RemovesExactlyTheGivenIdsWhateverTheyHold) {
     const TestKit::TempFolder folder{"analytics"};
     Analytics::SQLiteEventsDataRepository repository(folder / "events.s3db");
-    const std::vector<Analytics::EventDataRow> rows{
-        {"a') OR 1=1 --", "{}"}, {"b", "{}"}, {"c\"", "{}"}, {"d", "{}"}};
+    const std::vector<Analytics::EventDataRow> rows{{"a') OR 1=1 --", "{}"}, {"b", "{}"}, {"c\"", "{}"}, {"d", "{}"}};
     repository.SaveEvents(rows);
     repository.SaveEvent({"e", R"({"k":"v"})"});
     const std::vector<std::string> ids{"a') OR 1=1 --", "c\"", "missing"};

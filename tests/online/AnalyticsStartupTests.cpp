@@ -1,5 +1,5 @@
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 
@@ -7,9 +7,9 @@
 #include "online/AppsFlyer/AFManager.h"
 #include "online/AppsFlyer/AppsFlyerEventLogger.h"
 #include "online/AppsFlyer/InitializeAppsflyerCommand.h"
+#include "online/TWSAnalytics/InitializeTWSAnalyticsCommand.h"
 #include "online/Tallybird/ActivateTallybirdCommand.h"
 #include "online/Tallybird/InitializeTallybirdCommand.h"
-#include "online/TWSAnalytics/InitializeTWSAnalyticsCommand.h"
 #include "platform/attribution/LocalAttributionSdk.h"
 #include "platform/engine/Log.h"
 #include "platform/inject/ProjectContext.h"
@@ -56,7 +56,8 @@ struct StartupTest : ::testing::Test {
     // One run of the start-up: the two analytics commands, then the attribution command.
     struct Run {
         Clients clients;
-        std::shared_ptr<Attribution::LocalAttributionSdk> sdkShared = std::make_shared<Attribution::LocalAttributionSdk>();
+        std::shared_ptr<Attribution::LocalAttributionSdk> sdkShared =
+            std::make_shared<Attribution::LocalAttributionSdk>();
         Attribution::LocalAttributionSdk& sdk = *sdkShared;
         EventLogger::AFManager* afManager = nullptr;
         std::unique_ptr<Tallybird::InitializeTallybirdCommand> tallyCommand;
@@ -67,7 +68,10 @@ struct StartupTest : ::testing::Test {
             std::shared_ptr<Referrer> referrer = nullptr)
             : clients(folder, settings) {
             clients.device.ForceReachability(Engine::Reachability::NotReachable);
-            afManager = &clients.runtime.Scenes().PersistentScene().CreateNode("AFManager").AddComponent<EventLogger::AFManager>(sdkShared);
+            afManager = &clients.runtime.Scenes()
+                             .PersistentScene()
+                             .CreateNode("AFManager")
+                             .AddComponent<EventLogger::AFManager>(sdkShared);
             auto manager = Inject::Optional<EventLogger::AFManager>(Inject::Unowned(*afManager));
             tallyCommand = std::make_unique<Tallybird::InitializeTallybirdCommand>(
                 Inject::Optional<IPlayerProfile>(profile), *clients.tally, manager,
@@ -107,7 +111,8 @@ TEST_F(StartupTest, FirstStartOfANewPlayerSendsTheFirstTimeEventsOnceAndTheHardG
                                                    "transaction"}));
         EXPECT_EQ(tally[1].Find("data")->Find("source")->AsString(), "organic");
         std::vector<int> codes;
-        for (std::size_t i = 2; i < tally.size(); ++i) codes.push_back(static_cast<int>(tally[i].Find("data")->Find("type")->AsInt()));
+        for (std::size_t i = 2; i < tally.size(); ++i)
+            codes.push_back(static_cast<int>(tally[i].Find("data")->Find("type")->AsInt()));
         EXPECT_EQ(codes, (std::vector<int>{20, 6, 4, 5}));
 
         auto tws = Rows(run.clients.tws->QueuedRows());
@@ -141,8 +146,8 @@ TEST_F(StartupTest, InstallSourceComesFromTheAttributionStatusInLowerCaseUnlessA
     auto store = std::make_shared<Referrer>();
     store->referrer = "store_ad";
     for (const auto& c : std::vector<Case>{{"no bridge", nullptr, "non-organic"},
-                                          {"empty referrer", empty, "organic"},
-                                          {"referrer", store, "store_ad"}}) {
+                                           {"empty referrer", empty, "organic"},
+                                           {"referrer", store, "store_ad"}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -199,10 +204,9 @@ TEST_F(StartupTest, LoggerSendsTheLevelAndPaymentEventsWithTheirValuesInOrder) {
     EXPECT_EQ(sdk.SentEvents()[0].Values,
               (Attribution::EventValues{{"level_number", "12"}, {"level_name", "12"}, {"status", "start"}}));
     EXPECT_EQ(sdk.SentEvents()[1].Values[2].second, "lose");
-    EXPECT_EQ(sdk.SentEvents()[2].Values, (Attribution::EventValues{{"level_number", "7"},
-                                                                     {"level_name", "7"},
-                                                                     {"level_sub", "2"},
-                                                                     {"level_sub_name", "stars"}}));
+    EXPECT_EQ(sdk.SentEvents()[2].Values,
+              (Attribution::EventValues{
+                  {"level_number", "7"}, {"level_name", "7"}, {"level_sub", "2"}, {"level_sub_name", "stars"}}));
     logger.LogFirstPayment(false);
     logger.LogFirstPayment(false);  // once per installation
     EXPECT_EQ(sdk.SentEvents().size(), 4u);

@@ -10,12 +10,12 @@
 #include <thread>
 
 #include "core/RoutineRunner/RoutineRunner.h"
-#include "online/Tallybird/InstallEvent.h"
-#include "online/Tallybird/ServerEventsDataPublisher.h"
-#include "online/Tallybird/TallybirdEvents.h"
 #include "online/TWSAnalytics/LevelStartEvent.h"
 #include "online/TWSAnalytics/ServerEventsDataPublisher.h"
 #include "online/TWSAnalytics/TWSAnalyticsEvents.h"
+#include "online/Tallybird/InstallEvent.h"
+#include "online/Tallybird/ServerEventsDataPublisher.h"
+#include "online/Tallybird/TallybirdEvents.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -46,7 +46,8 @@ struct Clients {
         device.ForceReachability(Engine::Reachability::ReachableViaLocalArea);
         pump = runtime.AddPump([this] { http.Pump(); });
         auto& root = runtime.Scenes().PersistentScene().CreateNode("Project");
-        runner = std::make_unique<RoutineRunner::RoutineRunner>(root.AddComponent<RoutineRunner::RoutineRunnerBehaviour>());
+        runner =
+            std::make_unique<RoutineRunner::RoutineRunner>(root.AddComponent<RoutineRunner::RoutineRunnerBehaviour>());
         twsPublisher = std::make_unique<TWSAnalytics::ServerEventsDataPublisher>(http, settings);
         twsRepository = std::make_shared<TWSAnalytics::SQLiteEventsDataRepository>(preferences);
         tws = std::make_unique<TWSAnalytics::TWSAnalyticsEvents>(

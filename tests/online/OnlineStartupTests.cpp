@@ -1,5 +1,5 @@
-#include "tests/support/TempFolder.h"
 #include "core/Startup/Application.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,7 @@ struct OnlineStartupFixture : ::testing::Test {
             << R"(", "DeveloperAccessName": "ABCDEFG"})";
         Engine::Log::SetConsole(false);
     }
-    void TearDown() override {
-        Engine::Log::SetConsole(true);
-    }
+    void TearDown() override { Engine::Log::SetConsole(true); }
     std::unique_ptr<Application> Make() {
         ApplicationOptions options;
         options.DataFolder = data;

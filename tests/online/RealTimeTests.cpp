@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TempFolder.h"
 #include <httplib.h>
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <atomic>
@@ -114,9 +114,9 @@ TEST_F(RealTimeFixture, RepliesThatCannotBeUsedChangeNothing) {
         std::string body;
         const char* logged;  // the one line each kind of failure leaves, however often it recurs
     };
-    for (const auto& c : {Case{200, "not a date", "Unable to parse server time"},
-                          Case{200, "1970-01-01T00:00:00Z", nullptr},
-                          Case{500, "Sun, 27 Dec 2026 13:45:10 GMT", "Time sync failed: HTTP status 500"}}) {
+    for (const auto& c :
+         {Case{200, "not a date", "Unable to parse server time"}, Case{200, "1970-01-01T00:00:00Z", nullptr},
+          Case{500, "Sun, 27 Dec 2026 13:45:10 GMT", "Time sync failed: HTTP status 500"}}) {
         SCOPED_TRACE(c.body);
         prefs->SetInt(RealTime::PreferencesKey, 120);
         server->Reply(c.status, c.body);
@@ -158,7 +158,7 @@ TEST_F(RealTimeFixture, FailureIsLoggedAgainOnlyAfterASuccess) {
 
 TEST_F(RealTimeFixture, AddressThatIsRefusedIsLoggedOnce) {
     for (const std::string& url : {std::string(""), std::string("ftp://127.0.0.1/now"),
-                                  "http://127.0.0.1:" + std::to_string(NetTest::UnusedPort()) + "/now"}) {
+                                   "http://127.0.0.1:" + std::to_string(NetTest::UnusedPort()) + "/now"}) {
         SCOPED_TRACE(url);
         Engine::LogCapture log;
         auto clock = MakeClock(url);

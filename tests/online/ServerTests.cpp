@@ -34,8 +34,9 @@ const std::string CountSignature = "bf0b8ea9e28e92bc6e12a7a4190f34a1";  // paylo
 const std::string NullSignature = "1729a4e9a267c432b02a20a74fae4799";   // payload null
 
 std::string HttpReply(int status, const std::string& body) {
-    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + std::to_string(status) +
+           " X\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 // One request as received: its path, its header lines in order and its body.
@@ -128,7 +129,8 @@ TEST_F(ServerTest, TokenIsMadeFromTheKeyPlatformAndUidUnlessGiven) {
 
 TEST_F(ServerTest, MethodAddressHasExactlyOneSlashBetweenItsParts) {
     Start(HttpReply(200, "{}"));
-    for (const char* base : {"https://api.example.test/v1", "https://api.example.test/v1/", "https://api.example.test/v1//"}) {
+    for (const char* base :
+         {"https://api.example.test/v1", "https://api.example.test/v1/", "https://api.example.test/v1//"}) {
         _server->Configure(base, Key);
         for (const char* method : {"users/fetch", "/users/fetch", "//users/fetch"})
             EXPECT_EQ(_server->GetMethodUrl(method), "https://api.example.test/v1/users/fetch") << base << method;
@@ -143,15 +145,24 @@ TEST_F(ServerTest, RequestCarriesEveryHeaderInOrderByteForByte) {
         ASSERT_TRUE(Await(_server->LoadGameRivalsAsync(5)).has_value());
         const std::vector<std::string> raw = _backend->Requests();
         ASSERT_EQ(raw.size(), 1u);
-        std::string expected = "POST /v1/rivals/fetch HTTP/1.1\r\n"
-                               "Host: 127.0.0.1:" + std::to_string(_backend->Port()) + "\r\n"
-                               "Accept: */*\r\n"
-                               "Content-Type: application/json\r\n"
-                               "X-Auth-Type: 11\r\n"
-                               "X-Auth-Uid: " + Uid + "\r\n"
-                               "X-Auth-Token: " + Token + "\r\n"
-                               "X-Request-Signature: " + CountSignature + "\r\n"
-                               "X-Client-Version: 1.2.3\r\n";
+        std::string expected =
+            "POST /v1/rivals/fetch HTTP/1.1\r\n"
+            "Host: 127.0.0.1:" +
+            std::to_string(_backend->Port()) +
+            "\r\n"
+            "Accept: */*\r\n"
+            "Content-Type: application/json\r\n"
+            "X-Auth-Type: 11\r\n"
+            "X-Auth-Uid: " +
+            Uid +
+            "\r\n"
+            "X-Auth-Token: " +
+            Token +
+            "\r\n"
+            "X-Request-Signature: " +
+            CountSignature +
+            "\r\n"
+            "X-Client-Version: 1.2.3\r\n";
         if (!session.empty()) expected += "X-Session: session-7\r\n";
         expected += "Content-Length: 11\r\n\r\n{\"count\":5}";
         EXPECT_EQ(raw[0], expected);
@@ -175,11 +186,18 @@ TEST_F(ServerTest, EveryMethodPostsItsBodyToItsPath) {
          [](Server& s) { (void)s.PublishSelfDataToRivalsAsync("Ann", std::nullopt); }},
         {"content/fetch", R"({"chain":"main","count":2})", [](Server& s) { (void)s.LoadContentAsync("main", 2); }},
         {"content/fetch", R"({"chains":["a","b"]})",
-         [](Server& s) { (void)s.LoadContentAsync(std::vector<std::string>{"a", "b"}); }},
+         [](Server& s) {
+             (void)s.LoadContentAsync(std::vector<std::string>{"a", "b"});
+         }},
         {"content/publish", R"({"chain":"main","list":[1,2]})",
-         [](Server& s) { (void)s.MarkContentUsedAsync("main", {1, 2}); }},
+         [](Server& s) {
+             (void)s.MarkContentUsedAsync("main", {1, 2});
+         }},
         {"content/reset", "null", [](Server& s) { (void)s.ResetServerContentAsync(); }},
-        {"event_result/reset", R"({"events":[4,5]})", [](Server& s) { (void)s.ResetEventResultsAsync({4, 5}); }},
+        {"event_result/reset", R"({"events":[4,5]})",
+         [](Server& s) {
+             (void)s.ResetEventResultsAsync({4, 5});
+         }},
         {"events/fetch", "null", [](Server& s) { (void)s.LoadGameEventsAsync<Json::Value>("lobby"); }},
         {"event_result/publish", R"({"event_id":7,"result":10,"name":"Ann","avatar":"a.png","group":2})",
          [](Server& s) { (void)s.PublishEventResultAsync(7, 10, "Ann", "a.png", 2); }},
@@ -191,7 +209,10 @@ TEST_F(ServerTest, EveryMethodPostsItsBodyToItsPath) {
         {"transactions/fetch", "null", [](Server& s) { (void)s.LoadTransactionsAsync(); }},
         {"products/fetch", R"({"lang":"en"})", [](Server& s) { (void)s.LoadProductsAsync("en"); }},
         {"transactions/publish", R"({"transaction_id":"t-1"})", [](Server& s) { (void)s.MarkTransactionUsed("t-1"); }},
-        {"worlds/fetch", R"({"types":[1,2]})", [](Server& s) { (void)s.LoadWorldsDataAsync<Json::Value>({1, 2}); }},
+        {"worlds/fetch", R"({"types":[1,2]})",
+         [](Server& s) {
+             (void)s.LoadWorldsDataAsync<Json::Value>({1, 2});
+         }},
         {"worlds/publish", R"({"type":1,"data":{"self_name":"Ann","mail_id":3}})",
          [&](Server& s) { (void)s.PublishWorldStateAsync(1, profile); }},
         {"iap/verify",
@@ -288,21 +309,21 @@ TEST_P(ServerReplyTest, ReplyIsParsedOrNoneWithOneLogLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, ServerReplyTest,
-    testing::Values(
-        ReplyCase{"Success", HttpReply(200, R"({"status":0,"time":3})"), true, ServerResponseStatus::Success, nullptr},
-        ReplyCase{"ErrorStatusInAValidEnvelope", HttpReply(200, R"({"status":500,"time":3})"), true,
-                  ServerResponseStatus::ServerError, nullptr},
-        ReplyCase{"HttpErrorWithAValidEnvelope", HttpReply(500, R"({"status":0,"time":3})"), false,
-                  ServerResponseStatus::Success, "Server request /users/reset failed: HTTP status 500"},
-        ReplyCase{"NotFound", HttpReply(404, "no such method"), false, ServerResponseStatus::Success,
-                  "Server request /users/reset failed: HTTP status 404"},
-        ReplyCase{"MalformedJson", HttpReply(200, R"({"status":0,)"), false, ServerResponseStatus::Success,
-                  "Unable to parse server response: "},
-        ReplyCase{"WrongKinds", HttpReply(200, R"({"status":"fine"})"), false, ServerResponseStatus::Success,
-                  "Unable to parse server response: "},
-        ReplyCase{"EmptyBody", HttpReply(200, ""), false, ServerResponseStatus::Success, nullptr},
-        ReplyCase{"SilencePastTheTimeOut", "", false, ServerResponseStatus::Success,
-                  "Server request /users/reset failed: "}),
+    testing::Values(ReplyCase{"Success", HttpReply(200, R"({"status":0,"time":3})"), true,
+                              ServerResponseStatus::Success, nullptr},
+                    ReplyCase{"ErrorStatusInAValidEnvelope", HttpReply(200, R"({"status":500,"time":3})"), true,
+                              ServerResponseStatus::ServerError, nullptr},
+                    ReplyCase{"HttpErrorWithAValidEnvelope", HttpReply(500, R"({"status":0,"time":3})"), false,
+                              ServerResponseStatus::Success, "Server request /users/reset failed: HTTP status 500"},
+                    ReplyCase{"NotFound", HttpReply(404, "no such method"), false, ServerResponseStatus::Success,
+                              "Server request /users/reset failed: HTTP status 404"},
+                    ReplyCase{"MalformedJson", HttpReply(200, R"({"status":0,)"), false, ServerResponseStatus::Success,
+                              "Unable to parse server response: "},
+                    ReplyCase{"WrongKinds", HttpReply(200, R"({"status":"fine"})"), false,
+                              ServerResponseStatus::Success, "Unable to parse server response: "},
+                    ReplyCase{"EmptyBody", HttpReply(200, ""), false, ServerResponseStatus::Success, nullptr},
+                    ReplyCase{"SilencePastTheTimeOut", "", false, ServerResponseStatus::Success,
+                              "Server request /users/reset failed: "}),
     [](const testing::TestParamInfo<ReplyCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(ServerTest, FailedCallIsRepeatedAfterTwoThenFourSecondsOfGameTime) {

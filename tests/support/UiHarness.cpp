@@ -22,8 +22,7 @@ Render::GraphicsSettings UiHarness::Settings(int width, int height) {
 }
 
 UiHarness::UiHarness(std::filesystem::path layouts, int width, int height)
-    : _graphics(_runtime, Settings(width, height)),
-      _events(_runtime, _graphics.GetInput()),
+    : _graphics(_runtime, Settings(width, height)), _events(_runtime, _graphics.GetInput()),
       _loader(layouts.empty() ? std::filesystem::current_path() : std::move(layouts), _registry) {
     Engine::Node& root = _runtime.Scenes().PersistentScene().CreateNode("UI");
     root.AddComponent<Canvas>();
@@ -75,6 +74,8 @@ bool UiHarness::Drag(std::string_view path, Render::Vector2 delta, int frames) {
 
 Render::Image UiHarness::Capture() { return _graphics.System().CaptureFrame(); }
 
-Engine::FileStatus UiHarness::SavePng(const std::filesystem::path& file) { return _graphics.System().SaveScreenshot(file); }
+Engine::FileStatus UiHarness::SavePng(const std::filesystem::path& file) {
+    return _graphics.System().SaveScreenshot(file);
+}
 
 }  // namespace UI

@@ -22,17 +22,17 @@ namespace fs = std::filesystem;
 
 // The lobby's windows, map, hub and lobby-only live-event views.
 const std::set<std::string, std::less<>> LobbySounds{
-    "lobby_music_01", "map_music_01",     "waterfall_sound", "lobby_sound",     "game_enter_music",
-    "daily_bonus_music", "screen_swipe",  "live_appear",     "live_disappear",  "daily_bonus_add",
-    "daily_bonus_get", "daily_bonus_tap", "flight_level",    "buoy_tap",        "Move",
+    "lobby_music_01",       "map_music_01",       "waterfall_sound", "lobby_sound",    "game_enter_music",
+    "daily_bonus_music",    "screen_swipe",       "live_appear",     "live_disappear", "daily_bonus_add",
+    "daily_bonus_get",      "daily_bonus_tap",    "flight_level",    "buoy_tap",       "Move",
     "Moneybox_Coin_Appear", "Chase_Start_Jingle",
 };
 
 // Windows, buttons, stores, rewards and tutorial prompts that both scenes show.
 const std::set<std::string, std::less<>> CommonSounds{
-    "open_window",  "close_window",       "tap_menu",      "tap_gameplay", "Button",
-    "click_on_button", "open_bank",       "buy_bank",      "buy_any_item", "accrual_money",
-    "win_money",    "crys_currency_flow", "goal_tooltip",  "Moneybox_Buy", "Chase_Element_Appear",
+    "open_window",         "close_window",       "tap_menu",     "tap_gameplay", "Button",
+    "click_on_button",     "open_bank",          "buy_bank",     "buy_any_item", "accrual_money",
+    "win_money",           "crys_currency_flow", "goal_tooltip", "Moneybox_Buy", "Chase_Element_Appear",
     "Chase_Reward_Appear",
 };
 

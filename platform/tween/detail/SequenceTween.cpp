@@ -42,9 +42,8 @@ void SequenceTween::AddInterval(double seconds) {
 
 void SequenceTween::Place(TweenBase& child, double start) {
     const double key = start + child.delay;
-    const auto at = std::upper_bound(_entries.begin(), _entries.end(), key, [](double k, const Entry& entry) {
-        return k < entry.start + entry.tween->delay;
-    });
+    const auto at = std::upper_bound(_entries.begin(), _entries.end(), key,
+                                     [](double k, const Entry& entry) { return k < entry.start + entry.tween->delay; });
     _entries.insert(at, Entry{&child, start});
     _lastStart = start;
     duration = std::max(duration, start + child.Span());
@@ -98,11 +97,10 @@ bool SequenceTween::MoveTimeline(double time, bool forward, bool silent, std::ui
     return true;
 }
 
-bool SequenceTween::Visit(const Entry& entry, double time, bool forward, bool silent,
-                          std::uint32_t version) {
+bool SequenceTween::Visit(const Entry& entry, double time, bool forward, bool silent, std::uint32_t version) {
     TweenBase& child = *entry.tween;
     const double local = time - entry.start - child.delay;
-    if (forward && local < 0) return true;                            // not reached yet
+    if (forward && local < 0) return true;                                // not reached yet
     if (!forward && child.FullDuration() <= 0 && local > 0) return true;  // a step still behind us
     child.MoveTo(local, forward, silent);
     return !killed && moveVersion == version;

@@ -190,8 +190,9 @@ private:
         }
         if (parts.group != nullptr) {
             state.alpha = parts.group->IgnoreParentGroups() ? parts.group->Alpha() : state.alpha * parts.group->Alpha();
-            state.blocksRaycasts = parts.group->IgnoreParentGroups() ? parts.group->BlocksRaycasts()
-                                                                     : state.blocksRaycasts && parts.group->BlocksRaycasts();
+            state.blocksRaycasts = parts.group->IgnoreParentGroups()
+                                       ? parts.group->BlocksRaycasts()
+                                       : state.blocksRaycasts && parts.group->BlocksRaycasts();
         }
 
         for (int i = 0; i < parts.graphicCount; ++i) Visit(*parts.graphics[i], node, state, toScreen, rect);
@@ -216,7 +217,7 @@ private:
                const LocalRect& rect) {
         ++_sequence;
         if (_frame != nullptr) {
-            const CanvasDrawContext context{_frame->list, state.order,   toScreen,       rect,
+            const CanvasDrawContext context{_frame->list, state.order,   toScreen,        rect,
                                             state.alpha,  _frame->fonts, _frame->sprites, _referencePixelsPerUnit};
             Engine::ObjectRegistry::Guarded([&] { graphic.Draw(context); });
             return;
@@ -241,7 +242,8 @@ private:
             for (std::size_t i = 0; i < up->ComponentCount(); ++i) {
                 Engine::Component& component = up->ComponentAt(i);
                 auto* filter = dynamic_cast<const IRaycastFilter*>(&component);
-                if (filter != nullptr && component.IsActiveAndEnabled() && !filter->IsRaycastLocationValid(_point, _camera)) {
+                if (filter != nullptr && component.IsActiveAndEnabled() &&
+                    !filter->IsRaycastLocationValid(_point, _camera)) {
                     return false;
                 }
             }
@@ -254,9 +256,11 @@ private:
         skeleton.SetDrawnByCanvas(true);
         _skeletons->emplace_back(skeleton);
         // Skeleton units are scaled to canvas units by the reference pixels per unit.
-        const Render::Transform2D map = toScreen * Render::Transform2D::Scaling({_referencePixelsPerUnit, _referencePixelsPerUnit});
+        const Render::Transform2D map =
+            toScreen * Render::Transform2D::Scaling({_referencePixelsPerUnit, _referencePixelsPerUnit});
         Engine::ObjectRegistry::Guarded([&] {
-            skeleton.SubmitTo(_frame->list, map, _frame->sprites, state.order, Render::Color::White().WithAlpha(state.alpha));
+            skeleton.SubmitTo(_frame->list, map, _frame->sprites, state.order,
+                              Render::Color::White().WithAlpha(state.alpha));
         });
     }
 

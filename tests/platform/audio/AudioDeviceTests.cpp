@@ -91,8 +91,8 @@ TEST(ToneTest, WavHeaderDescribesMonoSixteenBitPcm) {
     };
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     EXPECT_EQ(number(4, 4), wav.size() - 8);
-    EXPECT_EQ(number(20, 2), 1u);      // PCM
-    EXPECT_EQ(number(22, 2), 1u);      // mono
+    EXPECT_EQ(number(20, 2), 1u);  // PCM
+    EXPECT_EQ(number(22, 2), 1u);  // mono
     EXPECT_EQ(number(24, 4), 8000u);
     EXPECT_EQ(number(34, 2), 16u);
     EXPECT_EQ(number(40, 4), 1600u);

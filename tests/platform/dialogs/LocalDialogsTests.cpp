@@ -31,8 +31,9 @@ TEST(LocalDialogs, ChosenOutcomeAnswersOnTheNextPumpNeverInsideShow) {
         EXPECT_NE(one, two);
         EXPECT_TRUE(recorder.answers.empty());
         dialogs.Pump();
-        EXPECT_EQ(recorder.answers, (std::vector<std::pair<std::string, bool>>{
-                                        {std::to_string(one), c.oneButtonClosed}, {std::to_string(two), c.twoButtonsClosed}}));
+        EXPECT_EQ(recorder.answers,
+                  (std::vector<std::pair<std::string, bool>>{{std::to_string(one), c.oneButtonClosed},
+                                                             {std::to_string(two), c.twoButtonsClosed}}));
         dialogs.Pump();
         EXPECT_EQ(recorder.answers.size(), 2u);
     }

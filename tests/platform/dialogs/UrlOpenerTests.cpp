@@ -50,9 +50,10 @@ TEST_F(OpenerFixture, OpenerProgramComesFromTheSetting) {
 
 TEST_F(OpenerFixture, OtherSchemesAndControlCharactersAreNeverHandedOn) {
     UrlOpener opener(standIn.Program());
-    for (const std::string& address : std::vector<std::string>{"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "-h", "--help", "", "https:",
-          "http:relative", "https://example.org/\nsecond", std::string("https://example.org/\0x", 22),
-          "/usr/bin/xterm", "smb://host/share"}) {
+    for (const std::string& address :
+         std::vector<std::string>{"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "-h", "--help", "",
+                                  "https:", "http:relative", "https://example.org/\nsecond",
+                                  std::string("https://example.org/\0x", 22), "/usr/bin/xterm", "smb://host/share"}) {
         SCOPED_TRACE(address);
         EXPECT_FALSE(UrlOpener::IsAllowed(address));
         EXPECT_FALSE(opener.Open(address));

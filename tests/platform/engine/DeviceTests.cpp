@@ -16,12 +16,8 @@ namespace {
 
 class DeviceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetConsole(false);
-    }
-    void TearDown() override {
-        Log::SetConsole(true);
-    }
+    void SetUp() override { Log::SetConsole(false); }
+    void TearDown() override { Log::SetConsole(true); }
 
     Device Make() const { return Device(_folder, "1.4.2", "com.tidewell.game"); }
 
@@ -45,7 +41,8 @@ TEST_F(DeviceTest, IdIsMadeOnceAndKeptForTheInstall) {
 }
 
 TEST_F(DeviceTest, BrokenIdFileIsReplaced) {
-    for (const std::string broken : {"", "garbage", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef0123456789abcde"}) {
+    for (const std::string broken :
+         {"", "garbage", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef0123456789abcde"}) {
         SCOPED_TRACE(broken);
         ASSERT_TRUE(Files::WriteAtomic(_folder / Device::IdFileName, broken));
         LogCapture log(LogLevel::Warning);
@@ -91,11 +88,8 @@ TEST(Device, SystemLanguageTakesLcAllThenLcMessagesThenLang) {
         const char* expected;
     };
     const Case cases[] = {
-        {"de_DE.UTF-8", "fr_FR", "ru_RU", "de"},
-        {nullptr, "fr_FR", "ru_RU", "fr"},
-        {"", "", "ru_RU.UTF-8", "ru"},
-        {nullptr, nullptr, nullptr, "en"},
-        {nullptr, nullptr, "C", "en"},
+        {"de_DE.UTF-8", "fr_FR", "ru_RU", "de"}, {nullptr, "fr_FR", "ru_RU", "fr"}, {"", "", "ru_RU.UTF-8", "ru"},
+        {nullptr, nullptr, nullptr, "en"},       {nullptr, nullptr, "C", "en"},
     };
     std::optional<std::string> saved[3];
     const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};

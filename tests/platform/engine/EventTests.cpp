@@ -33,19 +33,25 @@ struct ChangeCase {
 
 TEST(Event, ChangesDuringARaiseCountFromTheNextOneButAnEndedConnectionIsSkippedAtOnce) {
     const std::vector<ChangeCase> cases = {
-        {"disconnected", [](Event<>&, Connection& second, Named&, Connection&) { second.Disconnect(); },
-         {"first"}, {"first"}},
-        {"connection destroyed", [](Event<>&, Connection& second, Named&, Connection&) { second = Connection(); },
-         {"first"}, {"first"}},
+        {"disconnected",
+         [](Event<>&, Connection& second, Named&, Connection&) { second.Disconnect(); },
+         {"first"},
+         {"first"}},
+        {"connection destroyed",
+         [](Event<>&, Connection& second, Named&, Connection&) { second = Connection(); },
+         {"first"},
+         {"first"}},
         {"removed by identity",
          [](Event<>& event, Connection&, Named& second, Connection&) { event.Remove(&second, &Named::OnRaised); },
-         {"first", "second"}, {"first"}},
-        {"cleared", [](Event<>& event, Connection&, Named&, Connection&) { event.Clear(); },
-         {"first", "second"}, {}},
-        {"added", [](Event<>& event, Connection&, Named& second, Connection& late) {
+         {"first", "second"},
+         {"first"}},
+        {"cleared", [](Event<>& event, Connection&, Named&, Connection&) { event.Clear(); }, {"first", "second"}, {}},
+        {"added",
+         [](Event<>& event, Connection&, Named& second, Connection& late) {
              late = event.Add([calls = second.calls] { calls->push_back("late"); });
          },
-         {"first", "second"}, {"first", "second", "late"}},
+         {"first", "second"},
+         {"first", "second", "late"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

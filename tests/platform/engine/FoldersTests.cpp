@@ -107,7 +107,10 @@ TEST(Folders, ADataFolderInUseIsRefusedUntilItsHolderEnds) {
 
 TEST(Folders, TheLockEndsWithItsLastHolder) {
     const TestKit::TempFolder root{"folders-unlock"};
-    { auto first = Folders::Open(root.Path(), TIDEWELL_CONFIG_DIR); ASSERT_TRUE(first) << first.Error(); }
+    {
+        auto first = Folders::Open(root.Path(), TIDEWELL_CONFIG_DIR);
+        ASSERT_TRUE(first) << first.Error();
+    }
     EXPECT_TRUE(Folders::Open(root.Path(), TIDEWELL_CONFIG_DIR));
     EXPECT_TRUE(Files::FileExists(root / Folders::LockFileName));
 }

@@ -35,10 +35,13 @@ TEST(Log, TextArgumentsCannotBreakTheLineOrTheTerminal) {
         {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
         {"del\x7f", "del\\x7f"},
-        {"c1 \xc2\x9b" "31m", "c1 \\u009b31m"},
+        {"c1 \xc2\x9b"
+         "31m",
+         "c1 \\u009b31m"},
         {"кириллица and \xc2\xa0 space", "кириллица and \xc2\xa0 space"},
         {std::string(Log::MaxArgumentLength, 'x'), std::string(Log::MaxArgumentLength, 'x')},
-        {std::string(Log::MaxArgumentLength + 50, 'x'), std::string(Log::MaxArgumentLength, 'x') + "... (50 more bytes)"},
+        {std::string(Log::MaxArgumentLength + 50, 'x'),
+         std::string(Log::MaxArgumentLength, 'x') + "... (50 more bytes)"},
         {longName, std::string(Log::MaxArgumentLength - 1, 'a') + "... (12 more bytes)"},
     };
     Log::SetConsole(false);
@@ -57,8 +60,8 @@ TEST(Log, TextArgumentsCannotBreakTheLineOrTheTerminal) {
     Log::Info("Counts {0} and {1}: not texts, as they are", 12, 2.5);
     Log::Exception(std::runtime_error("thrown\nacross lines"));
     Log::SetConsole(true);
-    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"Counts 12 and 2.5: not texts, as they are",
-                                                         "thrown\\nacross lines"}));
+    EXPECT_EQ(capture.Lines(),
+              (std::vector<std::string>{"Counts 12 and 2.5: not texts, as they are", "thrown\\nacross lines"}));
 }
 
 }  // namespace Engine

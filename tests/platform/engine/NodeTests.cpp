@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

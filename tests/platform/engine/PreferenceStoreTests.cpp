@@ -26,9 +26,7 @@ protected:
         _file = _folder / PreferenceStore::DefaultFileName;
         Log::SetConsole(false);
     }
-    void TearDown() override {
-        Log::SetConsole(true);
-    }
+    void TearDown() override { Log::SetConsole(true); }
 
     TestKit::TempFolder _folder{"prefs"};
     std::filesystem::path _file;
@@ -37,8 +35,24 @@ protected:
 // Strings that break naive encodings: separators, quotes, escapes, embedded NUL, non-Latin text, bytes that
 // are not UTF-8.
 const std::vector<std::string> TrickyStrings = {
-    "", ",", "a,b", ",,", "\"quoted\"", "'", "\\", "\\\"", "line\nbreak\r\t", "embedded\0nul"s, "Привет, мир",
-    "🎉 emoji", "{\"json\":[1,2]}", "[]", "null", "\xff\xfe not utf-8", "\xed\xa0\x80 surrogate", "   ",
+    "",
+    ",",
+    "a,b",
+    ",,",
+    "\"quoted\"",
+    "'",
+    "\\",
+    "\\\"",
+    "line\nbreak\r\t",
+    "embedded\0nul"s,
+    "Привет, мир",
+    "🎉 emoji",
+    "{\"json\":[1,2]}",
+    "[]",
+    "null",
+    "\xff\xfe not utf-8",
+    "\xed\xa0\x80 surrogate",
+    "   ",
 };
 
 TEST_F(PreferenceStoreTest, EveryTypeRoundTripsAcrossReopen) {
@@ -98,8 +112,10 @@ TEST_F(PreferenceStoreTest, ReadingAsAnotherTypeGivesTheDefault) {
         EXPECT_FALSE(store.GetBool(key, false));
         EXPECT_TRUE(store.GetBool(key, true));
     }
-    for (const char* key : {"int", "string", "ints", "strings", "absent"}) EXPECT_EQ(store.GetFloat(key, -1.0f), -1.0f) << key;
-    for (const char* key : {"int", "float", "ints", "strings", "absent"}) EXPECT_EQ(store.GetString(key, "d"), "d") << key;
+    for (const char* key : {"int", "string", "ints", "strings", "absent"})
+        EXPECT_EQ(store.GetFloat(key, -1.0f), -1.0f) << key;
+    for (const char* key : {"int", "float", "ints", "strings", "absent"})
+        EXPECT_EQ(store.GetString(key, "d"), "d") << key;
     for (const char* key : {"int", "float", "string", "strings", "absent"})
         EXPECT_EQ(store.GetIntArray(key, {9}), std::vector<int>{9}) << key;
     for (const char* key : {"int", "float", "string", "ints", "absent"})

@@ -2,8 +2,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/RoutineHost.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -83,22 +83,21 @@ TEST_P(YieldTest, ResumesAsOftenAsItsClockAllows) {
     EXPECT_EQ(resumes, yield.expectedResumes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, YieldTest,
-    ::testing::Values(YieldCase{"Frame", Repeating(WaitFrame{}), 1, 60},
-                      YieldCase{"FrameAtScaleZero", Repeating(WaitFrame{}), 0, 60},
-                      YieldCase{"Seconds", Repeating(WaitSeconds{0.5}), 1, 2},
-                      YieldCase{"SecondsAtScaleZero", Repeating(WaitSeconds{0.5}), 0, 0},
-                      YieldCase{"SecondsAtScaleTwo", Repeating(WaitSeconds{0.5}), 2, 4},
-                      YieldCase{"RealSeconds", Repeating(WaitRealSeconds{0.5}), 1, 2},
-                      YieldCase{"RealSecondsAtScaleZero", Repeating(WaitRealSeconds{0.5}), 0, 2},
-                      YieldCase{"RealSecondsAtScaleTwo", Repeating(WaitRealSeconds{0.5}), 2, 2},
-                      YieldCase{"FixedStep", Repeating(WaitFixedStep{}), 1, 50},
-                      YieldCase{"FixedStepAtScaleZero", Repeating(WaitFixedStep{}), 0, 0},
-                      YieldCase{"FixedStepAtScaleTwo", Repeating(WaitFixedStep{}), 2, 100},
-                      YieldCase{"EndOfFrame", Repeating(WaitEndOfFrame{}), 1, 60},
-                      YieldCase{"ZeroSecondsIsAFrame", Repeating(WaitSeconds{0}), 1, 60}),
-    [](const ::testing::TestParamInfo<YieldCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, YieldTest,
+                         ::testing::Values(YieldCase{"Frame", Repeating(WaitFrame{}), 1, 60},
+                                           YieldCase{"FrameAtScaleZero", Repeating(WaitFrame{}), 0, 60},
+                                           YieldCase{"Seconds", Repeating(WaitSeconds{0.5}), 1, 2},
+                                           YieldCase{"SecondsAtScaleZero", Repeating(WaitSeconds{0.5}), 0, 0},
+                                           YieldCase{"SecondsAtScaleTwo", Repeating(WaitSeconds{0.5}), 2, 4},
+                                           YieldCase{"RealSeconds", Repeating(WaitRealSeconds{0.5}), 1, 2},
+                                           YieldCase{"RealSecondsAtScaleZero", Repeating(WaitRealSeconds{0.5}), 0, 2},
+                                           YieldCase{"RealSecondsAtScaleTwo", Repeating(WaitRealSeconds{0.5}), 2, 2},
+                                           YieldCase{"FixedStep", Repeating(WaitFixedStep{}), 1, 50},
+                                           YieldCase{"FixedStepAtScaleZero", Repeating(WaitFixedStep{}), 0, 0},
+                                           YieldCase{"FixedStepAtScaleTwo", Repeating(WaitFixedStep{}), 2, 100},
+                                           YieldCase{"EndOfFrame", Repeating(WaitEndOfFrame{}), 1, 60},
+                                           YieldCase{"ZeroSecondsIsAFrame", Repeating(WaitSeconds{0}), 1, 60}),
+                         [](const ::testing::TestParamInfo<YieldCase>& test) { return std::string(test.param.name); });
 
 TEST_F(RoutineTest, WaitUntilAndWaitWhileArePolledInTheRoutinePhase) {
     bool open = false;

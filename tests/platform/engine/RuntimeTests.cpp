@@ -188,9 +188,8 @@ TEST(Runtime, ShutdownEndsObjectsAndRoutines) {
     bool routineFreed = false;
     {
         Runtime runtime;
-        runtime.Scenes().RegisterScene("Lobby", [&](Scene& scene) {
-            scene.CreateNode("View").AddComponent<PhaseRecorder>(journal);
-        });
+        runtime.Scenes().RegisterScene(
+            "Lobby", [&](Scene& scene) { scene.CreateNode("View").AddComponent<PhaseRecorder>(journal); });
         runtime.Scenes().LoadSceneAdditive("Lobby");
         runtime.Step();
         struct Guard {

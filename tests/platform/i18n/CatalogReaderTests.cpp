@@ -92,8 +92,8 @@ TEST(CatalogReader, EmptyCatalogEchoesEveryLookup) {
 
 TEST(CatalogReader, FormsBeyondTheTranslationsFallBackToTheLast) {
     // The rule names three forms but the entry carries two, and the rule may answer beyond nplurals.
-    Catalog catalog = ReadOk(WriteMo({{"", Testing::Header("nplurals=3; plural=n;")},
-                                      {Nul("apple", "apples"), Nul("яблоко", "яблока")}}));
+    Catalog catalog = ReadOk(
+        WriteMo({{"", Testing::Header("nplurals=3; plural=n;")}, {Nul("apple", "apples"), Nul("яблоко", "яблока")}}));
     EXPECT_EQ(catalog.GetPluralString("apple", "apples", 0), "яблоко");
     EXPECT_EQ(catalog.GetPluralString("apple", "apples", 1), "яблока");
     EXPECT_EQ(catalog.GetPluralString("apple", "apples", 2), "яблока");
@@ -147,7 +147,8 @@ TEST(CatalogReader, LyingTablesAndOffsetsAreRefused) {
         {"count past the end", with(8, 1000), "string tables lie outside"},
         {"huge count", with(8, 0xffffffff), "string tables lie outside"},
         {"originals table outside", with(12, 0xfffffff0), "string tables lie outside"},
-        {"translations table outside", with(16, static_cast<std::uint32_t>(good.size() - 4)), "string tables lie outside"},
+        {"translations table outside", with(16, static_cast<std::uint32_t>(good.size() - 4)),
+         "string tables lie outside"},
         {"length past the end", with(originals + 8, 0x7fffffff), "string 1 lies outside"},
         {"offset past the end", with(originals + 12, static_cast<std::uint32_t>(good.size())), "string 1 lies outside"},
         {"offset and length wrap", with(translations + 4, 0xffffffff), "string 0 lies outside"},
@@ -166,9 +167,8 @@ TEST(CatalogReader, ABadPluralRuleFallsBackToTheDefaultRuleAndIsLogged) {
                               "nplurals=two; plural=n;", "nplurals=101; plural=n;"}) {
         SCOPED_TRACE(forms);
         Engine::LogCapture log(Engine::LogLevel::Warning);
-        auto catalog = Catalog::Read(WriteMo({{"", Testing::Header(forms)},
-                                              {"a", "b"},
-                                              {Nul("{0} star", "{0} stars"), Nul("one", "many")}}));
+        auto catalog = Catalog::Read(
+            WriteMo({{"", Testing::Header(forms)}, {"a", "b"}, {Nul("{0} star", "{0} stars"), Nul("one", "many")}}));
         ASSERT_TRUE(catalog) << catalog.Error();
         EXPECT_EQ(catalog.Value().GetString("a"), "b");
         EXPECT_EQ(catalog.Value().Plural().Count(), 2);

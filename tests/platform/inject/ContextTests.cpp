@@ -30,7 +30,8 @@ private:
 
 TEST(Contexts, SceneComponentsAreInjectedWhenTheSceneContainerStarts) {
     Engine::Runtime runtime;
-    ProjectContext project([](Container& c, Engine::Node&) { c.BindInstance(std::make_shared<Greeting>(Greeting{"hi"})); });
+    ProjectContext project(
+        [](Container& c, Engine::Node&) { c.BindInstance(std::make_shared<Greeting>(Greeting{"hi"})); });
     GreetingView* view = nullptr;
     runtime.Scenes().RegisterScene("Lobby", [&](Engine::Scene& scene) {
         auto& root = scene.CreateNode("Root");

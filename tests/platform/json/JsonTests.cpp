@@ -123,7 +123,8 @@ TEST(JsonNaming, RulesAsATable) {
 
 TEST(JsonRead, ExactKeepsMissingIgnoresUnknownAndMatchesCase) {
     Hero hero;
-    const Json::Result result = Json::Read(R"({"maxHealth": 9, "Ratio": 2, "Unknown": [1, {"a": 2}], "Name": "Ann"})", hero);
+    const Json::Result result =
+        Json::Read(R"({"maxHealth": 9, "Ratio": 2, "Unknown": [1, {"a": 2}], "Name": "Ann"})", hero);
     ASSERT_TRUE(result.Ok()) << result.Error();
     EXPECT_EQ(hero.MaxHealth, 5);  // "maxHealth" is not "MaxHealth"
     EXPECT_EQ(hero.Ratio, 2.0);
@@ -274,8 +275,8 @@ void ExpectSameHero(const Hero& a, const Hero& b) {
 
 TEST(JsonWrite, RoundTripsUnderEveryRule) {
     const Hero hero = FullHero();
-    for (const Json::Naming naming : {Json::Naming::Exact, Json::Naming::CamelCase, Json::Naming::SnakeCase,
-                                      Json::Naming::SnakeCaseEachCapital}) {
+    for (const Json::Naming naming :
+         {Json::Naming::Exact, Json::Naming::CamelCase, Json::Naming::SnakeCase, Json::Naming::SnakeCaseEachCapital}) {
         for (const bool indented : {false, true}) {
             const std::string text = Json::Write(hero, naming, {.SkipNulls = false, .Indented = indented});
             Hero back;
@@ -307,8 +308,10 @@ TEST(JsonWrite, SnakeCaseRenamesMembersNotMapKeysAndSkipsNulls) {
     row.MailIDs = {{"MailID", std::nullopt}};
     EXPECT_EQ(Json::Write(row, Json::Naming::SnakeCase, {.SkipNulls = true}),
               R"({"mail_i_ds":{"MailID":null},"user_id":7})");
-    EXPECT_EQ(Json::Write(row, Json::Naming::SnakeCase), R"({"session_key":null,"mail_i_ds":{"MailID":null},"user_id":7})");
-    EXPECT_EQ(Json::Write(row, Json::Naming::CamelCase, {.SkipNulls = true}), R"({"mailIDs":{"MailID":null},"userID":7})");
+    EXPECT_EQ(Json::Write(row, Json::Naming::SnakeCase),
+              R"({"session_key":null,"mail_i_ds":{"MailID":null},"user_id":7})");
+    EXPECT_EQ(Json::Write(row, Json::Naming::CamelCase, {.SkipNulls = true}),
+              R"({"mailIDs":{"MailID":null},"userID":7})");
 }
 
 TEST(JsonWrite, IndentedUsesTwoSpaces) {
@@ -332,7 +335,8 @@ TEST(JsonRecord, TypesWithTheirOwnFormAreFoundNextToTheType) {
     Route route;
     route.Start = {2, 3};
     route.Path = {{1, 1}, {0, -1}};
-    EXPECT_EQ(Json::Write(route, Json::Naming::CamelCase), R"({"start":{"x":2,"y":3},"path":[{"x":1,"y":1},{"x":0,"y":-1}]})");
+    EXPECT_EQ(Json::Write(route, Json::Naming::CamelCase),
+              R"({"start":{"x":2,"y":3},"path":[{"x":1,"y":1},{"x":0,"y":-1}]})");
     Route back;
     ASSERT_TRUE(Json::Read(R"({"start": null, "path": [{"x": 4}, null]})", back, Json::Naming::CamelCase).Ok());
     EXPECT_EQ(back.Start.X, 0);  // null leaves the cell at zero
@@ -354,9 +358,10 @@ TEST(JsonRecord, OrderedMapKeepsFileOrder) {
 
 TEST(JsonValue, InspectsAndConvertsWithoutTheBackend) {
     Json::Value value;
-    ASSERT_TRUE(Json::Read(R"({"runned": true, "user_score": 12, "big": 18446744073709551615, "f": 2.75, "list": [1, "x"]})",
-                           value)
-                    .Ok());
+    ASSERT_TRUE(
+        Json::Read(R"({"runned": true, "user_score": 12, "big": 18446744073709551615, "f": 2.75, "list": [1, "x"]})",
+                   value)
+            .Ok());
     ASSERT_TRUE(value.IsObject());
     EXPECT_EQ(value.Size(), 5u);
     EXPECT_TRUE(value.Find("runned")->AsBool());
@@ -366,7 +371,8 @@ TEST(JsonValue, InspectsAndConvertsWithoutTheBackend) {
     EXPECT_EQ(value.Find("list")->AsArray()[1].AsString(), "x");
     EXPECT_EQ(value.Find("missing"), nullptr);
     EXPECT_EQ(value.Find("list")->AsString(), "");
-    EXPECT_EQ(Json::Write(value), R"({"runned":true,"user_score":12,"big":1.8446744073709552e+19,"f":2.75,"list":[1,"x"]})");
+    EXPECT_EQ(Json::Write(value),
+              R"({"runned":true,"user_score":12,"big":1.8446744073709552e+19,"f":2.75,"list":[1,"x"]})");
 
     Stat stat;
     ASSERT_TRUE(Json::FromValue(Json::ToValue(Stat{3.5f, 4, true}), stat).Ok());

@@ -25,9 +25,8 @@ protected:
     void SetUp() override {
         // Enough workers that every connection of a test has one; the packaged default may be as low as 8.
         _server.new_task_queue = [] { return new httplib::ThreadPool(32); };
-        _server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("hello", "text/plain");
-        });
+        _server.Get("/text",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
         _server.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_param_value("n"), "text/plain");
         });
@@ -133,13 +132,12 @@ TEST_P(HttpReplyTest, DeliversStatusBodyAndError) {
     EXPECT_EQ(_client->PendingCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, HttpReplyTest,
-    testing::Values(ReplyCase{"Text", "/text", 30.0, 200, "hello", false, true},
-                    ReplyCase{"NotFound", "/missing", 30.0, 404, "no such page", false, false},
-                    ReplyCase{"SlowPastTimeout", "/slow", 0.3, 0, "", true, false},
-                    ReplyCase{"ConnectionRefused", "", 30.0, 0, "", true, false}),
-    [](const testing::TestParamInfo<ReplyCase>& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Replies, HttpReplyTest,
+                         testing::Values(ReplyCase{"Text", "/text", 30.0, 200, "hello", false, true},
+                                         ReplyCase{"NotFound", "/missing", 30.0, 404, "no such page", false, false},
+                                         ReplyCase{"SlowPastTimeout", "/slow", 0.3, 0, "", true, false},
+                                         ReplyCase{"ConnectionRefused", "", 30.0, 0, "", true, false}),
+                         [](const testing::TestParamInfo<ReplyCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(HttpClientTest, ManyRequestsInFlightEachGetTheirOwnReply) {
     constexpr int count = 16;
@@ -323,8 +321,12 @@ TEST(HttpClientRawTest, HeadersAreSentInTheirOrderAfterTheTransfersOwn) {
     NetTest::RawHttpServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
     Net::HttpClient client;
     Net::RequestOptions options;
-    options.Headers = {{"Content-Type", "application/json"}, {"X-Zeta", "1"}, {"Accept", "text/plain"},
-                       {"X-Alpha", "two words"}, {"X-Empty", ""}, {"X-Zeta", "again"}};
+    options.Headers = {{"Content-Type", "application/json"},
+                       {"X-Zeta", "1"},
+                       {"Accept", "text/plain"},
+                       {"X-Alpha", "two words"},
+                       {"X-Empty", ""},
+                       {"X-Zeta", "again"}};
     const std::string body = "{\"a\":1}";
     std::optional<Net::Response> response;
     Net::Request request = client.Post(server.Url("/path?q=1"), body, options,
@@ -339,16 +341,20 @@ TEST(HttpClientRawTest, HeadersAreSentInTheirOrderAfterTheTransfersOwn) {
     EXPECT_EQ(response->Body, "ok");
     const std::vector<std::string> requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
-    const std::string expected = "POST /path?q=1 HTTP/1.1\r\n"
-                                 "Host: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n"
-                                 "Content-Type: application/json\r\n"
-                                 "X-Zeta: 1\r\n"
-                                 "Accept: text/plain\r\n"
-                                 "X-Alpha: two words\r\n"
-                                 "X-Empty:\r\n"
-                                 "X-Zeta: again\r\n"
-                                 "Content-Length: 7\r\n"
-                                 "\r\n" + body;
+    const std::string expected =
+        "POST /path?q=1 HTTP/1.1\r\n"
+        "Host: 127.0.0.1:" +
+        std::to_string(server.Port()) +
+        "\r\n"
+        "Content-Type: application/json\r\n"
+        "X-Zeta: 1\r\n"
+        "Accept: text/plain\r\n"
+        "X-Alpha: two words\r\n"
+        "X-Empty:\r\n"
+        "X-Zeta: again\r\n"
+        "Content-Length: 7\r\n"
+        "\r\n" +
+        body;
     EXPECT_EQ(requests[0], expected);
 }
 
@@ -358,8 +364,8 @@ TEST(HttpClientRawTest, SilentServerFailsAtTheTimeOutAndTheConnectionCloses) {
     Net::RequestOptions options;
     options.TimeoutSeconds = 0.3;
     std::optional<Net::Response> response;
-    Net::Request request = client.Post(server.Url("/"), "x", options,
-                                       [&](Net::Response&& reply) { response = std::move(reply); });
+    Net::Request request =
+        client.Post(server.Url("/"), "x", options, [&](Net::Response&& reply) { response = std::move(reply); });
     const auto deadline = Clock::now() + 2s;
     while ((!response || server.Open() != 0) && Clock::now() < deadline) {
         client.Pump();
@@ -383,7 +389,8 @@ TEST(HttpClientRawTest, HeaderThatCouldSplitTheRequestIsRefusedUnsent) {
         Net::RequestOptions options;
         options.Headers = headers;
         std::optional<Net::Response> response;
-        Net::Request request = client.Get(server.Url("/"), options, [&](Net::Response&& reply) { response = std::move(reply); });
+        Net::Request request =
+            client.Get(server.Url("/"), options, [&](Net::Response&& reply) { response = std::move(reply); });
         EXPECT_FALSE(response.has_value());  // answers from the next pump, never inside Get
         client.Pump();
         ASSERT_TRUE(response.has_value());

@@ -28,8 +28,8 @@ void ExpectPixels(const Image& image, std::initializer_list<Probe> probes) {
     ASSERT_FALSE(image.Empty());
     for (const Probe& probe : probes) {
         const Color32 seen = image.PixelAt(probe.x, probe.y);
-        EXPECT_TRUE(Near(seen, probe.expected))
-            << "at (" << probe.x << ", " << probe.y << "): " << Describe(seen) << ", expected " << Describe(probe.expected);
+        EXPECT_TRUE(Near(seen, probe.expected)) << "at (" << probe.x << ", " << probe.y << "): " << Describe(seen)
+                                                << ", expected " << Describe(probe.expected);
     }
 }
 
@@ -47,8 +47,13 @@ TEST_F(PrimitivesTest, RotationScalePivotAndFlipFollowTheNode) {
     bar.AddComponent<SpriteRenderer>(SolidSprite(Green()));
     // Pivot at the bottom-left corner: the square lies up and to the right of its node.
     CreateNode("Corner", {-0.9f, -0.9f, 0}).AddComponent<SpriteRenderer>(SolidSprite(Blue(), 0.5f, {0, 0}));
-    ExpectPixels(Frame(), {{100, 20, Green()}, {100, 180, Green()}, {40, 100, Backdrop()},
-                           {20, 170, Blue()}, {56, 144, Blue()}, {5, 195, Backdrop()}, {64, 170, Backdrop()},
+    ExpectPixels(Frame(), {{100, 20, Green()},
+                           {100, 180, Green()},
+                           {40, 100, Backdrop()},
+                           {20, 170, Blue()},
+                           {56, 144, Blue()},
+                           {5, 195, Backdrop()},
+                           {64, 170, Backdrop()},
                            {20, 136, Backdrop()}});
 }
 
@@ -58,15 +63,20 @@ TEST_F(PrimitivesTest, FlipMirrorsThePicture) {
         for (int x = 0; x < 20; ++x) texture->SetPixel(x, y, x < 10 ? Red() : Green());
     }
     texture->SetFilter(Texture::Filter::Point);
-    auto& plain = CreateNode("Plain", {0, 0.5f, 0}).AddComponent<SpriteRenderer>(Sprite::Create(texture, {0, 0, 20, 10}, {0.5f, 0.5f}, 10));
+    auto& plain = CreateNode("Plain", {0, 0.5f, 0})
+                      .AddComponent<SpriteRenderer>(Sprite::Create(texture, {0, 0, 20, 10}, {0.5f, 0.5f}, 10));
     auto& flipped = CreateNode("Flipped", {0, -0.5f, 0}).AddComponent<SpriteRenderer>(plain.GetSprite());
     flipped.SetFlipX(true);
     // A negative x scale mirrors as well; mirrored twice is plain again.
     Engine::Node& twice = CreateNode("Twice", {0, -0.9f, 0});
     twice.SetLocalScale({-1, 0.2f, 1});
     twice.AddComponent<SpriteRenderer>(plain.GetSprite()).SetFlipX(true);
-    ExpectPixels(Frame(), {{50, 50, Red()}, {150, 50, Green()}, {50, 150, Green()}, {150, 150, Red()},
-                           {50, 190, Red()}, {150, 190, Green()}});
+    ExpectPixels(Frame(), {{50, 50, Red()},
+                           {150, 50, Green()},
+                           {50, 150, Green()},
+                           {150, 150, Red()},
+                           {50, 190, Red()},
+                           {150, 190, Green()}});
 }
 
 TEST_F(PrimitivesTest, ColourTintsAndAlphaBlends) {
@@ -90,8 +100,13 @@ TEST_F(PrimitivesTest, MeshHasVertexColoursAndLineHasWidth) {
     line.SetColor(Color::FromBytes(255, 255, 0));
     const Image frame = Frame();
     // Near each corner its own colour; outside the triangle nothing.
-    ExpectPixels(frame, {{8, 97, Red()}, {192, 97, Green()}, {100, 8, Blue()}, {20, 20, Backdrop()},
-                         {100, 150, {255, 255, 0, 255}}, {30, 141, {255, 255, 0, 255}}, {100, 165, Backdrop()},
+    ExpectPixels(frame, {{8, 97, Red()},
+                         {192, 97, Green()},
+                         {100, 8, Blue()},
+                         {20, 20, Backdrop()},
+                         {100, 150, {255, 255, 0, 255}},
+                         {30, 141, {255, 255, 0, 255}},
+                         {100, 165, Backdrop()},
                          {100, 135, Backdrop()}});
 }
 
@@ -123,8 +138,9 @@ TEST_F(PrimitivesTest, ClipRectanglesKeepDrawingInside) {
         frame.list.PopClip();
         frame.list.PopClip();
     });
-    ExpectPixels(Frame(), {{25, 25, Red()}, {75, 75, Green()}, {85, 50, Backdrop()}, {10, 10, Backdrop()},
-                           {90, 90, Backdrop()}});
+    ExpectPixels(
+        Frame(),
+        {{25, 25, Red()}, {75, 75, Green()}, {85, 50, Backdrop()}, {10, 10, Backdrop()}, {90, 90, Backdrop()}});
 }
 
 TEST_F(PrimitivesTest, CameraDrawsOnlyInItsViewport) {

@@ -48,7 +48,8 @@ TEST_F(SpriteLibraryTest, PlaceholderIsAShapeWithALabel) {
     std::set<std::uint32_t> colours;
     for (Color32 pixel : image.Pixels()) {
         if (pixel.a == 0) ++clear;
-        else if (pixel.a == 255) colours.insert((std::uint32_t{pixel.r} << 16) | (std::uint32_t{pixel.g} << 8) | pixel.b);
+        else if (pixel.a == 255)
+            colours.insert((std::uint32_t{pixel.r} << 16) | (std::uint32_t{pixel.g} << 8) | pixel.b);
     }
     EXPECT_GT(clear, 100);
     EXPECT_GE(colours.size(), 3u) << "fill, outline and label";
@@ -59,8 +60,18 @@ TEST_F(SpriteLibraryTest, AnyNameGivesASprite) {
     TestKit::TempFolder assets{"sprites"};
     SpriteLibrary library(_fonts, assets.Path());
     Engine::LogCapture log;
-    const std::string odd[] = {"", "../../etc/passwd", "/etc/hosts", "a\\b", "C:x", "Sprites/../../x", "名前_アイコン",
-                               std::string(10000, 'x'), std::string("nul\0byte", 8), "___", "   ", "Avatars/12"};
+    const std::string odd[] = {"",
+                               "../../etc/passwd",
+                               "/etc/hosts",
+                               "a\\b",
+                               "C:x",
+                               "Sprites/../../x",
+                               "名前_アイコン",
+                               std::string(10000, 'x'),
+                               std::string("nul\0byte", 8),
+                               "___",
+                               "   ",
+                               "Avatars/12"};
     for (const std::string& name : odd) {
         const SpritePtr sprite = library.Get(name);
         ASSERT_TRUE(sprite) << name;

@@ -41,7 +41,9 @@ TEST_F(RichTextDrawTest, ColourRunsAndInlineSpritesShowWhereLaidOut) {
     const int lineTop = 20, lineHeight = static_cast<int>(layout.lines[0].height);
     EXPECT_GT(Count(frame, {0, lineTop, static_cast<int>(split), lineHeight}, Render::Testing::Red()), 50);
     EXPECT_EQ(Count(frame, {0, lineTop, static_cast<int>(split), lineHeight}, Render::Testing::Green()), 0);
-    EXPECT_GT(Count(frame, {static_cast<int>(split), lineTop, 200 - static_cast<int>(split), lineHeight}, Render::Testing::Green()), 50);
+    EXPECT_GT(Count(frame, {static_cast<int>(split), lineTop, 200 - static_cast<int>(split), lineHeight},
+                    Render::Testing::Green()),
+              50);
     // The second line: a 40-pixel blue square, and nothing of the hidden text.
     const int secondTop = lineTop + lineHeight;
     EXPECT_GT(Count(frame, {0, secondTop, 45, lineHeight}, Render::Testing::Blue()), 1200);

@@ -117,7 +117,8 @@ TEST_F(LayoutTest, SizesSpritesAndBaselines) {
     EXPECT_GT(big.size.y, small.size.y * 1.8f);
     // One baseline for the whole line.
     const float baseline = layout.lines[0].baseline;
-    for (const PlacedRun& run : layout.runs) EXPECT_NEAR(run.position.y + run.ascent, baseline, 1e-3) << run.text << run.sprite;
+    for (const PlacedRun& run : layout.runs)
+        EXPECT_NEAR(run.position.y + run.ascent, baseline, 1e-3) << run.text << run.sprite;
     EXPECT_EQ(sprite.kind, PlacedRun::Kind::Sprite);
     EXPECT_EQ(sprite.sprite, "wide");
     EXPECT_EQ(sprite.size, (Render::Vector2{40, 20}));

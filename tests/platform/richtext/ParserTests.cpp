@@ -49,9 +49,12 @@ Run Aligned(Run run, Render::TextAlign align) {
 std::string Describe(const std::vector<RichText::Run>& runs) {
     std::string text;
     for (const Run& run : runs) {
-        text += run.kind == Run::Kind::Text ? "[" + run.text + "]" : run.kind == Run::Kind::Sprite ? "{" + run.sprite + "}" : "/";
-        if (run.color) text += " c" + std::to_string(run.color->ToBytes().r) + "," + std::to_string(run.color->ToBytes().g) +
-                               "," + std::to_string(run.color->ToBytes().b) + "," + std::to_string(run.color->ToBytes().a);
+        text += run.kind == Run::Kind::Text     ? "[" + run.text + "]"
+                : run.kind == Run::Kind::Sprite ? "{" + run.sprite + "}"
+                                                : "/";
+        if (run.color)
+            text += " c" + std::to_string(run.color->ToBytes().r) + "," + std::to_string(run.color->ToBytes().g) + "," +
+                    std::to_string(run.color->ToBytes().b) + "," + std::to_string(run.color->ToBytes().a);
         if (run.alpha) text += " a" + std::to_string(*run.alpha);
         if (!(run.size == Size{})) text += " s" + std::to_string(run.size.value) + (run.size.relative ? "x" : "u");
         if (run.position) text += " p" + std::to_string(run.position->value);
@@ -122,8 +125,9 @@ TEST(ParserTest, StylesExpandFromTheTable) {
     StyleTable styles;
     styles.Add("gold", "<color=#FFC800><size=110%>", "</size></color>");
     styles.Add("Outer", "<style=gold>[", "]</style>");
-    EXPECT_EQ(Parse("Collect <style=gold>3 more</style> moves", &styles),
-              (std::vector<RichText::Run>{T("Collect "), Sized(Colored(T("3 more"), 255, 200, 0), 1.1f, true), T(" moves")}));
+    EXPECT_EQ(
+        Parse("Collect <style=gold>3 more</style> moves", &styles),
+        (std::vector<RichText::Run>{T("Collect "), Sized(Colored(T("3 more"), 255, 200, 0), 1.1f, true), T(" moves")}));
     EXPECT_EQ(Parse("<style=OUTER>x</style>", &styles),
               (std::vector<RichText::Run>{Sized(Colored(T("[x]"), 255, 200, 0), 1.1f, true)}));
     // Unknown styles, and styles without a table, are ignored, their closings too.

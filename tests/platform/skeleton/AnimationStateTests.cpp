@@ -80,7 +80,7 @@ struct DelayCase {
     bool firstLoops;
     float queuedAfter;  // seconds of play before the second is queued
     float delay;
-    float startsAt;     // seconds from the start of the first
+    float startsAt;  // seconds from the start of the first
 };
 
 class QueueDelayTest : public ::testing::TestWithParam<DelayCase> {};
@@ -149,9 +149,9 @@ TEST_F(AnimationStateTest, SixtyFramesMakeOneCycle) {
 TEST_F(AnimationStateTest, EventsFireOnceEachInOrderEvenInOneLargeStep) {
     state.SetAnimation(0, "idle", true);  // "tick" at 0, "tock" at its end (1 s)
     state.Update(3.5f);
-    EXPECT_EQ(journal.Take(), (Lines{"start:idle", "event:tick", "event:tock", "complete:idle", "event:tick",
-                                     "event:tock", "complete:idle", "event:tick", "event:tock", "complete:idle",
-                                     "event:tick"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"start:idle", "event:tick", "event:tock", "complete:idle", "event:tick", "event:tock",
+                     "complete:idle", "event:tick", "event:tock", "complete:idle", "event:tick"}));
     state.Update(0.5f);  // exactly to the end of the fourth cycle
     EXPECT_EQ(journal.Take(), (Lines{"event:tock", "complete:idle", "event:tick"}));
     state.Update(0.5f);
@@ -205,10 +205,10 @@ TEST_F(AnimationStateTest, MixFadesFromThePreviousPose) {
     state.Update(0.5f);
     auto tap = state.SetAnimation(0, "tap", false);
     EXPECT_FLOAT_EQ(tap->MixDuration(), 0.2f);  // the data's default
-    state.Update(0.1f);                           // half-way through the fade
+    state.Update(0.1f);                         // half-way through the fade
     state.Apply(rig);
     EXPECT_NEAR(rig.FindBone("box")->Local().Rotation, 0.5f * (10 - 0.1f * 20), Near);  // "idle" at 0.6 s, fading out
-    EXPECT_NEAR(rig.FindBone("box")->Local().X, 0.5f * 0.4f, Near);  // "tap" at 0.1 s, fading in
+    EXPECT_NEAR(rig.FindBone("box")->Local().X, 0.5f * 0.4f, Near);                     // "tap" at 0.1 s, fading in
     state.Update(0.1f);
     state.Apply(rig);
     EXPECT_NEAR(rig.FindBone("box")->Local().Rotation, 0, Near);

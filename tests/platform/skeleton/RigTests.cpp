@@ -15,7 +15,7 @@ constexpr float Near = 1e-4f;
 
 struct PoseCase {
     float time;
-    float lidY;         // setup 0.6 plus the translate key
+    float lidY;  // setup 0.6 plus the translate key
     float lidRotation;
     float boxScaleX;
     float lidAlpha;
@@ -37,15 +37,13 @@ TEST_P(TimelineTest, InterpolatesLinearlyBetweenKeys) {
     EXPECT_EQ(rig.FindBone("text")->Local(), GiftBox()->FindBone("text")->Setup);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, TimelineTest,
-                         ::testing::Values(PoseCase{0.0f, 0.6f, 0, 1.0f, 1.0f, ""},
-                                           PoseCase{0.15f, 0.725f, -7.5f, 1.1f, 0.875f, ""},
-                                           PoseCase{0.3f, 0.85f, -15, 1.2f, 0.75f, ""},
-                                           PoseCase{0.45f, 0.975f, -22.5f, 1.1f, 0.625f, ""},
-                                           PoseCase{0.6f, 1.1f, -30, 1.0f, 0.5f, "sparkle"},
-                                           PoseCase{0.9f, 1.1f, -30, 1.0f, 0.25f, "sparkle"},
-                                           PoseCase{1.0f, 1.1f, -30, 1.0f, 1.0f / 6, ""},
-                                           PoseCase{1.2f, 1.1f, -30, 1.0f, 0.0f, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TimelineTest,
+    ::testing::Values(PoseCase{0.0f, 0.6f, 0, 1.0f, 1.0f, ""}, PoseCase{0.15f, 0.725f, -7.5f, 1.1f, 0.875f, ""},
+                      PoseCase{0.3f, 0.85f, -15, 1.2f, 0.75f, ""}, PoseCase{0.45f, 0.975f, -22.5f, 1.1f, 0.625f, ""},
+                      PoseCase{0.6f, 1.1f, -30, 1.0f, 0.5f, "sparkle"},
+                      PoseCase{0.9f, 1.1f, -30, 1.0f, 0.25f, "sparkle"}, PoseCase{1.0f, 1.1f, -30, 1.0f, 1.0f / 6, ""},
+                      PoseCase{1.2f, 1.1f, -30, 1.0f, 0.0f, ""}));
 
 TEST(RigTest, AlphaBlendsOverTheCurrentPose) {
     Rig rig(GiftBox());

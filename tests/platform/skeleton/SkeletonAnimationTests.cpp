@@ -150,7 +150,9 @@ protected:
         Render::DrawContext context{list, camera, fonts, &sprites};
         skeleton.Submit(context);
     }
-    const Render::QuadDraw& QuadAt(std::size_t index) { return std::get<Render::QuadDraw>(list.Commands().at(index).item); }
+    const Render::QuadDraw& QuadAt(std::size_t index) {
+        return std::get<Render::QuadDraw>(list.Commands().at(index).item);
+    }
 };
 
 TEST_F(SkeletonDrawTest, DrawsEachSlotsSpriteAtItsBone) {
@@ -202,7 +204,9 @@ TEST_F(SkeletonDrawTest, SkinsAlphaAndFlipChangeTheDrawing) {
 
 TEST_F(SkeletonDrawTest, RendersOffscreen) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    Render::Graphics graphics(runtime, {.renderer = {.target = Render::RenderTarget::Offscreen, .width = 360, .height = 640}, .assetsFolder = {}});
+    Render::Graphics graphics(
+        runtime,
+        {.renderer = {.target = Render::RenderTarget::Offscreen, .width = 360, .height = 640}, .assetsFolder = {}});
     Engine::Node& cameraNode = scene->CreateNode("Main Camera");
     cameraNode.SetTag(std::string(Render::Camera::MainTag));
     auto& view = cameraNode.AddComponent<Render::Camera>();

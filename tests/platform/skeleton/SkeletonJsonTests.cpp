@@ -39,7 +39,7 @@ TEST(SkeletonJsonTest, ReadsTheSample) {
     ASSERT_EQ(open->Events.size(), 1u);
     const AnimationEvent& spawn = open->Events[0];
     EXPECT_EQ(spawn.Data, data->FindEvent("boosters_spawn"));
-    EXPECT_EQ(spawn.Int, 3);  // the key's own value over the definition's 1
+    EXPECT_EQ(spawn.Int, 3);                                           // the key's own value over the definition's 1
     EXPECT_EQ(data->FindAnimation("idle")->Events[1].String, "tock");  // the definition's default
 }
 
@@ -93,8 +93,7 @@ TEST_P(BadSkeletonTest, GivesAClearErrorAndLogsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSkeletonTest,
     ::testing::Values(
-        BadCase{"Syntax", R"({"bones": [)", "line 1"},
-        BadCase{"NotAnObject", R"([1, 2])", "expected object"},
+        BadCase{"Syntax", R"({"bones": [)", "line 1"}, BadCase{"NotAnObject", R"([1, 2])", "expected object"},
         BadCase{"WrongKind", R"({"bones": [{"name": "root", "x": "left"}]})", "expected number"},
         BadCase{"NoBones", R"({"bones": []})", "at least one bone"},
         BadCase{"NamelessBone", R"({"bones": [{"x": 1}]})", "bones[0]: bone without a name"},

@@ -18,7 +18,8 @@ namespace Skeleton::Testing {
 
 inline std::string SampleText() {
     // Found from the source tree, not __FILE__: the compiler may be given a relative path.
-    std::ifstream file(std::filesystem::path(TIDEWELL_CONFIG_DIR).parent_path() / "tests/platform/skeleton/gift_box.json");
+    std::ifstream file(std::filesystem::path(TIDEWELL_CONFIG_DIR).parent_path() /
+                       "tests/platform/skeleton/gift_box.json");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -37,10 +38,12 @@ inline std::shared_ptr<const SkeletonData> GiftBox() {
 class Journal {
 public:
     explicit Journal(AnimationState& state) {
-        _subscriptions.push_back(state.Start.Add([this](TrackEntry& e) { _lines.push_back("start:" + e.AnimationName()); }));
+        _subscriptions.push_back(
+            state.Start.Add([this](TrackEntry& e) { _lines.push_back("start:" + e.AnimationName()); }));
         _subscriptions.push_back(
             state.Complete.Add([this](TrackEntry& e) { _lines.push_back("complete:" + e.AnimationName()); }));
-        _subscriptions.push_back(state.End.Add([this](TrackEntry& e) { _lines.push_back("end:" + e.AnimationName()); }));
+        _subscriptions.push_back(
+            state.End.Add([this](TrackEntry& e) { _lines.push_back("end:" + e.AnimationName()); }));
         _subscriptions.push_back(
             state.EventRaised.Add([this](const AnimationEvent& e) { _lines.push_back("event:" + e.Data->Name); }));
     }

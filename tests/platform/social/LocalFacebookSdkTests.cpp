@@ -33,7 +33,8 @@ TEST(LocalFacebookSdk, ScriptedAnswersComeInOrderOnLaterPumps) {
         seen.push_back("login " + r.UserId);
         sdk.GraphGet("me", [&](const GraphResult& g) { seen.push_back("graph " + g.RawResult); });
     });
-    sdk.LogInWithReadPermissions({"public_profile"}, [&](const LoginResult& r) { seen.push_back("second: " + r.Error); });
+    sdk.LogInWithReadPermissions({"public_profile"},
+                                 [&](const LoginResult& r) { seen.push_back("second: " + r.Error); });
     sdk.Pump();
     EXPECT_EQ(seen, (std::vector<std::string>{"graph before login: Not logged in", "login 42",
                                               "second: No login on this device"}));

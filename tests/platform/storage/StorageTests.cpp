@@ -1,6 +1,6 @@
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -43,7 +43,11 @@ TEST_F(StorageTest, BoundTextIsStoredAsDataNeverAsSql) {
 TEST_F(StorageTest, ColumnsReadByTypeAndNullReadsEmpty) {
     Database db(file);
     db.Execute("CREATE TABLE t (a integer, b real, c text)");
-    db.Prepare("INSERT INTO t VALUES (@A, @B, @C)").Bind("@A", std::int64_t{1} << 40).Bind("@B", 2.5).BindNull("@C").Run();
+    db.Prepare("INSERT INTO t VALUES (@A, @B, @C)")
+        .Bind("@A", std::int64_t{1} << 40)
+        .Bind("@B", 2.5)
+        .BindNull("@C")
+        .Run();
     auto select = db.Prepare("SELECT a, b, c FROM t");
     ASSERT_TRUE(select.Step());
     EXPECT_EQ(select.ColumnCount(), 3);
@@ -80,8 +84,7 @@ TEST_F(StorageTest, TransactionCommitsOrRollsBackWhenLeftWithoutCommit) {
         Transaction tx(db);
         db.Prepare("INSERT INTO t (id) VALUES (@Id)").Bind("@Id", "dropped").Run();
         throw std::runtime_error("failure half way");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(Count(db), 1);
     Database other(file);  // a second connection sees only the committed row
     EXPECT_EQ(Count(other), 1);

@@ -48,46 +48,67 @@ TEST_P(NodeTweenTest, EndsOnWhatItSetsAndLeavesTheRest) {
     c.check(node);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Helpers, NodeTweenTest,
-    ::testing::Values(
-        NodeCase{"MoveLocal", [](Node& n) { return MoveLocal(n, {5, 6, 7}, 1.0); },
-                 [](const Node& n) { EXPECT_EQ(n.LocalPosition(), (Vector3{5, 6, 7})); }},
-        NodeCase{"MoveLocalX", [](Node& n) { return MoveLocalX(n, 5, 1.0); },
-                 [](const Node& n) { EXPECT_EQ(n.LocalPosition(), (Vector3{5, 2, 3})); }},
-        NodeCase{"MoveLocalY", [](Node& n) { return MoveLocalY(n, 6, 1.0); },
-                 [](const Node& n) { EXPECT_EQ(n.LocalPosition(), (Vector3{1, 6, 3})); }},
-        NodeCase{"Move", [](Node& n) { return Move(n, {5, 6, 7}, 1.0); },
-                 [](const Node& n) { ExpectNear(n.WorldPosition(), {5, 6, 7}); }},
-        NodeCase{"MoveX",
-                 [](Node& n) { return MoveX(n, 5, 1.0); },
-                 [](const Node& n) {
-                     // y stays where it was in the world
-                     const Vector3 before = n.Parent()->TransformPoint({1, 2, 3});
-                     ExpectNear(n.WorldPosition(), {5, before.y, before.z});
-                 }},
-        NodeCase{"MoveY",
-                 [](Node& n) { return MoveY(n, 6, 1.0); },
-                 [](const Node& n) {
-                     const Vector3 before = n.Parent()->TransformPoint({1, 2, 3});
-                     ExpectNear(n.WorldPosition(), {before.x, 6, before.z});
-                 }},
-        NodeCase{"ScaleUniform", [](Node& n) { return Scale(n, 2.0f, 1.0); },
-                 [](const Node& n) { EXPECT_EQ(n.LocalScale(), (Vector3{2, 2, 2})); }},
-        NodeCase{"ScaleVector", [](Node& n) { return Scale(n, Vector3{2, 3, 4}, 1.0); },
-                 [](const Node& n) { EXPECT_EQ(n.LocalScale(), (Vector3{2, 3, 4})); }},
-        NodeCase{"ScaleX", [](Node& n) { return ScaleX(n, 2, 1.0); },
-                 [](const Node& n) { EXPECT_EQ(n.LocalScale(), (Vector3{2, 1, 1})); }},
-        NodeCase{"ScaleY", [](Node& n) { return ScaleY(n, 0, 1.0); },
-                 [](const Node& n) { EXPECT_EQ(n.LocalScale(), (Vector3{1, 0, 1})); }},
-        NodeCase{"RotateLocal", [](Node& n) { return RotateLocal(n, -90, 1.0); },
-                 [](const Node& n) { EXPECT_EQ(n.LocalRotation(), -90.0f); }},
-        NodeCase{"Rotate", [](Node& n) { return Rotate(n, 180, 1.0); },
-                 [](const Node& n) {
-                     EXPECT_NEAR(n.WorldRotation(), 180.0f, 1e-4);
-                     EXPECT_NEAR(n.LocalRotation(), 150.0f, 1e-4);
-                 }}),
-    [](const ::testing::TestParamInfo<NodeCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Helpers, NodeTweenTest,
+                         ::testing::Values(NodeCase{"MoveLocal",
+                                                    [](Node& n) {
+                                                        return MoveLocal(n, {5, 6, 7}, 1.0);
+                                                    },
+                                                    [](const Node& n) {
+                                                        EXPECT_EQ(n.LocalPosition(), (Vector3{5, 6, 7}));
+                                                    }},
+                                           NodeCase{"MoveLocalX", [](Node& n) { return MoveLocalX(n, 5, 1.0); },
+                                                    [](const Node& n) {
+                                                        EXPECT_EQ(n.LocalPosition(), (Vector3{5, 2, 3}));
+                                                    }},
+                                           NodeCase{"MoveLocalY", [](Node& n) { return MoveLocalY(n, 6, 1.0); },
+                                                    [](const Node& n) {
+                                                        EXPECT_EQ(n.LocalPosition(), (Vector3{1, 6, 3}));
+                                                    }},
+                                           NodeCase{"Move",
+                                                    [](Node& n) {
+                                                        return Move(n, {5, 6, 7}, 1.0);
+                                                    },
+                                                    [](const Node& n) {
+                                                        ExpectNear(n.WorldPosition(), {5, 6, 7});
+                                                    }},
+                                           NodeCase{"MoveX", [](Node& n) { return MoveX(n, 5, 1.0); },
+                                                    [](const Node& n) {
+                                                        // y stays where it was in the world
+                                                        const Vector3 before = n.Parent()->TransformPoint({1, 2, 3});
+                                                        ExpectNear(n.WorldPosition(), {5, before.y, before.z});
+                                                    }},
+                                           NodeCase{"MoveY", [](Node& n) { return MoveY(n, 6, 1.0); },
+                                                    [](const Node& n) {
+                                                        const Vector3 before = n.Parent()->TransformPoint({1, 2, 3});
+                                                        ExpectNear(n.WorldPosition(), {before.x, 6, before.z});
+                                                    }},
+                                           NodeCase{"ScaleUniform", [](Node& n) { return Scale(n, 2.0f, 1.0); },
+                                                    [](const Node& n) {
+                                                        EXPECT_EQ(n.LocalScale(), (Vector3{2, 2, 2}));
+                                                    }},
+                                           NodeCase{"ScaleVector",
+                                                    [](Node& n) {
+                                                        return Scale(n, Vector3{2, 3, 4}, 1.0);
+                                                    },
+                                                    [](const Node& n) {
+                                                        EXPECT_EQ(n.LocalScale(), (Vector3{2, 3, 4}));
+                                                    }},
+                                           NodeCase{"ScaleX", [](Node& n) { return ScaleX(n, 2, 1.0); },
+                                                    [](const Node& n) {
+                                                        EXPECT_EQ(n.LocalScale(), (Vector3{2, 1, 1}));
+                                                    }},
+                                           NodeCase{"ScaleY", [](Node& n) { return ScaleY(n, 0, 1.0); },
+                                                    [](const Node& n) {
+                                                        EXPECT_EQ(n.LocalScale(), (Vector3{1, 0, 1}));
+                                                    }},
+                                           NodeCase{"RotateLocal", [](Node& n) { return RotateLocal(n, -90, 1.0); },
+                                                    [](const Node& n) { EXPECT_EQ(n.LocalRotation(), -90.0f); }},
+                                           NodeCase{"Rotate", [](Node& n) { return Rotate(n, 180, 1.0); },
+                                                    [](const Node& n) {
+                                                        EXPECT_NEAR(n.WorldRotation(), 180.0f, 1e-4);
+                                                        EXPECT_NEAR(n.LocalRotation(), 150.0f, 1e-4);
+                                                    }}),
+                         [](const ::testing::TestParamInfo<NodeCase>& test) { return std::string(test.param.name); });
 
 using NodeMotionTest = TweenFixture;
 

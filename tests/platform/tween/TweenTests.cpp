@@ -222,13 +222,11 @@ TEST_P(EndTest, KillAndCompleteCallBackAsTheySay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, EndTest,
-    ::testing::Values(EndCase{"Kill", [](const Handle& h) { h.Kill(); }, true, 0.5f, {"t.kill"}, false},
-                      EndCase{"KillCompleting", [](const Handle& h) { h.Kill(true); }, true, 1.0f,
-                              {"t.complete", "t.kill"}, false},
-                      EndCase{"Complete", [](const Handle& h) { h.Complete(); }, true, 1.0f, {"t.complete", "t.kill"},
-                              false},
-                      EndCase{"CompleteKeptAlive", [](const Handle& h) { h.Complete(); }, false, 1.0f, {"t.complete"},
-                              true}),
+    ::testing::Values(
+        EndCase{"Kill", [](const Handle& h) { h.Kill(); }, true, 0.5f, {"t.kill"}, false},
+        EndCase{"KillCompleting", [](const Handle& h) { h.Kill(true); }, true, 1.0f, {"t.complete", "t.kill"}, false},
+        EndCase{"Complete", [](const Handle& h) { h.Complete(); }, true, 1.0f, {"t.complete", "t.kill"}, false},
+        EndCase{"CompleteKeptAlive", [](const Handle& h) { h.Complete(); }, false, 1.0f, {"t.complete"}, true}),
     [](const ::testing::TestParamInfo<EndCase>& test) { return std::string(test.param.name); });
 
 TEST_F(TweenTest, KilledHandleIsInert) {

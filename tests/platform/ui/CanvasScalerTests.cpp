@@ -26,17 +26,18 @@ TEST_P(ScalerMathTest, ScaleAgainstTheReferenceResolution) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScalerMathTest,
-    ::testing::Values(ScaleCase{"ReferenceSize", {720, 1280}, ScreenMatchMode::MatchWidthOrHeight, 0, 1},
-                      ScaleCase{"FullHdMatchWidth", {1080, 1920}, ScreenMatchMode::MatchWidthOrHeight, 0, 1.5f},
-                      ScaleCase{"WideMatchWidth", {1440, 1280}, ScreenMatchMode::MatchWidthOrHeight, 0, 2},
-                      ScaleCase{"WideMatchHeight", {1440, 1280}, ScreenMatchMode::MatchWidthOrHeight, 1, 1},
-                      ScaleCase{"WideHalfwayBlendsInLogSpace", {1440, 1280}, ScreenMatchMode::MatchWidthOrHeight, 0.5f,
-                                std::sqrt(2.0f)},
-                      ScaleCase{"NarrowHalfway", {360, 1280}, ScreenMatchMode::MatchWidthOrHeight, 0.5f, std::sqrt(0.5f)},
-                      ScaleCase{"TabletMatchHeight", {1536, 2048}, ScreenMatchMode::MatchWidthOrHeight, 1, 1.6f},
-                      ScaleCase{"ExpandTakesTheSmaller", {1440, 1280}, ScreenMatchMode::Expand, 0, 1},
-                      ScaleCase{"ShrinkTakesTheLarger", {1440, 1280}, ScreenMatchMode::Shrink, 0, 2},
-                      ScaleCase{"EmptyScreen", {0, 0}, ScreenMatchMode::MatchWidthOrHeight, 0, 0}),
+    ::testing::Values(
+        ScaleCase{"ReferenceSize", {720, 1280}, ScreenMatchMode::MatchWidthOrHeight, 0, 1},
+        ScaleCase{"FullHdMatchWidth", {1080, 1920}, ScreenMatchMode::MatchWidthOrHeight, 0, 1.5f},
+        ScaleCase{"WideMatchWidth", {1440, 1280}, ScreenMatchMode::MatchWidthOrHeight, 0, 2},
+        ScaleCase{"WideMatchHeight", {1440, 1280}, ScreenMatchMode::MatchWidthOrHeight, 1, 1},
+        ScaleCase{
+            "WideHalfwayBlendsInLogSpace", {1440, 1280}, ScreenMatchMode::MatchWidthOrHeight, 0.5f, std::sqrt(2.0f)},
+        ScaleCase{"NarrowHalfway", {360, 1280}, ScreenMatchMode::MatchWidthOrHeight, 0.5f, std::sqrt(0.5f)},
+        ScaleCase{"TabletMatchHeight", {1536, 2048}, ScreenMatchMode::MatchWidthOrHeight, 1, 1.6f},
+        ScaleCase{"ExpandTakesTheSmaller", {1440, 1280}, ScreenMatchMode::Expand, 0, 1},
+        ScaleCase{"ShrinkTakesTheLarger", {1440, 1280}, ScreenMatchMode::Shrink, 0, 2},
+        ScaleCase{"EmptyScreen", {0, 0}, ScreenMatchMode::MatchWidthOrHeight, 0, 0}),
     [](const ::testing::TestParamInfo<ScaleCase>& param) { return std::string(param.param.name); });
 
 TEST(CanvasScalerTest, CanvasCoversTheScreenInReferenceUnits) {
@@ -59,7 +60,8 @@ class HalfViewportScaler : public CanvasScaler {
 protected:
     void HandleScaleWithScreenSize() override {
         const Render::Vector2 screen = Canvas::ScreenSize();
-        SetScaleFactor(ScaleFor({screen.x * 0.5f, screen.y}, ReferenceResolution(), GetScreenMatchMode(), MatchWidthOrHeight()));
+        SetScaleFactor(
+            ScaleFor({screen.x * 0.5f, screen.y}, ReferenceResolution(), GetScreenMatchMode(), MatchWidthOrHeight()));
         SetReferencePixelsPerUnit(200);
     }
 };

@@ -102,7 +102,8 @@ TEST_F(ListWithButtonTest, DraggingPastTheThresholdScrollsInsteadOfClicking) {
     MoveTo({360, 560});
     EXPECT_FALSE(button->IsPressed()) << "the drag took the press away";
     MoveTo({360, 540});
-    EXPECT_NEAR(scroll->Content()->AnchoredPosition().y, 40, 1e-3f) << "the content follows the finger from where the drag began";
+    EXPECT_NEAR(scroll->Content()->AnchoredPosition().y, 40, 1e-3f)
+        << "the content follows the finger from where the drag began";
     Up({360, 540});
     EXPECT_EQ(clicks, 0);
     EXPECT_GT(scroll->Content()->AnchoredPosition().y, 40) << "and glides on";

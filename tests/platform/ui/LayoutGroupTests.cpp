@@ -3,9 +3,9 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 #include <vector>
 
@@ -32,7 +32,8 @@ protected:
     // A 400×300 panel (x -200..200, y -150..150) with children of the given sizes.
     std::vector<RectTransform*> Children(int count, Render::Vector2 size) {
         std::vector<RectTransform*> children;
-        for (int i = 0; i < count; ++i) children.push_back(&Element(panel->GetNode(), "Item" + std::to_string(i), size));
+        for (int i = 0; i < count; ++i)
+            children.push_back(&Element(panel->GetNode(), "Item" + std::to_string(i), size));
         return children;
     }
 

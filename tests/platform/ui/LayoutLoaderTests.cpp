@@ -151,7 +151,7 @@ TEST_F(LayoutLoaderTest, GoodFileBuildsTheTreeWithNestedLayoutAndOverrides) {
 
 struct FailureCase {
     const char* name;
-    std::string file;     // Layouts/Bad.json
+    std::string file;                   // Layouts/Bad.json
     std::vector<std::string> expected;  // in the error
 };
 
@@ -166,7 +166,8 @@ TEST_P(LayoutFailureTest, FailsWithOneClearError) {
     const LayoutResult result = ui.Loader().Instantiate("Layouts/Bad", ui.Root());
     ASSERT_FALSE(result);
     EXPECT_EQ(result.Root(), nullptr);
-    for (const std::string& part : c.expected) EXPECT_NE(result.Error().find(part), std::string::npos) << result.Error();
+    for (const std::string& part : c.expected)
+        EXPECT_NE(result.Error().find(part), std::string::npos) << result.Error();
     EXPECT_TRUE(log.Contains(result.Error())) << "the failure is logged";
     // Nothing of the partial tree wakes, and it is gone after the frame.
     ui.Step();
@@ -177,32 +178,45 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutFailureTest,
     ::testing::Values(
         FailureCase{"Malformed", "{\n  \"name\": \"Bad\",\n  \"children\": [,]\n}", {"Layouts/Bad.json", "line 3"}},
-        FailureCase{"MissingMember", Confirm(R"("_closeButton": "Frame/CloseButton", "_title": "Frame/Title", "_okButton": "Nope")"),
+        FailureCase{"MissingMember",
+                    Confirm(R"("_closeButton": "Frame/CloseButton", "_title": "Frame/Title", "_okButton": "Nope")"),
                     {"Layouts/Bad.json", "ConfirmView", "_okButton", "no node at \"Nope\""}},
-        FailureCase{"MemberNotSet", Confirm(R"("_closeButton": "Frame/CloseButton", "_title": "Frame/Title")"),
+        FailureCase{"MemberNotSet",
+                    Confirm(R"("_closeButton": "Frame/CloseButton", "_title": "Frame/Title")"),
                     {"Layouts/Bad.json", "member _okButton is not set"}},
-        FailureCase{"WrongMemberKind", Confirm(R"("_closeButton": "Frame/CloseButton", "_title": "Frame/Title", "_okButton": "Frame/Title")"),
-                    {"Layouts/Bad.json", "_okButton", "\"Frame/Title\" has no UI::Button"}},
-        FailureCase{"WrongKindInList",
-                    Confirm(R"("_closeButton": "Frame/CloseButton", "_title": "Frame/Title", "_okButton": "Ok", "_stars": ["Frame/Content"])"),
-                    {"_stars[0]", "has no UI::Image"}},
-        FailureCase{"UnknownComponent", R"({"children": [{"name": "Icon", "components": {"Imagee": {}}}]})",
+        FailureCase{
+            "WrongMemberKind",
+            Confirm(R"("_closeButton": "Frame/CloseButton", "_title": "Frame/Title", "_okButton": "Frame/Title")"),
+            {"Layouts/Bad.json", "_okButton", "\"Frame/Title\" has no UI::Button"}},
+        FailureCase{
+            "WrongKindInList",
+            Confirm(
+                R"("_closeButton": "Frame/CloseButton", "_title": "Frame/Title", "_okButton": "Ok", "_stars": ["Frame/Content"])"),
+            {"_stars[0]", "has no UI::Image"}},
+        FailureCase{"UnknownComponent",
+                    R"({"children": [{"name": "Icon", "components": {"Imagee": {}}}]})",
                     {"Layouts/Bad.json", "Bad/Icon", "unknown component type \"Imagee\""}},
-        FailureCase{"SettingOfTheWrongType", R"({"components": {"Image": {"fillAmount": "full"}}})",
+        FailureCase{"SettingOfTheWrongType",
+                    R"({"components": {"Image": {"fillAmount": "full"}}})",
                     {"Layouts/Bad.json", "Image on \"Bad\"", "fillAmount"}},
-        FailureCase{"MisspeltSetting", R"({"components": {"Image": {"spirte": "coin"}}})",
+        FailureCase{"MisspeltSetting",
+                    R"({"components": {"Image": {"spirte": "coin"}}})",
                     {"Layouts/Bad.json", "Image on \"Bad\"", "unknown setting \"spirte\""}},
         FailureCase{"UnknownNodeKey", R"({"nmae": "Typo"})", {"Layouts/Bad.json", "unknown key \"nmae\""}},
-        FailureCase{"OverrideOfAMissingNode", R"({"children": [{"layout": "Layouts/WindowFrame", "overrides": {"Titel": {}}}]})",
+        FailureCase{"OverrideOfAMissingNode",
+                    R"({"children": [{"layout": "Layouts/WindowFrame", "overrides": {"Titel": {}}}]})",
                     {"Layouts/Bad.json", "override \"Titel\"", "Layouts/WindowFrame"}},
-        FailureCase{"MissingPlacedLayout", R"({"children": [{"layout": "Layouts/Nowhere"}]})",
+        FailureCase{"MissingPlacedLayout",
+                    R"({"children": [{"layout": "Layouts/Nowhere"}]})",
                     {"Layouts/Nowhere", "placed by Layouts/Bad.json"}},
-        FailureCase{"LayoutCycle", R"({"children": [{"layout": "Layouts/LoopA"}]})", {"Layout cycle", "Layouts/LoopA"}}),
+        FailureCase{
+            "LayoutCycle", R"({"children": [{"layout": "Layouts/LoopA"}]})", {"Layout cycle", "Layouts/LoopA"}}),
     [](const ::testing::TestParamInfo<FailureCase>& param) { return std::string(param.param.name); });
 
 TEST_F(LayoutLoaderTest, MembersInsideRecordsAndListsOfRecordsAreBound) {
-    folder.Write("Layouts/Steps.json",
-                 Steps(R"("_steps": [{"Text": "Step1"}, {"Text": "Step2", "Arrow": "Step2/Arrow"}], "_footer": {"Ok": "Ok"})"));
+    folder.Write(
+        "Layouts/Steps.json",
+        Steps(R"("_steps": [{"Text": "Step1"}, {"Text": "Step2", "Arrow": "Step2/Arrow"}], "_footer": {"Ok": "Ok"})"));
     const LayoutResult result = ui.Loader().Instantiate("Layouts/Steps", ui.Root());
     ASSERT_TRUE(result) << result.Error();
     auto* view = result.RootComponent<StepsView>();
@@ -250,7 +264,8 @@ TEST_F(LayoutLoaderTest, PlacementsThatMultiplyPastTheLimitFailWithOneErrorNamin
     for (int i = 1; i < 10; ++i) {
         std::string children;
         for (int k = 0; k < 10; ++k) {
-            children += std::string(k == 0 ? "" : ", ") + R"({"layout": "Layouts/Chain/L)" + std::to_string(i - 1) + R"("})";
+            children +=
+                std::string(k == 0 ? "" : ", ") + R"({"layout": "Layouts/Chain/L)" + std::to_string(i - 1) + R"("})";
         }
         folder.Write("Layouts/Chain/L" + std::to_string(i) + ".json", R"({"children": [)" + children + "]}");
     }

@@ -102,7 +102,9 @@ TEST_F(RaycastTest, MasksClipWhatThePointerReaches) {
 
 class RefuseLeftHalf : public Engine::Component, public IRaycastFilter {
 public:
-    bool IsRaycastLocationValid(Render::Vector2 screen, const Render::Camera*) const override { return screen.x >= 360; }
+    bool IsRaycastLocationValid(Render::Vector2 screen, const Render::Camera*) const override {
+        return screen.x >= 360;
+    }
 };
 
 TEST_F(RaycastTest, RaycastFiltersRefuseHits) {

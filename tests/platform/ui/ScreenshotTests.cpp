@@ -27,7 +27,8 @@ protected:
 
     void ExpectPixel(const Render::Image& image, int x, int y, Render::Color32 expected) {
         const Render::Color32 got = image.PixelAt(x, y);
-        EXPECT_TRUE(Near(got, expected)) << "at (" << x << ", " << y << "): " << Describe(got) << ", expected " << Describe(expected);
+        EXPECT_TRUE(Near(got, expected)) << "at (" << x << ", " << y << "): " << Describe(got) << ", expected "
+                                         << Describe(expected);
     }
 
     UiHarness ui{{}, 240, 240};
