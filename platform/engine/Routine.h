@@ -233,6 +233,7 @@ namespace detail {
 inline bool NestedAwaiter::await_suspend(std::coroutine_handle<> parent) {
     const Routine::Handle handle = child.GetHandle();
     Routine::promise_type& promise = handle.promise();
+    // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.Assign): the analyzer does not follow coroutine frames
     promise._state = state;
     promise._continuation = parent;
     promise._startingInline = true;

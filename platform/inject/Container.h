@@ -104,18 +104,27 @@ struct CallApprove {
     decltype(auto) operator()(O& o, A&... a) const { return o.Approve(a...); }
 };
 
-// Calls with as many of the leading arguments as the handler takes (commands and guards may take fewer).
 template <std::size_t K, class F, class O, class Tuple>
-decltype(auto) InvokeLeading(F f, O& object, const Tuple& args) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
-        if constexpr (std::is_invocable_v<F, O&, const std::tuple_element_t<I, Tuple>&...>) {
-            return f(object, std::get<I>(args)...);
-        } else {
-            static_assert(sizeof...(I) > 0, "the handler takes none of the signal's leading arguments");
-            if constexpr (K > 0) return InvokeLeading<K - 1>(f, object, args);
-        }
+constexpr bool TakesLeading() {
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::is_invocable_v<F, O&, const std::tuple_element_t<I, Tuple>&...>;
     }
     (std::make_index_sequence<K>{});
+}
+
+// Calls with as many of the leading arguments as the handler takes (commands and guards may take fewer).
+// The choice is made on K alone, so only the branch taken is instantiated.
+template <std::size_t K, class F, class O, class Tuple>
+decltype(auto) InvokeLeading(F f, O& object, const Tuple& args) {
+    if constexpr (TakesLeading<K, F, O, Tuple>()) {
+        return [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
+            return f(object, std::get<I>(args)...);
+        }
+        (std::make_index_sequence<K>{});
+    } else {
+        static_assert(K > 0, "the handler takes none of the signal's leading arguments");
+        if constexpr (K > 0) return InvokeLeading<K - 1>(f, object, args);
+    }
 }
 
 }  // namespace detail
