@@ -285,6 +285,9 @@ struct ReplyCase {
     bool Parsed;
     ServerResponseStatus Status;
     const char* Logged;  // the one log line, or none
+
+    // The case's name in test listings, not its bytes.
+    friend void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class ServerReplyTest : public ServerTest, public testing::WithParamInterface<ReplyCase> {};

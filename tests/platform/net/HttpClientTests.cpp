@@ -111,6 +111,9 @@ struct ReplyCase {
     std::string Body;
     bool TransportError;
     bool Succeeded;
+
+    // The case's name in test listings, not its bytes.
+    friend void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class HttpReplyTest : public HttpClientTest, public testing::WithParamInterface<ReplyCase> {};
