@@ -7,14 +7,12 @@ PlayerStats::PlayerStats() : _rangeForward(AttackRange.OnUpgrade.Add([this] { At
 PlayerStats::PlayerStats(const PlayerStats& other) : PlayerStats() { CopyValues(other); }
 
 PlayerStats& PlayerStats::operator=(const PlayerStats& other) {
-    if (this != &other) {
-        CopyValues(other);
-        Type = other.Type;
-    }
+    if (this != &other) CopyValues(other);
     return *this;
 }
 
 void PlayerStats::CopyValues(const PlayerStats& other) {
+    Type = other.Type;
     HpRegen = other.HpRegen.Clone();
     Health = other.Health.Clone();
     Armor = other.Armor.Clone();

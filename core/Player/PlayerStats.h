@@ -32,9 +32,8 @@ struct PlayerStats {
     float BulletSpeed = 0;
 
     PlayerStats();
-    // Every property cloned, the resists and BulletSpeed copied; the school stays Phisycal.
+    // Every stored member copied, each property cloned; the listeners of each side stay where they are.
     PlayerStats(const PlayerStats& other);
-    // Every stored member, the school included; the listeners of each side stay where they are.
     PlayerStats& operator=(const PlayerStats& other);
 
     // The display order of the upgrade windows.
