@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "commerce/IOffersManager.h"
+#include "core/Player/LoadPlayerProfileCommand.h"
 #include "core/Player/PreferencesPlayerRepository.h"
 #include "platform/engine/Log.h"
 #include "tests/core/ProfileFixture.h"
@@ -350,6 +352,57 @@ private:
     std::string _reply;
     std::vector<std::string> _paths;
 };
+
+// The configured offers, as the offers manager will answer for them.
+class ConfiguredOffers final : public Offers::IOffersManager {
+public:
+    const Tidewell::Offers::Offer* GetOfferById(int id) const override { return id == 8 ? &_offer : nullptr; }
+
+private:
+    Tidewell::Offers::Offer _offer;
+};
+
+struct LoadOutcome {
+    int loaded = 0;
+    int failed = 0;
+};
+
+LoadOutcome RunLoadCommand(Player& player, IPlayerRepository& repository) {
+    auto loaded = std::make_shared<PlayerProfileLoadedSignal>();
+    auto failed = std::make_shared<PlayerProfileLoadingFailedSignal>();
+    LoadOutcome outcome;
+    auto a = loaded->Subscribe([&] { ++outcome.loaded; });
+    auto b = failed->Subscribe([&] { ++outcome.failed; });
+    LoadPlayerProfileCommand command(player, repository,
+                                     Inject::Optional<Offers::IOffersManager>(std::make_shared<ConfiguredOffers>()), loaded,
+                                     failed);
+    command.Execute();
+    return outcome;
+}
+
+TEST_F(ProfileStorage, TheLoadCommandDropsAnOfferTheSettingsNoLongerHave) {
+    ASSERT_TRUE(preferences->SetString("user_state", R"({"Level":3,"Offer":5})"));
+    Player player(settings, clock);
+    const auto outcome = RunLoadCommand(player, *repository);
+    EXPECT_EQ(outcome.loaded, 1);
+    EXPECT_EQ(outcome.failed, 0);
+    EXPECT_EQ(player.Offer, 0);
+
+    ASSERT_TRUE(preferences->SetString("user_state", R"({"Level":3,"Offer":8})"));
+    Reopen();
+    Player kept(settings, clock);
+    RunLoadCommand(kept, *repository);
+    EXPECT_EQ(kept.Offer, 8);
+}
+
+TEST_F(ProfileStorage, AFailedLoadIsAnnouncedAndNeverAsLoaded) {
+    FailingCheck failing(settings, clock, server, *preferences, device);
+    Player player(settings, clock);
+    const auto outcome = RunLoadCommand(player, failing);
+    EXPECT_EQ(outcome.loaded, 0);
+    EXPECT_EQ(outcome.failed, 1);
+    EXPECT_TRUE(Logged("Unable to load user state: backend down"));
+}
 
 class DeveloperAccess : public ProfileStorage {
 protected:
