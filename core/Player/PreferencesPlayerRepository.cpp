@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/Player/Player.h"
+#include "core/Player/UserStateWriter.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "online/IRealTime.h"
 #include "platform/engine/Log.h"
@@ -75,7 +76,9 @@ std::optional<UserState> PreferencesPlayerRepository::ReadUserState(std::string_
     return state;
 }
 
-std::string PreferencesPlayerRepository::WriteUserState(const UserState& state) { return Json::Write(state); }
+std::string PreferencesPlayerRepository::WriteUserState(const UserState& state) {
+    return UserStateWriter::Write(state);
+}
 
 void PreferencesPlayerRepository::KeepUnreadable(const std::string& text) {
     std::string key = BackupKey;

@@ -7,6 +7,7 @@
 #include "core/Player/LoadPlayerProfileCommand.h"
 #include "core/Player/PreferencesPlayerRepository.h"
 #include "platform/engine/Log.h"
+#include "platform/json/Json.h"
 #include "tests/core/ProfileFixture.h"
 
 #include <httplib.h>
@@ -172,6 +173,23 @@ TEST_F(ProfileStorage, SavingAndLoadingKeepsEveryStoredMember) {
     EXPECT_FALSE(second->New);
     EXPECT_FALSE(second->DefaultStateLoaded) << "the first save writes IsDefaultUserState false";
     EXPECT_TRUE(second->Cheater);
+}
+
+TEST_F(ProfileStorage, TheFastWriterWritesWhatTheRecordWriterWould) {
+    auto player = Load();
+    FillEveryMember(*player);
+    player->SelfName = std::string("tab\tquote\"nul") + '\0' + "bad\xff\xc3(end \xf0\x9f\x90\x9f";
+    player->Stats.Armor.Value = 0.1f;
+    player->Stats.Health.Value = 1e-7f;
+    const UserState state = repository->MakeUserState(*player);
+    Json::Value fast;
+    Json::Value records;
+    ASSERT_TRUE(Json::Read(PreferencesPlayerRepository::WriteUserState(state), fast));
+    ASSERT_TRUE(Json::Read(Json::Write(state), records));
+    EXPECT_TRUE(fast == records);
+    UserState read;
+    ASSERT_TRUE(Json::FromValue(fast, read));
+    EXPECT_EQ(read.SelfName, std::string("tab\tquote\"nul") + '\0' + "bad\xef\xbf\xbd\xef\xbf\xbd(end \xf0\x9f\x90\x9f");
 }
 
 TEST_F(ProfileStorage, EverySaveStampsTheSaveTimeAndTheLoadKeepsThePreviousOne) {
