@@ -23,9 +23,9 @@ void Fill(StatFloatProperty& property, int n) {
 void MakeLarge(Player& player) {
     int n = 0;
     for (auto* property : player.Stats.GetProperties()) Fill(*property, ++n);
-    for (BattleMagicBook* book : {static_cast<BattleMagicBook*>(&player.FireBookStats),
-                                  static_cast<BattleMagicBook*>(&player.EarthBookStats),
-                                  static_cast<BattleMagicBook*>(&player.AirBookStats)})
+    for (BattleMagicBook* book :
+         {static_cast<BattleMagicBook*>(&player.FireBookStats), static_cast<BattleMagicBook*>(&player.EarthBookStats),
+          static_cast<BattleMagicBook*>(&player.AirBookStats)})
         for (auto* property : book->GetProperties()) Fill(*property, ++n);
     player.FirstActiveBook = &player.FireBookStats;
     player.BattleActiveBook = &player.AirBookStats;
@@ -50,8 +50,7 @@ void BM_SerialiseLargeProfile(benchmark::State& state) {
     MakeLarge(*player);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text =
-            PreferencesPlayerRepository::WriteUserState(device.repository->MakeUserState(*player));
+        const std::string text = PreferencesPlayerRepository::WriteUserState(device.repository->MakeUserState(*player));
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }

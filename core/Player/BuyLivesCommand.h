@@ -25,9 +25,9 @@ public:
                            std::shared_ptr<PlayerHealthUpdateSignal> healthUpdateSignal,
                            Tallybird::TallybirdEvents& tallybird, TWSAnalytics::TWSAnalyticsEvents& analytics))
         : _player(player), _settings(settings), _audioPlayer(std::move(audioPlayer)),
-          _hardCurrencyUpdateSignal(std::move(hardCurrencyUpdateSignal)), _itemBoughtSignal(std::move(itemBoughtSignal)),
-          _savePlayerProfileSignal(std::move(savePlayerProfileSignal)), _healthUpdateSignal(std::move(healthUpdateSignal)),
-          _tallybird(tallybird), _analytics(analytics) {}
+          _hardCurrencyUpdateSignal(std::move(hardCurrencyUpdateSignal)),
+          _itemBoughtSignal(std::move(itemBoughtSignal)), _savePlayerProfileSignal(std::move(savePlayerProfileSignal)),
+          _healthUpdateSignal(std::move(healthUpdateSignal)), _tallybird(tallybird), _analytics(analytics) {}
 
     void Execute(int fifths);
 

@@ -10,9 +10,15 @@ namespace Tidewell {
 
 std::string EquipmentInventoryItem::GetTextStats() const {
     const std::pair<const char*, float> stats[] = {
-        {"HpRegen", HpRegen},         {"Health", Health},           {"Armor", Armor},
-        {"AttackSpeed", AttackSpeed}, {"AttackDamage", AttackDamage}, {"AttackRange", AttackRange},
-        {"CritChance", CritChance},   {"CritMultipler", CritMultipler}, {"DodgeChance", DodgeChance},
+        {"HpRegen", HpRegen},
+        {"Health", Health},
+        {"Armor", Armor},
+        {"AttackSpeed", AttackSpeed},
+        {"AttackDamage", AttackDamage},
+        {"AttackRange", AttackRange},
+        {"CritChance", CritChance},
+        {"CritMultipler", CritMultipler},
+        {"DodgeChance", DodgeChance},
     };
     std::string text;
     for (const auto& [name, value] : stats) {

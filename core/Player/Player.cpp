@@ -92,10 +92,8 @@ Tidewell::PayerType Player::PayerType() {
 }
 
 void Player::SetPayerType(Tidewell::PayerType value) {
-    if (value == PayerType::AvgPayer && PayerTypeValue == PayerType::AvgPayer)
-        PayerTypeValue = PayerType::Payer;
-    else if (value >= PayerTypeValue)
-        PayerTypeValue = value;
+    if (value == PayerType::AvgPayer && PayerTypeValue == PayerType::AvgPayer) PayerTypeValue = PayerType::Payer;
+    else if (value >= PayerTypeValue) PayerTypeValue = value;
     PayerTypeUpdateTime = Now();
 }
 
@@ -140,10 +138,14 @@ int Player::GetBoosterAccessLevel(Game::BoosterType type) const {
 
 BattleMagicBook* Player::GetMagicBookByType(MagicSchool school) {
     switch (school) {
-    case MagicSchool::Fire: return &FireBookStats;
-    case MagicSchool::Earth: return &EarthBookStats;
-    case MagicSchool::Air: return &AirBookStats;
-    default: return nullptr;
+        case MagicSchool::Fire:
+            return &FireBookStats;
+        case MagicSchool::Earth:
+            return &EarthBookStats;
+        case MagicSchool::Air:
+            return &AirBookStats;
+        default:
+            return nullptr;
     }
 }
 

@@ -16,10 +16,10 @@
 #include "core/Player/FireBookStats.h"
 #include "core/Player/PayerType.h"
 #include "core/Player/PlayerStats.h"
+#include "core/Settings/ApplicationSettings.h"
 #include "core/Settings/DailyBonus.h"
 #include "core/Settings/MovesChestReward.h"
 #include "core/Social/SocialProfile.h"
-#include "core/Settings/ApplicationSettings.h"
 #include "online/IRealTime.h"
 #include "platform/inject/Inject.h"
 

@@ -27,8 +27,8 @@ void PlayerStats::CopyValues(const PlayerStats& other) {
 }
 
 std::vector<StatFloatProperty*> PlayerStats::GetProperties() {
-    return {&AttackDamage, &AttackSpeed, &Health, &HpRegen, &Armor, &DodgeChance, &AttackRange, &CritChance,
-            &CritMultipler};
+    return {&AttackDamage, &AttackSpeed, &Health,     &HpRegen,      &Armor,
+            &DodgeChance,  &AttackRange, &CritChance, &CritMultipler};
 }
 
 }  // namespace Tidewell

@@ -88,8 +88,7 @@ void PreferencesPlayerRepository::KeepUnreadable(const std::string& text) {
     }
     if (auto status = _preferences.SetString(key, text); !status)
         Engine::Log::Error("Unable to keep the unreadable user state under {0}: {1}", key, status.Error());
-    else
-        Engine::Log::Warning("The unreadable user state is kept under {0}", key);
+    else Engine::Log::Warning("The unreadable user state is kept under {0}", key);
 }
 
 Engine::Task<PreferencesPlayerRepository::LoadedUserState> PreferencesPlayerRepository::LoadUserStateAsync() {
@@ -185,8 +184,9 @@ UserState PreferencesPlayerRepository::GetDefaultUserState() const {
     auto& random = Engine::Random::Shared();
     const auto& first = _settings.DefaultPlayerFirstNames;
     const auto& last = _settings.DefaultPlayerLastNames;
-    state.SelfName = fmt::format("{0}{1}", first[static_cast<std::size_t>(random.Range(0, static_cast<int>(first.size())))],
-                                 last[static_cast<std::size_t>(random.Range(0, static_cast<int>(last.size())))]);
+    state.SelfName =
+        fmt::format("{0}{1}", first[static_cast<std::size_t>(random.Range(0, static_cast<int>(first.size())))],
+                    last[static_cast<std::size_t>(random.Range(0, static_cast<int>(last.size())))]);
     state.SelfAvatar = "1";
     state.IsDefaultUserState = true;
     state.LogLoss = -1;
@@ -296,8 +296,8 @@ Engine::Task<bool> PreferencesPlayerRepository::LoadUserCheatPanelStateAsync(con
                               std::shared_ptr<Engine::TaskCompletionSource<bool>> granted) -> Engine::Routine {
         try {
             const auto& reply = co_await pending;
-            granted->SetResult(reply && reply->Status == MobileServices::ServerResponseStatus::Success &&
-                               reply->Data && (reply->Data->Role & 1) != 0);
+            granted->SetResult(reply && reply->Status == MobileServices::ServerResponseStatus::Success && reply->Data &&
+                               (reply->Data->Role & 1) != 0);
         } catch (...) {
             granted->SetException(std::current_exception());
         }
@@ -417,8 +417,7 @@ Engine::Task<void> PreferencesPlayerRepository::SaveUserStateAsync(const UserSta
     auto done = std::make_shared<Engine::TaskCompletionSource<void>>();
     if (auto status = _preferences.SetString(StateKey, WriteUserState(state)); !status)
         done->SetException(std::make_exception_ptr(std::runtime_error(status.Error())));
-    else
-        done->SetResult();
+    else done->SetResult();
     return done->GetTask();
 }
 

@@ -53,11 +53,10 @@ void StatFloatProperty::BattleUpgrade() {
 bool StatFloatProperty::operator==(const StatFloatProperty& other) const {
     return Value == other.Value && Name == other.Name && Description == other.Description &&
            UpgradesCount == other.UpgradesCount && BattleUpgradesCount == other.BattleUpgradesCount &&
-           ExponentPriceModifler == other.ExponentPriceModifler &&
-           UpgradePriceModifler == other.UpgradePriceModifler && StartPrice == other.StartPrice &&
-           ExponentModifler == other.ExponentModifler && UpgradeModifler == other.UpgradeModifler &&
-           AdditiveValue == other.AdditiveValue && StartValue == other.StartValue &&
-           IsPercentValue == other.IsPercentValue;
+           ExponentPriceModifler == other.ExponentPriceModifler && UpgradePriceModifler == other.UpgradePriceModifler &&
+           StartPrice == other.StartPrice && ExponentModifler == other.ExponentModifler &&
+           UpgradeModifler == other.UpgradeModifler && AdditiveValue == other.AdditiveValue &&
+           StartValue == other.StartValue && IsPercentValue == other.IsPercentValue;
 }
 
 }  // namespace Tidewell

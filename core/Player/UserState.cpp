@@ -4,10 +4,14 @@ namespace Tidewell {
 
 BattleMagicBook* UserState::GetMagicBookByType(MagicSchool school) {
     switch (school) {
-    case MagicSchool::Fire: return &FireBook;
-    case MagicSchool::Earth: return &EarthBook;
-    case MagicSchool::Air: return &AirBook;
-    default: return nullptr;
+        case MagicSchool::Fire:
+            return &FireBook;
+        case MagicSchool::Earth:
+            return &EarthBook;
+        case MagicSchool::Air:
+            return &AirBook;
+        default:
+            return nullptr;
     }
 }
 

@@ -58,22 +58,36 @@ public:
                 continue;
             }
             switch (c) {
-            case '"': text += "\\\""; break;
-            case '\\': text += "\\\\"; break;
-            case '\n': text += "\\n"; break;
-            case '\r': text += "\\r"; break;
-            case '\t': text += "\\t"; break;
-            case '\b': text += "\\b"; break;
-            case '\f': text += "\\f"; break;
-            default:
-                if (u < 0x20) {
-                    static constexpr char hex[] = "0123456789abcdef";
-                    text += "\\u00";
-                    text += hex[u >> 4];
-                    text += hex[u & 0xF];
-                } else {
-                    text += c;
-                }
+                case '"':
+                    text += "\\\"";
+                    break;
+                case '\\':
+                    text += "\\\\";
+                    break;
+                case '\n':
+                    text += "\\n";
+                    break;
+                case '\r':
+                    text += "\\r";
+                    break;
+                case '\t':
+                    text += "\\t";
+                    break;
+                case '\b':
+                    text += "\\b";
+                    break;
+                case '\f':
+                    text += "\\f";
+                    break;
+                default:
+                    if (u < 0x20) {
+                        static constexpr char hex[] = "0123456789abcdef";
+                        text += "\\u00";
+                        text += hex[u >> 4];
+                        text += hex[u & 0xF];
+                    } else {
+                        text += c;
+                    }
             }
             ++i;
         }
@@ -98,10 +112,16 @@ public:
             String(value);
         } else if constexpr (std::same_as<T, Json::Value>) {
             text += Json::Write(value);
-        } else if constexpr (requires { value.has_value(); *value; }) {
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
             if (value) Value(*value);
             else text += "null";
-        } else if constexpr (requires { typename T::key_type; typename T::mapped_type; }) {
+        } else if constexpr (requires {
+                                 typename T::key_type;
+                                 typename T::mapped_type;
+                             }) {
             text += '{';
             bool first = true;
             for (const auto& [key, item] : value) {
@@ -112,7 +132,10 @@ public:
                 Value(item);
             }
             text += '}';
-        } else if constexpr (requires { value.begin(); value.end(); }) {
+        } else if constexpr (requires {
+                                 value.begin();
+                                 value.end();
+                             }) {
             text += '[';
             bool first = true;
             for (const auto& item : value) {

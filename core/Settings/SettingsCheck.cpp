@@ -8,7 +8,8 @@ namespace Tidewell {
 
 Json::Result SettingsCheck::Check(const ApplicationSettings& settings) {
     auto positive = [](const char* field, int value) {
-        return value > 0 ? Json::Result{} : Json::Result::Failure(fmt::format("{0} must be above 0, not {1}", field, value));
+        return value > 0 ? Json::Result{}
+                         : Json::Result::Failure(fmt::format("{0} must be above 0, not {1}", field, value));
     };
     auto filled = [](const char* field, bool empty) {
         return empty ? Json::Result::Failure(fmt::format("{0} must list at least one entry", field)) : Json::Result{};

@@ -27,7 +27,8 @@ class ProfileStorage : public testing::Test, public ProfileDevice {
 protected:
     void SetUp() override {
         Engine::Log::SetConsole(false);
-        _listener = Engine::Log::AddListener([this](Engine::LogLevel, const std::string& line) { log.push_back(line); });
+        _listener =
+            Engine::Log::AddListener([this](Engine::LogLevel, const std::string& line) { log.push_back(line); });
     }
     void TearDown() override { Engine::Log::RemoveListener(_listener); }
 
@@ -189,7 +190,8 @@ TEST_F(ProfileStorage, TheFastWriterWritesWhatTheRecordWriterWould) {
     EXPECT_TRUE(fast == records);
     UserState read;
     ASSERT_TRUE(Json::FromValue(fast, read));
-    EXPECT_EQ(read.SelfName, std::string("tab\tquote\"nul") + '\0' + "bad\xef\xbf\xbd\xef\xbf\xbd(end \xf0\x9f\x90\x9f");
+    EXPECT_EQ(read.SelfName,
+              std::string("tab\tquote\"nul") + '\0' + "bad\xef\xbf\xbd\xef\xbf\xbd(end \xf0\x9f\x90\x9f");
 }
 
 TEST_F(ProfileStorage, EverySaveStampsTheSaveTimeAndTheLoadKeepsThePreviousOne) {
@@ -224,10 +226,8 @@ TEST_P(StoredTexts, LoadRepairsWhatItCanAndKeepsWhatItCannotRead) {
     auto player = Load();
     EXPECT_EQ(player->Level, c.level);
     EXPECT_EQ(player->League, c.league);
-    if (c.isNew)
-        EXPECT_FALSE(player->SelfName.empty()) << "a new profile gets a generated name";
-    else
-        EXPECT_EQ(player->SelfName, c.selfName);
+    if (c.isNew) EXPECT_FALSE(player->SelfName.empty()) << "a new profile gets a generated name";
+    else EXPECT_EQ(player->SelfName, c.selfName);
     EXPECT_EQ(player->New, c.isNew);
     EXPECT_EQ(preferences->GetString("user_state_backup"), c.kept ? c.text : "");
     // The next save replaces the stored text; what could not be read stays in the backup.
@@ -238,13 +238,13 @@ TEST_P(StoredTexts, LoadRepairsWhatItCanAndKeepsWhatItCannotRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, StoredTexts,
-    testing::Values(
-        StoredCase{"LevelZero", R"({"Level":0,"League":2,"SelfName":"A"})", 1, 2, "A", false, false},
-        StoredCase{"NegativeLeague", R"({"Level":9,"League":-1,"SelfName":"A"})", 9, 3, "A", false, false},
-        StoredCase{"NullName", R"({"Level":9,"League":0,"SelfName":null})", 9, 0, "", false, false},
-        StoredCase{"BadMember", R"({"Level":"nine","League":4,"SelfName":"B","Moves":[1]})", 1, 4, "B", true, false},
-        StoredCase{"NotJson", R"({"Level":9,"League":)", 1, 3, "", true, true},
-        StoredCase{"NotAnObject", R"([1,2,3])", 1, 3, "", true, true}),
+    testing::Values(StoredCase{"LevelZero", R"({"Level":0,"League":2,"SelfName":"A"})", 1, 2, "A", false, false},
+                    StoredCase{"NegativeLeague", R"({"Level":9,"League":-1,"SelfName":"A"})", 9, 3, "A", false, false},
+                    StoredCase{"NullName", R"({"Level":9,"League":0,"SelfName":null})", 9, 0, "", false, false},
+                    StoredCase{"BadMember", R"({"Level":"nine","League":4,"SelfName":"B","Moves":[1]})", 1, 4, "B",
+                               true, false},
+                    StoredCase{"NotJson", R"({"Level":9,"League":)", 1, 3, "", true, true},
+                    StoredCase{"NotAnObject", R"([1,2,3])", 1, 3, "", true, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ProfileStorage, TextThatIsNoJsonIsLoggedAndLoadsAsANewProfile) {
@@ -392,8 +392,8 @@ LoadOutcome RunLoadCommand(Player& player, IPlayerRepository& repository) {
     auto a = loaded->Subscribe([&] { ++outcome.loaded; });
     auto b = failed->Subscribe([&] { ++outcome.failed; });
     LoadPlayerProfileCommand command(player, repository,
-                                     Inject::Optional<Offers::IOffersManager>(std::make_shared<ConfiguredOffers>()), loaded,
-                                     failed);
+                                     Inject::Optional<Offers::IOffersManager>(std::make_shared<ConfiguredOffers>()),
+                                     loaded, failed);
     command.Execute();
     return outcome;
 }

@@ -49,7 +49,8 @@ public:
     // A new run on the same device: the store read again from its file, a new repository.
     void Reopen() {
         repository.reset();
-        preferences = std::make_unique<Engine::PreferenceStore>(folder.Path() / Engine::PreferenceStore::DefaultFileName);
+        preferences =
+            std::make_unique<Engine::PreferenceStore>(folder.Path() / Engine::PreferenceStore::DefaultFileName);
         repository = std::make_unique<PreferencesPlayerRepository>(settings, clock, server, *preferences, device);
     }
 

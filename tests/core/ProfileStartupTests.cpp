@@ -140,7 +140,8 @@ protected:
         connections.push_back(scene->Resolve<HardCurrencyUpdateSignal>()->Subscribe(
             [this](int total) { heard.push_back("currency " + std::to_string(total)); }));
         connections.push_back(scene->Resolve<ItemBoughtSignal>()->Subscribe([this] { heard.push_back("bought"); }));
-        connections.push_back(scene->Resolve<SavePlayerProfileSignal>()->Subscribe([this] { heard.push_back("save"); }));
+        connections.push_back(
+            scene->Resolve<SavePlayerProfileSignal>()->Subscribe([this] { heard.push_back("save"); }));
         connections.push_back(scene->Resolve<PlayerHealthUpdateSignal>()->Subscribe(
             [this](float health) { heard.push_back("health " + std::to_string(static_cast<int>(health * 10))); }));
     }

@@ -10,7 +10,6 @@
 #include "core/Player/Player.h"
 #include "core/Player/SavePlayerProfileSignal.h"
 #include "core/Settings/ApplicationSettings.h"
-#include "tests/core/ProfileClock.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Social/FacebookSignals.h"
 #include "core/Social/InitializeSocialApiCommand.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Image.h"
+#include "tests/core/ProfileClock.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace Tidewell {
