@@ -5,6 +5,7 @@
 
 #include "commerce/IOffersManager.h"
 #include "core/Player/LoadPlayerProfileCommand.h"
+#include "core/Player/NetworkPlayerRepository.h"
 #include "core/Player/PreferencesPlayerRepository.h"
 #include "platform/engine/Log.h"
 #include "platform/json/Json.h"
@@ -468,6 +469,27 @@ TEST_F(DeveloperAccess, TheNameAndTheRoleBitTogetherOpenThePanels) {
     auto stored = LoadAnswered(1, "false");
     EXPECT_TRUE(stored->CheatPanel);
     EXPECT_FALSE(stored->Cheater) << "a stored flag stands";
+}
+
+TEST_F(DeveloperAccess, TheBackendCopyWinsOnlyWhenItWasSavedLater) {
+    NetworkPlayerRepository network(settings, clock, server, *preferences, device);
+    auto load = [&](int serverTimestamp) {
+        backend.Answer(
+            R"({"status":0,"time":1700000500,"data":{"api_uid":"u1","role":0,"data":{"level":40,"timestamp":)" +
+            std::to_string(serverTimestamp) + "}}}");
+        EXPECT_TRUE(preferences->SetString("user_state", R"({"Level":7,"Timestamp":1000})"));
+        Player player(settings, clock);
+        auto task = network.LoadPlayerAsync(player);
+        for (int frames = 0; frames < 5000 && !task.IsCompleted(); ++frames) {
+            runtime.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(task.IsCompleted());
+        return std::make_pair(player.Level, player.Id);
+    };
+    EXPECT_EQ(load(2000), std::make_pair(40, std::string("u1")));
+    EXPECT_EQ(clock.Now(), 1700000500) << "the reply's time is taken";
+    EXPECT_EQ(load(500), std::make_pair(7, std::string("u1")));
 }
 
 TEST_F(ProfileStorage, OtherNamesNeverAskTheBackend) {
