@@ -196,6 +196,10 @@ void Player::TakeDailyBonus() {
     DailyBonusLastTime = Now();
     DailyBonusCurrentDay += 1;
     if (DailyBonusCurrentDay < 7) return;
+    UseUpCurrentBag();
+}
+
+void Player::UseUpCurrentBag() {
     DailyBonusCurrentDay = 0;
     if (const auto* bag = GetDailyBonuses()) DailyBonusUsedBags.push_back(bag->Id);
     if (DailyBonusUsedBags.size() >= _settings.DailyBonuses.size()) ResetDailyBonus();
@@ -208,9 +212,7 @@ void Player::ResetDailyBonus() {
 
 void Player::TryBreakDailyBonus() {
     if (DailyBonusLastTime <= 0 || Now() - DailyBonusLastTime <= 2 * _settings.DailyBonusTimeout) return;
-    DailyBonusCurrentDay = 0;
-    if (const auto* bag = GetDailyBonuses()) DailyBonusUsedBags.push_back(bag->Id);
-    if (DailyBonusUsedBags.size() >= _settings.DailyBonuses.size()) ResetDailyBonus();
+    UseUpCurrentBag();
 }
 
 bool Player::WelcomeBackBonusExists() const {

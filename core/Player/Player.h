@@ -186,6 +186,8 @@ public:
 
 private:
     int Now() const;
+    // The streak starts again on the next bag; after the last bag, on the first.
+    void UseUpCurrentBag();
     void AddEquipment(Tidewell::PlayerStats& stats) const;
 
     const ApplicationSettings& _settings;
