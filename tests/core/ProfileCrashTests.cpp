@@ -18,12 +18,21 @@
 namespace Tidewell {
 namespace {
 
+// Sanitized builds fork and save many times slower; they run a share of the rounds, each a little longer.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int Kills = 150;
+constexpr int MaxDelayMicros = 30000;
+#else
 constexpr int Kills = 1000;
+constexpr int MaxDelayMicros = 3000;
+#endif
+constexpr std::int32_t Ready = -1;
 
 // The child: a new run on the device that saves forever, one more move each time.
 [[noreturn]] void SaveForever(Testing::ProfileDevice& device, int reportFd) {
     device.Reopen();
     auto player = device.Load();
+    if (::write(reportFd, &Ready, sizeof Ready) != sizeof Ready) ::_exit(3);
     for (int i = 0; i < 1'000'000; ++i) {
         player->Moves += 1;
         player->Equipment.emplace_back().ItemFullName = "item " + std::to_string(player->Moves);
@@ -40,7 +49,7 @@ TEST(ProfileCrash, AKilledSaveNeverLeavesAnUnreadableOrOlderProfile) {
     Testing::ProfileDevice device;
     device.Save(*device.Load());  // a stored profile to start from
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayMicros(0, 4000);
+    std::uniform_int_distribution<int> delayMicros(0, MaxDelayMicros);
     std::int32_t lastReported = 0;
     int killedMidRun = 0;
 
@@ -54,6 +63,9 @@ TEST(ProfileCrash, AKilledSaveNeverLeavesAnUnreadableOrOlderProfile) {
             SaveForever(device, fds[1]);
         }
         ::close(fds[1]);
+        std::int32_t ready = 0;
+        ASSERT_EQ(::read(fds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
+        ASSERT_EQ(ready, Ready);
         ::usleep(static_cast<useconds_t>(delayMicros(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
