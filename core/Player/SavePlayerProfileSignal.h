@@ -1,5 +1,5 @@
 #pragma once
-// Asks for the profile to be stored. Its command comes with the profile storage; until then nothing listens.
+// Asks for the whole profile to be stored; SavePlayerProfileCommand writes it within the firing.
 #include "platform/inject/Signal.h"
 
 namespace Tidewell {

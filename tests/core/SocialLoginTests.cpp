@@ -9,6 +9,7 @@
 #include "TestApplication.h"
 #include "core/Player/Player.h"
 #include "core/Player/SavePlayerProfileSignal.h"
+#include "core/Settings/ApplicationSettings.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Social/FacebookSignals.h"
 #include "core/Social/InitializeSocialApiCommand.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Image.h"
+#include "tests/core/ProfileClock.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace Tidewell {
@@ -243,7 +245,9 @@ protected:
 };
 
 TEST_F(SocialBridgeFixture, DeviceBridgeStartsAtOnceAndGivesANewPlayerItsName) {
-    Player player;
+    ApplicationSettings settings;
+    Testing::ProfileClock clock;
+    Player player(settings, clock);
     player.DefaultStateLoaded = true;
     player.SelfName = "Generated Name";
     auto initialized = std::make_shared<SocialAPIInitializedSignal>();
