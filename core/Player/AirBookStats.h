@@ -20,6 +20,9 @@ struct AirBookStats : BattleMagicBook {
 
     AirBookStats() { Type = MagicSchool::Air; }
 
+    std::vector<StatFloatProperty*> GetProperties() override;
+    std::unique_ptr<BattleMagicBook> Clone() const override;
+
     // The members of the kind first, then those of the base.
     template <class JsonVisitor>
     void Fields(JsonVisitor& jsonVisitor) {

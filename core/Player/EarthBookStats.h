@@ -17,6 +17,9 @@ struct EarthBookStats : BattleMagicBook {
 
     EarthBookStats() { Type = MagicSchool::Earth; }
 
+    std::vector<StatFloatProperty*> GetProperties() override;
+    std::unique_ptr<BattleMagicBook> Clone() const override;
+
     // The members of the kind first, then those of the base.
     template <class JsonVisitor>
     void Fields(JsonVisitor& jsonVisitor) {

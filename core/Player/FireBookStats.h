@@ -19,6 +19,9 @@ struct FireBookStats : BattleMagicBook {
 
     FireBookStats() { Type = MagicSchool::Fire; }
 
+    std::vector<StatFloatProperty*> GetProperties() override;
+    std::unique_ptr<BattleMagicBook> Clone() const override;
+
     // The members of the kind first, then those of the base.
     template <class JsonVisitor>
     void Fields(JsonVisitor& jsonVisitor) {

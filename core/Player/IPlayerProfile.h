@@ -1,6 +1,5 @@
 #pragma once
-// What the online services read of the player's profile. The profile model implements it once it exists;
-// until then nothing is bound, and its readers take it as optional (no profile: not a cheater, not new).
+// What the online services read of the player's profile; PlayerProfile answers it from the Player.
 #include <string>
 
 #include "board/BoosterType.h"

@@ -1,6 +1,9 @@
 #pragma once
 // Signals declared by the project installer. Project-wide ones have one instance for the run; per-scene
 // ones are declared in the project and every scene container gets its own instance.
+#include "board/BoosterType.h"
+#include "core/Player/PayerType.h"
+#include "lobby/BaseFlyBonusView.h"
 #include "platform/inject/Signal.h"
 
 namespace Tidewell {
@@ -14,6 +17,7 @@ class SceneAppearSignal : public Inject::Signal<> {};
 // Project-wide.
 class TransitionOverlayShowSignal : public Inject::Signal<int> {};
 class TransitionOverlayHideSignal : public Inject::Signal<> {};
+class LoadPlayerProfileSignal : public Inject::Signal<> {};
 class PlayerProfileLoadedSignal : public Inject::Signal<> {};
 class PlayerProfileLoadingFailedSignal : public Inject::Signal<> {};
 class SocialAPIInitializedSignal : public Inject::Signal<> {};
@@ -28,6 +32,13 @@ class FacebookLoggedOutSignal : public Inject::Signal<> {};
 // Per scene.
 class HardCurrencyUpdateSignal : public Inject::Signal<int> {};
 class HardCurrencyLackSignal : public Inject::Signal<> {};
+// The amount and the flying coin that arrived.
+class HardCurrencyBonusCollectSignal : public Inject::Signal<int, BaseFlyBonusView*> {};
+class HealthBonusCollectSignal : public Inject::Signal<BaseFlyBonusView*> {};
+class BoosterBonusCollectSignal : public Inject::Signal<BaseFlyBonusView*> {};
+// A booster type and its new stock.
+class PlayerBoostersUpdateSignal : public Inject::Signal<Game::BoosterType, int> {};
+class PlayerPayerTypeUpdateSignal : public Inject::Signal<PayerType> {};
 class NetworkLackSignal : public Inject::Signal<> {};
 class PlayerLevelUpdateSignal : public Inject::Signal<int> {};
 class PlayerHealthUpdateSignal : public Inject::Signal<float> {};

@@ -14,10 +14,15 @@
 #include "core/Platform/LinkOpener.h"
 #include "core/Platform/MailToCommand.h"
 #include "core/Platform/MailToSignal.h"
+#include "core/Player/LoadPlayerProfileCommand.h"
 #include "core/Player/Player.h"
+#include "core/Player/PlayerProfile.h"
+#include "core/Player/PreferencesPlayerRepository.h"
+#include "core/Player/SavePlayerProfileCommand.h"
 #include "core/Player/SavePlayerProfileSignal.h"
 #include "core/RoutineRunner/RoutineRunnerInstaller.h"
 #include "core/Settings/ApplicationSettings.h"
+#include "core/Settings/SettingsCheck.h"
 #include "core/Settings/SettingsReader.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Social/ActivateFacebookCommand.h"
@@ -117,6 +122,8 @@ void ProjectInstaller::ReadSettingsResources() {
     const auto& resources = *_container.Resolve<Engine::Resources>();
     auto& s = *_settings;
     s.application = LoadSettingsResource<ApplicationSettings>(resources, "Config/Application");
+    if (auto checked = SettingsCheck::Check(*s.application); !checked)
+        throw SettingsResourceError("Unable to load settings resource Config/Application: " + checked.Error());
     s.sounds = LoadSettingsResource<Audio::SoundsSetting>(resources, "Config/Sounds");
     s.game = LoadSettingsResource<Game::GameSettings>(resources, "Config/Game");
     s.application->Game = *s.game;
@@ -158,24 +165,33 @@ void ProjectInstaller::InstallServices() {
     _container.Bind<Notifications>();
 }
 
-void ProjectInstaller::BindEventLogger() { _container.Bind<EventLogger::AppsFlyerEventLogger>(); }
+void ProjectInstaller::BindEventLogger() {
+    _container.Bind<EventLogger::AppsFlyerEventLogger>();
+    _container.Bind<IPlayerRepository, PreferencesPlayerRepository>();
+}
 
 void ProjectInstaller::DeclareProjectSignals() {
     _container.DeclareSignal<PushWindowSignal>().PerScene();
     _container.DeclareSignal<PopWindowSignal>().PerScene();
     _container.DeclareSignal<TransitionOverlayShowSignal>();
     _container.DeclareSignal<TransitionOverlayHideSignal>();
+    _container.DeclareSignal<LoadPlayerProfileSignal>();
     _container.DeclareSignal<PlayerProfileLoadedSignal>();
     _container.DeclareSignal<PlayerProfileLoadingFailedSignal>();
     _container.DeclareSignal<SocialAPIInitializedSignal>();
     _container.DeclareSignal<SocialAPIInitializationFailedSignal>();
     _container.DeclareSignal<HardCurrencyUpdateSignal>().PerScene();
     _container.DeclareSignal<HardCurrencyLackSignal>().PerScene();
+    _container.DeclareSignal<HardCurrencyBonusCollectSignal>().PerScene();
+    _container.DeclareSignal<HealthBonusCollectSignal>().PerScene();
+    _container.DeclareSignal<BoosterBonusCollectSignal>().PerScene();
     _container.DeclareSignal<NetworkLackSignal>().PerScene();
     _container.DeclareSignal<PlayerLevelUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerHealthUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerHealthLackSignal>().PerScene();
     _container.DeclareSignal<PlayerExperienceUpdateSignal>().PerScene();
+    _container.DeclareSignal<PlayerBoostersUpdateSignal>().PerScene();
+    _container.DeclareSignal<PlayerPayerTypeUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerPuzzleProgressUpdateSignal>().PerScene();
     _container.DeclareSignal<EffectsStateUpdateSignal>().PerScene();
     _container.DeclareSignal<MusicStateUpdateSignal>().PerScene();
@@ -214,9 +230,10 @@ void ProjectInstaller::BindSettings() {
     // consumer when the purchase manager and the offers manager exist.
 }
 
-// The profile (the bare model until its storage and loading exist) and each scene's own interface state.
+// The profile (also as the analytics clients read it) and each scene's own interface state.
 void ProjectInstaller::BindModels() {
     _container.Bind<Player>();
+    _container.Bind<IPlayerProfile, PlayerProfile>();
     _container.Bind<ViewState>().PerScene();
 }
 
@@ -225,9 +242,12 @@ void ProjectInstaller::BindProjectCommands() {
     _container.BindSignal<ApplicationStartSignal>().ToCommand<ConfigureApplicationCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<MobileServices::InitializeMobileServicesCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<InitializeFacebookCommand>();
+    _container.BindSignal<ApplicationStartSignal>().ToCommand<LoadPlayerProfileCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<Tallybird::InitializeTallybirdCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<TWSAnalytics::InitializeTWSAnalyticsCommand>();
+    _container.BindSignal<LoadPlayerProfileSignal>().ToCommand<LoadPlayerProfileCommand>();
     _container.DeclareSignal<SavePlayerProfileSignal>();
+    _container.BindSignal<SavePlayerProfileSignal>().ToCommand<SavePlayerProfileCommand>();
     _container.BindSignal<ApplicationUnpauseSignal>().ToCommand<Tallybird::ActivateTallybirdCommand>();
     _container.BindSignal<ApplicationUnpauseSignal>().ToCommand<ActivateFacebookCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<EventLogger::InitializeAppsflyerCommand>();

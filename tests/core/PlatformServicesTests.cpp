@@ -23,6 +23,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Key.h"
+#include "tests/core/ProfileClock.h"
 #include "tests/platform/dialogs/StandInOpener.h"
 #include "tests/support/UiHarness.h"
 
@@ -104,7 +105,9 @@ protected:
 
     Engine::Runtime runtime{Engine::TimingMode::Virtual};
     std::unique_ptr<RoutineRunner::RoutineRunner> runner;
-    Player player;
+    ApplicationSettings settings;
+    Testing::ProfileClock clock;
+    Player player{settings, clock};
     std::shared_ptr<SwitchSceneSignal> switchScene = std::make_shared<SwitchSceneSignal>();
     std::shared_ptr<ApplicationPauseSignal> pause = std::make_shared<ApplicationPauseSignal>();
     std::shared_ptr<ApplicationUnpauseSignal> unpause = std::make_shared<ApplicationUnpauseSignal>();
@@ -117,7 +120,7 @@ TEST_F(UsageFixture, SecondsAndWholeMinutesAreCounted) {
     EXPECT_EQ(player.UsageTimer, 125);
     EXPECT_EQ(player.PureUsage, 2);
 
-    Player earlier;
+    Player earlier(settings, clock);
     earlier.PureUsage = 5;
     earlier.UsageTimer = 130;
     TrackUsageCommand other(earlier, switchScene, pause, unpause, *runner);

@@ -9,6 +9,8 @@
 #include "TestApplication.h"
 #include "core/Player/Player.h"
 #include "core/Player/SavePlayerProfileSignal.h"
+#include "core/Settings/ApplicationSettings.h"
+#include "tests/core/ProfileClock.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Social/FacebookSignals.h"
 #include "core/Social/InitializeSocialApiCommand.h"
@@ -243,7 +245,9 @@ protected:
 };
 
 TEST_F(SocialBridgeFixture, DeviceBridgeStartsAtOnceAndGivesANewPlayerItsName) {
-    Player player;
+    ApplicationSettings settings;
+    Testing::ProfileClock clock;
+    Player player(settings, clock);
     player.DefaultStateLoaded = true;
     player.SelfName = "Generated Name";
     auto initialized = std::make_shared<SocialAPIInitializedSignal>();

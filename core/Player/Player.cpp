@@ -1,0 +1,237 @@
+#include "core/Player/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/Settings/ApplicationSettings.h"
+#include "online/IRealTime.h"
+
+namespace Tidewell {
+namespace {
+constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
+}
+
+Player::Player(const ApplicationSettings& settings, IRealTime& realTime) : _settings(settings), _realTime(realTime) {}
+
+int Player::Now() const { return _realTime.Now(); }
+
+float Player::MaxHealth() const { return _settings.MaxHealth; }
+
+bool Player::TakeHardCurrency(int amount) {
+    const int promo = PromoHardCurrency;
+    const int total = promo + RealHardCurrency;
+    if (total < amount) return false;
+    PromoHardCurrency = promo - amount;
+    if (PromoHardCurrency < 0) {
+        PromoHardCurrency = 0;
+        RealHardCurrency = total - amount;
+    }
+    return true;
+}
+
+float Player::Health() {
+    const int now = Now();
+    int elapsed = now - HealthUpdateTime;
+    if (elapsed < 0) {
+        HealthUpdateTime = now;
+        elapsed = 0;
+    }
+    const float regained = static_cast<float>(elapsed) / static_cast<float>(_settings.HealthRepairTimeout);
+    return std::max(0.0f, std::min(HealthValue + regained, MaxHealth()));
+}
+
+void Player::SetHealth(float value) {
+    if (InfinityLivesTime() > 0) return;
+    HealthValue = value;
+    HealthUpdateTime = Now();
+}
+
+void Player::ResetHealthUpdateTime() { HealthUpdateTime = Now(); }
+
+int Player::GetHealthRepairTimeout() {
+    const float fraction = std::fmod(Health(), 1.0f);
+    if (std::fabs(fraction) < Epsilon) return 0;
+    return static_cast<int>((1.0f - fraction) * static_cast<float>(_settings.HealthRepairTimeout));
+}
+
+int Player::GetHealthFullRepairTime() {
+    const float missing = std::max(0.0f, MaxHealth() - Health());
+    if (missing < Epsilon) return 0;
+    return static_cast<int>(missing * static_cast<float>(_settings.HealthRepairTimeout));
+}
+
+bool Player::TakeLife(bool force) {
+    if (InfinityLivesTime() >= 1 && !force) return true;
+    const float health = Health();
+    if (health >= 1) {
+        SetHealth(health - 1);
+        return true;
+    }
+    return false;
+}
+
+void Player::BuyLives(float fraction) {
+    SetHealth(Health() + MaxHealth() * fraction);
+    SetHealth(std::min(MaxHealth(), Health()));
+}
+
+int Player::InfinityLivesTime() const { return std::max(0, InfinityLivesEndTime - Now()); }
+
+void Player::SetInfinityLivesTime(int seconds) {
+    SetHealth(MaxHealth());
+    InfinityLivesEndTime = Now() + seconds;
+}
+
+Tidewell::PayerType Player::PayerType() {
+    if (PayerTypeValue == PayerType::Payer && Now() - PayerTypeUpdateTime >= _settings.PayerToAvgPayerTime) {
+        PayerTypeValue = PayerType::AvgPayer;
+        PayerTypeUpdateTime += _settings.PayerToAvgPayerTime;
+    }
+    return PayerTypeValue;
+}
+
+void Player::SetPayerType(Tidewell::PayerType value) {
+    if (value == PayerType::AvgPayer && PayerTypeValue == PayerType::AvgPayer)
+        PayerTypeValue = PayerType::Payer;
+    else if (value >= PayerTypeValue)
+        PayerTypeValue = value;
+    PayerTypeUpdateTime = Now();
+}
+
+int Player::OfferTime() const { return std::max(0, OfferEndTime - Now()); }
+void Player::SetOfferTime(int seconds) { OfferEndTime = Now() + seconds; }
+int Player::OfferTimeout() const { return std::max(0, Now() - OfferEndTime); }
+void Player::SetOfferTimeout(int seconds) { OfferEndTime = Now() - seconds; }
+
+std::string Player::Chain() const { return CustomChain.empty() ? _settings.DefaultLevelsChain : CustomChain; }
+
+std::string Player::Name() const {
+    if (!SelfName.empty()) return SelfName;
+    if (SocialProfile && !SocialProfile->FirstName.empty()) return SocialProfile->FirstName;
+    return FacebookName;
+}
+
+std::string Player::Avatar() const {
+    if (!SelfAvatar.empty()) return SelfAvatar;
+    if (SocialProfile && !SocialProfile->Avatar.empty()) return SocialProfile->Avatar;
+    return FacebookAvatar;
+}
+
+int Player::GetBoostersAmount(Game::BoosterType type) const {
+    const auto found = Boosters.find(type);
+    return found == Boosters.end() ? 0 : found->second;
+}
+
+bool Player::TakeBoosters(Game::BoosterType type, int amount) {
+    const auto found = Boosters.find(type);
+    if (found == Boosters.end() || found->second < amount) return false;
+    found->second -= amount;
+    return true;
+}
+
+void Player::AccrueBoosters(Game::BoosterType type, int amount) { Boosters[type] = GetBoostersAmount(type) + amount; }
+
+int Player::GetBoosterAccessLevel(Game::BoosterType type) const {
+    for (const auto& entry : _settings.BoosterAccessLevels)
+        if (entry.BoosterType() == type) return entry.Level;
+    return 0;
+}
+
+BattleMagicBook* Player::GetMagicBookByType(MagicSchool school) {
+    switch (school) {
+    case MagicSchool::Fire: return &FireBookStats;
+    case MagicSchool::Earth: return &EarthBookStats;
+    case MagicSchool::Air: return &AirBookStats;
+    default: return nullptr;
+    }
+}
+
+void Player::AddEquipment(Tidewell::PlayerStats& stats) const {
+    for (const auto& item : Equipment) {
+        if (!item.IsEquipped) continue;
+        stats.AttackSpeed.Value += item.AttackSpeed;
+        stats.Armor.Value += item.Armor;
+        stats.AttackDamage.Value += item.AttackDamage;
+        stats.AttackRange.Value += item.AttackRange;
+        stats.CritChance.Value += item.CritChance;
+        stats.CritMultipler.Value += item.CritMultipler;
+        stats.DodgeChance.Value += item.DodgeChance;
+        stats.Health.Value += item.Health;
+        stats.HpRegen.Value += item.HpRegen;
+    }
+}
+
+Tidewell::PlayerStats Player::GetSummaryPlayerStats() const {
+    Tidewell::PlayerStats stats(Stats);
+    AddEquipment(stats);
+    return stats;
+}
+
+Tidewell::PlayerStats Player::GetEquipPlayerStats() const {
+    Tidewell::PlayerStats stats;
+    AddEquipment(stats);
+    return stats;
+}
+
+bool Player::DailyBonusExist() const {
+    return Level >= _settings.DailyBonusLevelMin && Now() - DailyBonusLastTime > _settings.DailyBonusTimeout;
+}
+
+int Player::GetTimeBeforeNextDailyBonus() const {
+    if (Level < _settings.DailyBonusLevelMin) return 0;
+    return std::max(0, DailyBonusLastTime + _settings.DailyBonusTimeout - Now());
+}
+
+const DailyBonus* Player::GetDailyBonuses() const {
+    for (const auto& bag : _settings.DailyBonuses)
+        if (std::find(DailyBonusUsedBags.begin(), DailyBonusUsedBags.end(), bag.Id) == DailyBonusUsedBags.end())
+            return &bag;
+    return nullptr;
+}
+
+void Player::TakeDailyBonus() {
+    DailyBonusLastTime = Now();
+    DailyBonusCurrentDay += 1;
+    if (DailyBonusCurrentDay < 7) return;
+    DailyBonusCurrentDay = 0;
+    if (const auto* bag = GetDailyBonuses()) DailyBonusUsedBags.push_back(bag->Id);
+    if (DailyBonusUsedBags.size() >= _settings.DailyBonuses.size()) ResetDailyBonus();
+}
+
+void Player::ResetDailyBonus() {
+    DailyBonusCurrentDay = 0;
+    DailyBonusUsedBags.clear();
+}
+
+void Player::TryBreakDailyBonus() {
+    if (DailyBonusLastTime <= 0 || Now() - DailyBonusLastTime <= 2 * _settings.DailyBonusTimeout) return;
+    DailyBonusCurrentDay = 0;
+    if (const auto* bag = GetDailyBonuses()) DailyBonusUsedBags.push_back(bag->Id);
+    if (DailyBonusUsedBags.size() >= _settings.DailyBonuses.size()) ResetDailyBonus();
+}
+
+bool Player::WelcomeBackBonusExists() const {
+    return Level >= _settings.WelcomeBackBonusLevelMin &&
+           CurrentLoginTime - PreviousSaveTime > _settings.WelcomeBackBonusTimeout && !WelcomeBackBonusReceived;
+}
+
+bool Player::RateUsDialogExist() const {
+    const int frequency = _settings.RateUsShowFrequency;
+    return Level >= _settings.RateUsMinLevel && frequency > 0 && (Level - _settings.RateUsMinLevel) % frequency == 0 &&
+           Level != LastLevelShowRateUs && ShowRateUsDialog;
+}
+
+int Player::GetCurrentMovesChestProgress() const { return Moves % _settings.MovesPerChest; }
+
+bool Player::MovesChestRewardExists() const { return OpenedMovesChests < Moves / _settings.MovesPerChest; }
+
+const Tidewell::MovesChestReward& Player::GetMovesChestReward(int chestNumber) const {
+    const auto& rewards = _settings.MovesChestReward;
+    const int n = static_cast<int>(rewards.size());
+    // A chest number below 1 would give a negative remainder; the cycle wraps it to a valid entry.
+    const int index = ((chestNumber - 1) % n + n) % n;
+    return rewards[static_cast<std::size_t>(index)];
+}
+
+}  // namespace Tidewell
