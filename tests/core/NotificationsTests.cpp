@@ -17,30 +17,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/notifications/LocalNotificationService.h"
+#include "tests/core/ProfileClock.h"
 #include "tests/core/TestApplication.h"
 #include "tests/support/TempFolder.h"
 
 namespace Tidewell {
 namespace {
-
-// The device clock and the game clock, both standing still.
-class FixedClock final : public IRealTime {
-public:
-    explicit FixedClock(int now) : _now(now) {}
-    void Set(int now) { _now = now; }
-    int Offset() const override { return 0; }
-    void SetOffset(int) override {}
-    bool TimeSync() const override { return true; }
-    void SetTimeSync(bool) override {}
-    int LocalTime() const override { return _now; }
-    int Now() const override { return _now; }
-    void SetNetworkTime(int) override {}
-    void Sync() override {}
-    Engine::Task<bool> SyncAsync() override { return Engine::Task<bool>::FromResult(true); }
-
-private:
-    int _now;
-};
 
 // The process's local time zone for one test, as a POSIX rule so no zone database is needed.
 class ScopedTimeZone {
@@ -112,7 +94,7 @@ protected:
     std::filesystem::path file = folder / Engine::PreferenceStore::DefaultFileName;
     std::optional<Engine::PreferenceStore> preferences{std::in_place, file};
     // 2026-12-27 23:00 local time.
-    FixedClock clock{Utc(2026, 12, 27, 20)};
+    Testing::ProfileClock clock{Utc(2026, 12, 27, 20)};
     Notify::LocalNotificationService service{11};
     Notifications notifications{service, clock};
     ApplicationSettings settings;
@@ -309,7 +291,9 @@ TEST_F(NotificationsTest, RetentionTwiceLeavesFourPendingAndCancelsWhatAnEarlier
 
     // Whatever was kept is cancelled, of any length and with gaps.
     service.CancelAll();
-    const int stray = service.Schedule({"stray", "", 100});
+    Notify::NotificationRequest request;
+    request.Title = "stray";
+    const int stray = service.Schedule(request);
     preferences->SetIntArray(ScheduleRetantionNotificationsCommand::IdsKey, std::vector<int>{-1, stray});
     Restart();
     RunRetention();
