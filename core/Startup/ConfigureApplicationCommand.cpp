@@ -1,6 +1,5 @@
 #include "core/Startup/ConfigureApplicationCommand.h"
 
-#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
 namespace Tidewell {
@@ -8,8 +7,7 @@ namespace Tidewell {
 void ConfigureApplicationCommand::Execute() {
     Engine::Time::SetMultiTouchEnabled(false);
     Engine::Time::SetTargetFrameRate(TargetFrameRate);
-    // Local notifications have nothing to register with on this platform.
-    Engine::Log::Info("Register for notifications");
+    _notifications.RegisterForNotifications();
 }
 
 }  // namespace Tidewell

@@ -9,6 +9,8 @@
 #include "core/Audio/AudioPlayerInstaller.h"
 #include "core/Audio/SoundsSetting.h"
 #include "core/Localization/LocalizationServiceInstaller.h"
+#include "core/Notifications/Notifications.h"
+#include "core/Notifications/ScheduleRefillLivesNotificationCommand.h"
 #include "core/Platform/LinkOpener.h"
 #include "core/Platform/MailToCommand.h"
 #include "core/Platform/MailToSignal.h"
@@ -55,6 +57,7 @@
 #include "online/Tallybird/TallybirdInstaller.h"
 #include "online/UpdatesManagerInstaller.h"
 #include "platform/attribution/LocalAttributionSdk.h"
+#include "platform/notifications/LocalNotificationService.h"
 
 namespace Tidewell {
 
@@ -157,6 +160,9 @@ void ProjectInstaller::InstallServices() {
     _container.BindInstanceAs<Attribution::IAttributionSdk>(attribution);
     EventLogger::AFManagerInstaller::Install(_container, _root, attribution);
     _container.Bind<LinkOpener>();
+    // No build reaches a device's notifications: the local service keeps what is scheduled.
+    _container.BindInstanceAs<Notify::INotificationService>(std::make_shared<Notify::LocalNotificationService>());
+    _container.Bind<Notifications>();
 }
 
 void ProjectInstaller::BindEventLogger() {
@@ -246,6 +252,7 @@ void ProjectInstaller::BindProjectCommands() {
     _container.BindSignal<ApplicationUnpauseSignal>().ToCommand<ActivateFacebookCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<EventLogger::InitializeAppsflyerCommand>();
     _container.BindSignal<PlayerCheaterUpdateSignal>().ToCommand<Tallybird::ActivateTallybirdCommand>();
+    _container.BindSignal<ApplicationPauseSignal>().ToCommand<ScheduleRefillLivesNotificationCommand>();
     _container.BindSignal<MailToSignal>().ToCommand<MailToCommand>();
     _container.BindSignal<LogInUsingFacebookSignal>().ToCommand<LogInUsingFacebookCommand>();
     _container.BindSignal<LogOutFacebookSignal>().ToCommand<LogOutFacebookCommand>();
