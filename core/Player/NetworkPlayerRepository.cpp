@@ -36,11 +36,11 @@ std::string StatusName(MobileServices::ServerResponseStatus status) {
 
 }  // namespace
 
-NetworkPlayerRepository::NetworkPlayerRepository(const ApplicationSettings& settings, IRealTime& realTime,
-                                                 MobileServices::Server& server, Engine::PreferenceStore& preferences,
-                                                 const Engine::Device& device)
-    : PreferencesPlayerRepository(settings, realTime, server, preferences, device), _clock(realTime), _backend(server) {
-}
+NetworkPlayerRepository::NetworkPlayerRepository(const ApplicationSettings& settings, const OnlineSettings& online,
+                                                 IRealTime& realTime, MobileServices::Server& server,
+                                                 Engine::PreferenceStore& preferences, const Engine::Device& device)
+    : PreferencesPlayerRepository(settings, online, realTime, server, preferences, device), _clock(realTime),
+      _backend(server) {}
 
 Engine::Task<PreferencesPlayerRepository::LoadedUserState> NetworkPlayerRepository::LoadUserStateAsync() {
     auto done = std::make_shared<Engine::TaskCompletionSource<LoadedUserState>>();

@@ -8,9 +8,9 @@ namespace Tidewell {
 
 class NetworkPlayerRepository : public PreferencesPlayerRepository {
 public:
-    INJECT(NetworkPlayerRepository(const ApplicationSettings& settings, IRealTime& realTime,
-                                   MobileServices::Server& server, Engine::PreferenceStore& preferences,
-                                   const Engine::Device& device));
+    INJECT(NetworkPlayerRepository(const ApplicationSettings& settings, const OnlineSettings& online,
+                                   IRealTime& realTime, MobileServices::Server& server,
+                                   Engine::PreferenceStore& preferences, const Engine::Device& device));
 
     Engine::Task<LoadedUserState> LoadUserStateAsync() override;
     Engine::Task<void> SaveUserStateAsync(const UserState& state) override;

@@ -53,11 +53,13 @@ std::runtime_error SaveRefused() {
 
 }  // namespace
 
-PreferencesPlayerRepository::PreferencesPlayerRepository(const ApplicationSettings& settings, IRealTime& realTime,
+PreferencesPlayerRepository::PreferencesPlayerRepository(const ApplicationSettings& settings,
+                                                         const OnlineSettings& online, IRealTime& realTime,
                                                          MobileServices::Server& server,
                                                          Engine::PreferenceStore& preferences,
                                                          const Engine::Device& device)
-    : _settings(settings), _realTime(realTime), _server(server), _preferences(preferences), _device(device) {}
+    : _settings(settings), _online(online), _realTime(realTime), _server(server), _preferences(preferences),
+      _device(device) {}
 
 std::optional<UserState> PreferencesPlayerRepository::ReadUserState(std::string_view text,
                                                                     std::vector<std::string>& errors) {
@@ -288,7 +290,7 @@ void PreferencesPlayerRepository::ApplySocialProfile(Player& player) {
 }
 
 Engine::Task<bool> PreferencesPlayerRepository::LoadUserCheatPanelStateAsync(const UserState& state) {
-    const auto& name = _settings.DeveloperAccessName;
+    const auto& name = _online.DeveloperAccessName;
     if (name.empty() || state.SelfName.value_or("") != name) return Engine::Task<bool>::FromResult(false);
     auto done = std::make_shared<Engine::TaskCompletionSource<bool>>();
     auto fetch = _server.LoadUserDataAsync<Json::Value>();

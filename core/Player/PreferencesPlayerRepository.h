@@ -20,6 +20,7 @@
 #include "core/Player/UserState.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "online/IRealTime.h"
+#include "online/OnlineSettings.h"
 #include "online/Server.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/PreferenceStore.h"
@@ -39,9 +40,9 @@ public:
         std::optional<UserState> State;
     };
 
-    INJECT(PreferencesPlayerRepository(const ApplicationSettings& settings, IRealTime& realTime,
-                                       MobileServices::Server& server, Engine::PreferenceStore& preferences,
-                                       const Engine::Device& device));
+    INJECT(PreferencesPlayerRepository(const ApplicationSettings& settings, const OnlineSettings& online,
+                                       IRealTime& realTime, MobileServices::Server& server,
+                                       Engine::PreferenceStore& preferences, const Engine::Device& device));
     PreferencesPlayerRepository(const PreferencesPlayerRepository&) = delete;
     PreferencesPlayerRepository& operator=(const PreferencesPlayerRepository&) = delete;
 
@@ -75,6 +76,7 @@ private:
     void KeepUnreadable(const std::string& text);
 
     const ApplicationSettings& _settings;
+    const OnlineSettings& _online;  // the developer access name
     IRealTime& _realTime;
     MobileServices::Server& _server;
     Engine::PreferenceStore& _preferences;

@@ -74,8 +74,6 @@ struct ApplicationSettings {
     Tidewell::Meta::MetaGameSettings MetaGame;
     int AvgPayerToNonPayerTime = 0;
     int PayerToAvgPayerTime = 0;
-    // The name (seven capitals) that, with the backend's role bit, opens the developer panels; empty: none.
-    std::string DeveloperAccessName;
 
     JSON_FIELDS(Stats, FireBook, EarthBook, AirBook, MaxHealth, HealthRepairTimeout, InitialHardCurrency,
                 DefaultLevelsChain, SceneReloadTimeout, DailyBonusLevelMin, DailyBonusTimeout, InitialBoosterAmount,
@@ -86,8 +84,7 @@ struct ApplicationSettings {
                 DailyBonusesAdditionalPoints, RewardValuePoints, RewardValueSkins, LivesPrice, InitialMovesAmount,
                 MovesPerChest, LeagueMin, LeagueMax, InitialLeague, OnboardingLevels, MovesChestReward, SupportEmail,
                 CommunityLinks, SupportLinks, LevelsUpdateLevel, DefaultPlayerFirstNames, DefaultPlayerLastNames,
-                DefaultPlayerAvatarsRange, Localization, Game, MetaGame, AvgPayerToNonPayerTime, PayerToAvgPayerTime,
-                DeveloperAccessName)
+                DefaultPlayerAvatarsRange, Localization, Game, MetaGame, AvgPayerToNonPayerTime, PayerToAvgPayerTime)
 };
 
 }  // namespace Tidewell

@@ -246,7 +246,6 @@ void ProjectInstaller::BindProjectCommands() {
     _container.BindSignal<ApplicationStartSignal>().ToCommand<Tallybird::InitializeTallybirdCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<TWSAnalytics::InitializeTWSAnalyticsCommand>();
     _container.BindSignal<LoadPlayerProfileSignal>().ToCommand<LoadPlayerProfileCommand>();
-    _container.DeclareSignal<SavePlayerProfileSignal>();
     _container.BindSignal<SavePlayerProfileSignal>().ToCommand<SavePlayerProfileCommand>();
     _container.BindSignal<ApplicationUnpauseSignal>().ToCommand<Tallybird::ActivateTallybirdCommand>();
     _container.BindSignal<ApplicationUnpauseSignal>().ToCommand<ActivateFacebookCommand>();

@@ -319,7 +319,7 @@ public:
 TEST_F(ProfileStorage, AfterAFailedLoadNothingIsSavedOverTheStoredProfile) {
     const std::string stored = R"({"Level":30,"PromoHardCurrency":999})";
     ASSERT_TRUE(preferences->SetString("user_state", stored));
-    FailingCheck failing(settings, clock, server, *preferences, device);
+    FailingCheck failing(settings, online, clock, server, *preferences, device);
     Player player(settings, clock);
     auto load = failing.LoadPlayerAsync(player);
     ASSERT_TRUE(load.IsFaulted());
@@ -415,7 +415,7 @@ TEST_F(ProfileStorage, TheLoadCommandDropsAnOfferTheSettingsNoLongerHave) {
 }
 
 TEST_F(ProfileStorage, AFailedLoadIsAnnouncedAndNeverAsLoaded) {
-    FailingCheck failing(settings, clock, server, *preferences, device);
+    FailingCheck failing(settings, online, clock, server, *preferences, device);
     Player player(settings, clock);
     const auto outcome = RunLoadCommand(player, failing);
     EXPECT_EQ(outcome.loaded, 0);
@@ -472,7 +472,7 @@ TEST_F(DeveloperAccess, TheNameAndTheRoleBitTogetherOpenThePanels) {
 }
 
 TEST_F(DeveloperAccess, TheBackendCopyWinsOnlyWhenItWasSavedLater) {
-    NetworkPlayerRepository network(settings, clock, server, *preferences, device);
+    NetworkPlayerRepository network(settings, online, clock, server, *preferences, device);
     auto load = [&](int serverTimestamp) {
         backend.Answer(
             R"({"status":0,"time":1700000500,"data":{"api_uid":"u1","role":0,"data":{"level":40,"timestamp":)" +

@@ -34,7 +34,6 @@ inline ApplicationSettings ProfileSettings() {
     settings.DailyBonuses.emplace_back().Id = 1;
     settings.DefaultPlayerFirstNames = {"Brave", "Quick"};
     settings.DefaultPlayerLastNames = {"Otter", "Heron"};
-    settings.DeveloperAccessName = "ABCDEFG";
     settings.Stats.Armor.Value = 2;
     settings.Stats.Armor.UpgradeModifler = 1;
     settings.Stats.Resists[Elements::Fire] = 0.5f;
@@ -51,7 +50,8 @@ public:
         repository.reset();
         preferences =
             std::make_unique<Engine::PreferenceStore>(folder.Path() / Engine::PreferenceStore::DefaultFileName);
-        repository = std::make_unique<PreferencesPlayerRepository>(settings, clock, server, *preferences, device);
+        repository =
+            std::make_unique<PreferencesPlayerRepository>(settings, online, clock, server, *preferences, device);
     }
 
     // Loads a new Player of this run; the load must complete without waiting.
@@ -74,7 +74,11 @@ public:
     ApplicationSettings settings = ProfileSettings();
     ProfileClock clock;
     Net::HttpClient http;
-    OnlineSettings online;
+    OnlineSettings online = [] {
+        OnlineSettings access;
+        access.DeveloperAccessName = "ABCDEFG";
+        return access;
+    }();
     MobileServices::Server server{http, online};
     Engine::Device device{folder.Path(), "1.0.0", "com.tidewell.test"};
     std::unique_ptr<Engine::PreferenceStore> preferences;
