@@ -111,6 +111,7 @@ struct PredicateAwaiter {
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> leaf) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer does not follow coroutine frames
         SuspendRoutine(state, leaf, {WaitKind::Poll, 0, &wait, nullptr});
     }
     void await_resume() const noexcept {}
@@ -125,6 +126,7 @@ struct OwnedWaitAwaiter {
         return false;
     }
     void await_suspend(std::coroutine_handle<> leaf) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer does not follow coroutine frames
         SuspendRoutine(state, leaf, {WaitKind::Poll, 0, wait.get(), nullptr});
     }
     void await_resume() const noexcept {}
@@ -140,6 +142,7 @@ struct TaskAwaiter {
         return task->IsCompleted();
     }
     void await_suspend(std::coroutine_handle<> leaf) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer does not follow coroutine frames
         SuspendRoutine(state, leaf, {WaitKind::Task, 0, nullptr, task.get()});
     }
     T await_resume() const {
