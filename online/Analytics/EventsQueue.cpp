@@ -22,7 +22,7 @@ void EventsQueue::Initialize() {
     _initialized = true;
     if (!_persistenceMode) return;
     PreloadEventsFromRepository();
-    _eventsSendTimer.StartTimer(static_cast<int>(_events.size()), false, [this] { Flush(); });
+    _eventsSendTimer.StartTimer(static_cast<int>(_events.size()), false, FlushWhileAlive());
 }
 
 bool EventsQueue::AcceptPush(std::string_view eventType) {
@@ -43,7 +43,7 @@ bool EventsQueue::AcceptPush(std::string_view eventType) {
 void EventsQueue::Enqueue(EventDataRow row) {
     _events.push_back(row);
     SaveToPersistence(_events.back());
-    _eventsSendTimer.StartTimer(static_cast<int>(_events.size()), false, [this] { Flush(); });
+    _eventsSendTimer.StartTimer(static_cast<int>(_events.size()), false, FlushWhileAlive());
 }
 
 void EventsQueue::SaveToPersistence(const EventDataRow& row) {
@@ -65,7 +65,13 @@ void EventsQueue::PreloadEventsFromRepository() {
 }
 
 void EventsQueue::ResendOnlyByCooldown() {
-    _eventsSendTimer.StartTimer(static_cast<int>(_events.size()), true, [this] { Flush(); });
+    _eventsSendTimer.StartTimer(static_cast<int>(_events.size()), true, FlushWhileAlive());
+}
+
+std::function<void()> EventsQueue::FlushWhileAlive() {
+    return [this, alive = std::weak_ptr<int>(_alive)] {
+        if (!alive.expired()) Flush();
+    };
 }
 
 void EventsQueue::Flush() {
@@ -123,7 +129,7 @@ void EventsQueue::OnPublish(std::vector<EventDataRow> events, bool eventsWerePub
         }
     }
     // Rows held back by the batch limit, or pushed meanwhile, go out by the usual rules.
-    _eventsSendTimer.StartTimer(static_cast<int>(_events.size()), false, [this] { Flush(); });
+    _eventsSendTimer.StartTimer(static_cast<int>(_events.size()), false, FlushWhileAlive());
 }
 
 }  // namespace Tidewell::Analytics

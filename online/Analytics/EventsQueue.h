@@ -4,6 +4,7 @@
 // closed program, a missing network and a failed upload. One upload carries at most MaxBatchSize rows.
 // Main thread only.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,8 @@ private:
     void SaveToPersistence(const EventDataRow& row);
     void PreloadEventsFromRepository();
     void ResendOnlyByCooldown();
+    // Flush for the send timer, which may outlive this queue: it does nothing once the queue is gone.
+    std::function<void()> FlushWhileAlive();
     void StartPublish();
     void OnPublish(std::vector<EventDataRow> events, bool eventsWerePublished);
 
