@@ -5,10 +5,13 @@ packages=(
   g++ cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libssl-dev zlib1g-dev
+  libzip-dev zipcmp zipmerge ziptool
   libfmt-dev fonts-dejavu-core gettext xvfb
   libgtest-dev libbenchmark-dev
   # style and lint checks
   clang-format-14 clang-tidy-14 codespell
+  # fuzzing (its own preset, outside CI)
+  clang-14 libfuzzer-14-dev
   # benchmark peers only
   libsigc++-3.0-dev libboost-dev
 )
