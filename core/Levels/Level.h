@@ -1,0 +1,64 @@
+#pragma once
+// A loaded level: the parsed level file and what the prefetch copies into it before play. The level data
+// manager caches instances and hands every caller the same one.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/Player/AirBookStats.h"
+#include "core/Player/EarthBookStats.h"
+#include "core/Player/FireBookStats.h"
+#include "core/Player/PlayerStats.h"
+#include "platform/json/Enum.h"
+#include "platform/json/Fields.h"
+#include "tutorials/TutorialData.h"
+
+namespace Tidewell {
+
+enum class EnemyType { BlueShard = 0, RedShard = 1, ShardBoss = 2 };
+JSON_ENUM_NAMES(EnemyType, BlueShard, RedShard, ShardBoss)
+
+}  // namespace Tidewell
+
+namespace Tidewell::Game {
+
+struct GameWaweData {
+    int EnemyCount = 0;
+    std::map<EnemyType, float> Enemies;  // relative weights of the kinds drawn
+    float Dely = 0;                      // seconds before the wave starts
+
+    JSON_FIELDS(EnemyCount, Enemies, Dely)
+};
+
+struct LevelData {
+    struct SystemData {
+        int Time = 0;  // version stamp, Unix seconds
+        JSON_FIELDS(Time)
+    };
+
+    std::vector<GameWaweData> Wawes;
+    int StartWaweNumber = 0;
+    int WawesForOneStar = 0;
+    int WawesForTwoStar = 0;
+    int WawesForThreeStar = 0;
+    int WawesCount = 0;
+    SystemData System;
+
+    JSON_FIELDS(Wawes, StartWaweNumber, WawesForOneStar, WawesForTwoStar, WawesForThreeStar, WawesCount, System)
+};
+
+class Level {
+public:
+    int Id = -1;
+    int Cohort = 0;
+    bool Hard = false;
+    LevelData Data;
+    PlayerStats BasePlayerStats;
+    PlayerStats EquipPlayerStats;
+    Tidewell::FireBookStats BaseFireBookStats;
+    Tidewell::EarthBookStats BaseEarthBookStats;
+    Tidewell::AirBookStats BaseAirBookStats;
+    std::vector<TutorialData> Tutorials;  // empty, never absent, without a tutorial file
+};
+
+}  // namespace Tidewell::Game
