@@ -81,7 +81,14 @@ Engine::Routine FlyObjectView::Fly() {
         flight.Insert(0, ScaleTo(_objectView.Get(), Uniform(1.5f * _targetScale), length / 2).SetEase(Tween::Ease::InSine))
             .Insert(length / 2, ScaleTo(_objectView.Get(), Uniform(_targetScale), length / 2).SetEase(Tween::Ease::OutSine));
         flight.SetTarget(self).OnUpdate(place);
-        co_await Tween::WaitForCompletion{flight};
+        Engine::WaitUntil flown{[this, flight] { return !flight.IsActive() || flight.IsComplete() || TargetLost(); }};
+        co_await flown;
+        if (TargetLost()) {
+            // Nothing left to land in: the catcher still hears the landing, so its count is released.
+            flight.Kill();
+            Dispose();
+            co_return;
+        }
         place(1);
 
         Tween::Sequence arrival = Tween::NewSequence();
