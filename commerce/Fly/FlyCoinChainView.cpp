@@ -72,7 +72,8 @@ Engine::Routine FlyCoinChainView::Chain() {
         Engine::Ref<Engine::Node> labelRef(label);
         Tween::Sequence rise = Tween::NewSequence();
         rise.Insert(0.25, FlyAlpha::Fade(*_amount, 1, 0.5).SetEase(Tween::Ease::InOutSine))
-            .Insert(0.25, Tween::Move(label, start + Engine::Vector3{0.7f, 1.2f, 0}, 1.5).SetEase(Tween::Ease::InOutSine))
+            .Insert(0.25,
+                    Tween::Move(label, start + Engine::Vector3{0.7f, 1.2f, 0}, 1.5).SetEase(Tween::Ease::InOutSine))
             .AppendCallback([labelRef] {
                 if (labelRef) labelRef->SetActive(false);
             });
@@ -106,13 +107,15 @@ Engine::Routine FlyCoinChainView::Chain() {
                 coinRef->SetWorldPosition(FlyPath::Bezier(progress, start, control1, control2, target));
             });
             Tween::Sequence land = Tween::NewSequence();
-            land.Insert(length, Tween::Scale(node, Uniform(0.01f), 0.2)).Insert(length + 0.1, FlyAlpha::Fade(coin, 0, 0.1));
+            land.Insert(length, Tween::Scale(node, Uniform(0.01f), 0.2))
+                .Insert(length + 0.1, FlyAlpha::Fade(coin, 0, 0.1));
             land.SetTarget(node);
         } else {
             // Started 0.05 s into the appear timeline, as the coin's wait above.
             Tween::Sequence drift = Tween::NewSequence();
-            drift.Insert(0, Tween::MoveLocalY(node, node.WorldPosition().y + 0.03f * FlyPath::ScreenHeight(), 0.7)
-                                .SetEase(Tween::Ease::InSine))
+            drift
+                .Insert(0, Tween::MoveLocalY(node, node.WorldPosition().y + 0.03f * FlyPath::ScreenHeight(), 0.7)
+                               .SetEase(Tween::Ease::InSine))
                 .Insert(0, Tween::Scale(node, {1.5f * inverse.x, 1.5f * inverse.y, 0}, 0.6))
                 .Insert(0, FlyAlpha::Fade(coin, 0, 0.5));
             drift.SetTarget(node);

@@ -78,8 +78,11 @@ Engine::Routine FlyObjectView::Fly() {
             view->GetNode().SetWorldPosition(FlyPath::Bezier(progress, start, control1, control2, target));
         };
         Tween::Sequence flight = Tween::NewSequence();
-        flight.Insert(0, ScaleTo(_objectView.Get(), Uniform(1.5f * _targetScale), length / 2).SetEase(Tween::Ease::InSine))
-            .Insert(length / 2, ScaleTo(_objectView.Get(), Uniform(_targetScale), length / 2).SetEase(Tween::Ease::OutSine));
+        flight
+            .Insert(0,
+                    ScaleTo(_objectView.Get(), Uniform(1.5f * _targetScale), length / 2).SetEase(Tween::Ease::InSine))
+            .Insert(length / 2,
+                    ScaleTo(_objectView.Get(), Uniform(_targetScale), length / 2).SetEase(Tween::Ease::OutSine));
         flight.SetTarget(self).OnUpdate(place);
         Engine::WaitUntil flown{[this, flight] { return !flight.IsActive() || flight.IsComplete() || TargetLost(); }};
         co_await flown;

@@ -6,9 +6,9 @@
 
 namespace Tidewell::Purchasing {
 
-void FlyRewardsInstaller::InstallBindings(Inject::Container& container, Engine::Scene& scene,
-                                          UI::LayoutLoader& layouts, const std::string& rewardParent,
-                                          const std::string& chainParent, const std::string& chestParent) {
+void FlyRewardsInstaller::InstallBindings(Inject::Container& container, Engine::Scene& scene, UI::LayoutLoader& layouts,
+                                          const std::string& rewardParent, const std::string& chainParent,
+                                          const std::string& chestParent) {
     container.BindInstance(
         std::make_shared<FlyObjectView::Factory>(container, layouts, scene, FlyObjectLayout, rewardParent));
     container.BindInstance(

@@ -34,8 +34,8 @@ public:
         UI::InstantiateOptions options;
         options.beforeActivate = [this](Engine::Node& root) { Inject::InjectNode(_container, root); };
         Engine::Node* parent = _parent.empty() ? nullptr : _scene.Find(_parent);
-        UI::LayoutResult made =
-            parent != nullptr ? _loader.Instantiate(_layout, *parent, options) : _loader.Instantiate(_layout, _scene, options);
+        UI::LayoutResult made = parent != nullptr ? _loader.Instantiate(_layout, *parent, options)
+                                                  : _loader.Instantiate(_layout, _scene, options);
         if (TView* view = made.template RootComponent<TView>()) return *view;
         if (made.Root() != nullptr) Engine::Destroy(*made.Root());
         Engine::Log::Error("Unable to make a flying view from {0}", _layout);

@@ -23,8 +23,11 @@ void FlyingCaseMovesView::Animate() {
     const Engine::Vector3 end = target != nullptr ? target->TransformPoint(_targetOffset) : start;
     self.SetLocalScale({0.5f, 0.5f, 0.5f});
     Tween::Sequence flight = Tween::NewSequence();
-    flight.Insert(0, Tween::Path(self, {end, start + Engine::Vector3{-1.25f, -0.5f, 0}, end + Engine::Vector3{0.5f, -1.25f, 0}}, 1.0)
-                         .SetEase(Tween::Ease::Linear))
+    flight
+        .Insert(0,
+                Tween::Path(
+                    self, {end, start + Engine::Vector3{-1.25f, -0.5f, 0}, end + Engine::Vector3{0.5f, -1.25f, 0}}, 1.0)
+                    .SetEase(Tween::Ease::Linear))
         .Insert(0, Tween::Scale(self, 1.5f, 0.4))
         .Insert(0.4, Tween::Scale(self, 0.7f, 0.4));
     Engine::Ref<FlyingCaseMovesView> view(this);

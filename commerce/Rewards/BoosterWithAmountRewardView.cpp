@@ -17,9 +17,12 @@ const UI::ComponentRegistration<BoosterWithAmountRewardView> registration;
 
 std::string_view BoosterWithAmountRewardView::IconName(Game::BoosterType type) {
     switch (type) {
-        case Game::BoosterType::Police: return "police";
-        case Game::BoosterType::Bomb: return "bomb";
-        case Game::BoosterType::Joker: return "joker";
+        case Game::BoosterType::Police:
+            return "police";
+        case Game::BoosterType::Bomb:
+            return "bomb";
+        case Game::BoosterType::Joker:
+            return "joker";
     }
     throw std::invalid_argument("Unknown booster type");
 }

@@ -91,7 +91,8 @@ void RewardWindow::Initialize(std::shared_ptr<Tidewell::WindowOptions> options) 
         _clickLabelText->SetText(T::GetString("Tap to Collect!"));
         ShowCaption();
     } else {
-        if (_giftBoxAnimation != nullptr && !opts.GiftSkin.empty()) _giftBoxAnimation->SetInitialSkinName(opts.GiftSkin);
+        if (_giftBoxAnimation != nullptr && !opts.GiftSkin.empty())
+            _giftBoxAnimation->SetInitialSkinName(opts.GiftSkin);
         _canOpen = false;
         _canClose = false;
         _clickLabelText->SetText(T::GetString("Tap to Open!"));
@@ -108,7 +109,8 @@ void RewardWindow::AddBoosterViews() {
     // Groups in the order their type first appears.
     std::vector<std::pair<Game::BoosterType, int>> groups;
     for (Game::BoosterType type : opts.BoostersTypes) {
-        auto found = std::find_if(groups.begin(), groups.end(), [type](const auto& group) { return group.first == type; });
+        auto found =
+            std::find_if(groups.begin(), groups.end(), [type](const auto& group) { return group.first == type; });
         if (found != groups.end()) ++found->second;
         else groups.emplace_back(type, 1);
     }
@@ -262,12 +264,14 @@ Engine::Routine RewardWindow::ShowRewardAnimation() {
     Tween::Sequence timeline = Tween::NewSequence();
     const auto count = static_cast<int>(RewardViews.size());
     for (int i = 0; i < count; ++i) {
-        const float angle = (rewardAngleStep * static_cast<float>(i) -
-                             rewardAngleStep * static_cast<float>(count - 1) / 2) *
-                            std::numbers::pi_v<float> / 180;
-        const Engine::Vector3 point{-rewardFinalPosition.y * std::sin(angle), rewardFinalPosition.y * std::cos(angle), 0};
+        const float angle =
+            (rewardAngleStep * static_cast<float>(i) - rewardAngleStep * static_cast<float>(count - 1) / 2) *
+            std::numbers::pi_v<float> / 180;
+        const Engine::Vector3 point{-rewardFinalPosition.y * std::sin(angle), rewardFinalPosition.y * std::cos(angle),
+                                    0};
         const Engine::Vector3 landing = point + Engine::Vector3{0.25f * point.x, 0, 0};
-        timeline.Insert(i * 0.075, Tween::MoveLocal(RewardViews[i]->GetNode(), landing, 0.25).SetEase(Tween::Ease::OutBack));
+        timeline.Insert(i * 0.075,
+                        Tween::MoveLocal(RewardViews[i]->GetNode(), landing, 0.25).SetEase(Tween::Ease::OutBack));
     }
     const auto fragments = static_cast<int>(_captionNodes.size());
     for (int j = 0; j < fragments; ++j) {
@@ -277,7 +281,8 @@ Engine::Routine RewardWindow::ShowRewardAnimation() {
         // Each fragment slides in from its own side of the headline.
         fragment.SetLocalPosition(fragment.LocalPosition() + Engine::Vector3{shift, 0, 0});
         UI::Label* label = fragment.GetComponent<UI::Label>();
-        timeline.Insert(j * 0.035, Tween::MoveLocal(fragment, captionFinalPosition, 0.25).SetEase(Tween::Ease::OutBack));
+        timeline.Insert(j * 0.035,
+                        Tween::MoveLocal(fragment, captionFinalPosition, 0.25).SetEase(Tween::Ease::OutBack));
         if (label != nullptr) {
             FlyAlpha::Set(*label, 0);
             timeline.Insert(j * 0.035, FlyAlpha::Fade(*label, 1, 0.25).SetEase(Tween::Ease::OutBack));

@@ -10,7 +10,9 @@ namespace {
 const UI::ComponentRegistration<RewardWindowMediator> registration;
 }  // namespace
 
-void RewardWindowMediator::OnRegister() { _getReward = View->GetReward.Add([this] { OnGetReward(); }); }
+void RewardWindowMediator::OnRegister() {
+    _getReward = View->GetReward.Add([this] { OnGetReward(); });
+}
 
 void RewardWindowMediator::OnRemove() { _getReward.Disconnect(); }
 

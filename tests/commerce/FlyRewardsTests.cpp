@@ -35,7 +35,8 @@ protected:
     }
     static int Coins(const FlyCoinChainView& chain) {
         int coins = 0;
-        for (Engine::Node* child : chain.GetNode().Children()) coins += child->GetComponent<UI::Image>() != nullptr ? 1 : 0;
+        for (Engine::Node* child : chain.GetNode().Children())
+            coins += child->GetComponent<UI::Image>() != nullptr ? 1 : 0;
         return coins;
     }
     bool Alive(const Engine::Ref<Engine::Node>& node) { return node.Get() != nullptr; }

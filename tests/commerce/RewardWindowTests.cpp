@@ -153,7 +153,7 @@ TEST_F(RewardScene, TheCaptionIsCutIntoPairsOfLetters) {
     const std::vector<std::string> expected{
         "<alpha=#00><alpha=#ff>Yo<alpha=#00>ur reward!", "<alpha=#00>Yo<alpha=#ff>ur <alpha=#00>reward!",
         "<alpha=#00>Your <alpha=#ff>re<alpha=#00>ward!", "<alpha=#00>Your re<alpha=#ff>wa<alpha=#00>rd!",
-        "<alpha=#00>Your rewa<alpha=#ff>rd<alpha=#00>!",  "<alpha=#00>Your reward<alpha=#ff>!"};
+        "<alpha=#00>Your rewa<alpha=#ff>rd<alpha=#00>!", "<alpha=#00>Your reward<alpha=#ff>!"};
     EXPECT_EQ(texts, expected);
 }
 
@@ -178,7 +178,7 @@ TEST_F(RewardScene, OptionsOfAnotherKindAreAProgrammingError) {
 }
 
 TEST(RewardViews, LivesTimeDropsTheRemainder) {
-    const std::vector<std::pair<int, std::string>> cases{{59, "59s"}, {60, "1m"}, {119, "1m"}, {3599, "59m"},
+    const std::vector<std::pair<int, std::string>> cases{{59, "59s"},  {60, "1m"},   {119, "1m"}, {3599, "59m"},
                                                          {3600, "1h"}, {5400, "1h"}, {7200, "2h"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Purchasing::InfinityLivesRewardView::FormatLivesTime(seconds), text) << seconds;
