@@ -150,12 +150,20 @@ TEST_F(FlyScene, TheMovesChestLandsWhenItsPathEnds) {
     FlyingCaseMovesView& chest = Scene().Resolve<FlyingCaseMovesView::Factory>()->Create();
     chest.Initialize(UiRoot().WorldPosition());
     int landed = 0;
-    chest.StartFly(&target, {}, [&landed] { ++landed; });
+    Engine::Vector3 landing;
+    Engine::Ref<Engine::Node> node(chest.GetNode());
+    chest.StartFly(&target, {}, [&landed, &landing, node] {
+        ++landed;
+        landing = node->WorldPosition();
+    });
     app->GetRuntime().RunFor(0.95);
     EXPECT_EQ(landed, 0);
     app->GetRuntime().RunFor(0.1);
     EXPECT_EQ(landed, 1);
-    EXPECT_NEAR(chest.GetNode().WorldPosition().x, target.WorldPosition().x, 0.5);
+    EXPECT_NEAR(landing.x, target.WorldPosition().x, 0.5);
+    EXPECT_NEAR(landing.y, target.WorldPosition().y, 0.5);
+    app->GetRuntime().RunFrames(1);
+    EXPECT_EQ(node.Get(), nullptr);
 }
 
 TEST(FlyPath, BezierRunsFromTheFirstPointToTheLastAndClampsItsTime) {
