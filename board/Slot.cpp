@@ -123,7 +123,8 @@ void Slot::UpdateExitNodes() {
         swapIfAfter(0, 2);
         swapIfAfter(1, 2);
     } else {
-        std::stable_sort(ExitNodes.begin(), ExitNodes.end(), GhostAfterOpen);
+        std::stable_sort(ExitNodes.begin(), ExitNodes.end(),
+                         [](const ExitNode& a, const ExitNode& b) { return GhostAfterOpen(b, a); });
     }
 }
 
