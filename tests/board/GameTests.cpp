@@ -8,8 +8,13 @@
 #include "board/Bomb.h"
 #include "board/ColoredElement.h"
 #include "board/Game.h"
+#include "board/FreeFloorStripsTask.h"
+#include "board/FreeFloorTilesTask.h"
 #include "board/Joker.h"
+#include "board/Pad.h"
+#include "board/Plague.h"
 #include "board/Police.h"
+#include "board/Strip.h"
 #include "tests/board/BoardFixture.h"
 
 namespace Tidewell::Game {
@@ -199,6 +204,35 @@ TEST(GameRecord, TargetElementsAndMoveTutorials) {
     EXPECT_EQ(game.GetCurrentMoveTutorial()->Move, 2);
     game.MadeMoves = 2;
     EXPECT_FALSE(game.GetCurrentMoveTutorial());
+}
+
+TEST(GameRecord, PlagueIsFoundOnlyAsItLies) {
+    Game game;
+    EXPECT_FALSE(game.PlagueExists());
+    game.Field = Testing::MakeBoard(2, 1);
+    game.Field->Item(0, 0)->SetElement(std::make_shared<Wrap>(std::make_shared<Plague>()));
+    EXPECT_FALSE(game.PlagueExists());
+    game.Field->Item(1, 0)->SetElement(std::make_shared<Plague>());
+    EXPECT_TRUE(game.PlagueExists());
+}
+
+TEST(GameRecord, FloorGoalsCountTheBoardUnlessAnAmountIsStated) {
+    Game game;
+    game.Field = Testing::MakeBoard(4, 2, {{3, 1}});
+    for (int x = 0; x < 4; ++x) game.Field->Item(x, 0)->SetFloor(std::make_shared<Pad>());
+    game.Field->Item(0, 1)->SetFloor(std::make_shared<Pad>());
+    game.Field->Item(1, 1)->SetFloor(std::make_shared<Strip>(1, 2, D::Right));
+
+    FreeFloorTilesTask counted(0);
+    counted.Setup(game);
+    EXPECT_EQ(counted.RequiredAmount(), 5);
+    FreeFloorTilesTask stated(3);
+    stated.Setup(game);
+    EXPECT_EQ(stated.RequiredAmount(), 3);
+    FreeFloorStripsTask strips(0);
+    strips.Setup(game);
+    EXPECT_EQ(strips.RequiredAmount(), 1);
+    EXPECT_FALSE(strips.Validate(game.Field->Item(1, 1)->Floor, {}));
 }
 
 TEST(GameRecord, LevelStatsAreKeptAcrossRecords) {
