@@ -7,9 +7,9 @@
 #include "board/BaseTask.h"
 #include "board/Bomb.h"
 #include "board/ColoredElement.h"
-#include "board/Game.h"
 #include "board/FreeFloorStripsTask.h"
 #include "board/FreeFloorTilesTask.h"
+#include "board/Game.h"
 #include "board/Joker.h"
 #include "board/Pad.h"
 #include "board/Plague.h"
@@ -149,8 +149,13 @@ TEST(GameRecord, StarsByWavesStarted) {
         int stars;
     };
     const Case cases[] = {
-        {0, 1, 2, 3, 0}, {1, 1, 2, 3, 1}, {2, 1, 2, 3, 2}, {3, 1, 2, 3, 3}, {9, 1, 2, 3, 3},
-        {4, 5, 5, 5, 0}, {5, 5, 5, 5, 3},
+        {0, 1, 2, 3, 0},
+        {1, 1, 2, 3, 1},
+        {2, 1, 2, 3, 2},
+        {3, 1, 2, 3, 3},
+        {9, 1, 2, 3, 3},
+        {4, 5, 5, 5, 0},
+        {5, 5, 5, 5, 3},
         // The empty level that stands in for one that failed to load: every threshold 0 is met at once.
         {0, 0, 0, 0, 3},
     };

@@ -115,8 +115,8 @@ TEST(Slot, ClosedCellsAreNoExits) {
     for (const auto& slot : *field) {
         for (const auto& node : slot->ExitNodes) EXPECT_NE(node.Slot.lock(), field->Item(1, 1));
     }
-    EXPECT_EQ(Directions(*field->Item(1, 0)), (std::vector<ElementDirection>{ElementDirection::Left,
-                                                                             ElementDirection::Right}));
+    EXPECT_EQ(Directions(*field->Item(1, 0)),
+              (std::vector<ElementDirection>{ElementDirection::Left, ElementDirection::Right}));
 }
 
 TEST(Slot, GhostExitNodesComeLast) {
