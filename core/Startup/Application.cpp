@@ -52,6 +52,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
         container.BindInstance(_preferences);
         container.BindInstance(_device);
         container.BindInstance(_remoteSettings);
+        container.BindInstance(std::make_shared<Engine::Folders>(*_folders));
         container.BindInstance(Inject::Unowned(_http));
         container.BindInstanceAs<Social::IFacebookSdk>(_facebook);
         container.BindInstance(_opener);
