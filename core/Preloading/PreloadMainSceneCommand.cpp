@@ -102,9 +102,8 @@ Engine::Routine PreloadMainSceneCommand::PreloadScene(std::string sceneName,
     co_await loaded;
     auto appear = _sceneAppearSignal;
     auto hide = _transitionOverlayHideSignal;
-    _preloadingCompleteSignal->Fire([prevSceneName, appear, hide] {
-        HandOverHost().StartRoutine(OnSwitchScene(prevSceneName, appear, hide));
-    });
+    _preloadingCompleteSignal->Fire(
+        [prevSceneName, appear, hide] { HandOverHost().StartRoutine(OnSwitchScene(prevSceneName, appear, hide)); });
 }
 
 }  // namespace Tidewell

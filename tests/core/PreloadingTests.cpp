@@ -63,8 +63,8 @@ public:
                                                                         Game::LevelDataSource source) override {
         return _real->LoadLevelDataCachedAsync(level, cohort, std::move(chain), source);
     }
-    Engine::Task<std::shared_ptr<const Game::LevelsManifest>> LoadManifestAsync(
-        std::string chain, Game::LevelDataSource source) override {
+    Engine::Task<std::shared_ptr<const Game::LevelsManifest>> LoadManifestAsync(std::string chain,
+                                                                                Game::LevelDataSource source) override {
         return _real->LoadManifestAsync(std::move(chain), source);
     }
     Engine::Task<std::shared_ptr<const Game::LevelsManifest>> LoadManifestCachedAsync(
@@ -215,10 +215,10 @@ TEST_F(Preloading, EveryOtherStartGoesToTheLobbyWithoutOptions) {
         const char* chain;
         bool gameSounds;
     };
-    for (const Case& c : {Case{"level 1 offline", 1, Engine::Reachability::NotReachable, "main", false},
-                          Case{"level 1 that does not load", 1, Engine::Reachability::ReachableViaCarrier,
-                               "nowhere", true},
-                          Case{"a later level", 4, Engine::Reachability::ReachableViaLocalArea, "main", false}}) {
+    for (const Case& c :
+         {Case{"level 1 offline", 1, Engine::Reachability::NotReachable, "main", false},
+          Case{"level 1 that does not load", 1, Engine::Reachability::ReachableViaCarrier, "nowhere", true},
+          Case{"a later level", 4, Engine::Reachability::ReachableViaLocalArea, "main", false}}) {
         SCOPED_TRACE(c.what);
         WriteDeviceLevel(data.Path(), "main", 1);
         level = c.level;
@@ -275,8 +275,8 @@ TEST_F(Preloading, TheHandOverWaitsForTheLatestOfCatalogUpdateAnswerAndScene) {
     struct Case {
         std::vector<std::string> late;
     };
-    for (const Case& c : {Case{{}}, Case{{"catalog"}}, Case{{"update"}}, Case{{"catalog", "update"}},
-                          Case{{"update", "catalog"}}}) {
+    for (const Case& c :
+         {Case{{}}, Case{{"catalog"}}, Case{{"update"}}, Case{{"catalog", "update"}}, Case{{"update", "catalog"}}}) {
         SCOPED_TRACE(::testing::PrintToString(c.late));
         level = 3;
         scripted = true;
@@ -312,8 +312,8 @@ TEST_F(Preloading, AStartUpFailureReportedBeforeTheOverlayExistsShowsItsTextAndT
         bool profile;
         const char* text;
     };
-    for (const Case& c : {Case{true, "Error: Unable to load player data"},
-                          Case{false, "Error: Unable to initialize social API"}}) {
+    for (const Case& c :
+         {Case{true, "Error: Unable to load player data"}, Case{false, "Error: Unable to initialize social API"}}) {
         SCOPED_TRACE(c.text);
         level = 3;
         profileFailedEarly = c.profile;
