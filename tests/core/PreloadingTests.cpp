@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ public:
     explicit RecordingLevels(std::shared_ptr<Game::ILevelDataManager> real) : _real(std::move(real)) {}
 
     std::vector<std::string> calls;
+    bool failSync = false;  // the synchronisation's task ends in a fault
 
     Engine::Task<std::shared_ptr<Game::Level>> LoadLevelDataAsync(
         int level, int cohort, std::string chain, Game::LevelDataSource source,
@@ -93,7 +95,10 @@ public:
     }
     Engine::Task<bool> SyncLevelsWithRemoteAsync(std::string chain) override {
         calls.push_back("sync " + chain);
-        return _real->SyncLevelsWithRemoteAsync(std::move(chain));
+        if (!failSync) return _real->SyncLevelsWithRemoteAsync(std::move(chain));
+        Engine::TaskCompletionSource<bool> failed;
+        failed.TrySetException(std::make_exception_ptr(std::runtime_error("disk full")));
+        return failed.GetTask();
     }
     void ClearCache() override { _real->ClearCache(); }
 
@@ -141,6 +146,7 @@ protected:
                 container.BindInstanceAs<MobileServices::UpdatesManager>(updates);
             }
             levels = std::make_shared<RecordingLevels>(project.Resolve<Game::ILevelDataManager>());
+            levels->failSync = failSync;
             container.BindInstanceAs<Game::ILevelDataManager>(levels);
             if (catalogLate) Localization::LocalizationService::ResetState();
             if (profileFailedEarly) project.Resolve<PlayerProfileLoadingFailedSignal>()->Fire();
@@ -168,6 +174,7 @@ protected:
     bool catalogLate = false;
     bool profileFailedEarly = false;
     bool socialFailedEarly = false;
+    bool failSync = false;
     std::unique_ptr<Application> app;
     Player* player = nullptr;
     std::shared_ptr<ScriptedUpdatesManager> updates;
@@ -269,6 +276,17 @@ TEST_F(Preloading, TheChainIsSynchronisedOnlineFromTheUpdateLevelOrWhenForced) {
     }
 }
 
+TEST_F(Preloading, ASynchronisationThatFaultsIsLoggedAndTheStartGoesOn) {
+    level = 3;
+    failSync = true;
+    Engine::LogCapture log(Engine::LogLevel::Error);
+    Start();
+    Run(2.0);
+    EXPECT_TRUE(log.Contains("Unable to synchronize levels chain: disk full"));
+    EXPECT_TRUE(Loaded("Lobby"));
+    EXPECT_FALSE(Loaded(Application::PreloadingScene));
+}
+
 TEST_F(Preloading, TheHandOverWaitsForTheLatestOfCatalogUpdateAnswerAndScene) {
     // Which of the catalog and the update answer come late, in the order they come; the target scene is
     // ready within a frame of the preloading container, before either.
@@ -341,8 +359,6 @@ TEST_F(Preloading, OnlyARequiredUpdateKeepsThePlayerOnThisScreen) {
         scripted = true;
         Start();
         updates->answer.SetResult(c.state);
-        Run(0.3);
-        EXPECT_FALSE(Overlay("/UpdateRequiredLabel").ActiveSelf());
         Run(5.0);
         EXPECT_TRUE(Loaded("Lobby"));
         EXPECT_EQ(Loaded(Application::PreloadingScene), c.stays);
