@@ -1,8 +1,8 @@
 #include "core/Levels/LevelDataManager.h"
 
-#include <zlib.h>
-
 #include <array>
+#include <cstdint>
+#include <span>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -10,6 +10,8 @@
 #include "core/Levels/LevelDataCheck.h"
 #include "core/Player/Player.h"
 #include "online/OnlineSettings.h"
+#include "platform/archive/Gzip.h"
+#include "platform/archive/Zip.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Waits.h"
 #include "tutorials/TutorialDataJsonConverter.h"
@@ -18,37 +20,13 @@ namespace Tidewell::Game {
 
 namespace {
 
-// Tutorial files are a few kilobytes; a stream that inflates beyond this is not one.
-constexpr std::size_t MaxInflatedBytes = std::size_t{16} * 1024 * 1024;
-
+// A damaged stream is not a missing file: it fails the load as a read error does.
 std::string Gunzip(std::string_view bytes) {
-    z_stream stream{};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) throw std::runtime_error("Unable to start gzip decompression");
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    std::string text;
-    std::array<char, 4096> buffer{};
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
-        stream.avail_out = static_cast<uInt>(buffer.size());
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) {
-            inflateEnd(&stream);
-            throw std::runtime_error("Damaged gzip stream");
-        }
-        text.append(buffer.data(), buffer.size() - stream.avail_out);
-        if (text.size() > MaxInflatedBytes) {
-            inflateEnd(&stream);
-            throw std::runtime_error("Gzip stream inflates beyond the size a level file may have");
-        }
-        if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
-            inflateEnd(&stream);
-            throw std::runtime_error("Truncated gzip stream");
-        }
-    }
-    inflateEnd(&stream);
-    return text;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    auto text = Archive::Gunzip(std::span<const std::uint8_t>(data, bytes.size()));
+    if (!text) throw std::runtime_error(text.Error());
+    const auto& value = text.Value();
+    return std::string(value.begin(), value.end());
 }
 
 std::string Numbered(std::string_view format, int first, int second) {

@@ -1,9 +1,9 @@
 #pragma once
 // A level data manager over two real folders (the device copy and the built-in copy), a web client pumped
 // each frame and a virtual-time runtime; Await runs frames until a task ends.
-#include <zlib.h>
-
 #include <chrono>
+#include <cstdint>
+#include <span>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +15,7 @@
 #include "ProfileFixture.h"
 #include "core/Levels/LevelDataManager.h"
 #include "core/Player/Player.h"
+#include "platform/archive/Gzip.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Task.h"
@@ -24,18 +25,9 @@
 namespace Tidewell::Testing {
 
 inline std::string GzipText(std::string_view text) {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("deflateInit2");
-    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto packed = Archive::Gzip(std::span<const std::uint8_t>(data, text.size()));
+    return std::string(packed.begin(), packed.end());
 }
 
 // A level file that passes the checks: `waves` waves, each with one enemy kind.
