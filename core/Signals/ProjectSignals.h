@@ -6,6 +6,12 @@
 #include "lobby/BaseFlyBonusView.h"
 #include "platform/inject/Signal.h"
 
+#include <memory>
+
+namespace Tidewell::Purchasing {
+class StoreProduct;
+}
+
 namespace Tidewell {
 
 // The project signal kernel's, all project-wide.
@@ -23,7 +29,11 @@ class PlayerProfileLoadingFailedSignal : public Inject::Signal<> {};
 class SocialAPIInitializedSignal : public Inject::Signal<> {};
 class SocialAPIInitializationFailedSignal : public Inject::Signal<> {};
 class PlayerCheaterUpdateSignal : public Inject::Signal<bool> {};
+// A purchase asked for by a buy command starts, and how it ended: the catalogue product bought, or the one
+// that failed (null for an id outside the catalogue).
 class StoreProductBoughtStartSignal : public Inject::Signal<> {};
+class StoreProductBoughtSuccessSignal : public Inject::Signal<std::shared_ptr<Purchasing::StoreProduct>> {};
+class StoreProductBoughtFailureSignal : public Inject::Signal<std::shared_ptr<Purchasing::StoreProduct>> {};
 class FacebookLogingStartedSignal : public Inject::Signal<> {};
 class FacebookLoggedInSignal : public Inject::Signal<> {};
 class FacebookLogingFailedSignal : public Inject::Signal<> {};
