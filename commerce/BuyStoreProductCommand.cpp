@@ -10,13 +10,15 @@
 namespace Tidewell::Purchasing {
 
 BuyStoreProductCommand::BuyStoreProductCommand(
-    Player& player, PurchaseManager& purchaseManager, std::shared_ptr<HardCurrencyUpdateSignal> hardCurrencyUpdateSignal,
+    Player& player, PurchaseManager& purchaseManager,
+    std::shared_ptr<HardCurrencyUpdateSignal> hardCurrencyUpdateSignal,
     std::shared_ptr<PlayerBoostersUpdateSignal> playerBoostersUpdateSignal,
     std::shared_ptr<PlayerPayerTypeUpdateSignal> playerPayerTypeUpdateSignal,
     std::shared_ptr<StoreProductBoughtStartSignal> storeProductBoughtStartSignal,
     std::shared_ptr<StoreProductBoughtSuccessSignal> storeProductBoughtSuccessSignal,
     std::shared_ptr<StoreProductBoughtFailureSignal> storeProductBoughtFailureSignal)
-    : _player(player), _purchaseManager(purchaseManager), _hardCurrencyUpdateSignal(std::move(hardCurrencyUpdateSignal)),
+    : _player(player), _purchaseManager(purchaseManager),
+      _hardCurrencyUpdateSignal(std::move(hardCurrencyUpdateSignal)),
       _playerBoostersUpdateSignal(std::move(playerBoostersUpdateSignal)),
       _playerPayerTypeUpdateSignal(std::move(playerPayerTypeUpdateSignal)),
       _storeProductBoughtStartSignal(std::move(storeProductBoughtStartSignal)),

@@ -42,11 +42,9 @@ void InitializePurchaseManagerCommand::Execute() {
         Engine::Log::Warning("No store module for the social platform {0}; the standard store serves",
                              _socialApiManager->ApiType());
     _validator = _purchasingService.CreateValidator(_device.Identifier());
-    _purchaseManager.Initialize([this](const StoreProductPtr& product) { return ProcessPurchase(product); },
-                                [this](IAP::AppStore store, const IAP::Product& product) {
-                                    return IsPurchaseValid(store, product);
-                                },
-                                true, {});
+    _purchaseManager.Initialize(
+        [this](const StoreProductPtr& product) { return ProcessPurchase(product); },
+        [this](IAP::AppStore store, const IAP::Product& product) { return IsPurchaseValid(store, product); }, true, {});
     _paymentsValidationManager.Initialize(
         [this](const PaymentsValidation::IapVerifiedProduct& record) { ProcessPurchaseEvents(record); },
         [this](const PaymentsValidation::IapVerifiedProduct& record) { OnValidationFailed(record); });
@@ -117,8 +115,9 @@ IAP::PurchaseProcessingResult InitializePurchaseManagerCommand::ProcessPurchase(
                 Grant(payout.Type, payout.Subtype, payout.Amount);
         } else {
             // Paid for: the player gets what the catalogue sells under that id.
-            Engine::Log::Warning("Sale-chain product {0} bought without an active sale chain: its own payouts are granted",
-                                 storeProduct->ID());
+            Engine::Log::Warning(
+                "Sale-chain product {0} bought without an active sale chain: its own payouts are granted",
+                storeProduct->ID());
             for (const auto& payout : storeProduct->Payouts()) Grant(payout.Type, payout.Subtype, payout.Amount);
         }
     } else {

@@ -1,9 +1,9 @@
 #pragma once
 // The start-up of commerce, the fourth command of ApplicationStartSignal: chooses the store modules, starts
-// the purchase manager with this command's receipt check and fulfilment, and the payment verification queue
+// the purchase manager with this command's receipt check and fulfillment, and the payment verification queue
 // with its reports. Created once in the project container; its callbacks serve the whole run.
 //
-// Fulfilment of one purchase (ProcessPurchase), in order: count it under "purchased_item_{id}", note the
+// Fulfillment of one purchase (ProcessPurchase), in order: count it under "purchased_item_{id}", note the
 // piggy-bank coins, grant (a "MoneyBox" product: the piggy bank; a "sale_chain_" product: the active sale
 // chain's step, else its catalogue payouts; any other: its payouts), hand it to the payment validation (the
 // reports run within), set the payer type, save the profile. All of that is written to disk in one step

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "platform/crypto/Crypto.h"
-#include "platform/purchasing/DecimalJson.h"
 #include "platform/engine/Waits.h"
+#include "platform/purchasing/DecimalJson.h"
 
 namespace Tidewell::MobileServices {
 
@@ -196,8 +196,8 @@ Engine::Task<std::optional<ServerResponse>> Server::MarkTransactionUsed(std::str
 }
 
 Engine::Task<std::optional<PaymentValidationResponse>> Server::ValidatePayment(
-    std::string currency, std::string package, IAP::Decimal price, std::string product, int productID, std::string receipt,
-    std::string token, std::string transactionID, std::string type, std::string userID) {
+    std::string currency, std::string package, IAP::Decimal price, std::string product, int productID,
+    std::string receipt, std::string token, std::string transactionID, std::string type, std::string userID) {
     return API<PaymentValidationResponse>(MSConstants::IapVerify, Body({{"currency", std::move(currency)},
                                                                         {"package", std::move(package)},
                                                                         {"price", IAP::ToJsonNumber(price)},

@@ -1,5 +1,5 @@
 #pragma once
-// What the purchase fulfilment hands each purchase to.
+// What the purchase fulfillment hands each purchase to.
 #include <functional>
 
 #include "commerce/PaymentsValidation/IapVerifiedProduct.h"

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "board/GameSettings.h"
-#include "commerce/OffersManagerSettings.h"
 #include "commerce/InitializePurchaseManagerCommand.h"
+#include "commerce/OffersManagerSettings.h"
 #include "commerce/PaymentsValidation/PaymentsValidationManagerInstaller.h"
 #include "commerce/PurchaseManager.h"
 #include "commerce/PurchaseManagerInstaller.h"

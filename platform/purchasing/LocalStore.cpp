@@ -123,8 +123,8 @@ void LocalStore::ReadTransactions() {
         return;
     }
     for (auto& record : stored.Transactions)
-        _stored.push_back({std::move(record.TransactionID), std::move(record.ProductID), std::move(record.Receipt),
-                           record.Deferred});
+        _stored.push_back(
+            {std::move(record.TransactionID), std::move(record.ProductID), std::move(record.Receipt), record.Deferred});
 }
 
 bool LocalStore::WriteTransactions() {
@@ -240,8 +240,8 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
 }
 
 void LocalStore::Deliver(const std::string& transactionId) {
-    auto it = std::find_if(_stored.begin(), _stored.end(),
-                           [&](const Stored& s) { return s.TransactionID == transactionId; });
+    auto it =
+        std::find_if(_stored.begin(), _stored.end(), [&](const Stored& s) { return s.TransactionID == transactionId; });
     if (it == _stored.end()) return;
     if (_open && *_open == it->ProductID) _open.reset();
     Product* product = Find(it->ProductID);

@@ -83,7 +83,8 @@ protected:
     std::unique_ptr<Testing::AnalyticsTestServer> backend = std::make_unique<Testing::AnalyticsTestServer>();
     std::unique_ptr<MobileServices::Server> server;
     Engine::PreferenceStore preferences{folder.Path() / "prefs.json"};
-    std::unique_ptr<Engine::Device> device = std::make_unique<Engine::Device>(folder.Path(), "1.0", "com.tidewell.game");
+    std::unique_ptr<Engine::Device> device =
+        std::make_unique<Engine::Device>(folder.Path(), "1.0", "com.tidewell.game");
     std::shared_ptr<SQLiteEventsDataRepository> repository;
     std::unique_ptr<PaymentsValidationManager> manager;
     std::vector<std::string> reported;

@@ -61,8 +61,8 @@ TEST_P(PurchaseCrashTest, TheNextStartDeliversTheKilledPurchaseOnceAndGrantsItOn
     EXPECT_TRUE(next.app->Store().UnconfirmedTransactions().empty());
     EXPECT_EQ(next.GetPlayer().HardCurrency(), coins + 300);
     EXPECT_EQ(next.GetPlayer().GetBoostersAmount(Game::BoosterType::Joker), jokers + 2);
-    EXPECT_EQ(next.Preferences().GetInt(InitializePurchaseManagerCommand::PurchasedItemKeyOf("seafable_kit_apprentice")),
-              1);
+    EXPECT_EQ(
+        next.Preferences().GetInt(InitializePurchaseManagerCommand::PurchasedItemKeyOf("seafable_kit_apprentice")), 1);
     bought.Disconnect();
     next.Close();
 

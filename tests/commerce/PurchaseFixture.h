@@ -70,7 +70,8 @@ public:
 private:
     void Record() {
         auto name = [](const std::shared_ptr<Purchasing::StoreProduct>& p) { return p ? p->ID() : "none"; };
-        connections.Add(project()->Resolve<StoreProductBoughtStartSignal>()->Subscribe([this] { signals.push_back("start"); }));
+        connections.Add(
+            project()->Resolve<StoreProductBoughtStartSignal>()->Subscribe([this] { signals.push_back("start"); }));
         connections.Add(project()->Resolve<StoreProductBoughtSuccessSignal>()->Subscribe(
             [this, name](const auto& p) { signals.push_back("success " + name(p)); }));
         connections.Add(project()->Resolve<StoreProductBoughtFailureSignal>()->Subscribe(

@@ -15,8 +15,8 @@
 namespace Tidewell::Purchasing {
 namespace {
 
-using Testing::PurchaseFixture;
 using Game::BoosterType;
+using Testing::PurchaseFixture;
 
 class PurchaseTest : public testing::Test {
 protected:
@@ -80,9 +80,9 @@ TEST_F(PurchaseTest, FailuresGrantNothingAndEndAsTheFailureSignal) {
         IAP::LocalPurchaseOutcome outcome;
         const char* name;
     };
-    for (const Case& c : {Case{IAP::LocalPurchaseOutcome::RefuseReceipt, "refused receipt"},
-                          Case{IAP::LocalPurchaseOutcome::Cancel, "cancel"},
-                          Case{IAP::LocalPurchaseOutcome::Fail, "declined"}}) {
+    for (const Case& c :
+         {Case{IAP::LocalPurchaseOutcome::RefuseReceipt, "refused receipt"},
+          Case{IAP::LocalPurchaseOutcome::Cancel, "cancel"}, Case{IAP::LocalPurchaseOutcome::Fail, "declined"}}) {
         const int coins = shop.GetPlayer().HardCurrency();
         shop.signals.clear();
         shop.app->Store().QueueOutcome(c.outcome);

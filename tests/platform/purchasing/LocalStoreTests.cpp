@@ -108,7 +108,8 @@ TEST_F(LocalStoreTest, ScriptedOutcomesEndAsTheirNotices) {
         store->Pump();
         ASSERT_EQ(listener.notices, std::vector<std::string>{c.notice}) << c.notice;
         if (!listener.bought.empty()) {
-            EXPECT_EQ(store->CreateValidator("com.tidewell.game")->Validate(*listener.bought[0].Receipt), c.validReceipt);
+            EXPECT_EQ(store->CreateValidator("com.tidewell.game")->Validate(*listener.bought[0].Receipt),
+                      c.validReceipt);
         }
     }
     // The deferred purchase was paid: it comes at the next start.
@@ -161,8 +162,9 @@ TEST_F(LocalStoreTest, APendingAnswerKeepsThePurchaseUntilConfirmedOrTheNextStar
 }
 
 TEST_F(LocalStoreTest, TheDeveloperSettingsFileSetsPricesCurrencyAndOutcomes) {
-    ASSERT_TRUE(Engine::Files::WriteAtomic(folder.Path() / LocalStore::SettingsFileName,
-                                           R"({"Currency": "EUR", "Prices": {"kit": "4.99"}, "Outcomes": ["Cancel"]})"));
+    ASSERT_TRUE(
+        Engine::Files::WriteAtomic(folder.Path() / LocalStore::SettingsFileName,
+                                   R"({"Currency": "EUR", "Prices": {"kit": "4.99"}, "Outcomes": ["Cancel"]})"));
     Open();
     const auto& products = listener.controller->Products();
     EXPECT_EQ(products[1].Metadata.LocalizedPrice, *Decimal::Parse("4.99"));
