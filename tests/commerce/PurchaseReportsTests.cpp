@@ -33,7 +33,8 @@ TEST(PurchaseReports, APriceInVkIsReportedConvertedToTheAnalyticsAndFacebookButN
     shop.app->FacebookSdk().Init({}, {});
     shop.app->FacebookSdk().Pump();
     project.Resolve<EventLogger::AFManager>()->Initialize("key", "app");
-    auto& attribution = dynamic_cast<Attribution::LocalAttributionSdk&>(*project.Resolve<Attribution::IAttributionSdk>());
+    auto& attribution =
+        dynamic_cast<Attribution::LocalAttributionSdk&>(*project.Resolve<Attribution::IAttributionSdk>());
     const auto sentBefore = attribution.SentEvents().size();
     auto command = project.Instantiate<InitializePurchaseManagerCommand>();
 
@@ -78,7 +79,8 @@ TEST(PurchaseReports, TheAttributionLoggersPurchaseEventCarriesTheProduct) {
     Testing::PurchaseFixture shop(folder.Path());
     shop.Open();
     auto& project = *shop.project();
-    auto& attribution = dynamic_cast<Attribution::LocalAttributionSdk&>(*project.Resolve<Attribution::IAttributionSdk>());
+    auto& attribution =
+        dynamic_cast<Attribution::LocalAttributionSdk&>(*project.Resolve<Attribution::IAttributionSdk>());
     auto product = shop.Manager().GetProductById("seafable_coins_pack_1");
     ASSERT_NE(product, nullptr);
     const auto before = attribution.SentEvents().size();
