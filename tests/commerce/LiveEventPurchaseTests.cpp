@@ -102,16 +102,16 @@ TEST_F(LiveEventPurchaseTest, ThePiggyBankIsBoughtThroughItsEventEmptiedIntoTheC
     auto start = shop.project()->Resolve<StoreProductBoughtStartSignal>()->Subscribe([&] { order.push_back("start"); });
     auto success = shop.project()->Resolve<StoreProductBoughtSuccessSignal>()->Subscribe(
         [&](const StoreProductPtr& p) { order.push_back("success " + p->ID()); });
-    auto currency =
-        lobby->Resolve<HardCurrencyUpdateSignal>()->Subscribe([&](int n) { order.push_back("coins " + std::to_string(n)); });
+    auto currency = lobby->Resolve<HardCurrencyUpdateSignal>()->Subscribe(
+        [&](int n) { order.push_back("coins " + std::to_string(n)); });
     lobby->Resolve<BuyPiggyBankSignal>()->Fire();
     shop.app->GetRuntime().RunFrames(3);
     // Bought through the manager's own fulfillment, which has no events manager: the event is reset by the
     // reports' rule only when one is bound, so the coins alone are checked here.
     EXPECT_EQ(shop.GetPlayer().HardCurrency(), coins + 260);
     EXPECT_EQ(shop.GetPlayer().MoneyBoxHardCurrency, 0);
-    EXPECT_EQ(order, (std::vector<std::string>{"start", "coins " + std::to_string(coins + 260),
-                                                "success seafable_moneybox"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"start", "coins " + std::to_string(coins + 260), "success seafable_moneybox"}));
 
     // The fulfillment with the event bound resets its loss counter and stores it.
     shop.GetPlayer().MoneyBoxHardCurrency = 40;
