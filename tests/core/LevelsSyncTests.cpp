@@ -111,11 +111,11 @@ TEST_F(LevelsSync, NewerManifestReplacesTheChainAndItsCachedLevels) {
                                              {"3_0.tutorial.json.gzx", Testing::GzipText(R"([{"move": 2}])")}}));
     Engine::LogCapture log;
     EXPECT_TRUE(Sync());
-    for (const char* line : {"Levels synchronization started...", "Loading local manifest file",
-                             "Loading remote manifest file", "Create temporary directory ", "Downloading ",
-                             "Unpacking bundle_1.zip", "Removing bundle_1.zip", "Writing manifest file",
-                             "Cleaning old chain directory", "Moving temporary chain directory",
-                             "Levels synchronization finished"})
+    for (const char* line :
+         {"Levels synchronization started...", "Loading local manifest file", "Loading remote manifest file",
+          "Create temporary directory ", "Downloading ", "Unpacking bundle_1.zip", "Removing bundle_1.zip",
+          "Writing manifest file", "Cleaning old chain directory", "Moving temporary chain directory",
+          "Levels synchronization finished"})
         EXPECT_TRUE(log.Contains(line)) << line;
     EXPECT_EQ(Names(device / "Levels"), std::vector<std::string>{"main"});
     EXPECT_EQ(Names(DeviceChain("main")),
@@ -126,7 +126,8 @@ TEST_F(LevelsSync, NewerManifestReplacesTheChainAndItsCachedLevels) {
 
     // The stored manifest is the remote one, in the manifest's own form.
     LevelsManifest stored;
-    ASSERT_TRUE(Json::Read(FileText(DeviceChain("main") / "manifest.json"), stored, Json::Naming::SnakeCaseEachCapital));
+    ASSERT_TRUE(
+        Json::Read(FileText(DeviceChain("main") / "manifest.json"), stored, Json::Naming::SnakeCaseEachCapital));
     EXPECT_EQ(stored.Time, 200);
     EXPECT_EQ(stored.BundlePrefix, "bundle_");
     EXPECT_EQ(stored.Config.HardLevels, std::vector<int>{4});
@@ -225,8 +226,8 @@ TEST_F(LevelsSync, BundleNamesThatCouldNameAnotherPathAreRefusedBeforeAnyDownloa
         std::string prefix;
         std::string key;
     };
-    const std::vector<Case> refused = {{"b", ""},     {"b", "../x"}, {"b", "a/b"}, {"b", "a\\\\b"},
-                                       {"..", "1"},   {"b/", "1"},   {"b", "..."}, {"b", "a\\u0000b"}};
+    const std::vector<Case> refused = {{"b", ""},   {"b", "../x"}, {"b", "a/b"}, {"b", "a\\\\b"},
+                                       {"..", "1"}, {"b/", "1"},   {"b", "..."}, {"b", "a\\u0000b"}};
     int time = 200;
     for (const auto& c : refused) {
         Serve("manifest.json", Manifest(++time, c.prefix, {c.key}));
