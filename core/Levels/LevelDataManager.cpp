@@ -246,7 +246,7 @@ Engine::Routine LevelDataManager::LoadAnySourceTextContent(std::string path, std
         } else {
             bytes = ReadBinaryFileInDeviceFileSystem(path);
         }
-        if (!bytes) co_return;
+        if (!bytes || bytes->empty()) co_return;
         out = Gunzip(*bytes);
         co_return;
     }

@@ -111,6 +111,7 @@ TEST_F(LevelLoading, ReadsTheLevelFileAndItsTutorials) {
     EXPECT_EQ(level->Tutorials[0].Move, 1);
 
     device.Write("Levels/main/13_0.json", LevelText(1));
+    device.Write("Levels/main/13_0.tutorial.json.gzx", "");
     auto untutored = Await(manager->LoadLevelDataAsync(13, 0, "main", LevelDataSource::DeviceLevelsStorage, nullptr));
     ASSERT_TRUE(untutored);
     EXPECT_TRUE(untutored->Tutorials.empty());
