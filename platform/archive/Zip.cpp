@@ -162,6 +162,10 @@ Status ExtractZip(const fs::path& zipPath, const fs::path& targetFolder, ZipLimi
         if (!Inside(folder, target) || file.filename().empty())
             return Status::Failure("Refused entry " + Quoted(name) + ": outside the target folder");
 
+        // A bundle is unpacked into the folder it was downloaded to: never over the archive being read.
+        if (fs::equivalent(folder / file.filename(), zipPath, error))
+            return Status::Failure("Refused entry " + Quoted(name) + ": it would replace the archive");
+
         if (Status copied = CopyEntry(archive.get(), index, name, folder / file.filename(), limits, total); !copied)
             return copied;
     }
