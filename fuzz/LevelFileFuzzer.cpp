@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     using Tidewell::Game::LevelDataManager;
-    const auto level = LevelDataManager::ParseJSON<Tidewell::Game::LevelData>(
-        text, Tidewell::Game::LevelDataJsonConverter::Settings);
+    const auto level =
+        LevelDataManager::ParseJSON<Tidewell::Game::LevelData>(text, Tidewell::Game::LevelDataJsonConverter::Settings);
     if (!level || Tidewell::Game::LevelDataCheck::Check(*level)) return 0;
     if (level->WawesCount < 1 || static_cast<std::size_t>(level->WawesCount) > level->Wawes.size()) std::abort();
     for (int i = 0; i < level->WawesCount; ++i) {
