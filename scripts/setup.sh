@@ -5,7 +5,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libssl-dev zlib1g-dev
-  libzip-dev zipcmp zipmerge ziptool
+  libzip-dev zipcmp zipmerge ziptool libbox2d-dev
   libfmt-dev fonts-dejavu-core gettext xvfb
   libgtest-dev libbenchmark-dev
   # style and lint checks
