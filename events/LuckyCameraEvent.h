@@ -1,6 +1,6 @@
 #pragma once
-// The lucky-camera live event. Only its reward record is here so far: what a level is entered with when the
-// event pays boosters or extra moves.
+// The lucky-camera live event. Only the reward it hands to a level exists so far: the event itself comes
+// with the live events.
 #include <vector>
 
 #include "board/BonusElementType.h"
@@ -9,6 +9,7 @@ namespace Tidewell::Events {
 
 class LuckyCameraEvent {
 public:
+    // The bonus a level starts with: the first booster becomes the level's start booster.
     struct Reward {
         std::vector<Game::BonusElementType> Boosters;
         int ExtraMoves = 0;
