@@ -1,0 +1,38 @@
+#pragma once
+// What the game scene is entered with: the level to play and how to play it.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/BoosterType.h"
+#include "board/BotMode.h"
+#include "board/LevelType.h"
+#include "core/Levels/Level.h"
+#include "events/LuckyCameraEvent.h"
+
+namespace Tidewell::Game {
+
+class StartGameOptions {
+public:
+    // Every field empty: no level, pattern 0, no boosters, no bot, the main chain, no bonus, no id.
+    StartGameOptions() = default;
+    StartGameOptions(std::shared_ptr<Level> levelData, std::vector<BoosterType> boosters,
+                     std::optional<Game::BotMode> botMode, Game::LevelType levelType,
+                     std::optional<std::string> levelId, int levelPattern,
+                     std::optional<Events::LuckyCameraEvent::Reward> bonusBoosters)
+        : LevelData(std::move(levelData)), LevelPattern(levelPattern), Boosters(std::move(boosters)),
+          BotMode(botMode), LevelType(levelType), BonusBoosters(std::move(bonusBoosters)),
+          LevelId(std::move(levelId)) {}
+
+    std::shared_ptr<Level> LevelData;  // shared with the level data manager's cache
+    int LevelPattern = 0;
+    std::vector<BoosterType> Boosters;
+    std::optional<Game::BotMode> BotMode;  // set: the bot plays the level in this mode
+    Game::LevelType LevelType = Game::LevelType::MainChain;
+    std::optional<Events::LuckyCameraEvent::Reward> BonusBoosters;
+    std::optional<std::string> LevelId;
+};
+
+}  // namespace Tidewell::Game
