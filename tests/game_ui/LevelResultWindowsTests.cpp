@@ -51,8 +51,8 @@ TEST_F(LevelResultWindows, CompleteShowsTheStarsOfTheResultAndTheCoins) {
         int stars;
         bool first, second, third;
     };
-    for (const Case& c : std::vector<Case>{{0, false, false, false}, {1, true, false, false},
-                                           {2, true, true, false}, {3, true, true, true}}) {
+    for (const Case& c : std::vector<Case>{
+             {0, false, false, false}, {1, true, false, false}, {2, true, true, false}, {3, true, true, true}}) {
         SCOPED_TRACE(c.stars);
         Open<Game::CompleteLevelWindow>(Won(c.stars, 40 + c.stars));
         EXPECT_EQ(Active(Complete + "/Content/Stars/Slot1/Star"), c.first);
