@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game_ui/ExitLevelWindow.h"
 #include "game_ui/ExitLevelWindowOptions.h"
 #include "game_ui/MenuView.h"
+#include "online/TWSAnalytics/TWSAnalyticsEvents.h"
 #include "platform/inject/Injectable.h"
 #include "platform/ui/LayoutLoader.h"
 
@@ -225,6 +227,35 @@ TEST_F(ExitAndMenu, MenuSoundSwitchesToggleAndFollowTheMuteState) {
     Scene().Resolve<MusicStateUpdateSignal>()->Fire(false);
     EXPECT_TRUE(Active(Menu + "/Content/MusicButton/On"));
     EXPECT_FALSE(Active(Menu + "/Content/MusicButton/Off"));
+}
+
+TEST_F(ExitAndMenu, EveryFoldByThePlayerIsCountedWithTheComingMove) {
+    auto analytics = app->Project().GetContainer()->Resolve<TWSAnalytics::TWSAnalyticsEvents>();
+    ASSERT_NE(analytics, nullptr);
+    auto clicks = [&] {
+        std::vector<std::string> found;
+        const std::regex click(
+            R"re("type"\s*:\s*"click_event".*"subtype"\s*:\s*"(\w+)".*"level"\s*:\s*(\d+).*"amount"\s*:\s*(\d+))re");
+        for (const Analytics::EventDataRow& row : analytics->QueuedRows()) {
+            std::smatch match;
+            if (std::regex_search(row.SerializedDictionary, match, click))
+                found.push_back(match[1].str() + " " + match[2].str() + " " + match[3].str());
+        }
+        return found;
+    };
+    const std::size_t before = clicks().size();
+    PlaceMenu();
+    game->MadeMoves = 4;
+    Click(Menu + "/MainButton");                       // unfold
+    Click(Menu + "/Content/EffectsButton");            // a sound click
+    Scene().Resolve<TutorialStartedSignal>()->Fire();  // folds, not counted
+    Click(Menu + "/MainButton");                       // unfold again
+    Click(Menu + "/Content/MusicButton");
+    Click(Menu + "/MainButton");  // fold
+    std::vector<std::string> found = clicks();
+    found.erase(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(found, (std::vector<std::string>{"settings_click 7 5", "sound_click 7 5", "settings_click 7 5",
+                                               "music_click 7 5", "settings_click 7 5"}));
 }
 
 }  // namespace
