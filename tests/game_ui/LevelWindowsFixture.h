@@ -1,7 +1,7 @@
 #pragma once
 // The window scene as the game scene has it for the level's windows: the common and the level's window
 // layouts, the pause signal, a level on wave 3 of a level whose one-star wave is 3 and three-star wave 10,
-// and the game signals the windows fire, each recorded.
+// a player on a clock that stands still, and the game signals the windows fire, each recorded.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "board/Game.h"
 #include "core/Audio/AudioSignals.h"
 #include "core/Player/Player.h"
+#include "core/Settings/ApplicationSettings.h"
 #include "core/Windows/WindowSignals.h"
 #include "game_ui/GameWindowLayouts.h"
 #include "level/GameSignals.h"
@@ -22,6 +23,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Input.h"
 #include "platform/ui/Label.h"
+#include "tests/core/ProfileClock.h"
 #include "tests/core/WindowSceneFixture.h"
 #include "tutorials/GameTutorialShowSignal.h"
 
@@ -31,6 +33,8 @@ class LevelWindowsFixture : public WindowSceneFixture {
 protected:
     LevelWindowsFixture() {
         withPauseSignal = true;
+        settings.MaxHealth = 5;
+        settings.HealthRepairTimeout = 1800;
         for (const std::string& layout : Game::GameWindowLayouts()) windowLayouts.push_back(layout);
         auto level = std::make_shared<Game::Level>();
         level->Id = 7;
@@ -45,6 +49,7 @@ protected:
 
     void InstallBindings(Inject::Container& container) override {
         container.BindInstance(game);
+        container.BindInstance(player);
         container.DeclareSignal<Game::SwitchToLobbySignal>();
         container.DeclareSignal<Game::SwitchToGameSignal>();
         container.DeclareSignal<Game::LevelLoseConfirmSignal>();
@@ -73,7 +78,6 @@ protected:
                 pushes.push_back({type.Name(), options});
             },
             100));
-        player = app->Project().GetContainer()->Resolve<Player>();
     }
 
     void TearDown() override {
@@ -107,7 +111,10 @@ protected:
     };
 
     std::shared_ptr<Game::Game> game = std::make_shared<Game::Game>();
-    std::shared_ptr<Player> player;
+    // The scene's player, on a clock that stands still: the lives do not refill during a test.
+    ApplicationSettings settings;
+    ProfileClock clock;
+    std::shared_ptr<Player> player = std::make_shared<Player>(settings, clock);
     std::vector<LobbySceneOptions> lobby;
     std::vector<Game::StartGameOptions> restarts;
     std::vector<std::size_t> loseConfirms;  // the stack's size when each confirm came
