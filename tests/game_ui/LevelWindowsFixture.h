@@ -47,7 +47,8 @@ protected:
         game->LevelResult = std::make_shared<Game::LevelResult>();
     }
 
-    void InstallBindings(Inject::Container& container) override {
+    void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
+        (void)scene;
         container.BindInstance(game);
         container.BindInstance(player);
         container.DeclareSignal<Game::SwitchToLobbySignal>();
