@@ -20,6 +20,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inject/Injectable.h"
+#include "platform/inject/ProjectContext.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Input.h"
 #include "platform/ui/Label.h"
@@ -49,6 +50,7 @@ protected:
 
     void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
         (void)scene;
+        container.BindInstance(Inject::Unowned(*loader));
         container.BindInstance(game);
         container.BindInstance(player);
         container.DeclareSignal<Game::SwitchToLobbySignal>();
