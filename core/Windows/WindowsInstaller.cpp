@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/Windows/WindowFactory.h"
+#include "platform/inject/ProjectContext.h"
+#include "platform/ui/LayoutLoader.h"
 
 namespace Tidewell {
 
@@ -14,6 +16,7 @@ const std::vector<std::string>& WindowsInstaller::CommonWindowLayouts() {
 
 void WindowsInstaller::InstallBindings(Inject::Container& container, Engine::Scene& scene, UI::LayoutLoader& layouts,
                                        std::vector<std::string> windowLayouts) {
+    container.BindInstance(Inject::Unowned(layouts));
     container.BindInstanceAs<BaseWindow::Factory>(
         std::make_shared<WindowFactory>(std::move(windowLayouts), container, layouts, scene));
 }
