@@ -19,7 +19,7 @@ public:
     // Every field empty: no level, pattern 0, no boosters, no bot, the main chain, no bonus, no id.
     StartGameOptions() = default;
     StartGameOptions(std::shared_ptr<Level> levelData, std::vector<BoosterType> boosters,
-                     std::optional<Game::BotMode> botMode, Game::LevelType levelType,
+                     std::optional<Tidewell::Game::BotMode> botMode, Tidewell::Game::LevelType levelType,
                      std::optional<std::string> levelId, int levelPattern,
                      std::optional<Events::LuckyCameraEvent::Reward> bonusBoosters)
         : LevelData(std::move(levelData)), LevelPattern(levelPattern), Boosters(std::move(boosters)),
@@ -29,8 +29,8 @@ public:
     std::shared_ptr<Level> LevelData;  // shared with the level data manager's cache
     int LevelPattern = 0;
     std::vector<BoosterType> Boosters;
-    std::optional<Game::BotMode> BotMode;  // set: the bot plays the level in this mode
-    Game::LevelType LevelType = Game::LevelType::MainChain;
+    std::optional<Tidewell::Game::BotMode> BotMode;  // set: the bot plays the level in this mode
+    Tidewell::Game::LevelType LevelType = Tidewell::Game::LevelType::MainChain;
     std::optional<Events::LuckyCameraEvent::Reward> BonusBoosters;
     std::optional<std::string> LevelId;
 };
