@@ -22,7 +22,6 @@
 #include "platform/inject/Signal.h"
 #include "platform/render/Vector2.h"
 #include "platform/render/Vector2Int.h"
-#include "tutorials/TutorialData.h"
 
 namespace Tidewell::Game {
 
@@ -93,7 +92,6 @@ class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared
 class RemoveMarkSignal : public Inject::Signal<ElementPtr> {};
 class BoosterApplySignal : public Inject::Signal<BoosterType, SlotPtr, Action, Action> {};
 class BoosterAppliedSignal : public Inject::Signal<BoosterType, SlotPtr, std::set<Render::Vector2Int>> {};
-class GameTutorialShowSignal : public Inject::Signal<GameTutorialOptions> {};
 
 // The goals.
 class TaskUpdateSignal : public Inject::Signal<std::shared_ptr<ITask>> {};

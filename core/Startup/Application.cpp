@@ -6,6 +6,7 @@
 #include "core/Scenes/TransitionScene.h"
 #include "core/Startup/PreloadingBootstrap.h"
 #include "core/Startup/ProjectInstaller.h"
+#include "level/GameScene.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/InputFocus.h"
 #include "platform/engine/Log.h"
@@ -55,6 +56,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
 
     _layouts = std::make_unique<UI::LayoutLoader>(_folders->Assets(), _components);
     TransitionScene::Register(_runtime.Scenes(), *_layouts);
+    Game::GameScene::Register(_runtime.Scenes(), *_layouts);
     _runtime.Scenes().RegisterScene(PreloadingScene, [](Engine::Scene& scene) {
         Engine::Node& root = scene.CreateNode("PreloadingScene");
         root.AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{}, false);
