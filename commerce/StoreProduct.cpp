@@ -12,7 +12,9 @@ PayerType StoreProduct::NewPayerType() const {
     throw std::invalid_argument("Product " + _prototype.ID + " names no payer type: " + name);
 }
 
-IAP::Decimal StoreProduct::LocalizedPrice() const { return _internal ? _internal->Metadata.LocalizedPrice : IAP::Decimal{}; }
+IAP::Decimal StoreProduct::LocalizedPrice() const {
+    return _internal ? _internal->Metadata.LocalizedPrice : IAP::Decimal{};
+}
 
 std::optional<std::string> StoreProduct::LocalizedPriceString() const {
     if (!_internal) return std::nullopt;

@@ -18,6 +18,8 @@ struct OnlineSettings {
     double DateTimeServerTimeout = 30.0;
     // The backend's base address (its path ends in "/v1").
     std::string ServerURL;
+    // The content server's base address for level chains (its path ends in "chains"); empty: no sync.
+    std::string LevelsServerURL;
     // The application key shared with the backend (256 lower-case hex digits).
     std::string SecretKey;
     // The five characters that begin every signed text, agreed with the backend.
@@ -26,8 +28,8 @@ struct OnlineSettings {
     double ServerTimeout = 30.0;
     // The profile name that may ask the backend for developer access (seven capital letters).
     std::string DeveloperAccessName;
-    JSON_FIELDS(DateTimeServerURL, DateTimeServerTimeout, ServerURL, SecretKey, SignaturePrefix, ServerTimeout,
-                DeveloperAccessName)
+    JSON_FIELDS(DateTimeServerURL, DateTimeServerTimeout, ServerURL, LevelsServerURL, SecretKey, SignaturePrefix,
+                ServerTimeout, DeveloperAccessName)
 };
 
 // Read like every settings resource (core/Settings/SettingsReader.cpp).

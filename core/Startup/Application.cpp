@@ -48,6 +48,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
         container.BindInstance(_resources);
         container.BindInstance(_preferences);
         container.BindInstance(_device);
+        container.BindInstance(std::make_shared<Engine::Folders>(*_folders));
         container.BindInstance(Inject::Unowned(_http));
         container.BindInstanceAs<Social::IFacebookSdk>(_facebook);
         container.BindInstance(_opener);

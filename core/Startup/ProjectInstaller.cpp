@@ -8,6 +8,8 @@
 #include "commerce/PurchaseManagerSettings.h"
 #include "core/Audio/AudioPlayerInstaller.h"
 #include "core/Audio/SoundsSetting.h"
+#include "core/Levels/ILevelDataManager.h"
+#include "core/Levels/LevelDataManager.h"
 #include "core/Localization/LocalizationServiceInstaller.h"
 #include "core/Notifications/Notifications.h"
 #include "core/Notifications/ScheduleRefillLivesNotificationCommand.h"
@@ -233,6 +235,7 @@ void ProjectInstaller::BindSettings() {
 // The profile (also as the analytics clients read it) and each scene's own interface state.
 void ProjectInstaller::BindModels() {
     _container.Bind<Player>();
+    _container.Bind<Game::ILevelDataManager, Game::LevelDataManager>();
     _container.Bind<IPlayerProfile, PlayerProfile>();
     _container.Bind<ViewState>().PerScene();
 }

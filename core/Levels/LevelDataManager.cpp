@@ -1,0 +1,388 @@
+#include "core/Levels/LevelDataManager.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "core/Levels/LevelDataCheck.h"
+#include "core/Player/Player.h"
+#include "online/OnlineSettings.h"
+#include "platform/archive/Gzip.h"
+#include "platform/archive/Zip.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Waits.h"
+#include "tutorials/TutorialDataJsonConverter.h"
+
+namespace Tidewell::Game {
+
+namespace {
+
+// A damaged stream is not a missing file: it fails the load as a read error does.
+std::string Gunzip(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    auto text = Archive::Gunzip(std::span<const std::uint8_t>(data, bytes.size()));
+    if (!text) throw std::runtime_error(text.Error());
+    const auto& value = text.Value();
+    return std::string(value.begin(), value.end());
+}
+
+std::string Numbered(std::string_view format, int first, int second) {
+    return Engine::Log::Format(format, first, second);
+}
+
+// Parts joined with exactly one "/" between them.
+std::string Join(std::string_view base, std::string_view part) {
+    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
+    while (!part.empty() && part.front() == '/') part.remove_prefix(1);
+    if (base.empty()) return std::string(part);
+    return std::string(base) + "/" + std::string(part);
+}
+
+std::string ChainPath(std::string_view chain) { return Join(LevelDataManager::ChainDirectoryPath, chain); }
+
+bool IsAddress(std::string_view path) { return path.find("://") != std::string_view::npos; }
+
+}  // namespace
+
+LevelDataManager::LevelDataManager(const Player& player, std::shared_ptr<Engine::Folders> folders,
+                                   Net::HttpClient& http, std::shared_ptr<OnlineSettings> online)
+    : LevelDataManager(player, folders->Data(), folders->Assets().string(), http, online->LevelsServerURL) {}
+
+LevelDataManager::LevelDataManager(const Player& player, std::filesystem::path deviceRoot, std::string builtInRoot,
+                                   Net::HttpClient& http, std::string serverURL)
+    : _player(player),
+      _deviceRoot(std::move(deviceRoot)),
+      _builtInRoot(std::move(builtInRoot)),
+      _http(http),
+      _serverURL(std::move(serverURL)) {}
+
+LevelDataManager::~LevelDataManager() = default;
+
+template <class T, class Body>
+Engine::Routine LevelDataManager::Complete(Body body, std::shared_ptr<Engine::TaskCompletionSource<T>> done) {
+    try {
+        T result{};
+        co_await body(result);
+        done->TrySetResult(std::move(result));
+    } catch (...) {
+        done->TrySetException(std::current_exception());
+    }
+}
+
+template <class T, class Body>
+Engine::Task<T> LevelDataManager::Start(Body body) {
+    auto done = std::make_shared<Engine::TaskCompletionSource<T>>();
+    _routines.StartRoutine(Complete<T>(std::move(body), done));
+    return done->GetTask();
+}
+
+// Loading
+
+Engine::Task<std::shared_ptr<Level>> LevelDataManager::LoadLevelDataAsync(
+    int level, int cohort, std::string chain, LevelDataSource source, std::shared_ptr<const LevelsManifest>) {
+    return Start<std::shared_ptr<Level>>([this, level, cohort, chain = std::move(chain), source](auto& out) {
+        return LoadLevelDataRoutine(level, cohort, chain, source, out);
+    });
+}
+
+Engine::Routine LevelDataManager::LoadLevelDataRoutine(int level, int cohort, std::string chain,
+                                                       LevelDataSource source, std::shared_ptr<Level>& out) {
+    out.reset();
+    if (source == LevelDataSource::DeviceLevelsStorage || source == LevelDataSource::Any) {
+        co_await LoadLevelDataInternal(level, cohort, chain, LevelDataSource::DeviceLevelsStorage, out);
+        if (out) co_return;
+        if (cohort > 0) {
+            co_await LoadLevelDataInternal(level, 0, chain, LevelDataSource::DeviceLevelsStorage, out);
+            if (out) co_return;
+        }
+        if (source == LevelDataSource::DeviceLevelsStorage) co_return;
+    }
+    if (source == LevelDataSource::BuiltInLevelsStorage || source == LevelDataSource::Any) {
+        co_await LoadLevelDataInternal(level, cohort, chain, LevelDataSource::BuiltInLevelsStorage, out);
+        if (out) co_return;
+        if (cohort > 0) co_await LoadLevelDataInternal(level, 0, chain, LevelDataSource::BuiltInLevelsStorage, out);
+    }
+}
+
+Engine::Routine LevelDataManager::LoadLevelDataInternal(int level, int cohort, const std::string& chain,
+                                                        LevelDataSource source, std::shared_ptr<Level>& out) {
+    const std::string chainPath = ChainPath(chain);
+    const std::string path = Join(chainPath, Numbered(LevelFileName, level, cohort));
+    std::optional<std::string> text;
+    co_await LoadTextContentBySource(path, source, text);
+    auto data = ParseJSON<LevelData>(text, LevelDataJsonConverter::Settings);
+    if (!data) co_return;
+    // Level files come from outside: one that the battle could not play, or could win at once, is no level.
+    if (auto fault = LevelDataCheck::Check(*data)) {
+        Engine::Log::Error("Unable to load level {0}: {1}", path, *fault);
+        co_return;
+    }
+    std::optional<std::string> tutorialText;
+    co_await LoadTextContentBySource(Join(chainPath, Numbered(TutorialFileName, level, cohort)), source,
+                                     tutorialText);
+    auto tutorials = ParseJSON<std::vector<TutorialData>>(tutorialText, TutorialDataJsonConverter::Settings);
+    auto loaded = std::make_shared<Level>();
+    loaded->Id = level;
+    loaded->Hard = false;
+    loaded->Cohort = cohort;
+    loaded->Data = std::move(*data);
+    PrepareLevelData(loaded->Data, level);
+    loaded->Tutorials = tutorials ? std::move(*tutorials) : std::vector<TutorialData>{};
+    out = std::move(loaded);
+}
+
+Engine::Task<std::shared_ptr<Level>> LevelDataManager::LoadLevelDataCachedAsync(int level, int cohort,
+                                                                                std::string chain,
+                                                                                LevelDataSource source) {
+    return Start<std::shared_ptr<Level>>([this, level, cohort, chain = std::move(chain), source](auto& out) {
+        return LoadLevelDataCachedRoutine(level, cohort, chain, source, out);
+    });
+}
+
+Engine::Routine LevelDataManager::LoadLevelDataCachedRoutine(int level, int cohort, std::string chain,
+                                                             LevelDataSource source, std::shared_ptr<Level>& out) {
+    LevelKey key{level, cohort, chain, source};
+    std::shared_ptr<const LevelsManifest> manifest;
+    co_await LoadManifestCachedRoutine(chain, source, manifest);
+    if (auto cached = _levelDataCache.find(key); cached != _levelDataCache.end()) {
+        out = cached->second;
+        co_return;
+    }
+    co_await LoadLevelDataRoutine(level, cohort, chain, source, out);
+    _levelDataCache[key] = out;
+}
+
+Engine::Task<std::shared_ptr<const LevelsManifest>> LevelDataManager::LoadManifestAsync(std::string chain,
+                                                                                        LevelDataSource source) {
+    return Start<std::shared_ptr<const LevelsManifest>>(
+        [this, chain = std::move(chain), source](auto& out) { return LoadManifestRoutine(chain, source, out); });
+}
+
+Engine::Task<std::shared_ptr<const LevelsManifest>> LevelDataManager::LoadManifestCachedAsync(std::string chain,
+                                                                                              LevelDataSource source) {
+    return Start<std::shared_ptr<const LevelsManifest>>(
+        [this, chain = std::move(chain), source](auto& out) { return LoadManifestCachedRoutine(chain, source, out); });
+}
+
+Engine::Task<std::shared_ptr<const LevelsManifest>> LevelDataManager::LoadRemoteManifestAsync(std::string chain) {
+    return Start<std::shared_ptr<const LevelsManifest>>(
+        [this, chain = std::move(chain)](auto& out) { return LoadRemoteManifestRoutine(chain, out); });
+}
+
+Engine::Task<std::shared_ptr<const LevelsManifest>> LevelDataManager::LoadRemoteManifestCachedAsync(
+    std::string chain) {
+    return Start<std::shared_ptr<const LevelsManifest>>(
+        [this, chain = std::move(chain)](auto& out) { return LoadRemoteManifestCachedRoutine(chain, out); });
+}
+
+Engine::Routine LevelDataManager::LoadManifestRoutine(std::string chain, LevelDataSource source,
+                                                      std::shared_ptr<const LevelsManifest>& out) {
+    std::optional<std::string> text;
+    co_await LoadTextContentBySource(Join(ChainPath(chain), ManifestFileName), source, text);
+    auto manifest = ParseJSON<LevelsManifest>(text, LevelsManifestJsonConverter::Settings);
+    out = manifest ? std::make_shared<const LevelsManifest>(std::move(*manifest)) : nullptr;
+}
+
+Engine::Routine LevelDataManager::LoadManifestCachedRoutine(std::string chain, LevelDataSource source,
+                                                            std::shared_ptr<const LevelsManifest>& out) {
+    ManifestKey key{chain, source};
+    if (auto cached = _manifestCache.find(key); cached != _manifestCache.end()) {
+        out = cached->second;
+        co_return;
+    }
+    co_await LoadManifestRoutine(chain, source, out);
+    _manifestCache[key] = out;
+}
+
+Engine::Routine LevelDataManager::LoadRemoteManifestRoutine(std::string chain,
+                                                            std::shared_ptr<const LevelsManifest>& out) {
+    out.reset();
+    if (_serverURL.empty()) {
+        Engine::Log::Error("Unable load file {0}: {1}", Join(chain, ManifestFileName),
+                           "the content server's address is not configured");
+        co_return;
+    }
+    std::optional<std::string> text;
+    co_await LoadAnySourceTextContent(RemoteAddress(chain, ManifestFileName), text);
+    auto manifest = ParseJSON<LevelsManifest>(text, LevelsManifestJsonConverter::Settings);
+    if (manifest) out = std::make_shared<const LevelsManifest>(std::move(*manifest));
+}
+
+Engine::Routine LevelDataManager::LoadRemoteManifestCachedRoutine(std::string chain,
+                                                                  std::shared_ptr<const LevelsManifest>& out) {
+    if (auto cached = _remoteManifestCache.find(chain); cached != _remoteManifestCache.end()) {
+        out = cached->second;
+        co_return;
+    }
+    co_await LoadRemoteManifestRoutine(chain, out);
+    _remoteManifestCache[chain] = out;
+}
+
+Engine::Routine LevelDataManager::LoadTextContentBySource(std::string path, LevelDataSource source,
+                                                          std::optional<std::string>& out) {
+    out.reset();
+    if (source == LevelDataSource::DeviceLevelsStorage || source == LevelDataSource::Any) {
+        co_await LoadAnySourceTextContent((_deviceRoot / path).string(), out);
+        if (out && !out->empty()) co_return;
+        out.reset();
+        if (source == LevelDataSource::DeviceLevelsStorage) co_return;
+    }
+    if (source == LevelDataSource::BuiltInLevelsStorage || source == LevelDataSource::Any) {
+        const std::string builtIn =
+            IsAddress(_builtInRoot) ? Join(_builtInRoot, path) : (std::filesystem::path(_builtInRoot) / path).string();
+        co_await LoadAnySourceTextContent(builtIn, out);
+        if (out && out->empty()) out.reset();
+    }
+}
+
+Engine::Routine LevelDataManager::LoadAnySourceTextContent(std::string path, std::optional<std::string>& out) {
+    out.reset();
+    const bool network = IsAddress(path);
+    if (path.find(".gzx") != std::string::npos) {
+        std::optional<std::string> bytes;
+        if (network) {
+            co_await LoadFileUsingNetwork(path, bytes);
+        } else {
+            bytes = ReadBinaryFileInDeviceFileSystem(path);
+        }
+        if (!bytes) co_return;
+        out = Gunzip(*bytes);
+        co_return;
+    }
+    if (network) {
+        co_await LoadFileUsingNetwork(path, out);
+    } else {
+        out = ReadTextFileInDeviceFileSystem(path);
+    }
+}
+
+Engine::Routine LevelDataManager::LoadFileUsingNetwork(std::string url, std::optional<std::string>& out) {
+    out.reset();
+    Net::RequestOptions options;
+    options.TimeoutSeconds = NetworkReadTimeoutSeconds;
+    options.ConnectTimeoutSeconds = NetworkReadTimeoutSeconds;
+    std::optional<Net::Response> reply;
+    Net::Request request = _http.Get(url, options, [&reply](Net::Response&& response) { reply = std::move(response); });
+    while (!reply) co_await Engine::WaitFrame{};
+    if (!reply->Succeeded()) {
+        Engine::Log::Error("Unable load file {0}: {1}", url,
+                           reply->Error.empty() ? "HTTP status " + std::to_string(reply->Status) : reply->Error);
+        co_return;
+    }
+    out = std::move(reply->Body);
+}
+
+std::optional<std::string> LevelDataManager::ReadTextFileInDeviceFileSystem(const std::filesystem::path& path) {
+    if (!Engine::Files::FileExists(path)) return std::nullopt;
+    auto text = Engine::Files::ReadText(path);
+    if (!text) throw std::runtime_error(text.Error());
+    return std::move(text).Value();
+}
+
+std::optional<std::string> LevelDataManager::ReadBinaryFileInDeviceFileSystem(const std::filesystem::path& path) {
+    if (!Engine::Files::FileExists(path)) return std::nullopt;
+    auto bytes = Engine::Files::ReadBytes(path);
+    if (!bytes) throw std::runtime_error(bytes.Error());
+    const auto& value = bytes.Value();
+    return std::string(value.begin(), value.end());
+}
+
+// Hooks and conversions
+
+LevelData& LevelDataManager::PrepareLevelData(LevelData& levelData, int) { return levelData; }
+
+LevelData& LevelDataManager::ShuffleLevelData(LevelData& levelData, int) { return levelData; }
+
+TutorialData& LevelDataManager::PrepareTutorialData(int height, TutorialData& tutorialData) {
+    if (!tutorialData.Options) return tutorialData;
+    auto& options = *tutorialData.Options;
+    const auto convert = [height](Render::Vector2Int cell) { return Render::Vector2Int{cell.x + 1, height - cell.y}; };
+    const auto convertAll = [&](std::optional<std::vector<Render::Vector2Int>>& cells) {
+        if (!cells) return;
+        std::vector<Render::Vector2Int> converted;
+        converted.reserve(cells->size());
+        for (const auto cell : *cells) converted.push_back(convert(cell));
+        cells = std::move(converted);
+    };
+    convertAll(options.Hint);
+    convertAll(options.ActiveSlots);
+    convertAll(options.LightedSlots);
+    if (options.SlotPointer) options.SlotPointer = convert(*options.SlotPointer);
+    if (options.SlotPointerExtended) {
+        for (auto& pointer : *options.SlotPointerExtended) pointer.SlotPointer = convert(pointer.SlotPointer);
+    }
+    return tutorialData;
+}
+
+bool LevelDataManager::ShouldForceColor(const LevelData&, int level) const { return level == _player.Level; }
+
+std::vector<int> LevelDataManager::GeneratePicks(const std::vector<float>& weights) {
+    std::vector<int> picks;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] > 0) picks.push_back(static_cast<int>(i));
+    }
+    return picks;
+}
+
+void LevelDataManager::ClearCache() {
+    _levelDataCache.clear();
+    _manifestCache.clear();
+    _remoteManifestCache.clear();
+}
+
+// Chains
+
+bool LevelDataManager::IsValidChainName(std::string_view chain) {
+    if (chain.empty()) return false;
+    for (const char c : chain) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                             c == '-';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
+std::string LevelDataManager::RemoteAddress(std::string_view chain, std::string_view fileName) const {
+    return Join(Join(_serverURL, chain), fileName);
+}
+
+std::filesystem::path LevelDataManager::LevelsFolder() const { return _deviceRoot / ChainDirectoryPath; }
+
+bool LevelDataManager::DeleteLevelsChainsExceptActual(const std::string&) { return true; }
+
+Engine::Task<bool> LevelDataManager::SyncLevelsWithRemoteAsync(std::string chain) {
+    return Start<bool>([this, chain = std::move(chain)](bool& out) { return SyncRoutine(chain, out); });
+}
+
+Engine::Routine LevelDataManager::SyncRoutine(std::string, bool& out) {
+    out = false;
+    co_return;
+}
+
+Engine::Task<bool> LevelDataManager::DownloadLevelsBundle(std::string bundleFileURL,
+                                                          std::filesystem::path bundleFilePath) {
+    return Start<bool>([this, url = std::move(bundleFileURL), file = std::move(bundleFilePath)](bool& out) {
+        return DownloadRoutine(url, file, out);
+    });
+}
+
+Engine::Routine LevelDataManager::DownloadRoutine(std::string, std::filesystem::path, bool& out) {
+    out = false;
+    co_return;
+}
+
+bool LevelDataManager::UnpackLevelsBundleFile(const std::filesystem::path&, const std::filesystem::path&) {
+    return false;
+}
+
+void LevelDataManager::StoreManifestInFile(const LevelsManifest& manifest,
+                                           const std::filesystem::path& targetFilePath) {
+    const auto status =
+        Engine::Files::WriteAtomic(targetFilePath, Json::Write(manifest, LevelsManifestJsonConverter::Settings));
+    if (!status) throw std::runtime_error(status.Error());
+}
+
+}  // namespace Tidewell::Game

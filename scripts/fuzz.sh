@@ -1,0 +1,23 @@
+#!/bin/sh
+# Builds the fuzz preset (clang-14, libFuzzer) and runs every fuzz target for N runs (default 1000000), each with
+# its own corpus under build/fuzz/corpus/<target>. Outside CI: a crash leaves its input as build/fuzz/crash-*.
+#     scripts/fuzz.sh [runs]
+set -eu
+cd "$(dirname "$0")/.."
+runs=${1:-1000000}
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "${JOBS:-4}"
+status=0
+for target in build/fuzz/fuzz/fuzz_*; do
+    [ -x "$target" ] || continue
+    name=$(basename "$target")
+    corpus=build/fuzz/corpus/$name
+    mkdir -p "$corpus"
+    echo "== $name: $runs runs"
+    start=$(date +%s)
+    if ! "$target" -runs="$runs" -artifact_prefix=build/fuzz/"$name"- "$corpus"; then
+        status=1
+    fi
+    echo "== $name: $(($(date +%s) - start)) s"
+done
+exit $status

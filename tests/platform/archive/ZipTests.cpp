@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/archive/Zip.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Entry {
+    std::string name;
+    std::string content;
+    bool symlink = false;
+};
+
+// A real zip archive made with libzip, which stores any name as given.
+void WriteZip(const fs::path& file, const std::vector<Entry>& entries) {
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (archive == nullptr) throw std::runtime_error("zip_open failed");
+    for (const auto& entry : entries) {
+        zip_int64_t index = 0;
+        if (entry.name.ends_with('/')) {
+            index = zip_dir_add(archive, entry.name.c_str(), ZIP_FL_ENC_UTF_8);
+        } else {
+            zip_source_t* source = zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);
+            index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            if (index < 0) zip_source_free(source);
+        }
+        if (index < 0) throw std::runtime_error("zip_file_add failed: " + entry.name);
+        if (entry.symlink) {
+            const zip_uint32_t mode = S_IFLNK | 0777U;
+            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, mode << 16U);
+        }
+    }
+    if (zip_close(archive) != 0) throw std::runtime_error("zip_close failed");
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class ZipTest : public ::testing::Test {
+protected:
+    TestKit::TempFolder _root{"zip"};
+    fs::path _zip = _root / "bundle.zip";
+    fs::path _target = _root / "chain";
+
+    void SetUp() override { fs::create_directories(_target); }
+
+    // Everything in the root folder apart from the archive and the target folder's own tree.
+    std::vector<std::string> WrittenOutside() const {
+        std::vector<std::string> found;
+        for (const auto& item : fs::recursive_directory_iterator(_root.Path())) {
+            const auto relative = item.path().lexically_relative(_root.Path()).string();
+            if (relative != "bundle.zip" && relative != "chain" && !relative.starts_with("chain/"))
+                found.push_back(relative);
+        }
+        return found;
+    }
+};
+
+TEST_F(ZipTest, TopLevelFilesAreExtractedAndFolderEntriesSkipped) {
+    const std::string big(10000, 'x');  // more than one buffer
+    WriteZip(_zip, {{"1_0.json", "{\"a\":1}"}, {"levels/", ""}, {"2_0.tutorial.json.gzx", big}, {"empty.txt", ""}});
+    _root.Write("chain/1_0.json", "old and longer content");
+
+    const auto status = Archive::ExtractZip(_zip, _target);
+
+    ASSERT_TRUE(status.Ok()) << status.Error();
+    EXPECT_EQ(ReadText(_target / "1_0.json"), "{\"a\":1}");
+    EXPECT_EQ(ReadText(_target / "2_0.tutorial.json.gzx"), big);
+    EXPECT_TRUE(fs::is_regular_file(_target / "empty.txt"));
+    EXPECT_FALSE(fs::exists(_target / "levels"));
+}
+
+TEST_F(ZipTest, EntryInExistingSubFolderIsExtracted) {
+    fs::create_directories(_target / "sub");
+    WriteZip(_zip, {{"sub/a.json", "a"}});
+
+    ASSERT_TRUE(Archive::ExtractZip(_zip, _target).Ok());
+    EXPECT_EQ(ReadText(_target / "sub" / "a.json"), "a");
+}
+
+TEST_F(ZipTest, HostileEntriesFailAndWriteNothingOutside) {
+    const std::vector<std::vector<Entry>> cases{
+        {{"../x", "escape"}},
+        {{"a/../../x", "escape"}},
+        {{"/abs", "absolute"}},
+        {{"a\\b", "backslash"}},
+        {{"C:x", "drive"}},
+        {{"..", "dots"}},
+        {{"link", "../../outside", true}},
+        {{"missing/a.json", "no folder"}},
+        {{"ok.json", "fine"}, {"../after", "escape"}},
+    };
+    for (const auto& entries : cases) {
+        SCOPED_TRACE(entries.back().name);
+        WriteZip(_zip, entries);
+        const auto status = Archive::ExtractZip(_zip, _target);
+        EXPECT_FALSE(status.Ok());
+        EXPECT_FALSE(status.Error().empty());
+        EXPECT_TRUE(WrittenOutside().empty());
+        EXPECT_FALSE(fs::exists(_target / "missing"));
+        EXPECT_FALSE(fs::is_symlink(_target / "link"));
+    }
+}
+
+TEST_F(ZipTest, SymbolicLinkAlreadyInTargetIsNotFollowed) {
+    fs::create_directory_symlink(_root.Path(), _target / "up");
+    fs::create_symlink(_root / "victim", _target / "file.json");
+    WriteZip(_zip, {{"up/x", "escape"}});
+    EXPECT_FALSE(Archive::ExtractZip(_zip, _target).Ok());
+    WriteZip(_zip, {{"file.json", "escape"}});
+    EXPECT_FALSE(Archive::ExtractZip(_zip, _target).Ok());
+    EXPECT_FALSE(fs::exists(_root / "x"));
+    EXPECT_FALSE(fs::exists(_root / "victim"));
+}
+
+TEST_F(ZipTest, UnreadableArchivesFail) {
+    WriteZip(_zip, {{"a.json", std::string(5000, 'a')}, {"b.json", "b"}});
+    const std::string whole = ReadText(_zip);
+    const std::vector<std::string> damaged{"", "garbage that is not a zip archive", whole.substr(0, whole.size() / 2),
+                                           whole.substr(0, whole.size() - 10)};
+    for (const auto& bytes : damaged) {
+        SCOPED_TRACE(bytes.size());
+        std::ofstream(_zip, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_FALSE(Archive::ExtractZip(_zip, _target).Ok());
+    }
+    EXPECT_FALSE(Archive::ExtractZip(_root / "absent.zip", _target).Ok());
+    WriteZip(_zip, {{"a.json", "a"}});
+    EXPECT_FALSE(Archive::ExtractZip(_zip, _root / "no-such-folder").Ok());
+    EXPECT_TRUE(WrittenOutside().empty());
+}
+
+TEST_F(ZipTest, SizeLimitsStopLargeEntriesAndArchives) {
+    WriteZip(_zip, {{"a.json", std::string(3000, 'a')}, {"b.json", std::string(3000, 'b')}});
+
+    EXPECT_FALSE(Archive::ExtractZip(_zip, _target, {.MaxEntryBytes = 2999, .MaxTotalBytes = 100000}).Ok());
+    EXPECT_FALSE(Archive::ExtractZip(_zip, _target, {.MaxEntryBytes = 3000, .MaxTotalBytes = 5999}).Ok());
+    EXPECT_TRUE(Archive::ExtractZip(_zip, _target, {.MaxEntryBytes = 3000, .MaxTotalBytes = 6000}).Ok());
+}
+
+}  // namespace
