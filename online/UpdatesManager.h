@@ -17,7 +17,12 @@ public:
     INJECT(UpdatesManager(Localization::LocalizationService& localizationService, Server& server,
                           const Engine::Device& device));
 
-    Engine::Task<UpdatesState> CheckForUpdatesAsync();
+    virtual ~UpdatesManager() = default;
+    UpdatesManager(const UpdatesManager&) = delete;
+    UpdatesManager& operator=(const UpdatesManager&) = delete;
+
+    // Virtual so a test can answer otherwise.
+    virtual Engine::Task<UpdatesState> CheckForUpdatesAsync();
     // The application's page in the platform's store.
     std::string GetDownloadUpdatesLink() const;
 

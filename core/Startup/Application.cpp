@@ -1,8 +1,11 @@
 #include "core/Startup/Application.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "core/Platform/NativeDialogManager.h"
+#include "core/Preloading/PreloadingScene.h"
+#include "core/Scenes/PlaceholderScenes.h"
 #include "core/Scenes/TransitionScene.h"
 #include "core/Startup/PreloadingBootstrap.h"
 #include "core/Startup/ProjectInstaller.h"
@@ -27,6 +30,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     _preferences =
         std::make_shared<Engine::PreferenceStore>(_folders->Data() / Engine::PreferenceStore::DefaultFileName);
     _device = std::make_shared<Engine::Device>(_folders->Data(), ApplicationVersion(), options.Identifier);
+    _remoteSettings = std::make_shared<Engine::RemoteSettings>();
     Render::GraphicsSettings graphics;
     graphics.renderer.target = options.Target;
     graphics.assetsFolder = _folders->Assets();
@@ -48,6 +52,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
         container.BindInstance(_resources);
         container.BindInstance(_preferences);
         container.BindInstance(_device);
+        container.BindInstance(_remoteSettings);
         container.BindInstance(std::make_shared<Engine::Folders>(*_folders));
         container.BindInstance(Inject::Unowned(_http));
         container.BindInstanceAs<Social::IFacebookSdk>(_facebook);
@@ -57,12 +62,9 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
 
     _layouts = std::make_unique<UI::LayoutLoader>(_folders->Assets(), _components);
     TransitionScene::Register(_runtime.Scenes(), *_layouts);
+    Tidewell::PreloadingScene::Register(_runtime.Scenes(), *_layouts);
+    PlaceholderScenes::Register(_runtime.Scenes());
     Game::GameScene::Register(_runtime.Scenes(), *_layouts);
-    _runtime.Scenes().RegisterScene(PreloadingScene, [](Engine::Scene& scene) {
-        Engine::Node& root = scene.CreateNode("PreloadingScene");
-        root.AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{}, false);
-        root.AddComponent<PreloadingBootstrap>();
-    });
 }
 
 Application::~Application() {
@@ -86,6 +88,8 @@ bool Application::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void Application::Start() { _runtime.Scenes().LoadSceneAdditive(PreloadingScene); }
+
+static_assert(std::string_view(Application::PreloadingScene) == PreloadingScene::Name);
 
 bool Application::Failed() const { return PreloadingBootstrap::StartupFailed(); }
 

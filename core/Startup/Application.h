@@ -13,6 +13,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/RemoteSettings.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/inject/ProjectContext.h"
@@ -41,7 +42,7 @@ struct ApplicationOptions {
 
 class Application {
 public:
-    static constexpr const char* PreloadingScene = "Preloading";
+    static constexpr const char* PreloadingScene = "Preloading";  // PreloadingScene::Name
 
     // Opens the folders and the preference store; throws std::runtime_error when the data folder cannot be
     // made or the assets folder is missing.
@@ -57,6 +58,9 @@ public:
     Engine::Runtime& GetRuntime() { return _runtime; }
     Inject::ProjectContext& Project() { return *_project; }
     Engine::PreferenceStore& Preferences() { return *_preferences; }
+    // Facts of the device (tests force the reachability) and the engine's remote settings.
+    Engine::Device& GetDevice() { return *_device; }
+    Engine::RemoteSettings& RemoteSettings() { return *_remoteSettings; }
     Net::HttpClient& Http() { return _http; }
     // The desktop's login kit, dialogs and address opener (scriptable by tests and developer settings).
     Social::LocalFacebookSdk& FacebookSdk() { return *_facebook; }
@@ -87,6 +91,7 @@ private:
     std::shared_ptr<Engine::Resources> _resources;
     std::shared_ptr<Engine::PreferenceStore> _preferences;
     std::shared_ptr<Engine::Device> _device;
+    std::shared_ptr<Engine::RemoteSettings> _remoteSettings;
     std::unique_ptr<Inject::ProjectContext> _project;
 };
 

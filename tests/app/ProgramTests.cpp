@@ -3,6 +3,9 @@
 
 #include "tests/support/TempFolder.h"
 
+#include "platform/engine/Device.h"
+#include "platform/render/Image.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -219,6 +222,58 @@ TEST_F(ProgramTest, AWriteBeyondTheFileSizeLimitIsReportedNotFatal) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << program.Output();
     EXPECT_EQ(WEXITSTATUS(status), 1) << program.Output();
     EXPECT_NE(program.Output().find("Unable to save the screenshot"), std::string::npos) << program.Output();
+}
+
+// The share of pixels of a rectangle brighter than `level` in every channel.
+double BrightShare(const Render::Image& image, int x0, int y0, int x1, int y1, int level) {
+    int bright = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++all) {
+            const auto p = image.PixelAt(x, y);
+            if (p.r > level && p.g > level && p.b > level) ++bright;
+        }
+    return all == 0 ? 0 : static_cast<double>(bright) / all;
+}
+
+TEST_F(ProgramTest, AFreshStartShowsThePreloadingOverlayWithItsLoadingText) {
+    // The overlay stays only until the target scene is in, a few frames on a fresh profile.
+    const auto shot = root / "shot.png";
+    Program program(Args({"--fast", "--frames", "5", "--screenshot", shot.string()}));
+    ASSERT_EQ(program.ExitCode(), 0) << program.Output();
+    auto image = Render::Image::Load(shot);
+    ASSERT_TRUE(image.Ok()) << image.Error();
+    const Render::Image& frame = image.Value();
+    const int w = frame.Width(), h = frame.Height();
+    // The overlay's dark blue covers the frame.
+    const auto corner = frame.PixelAt(w / 20, h / 20);
+    EXPECT_LT(corner.r, 60);
+    EXPECT_GT(corner.b, corner.r);
+    // "Loading..." in white above the bottom; above it the empty band stays dark.
+    const int labelTop = h - h * 340 / 1280, labelBottom = h - h * 260 / 1280;
+    EXPECT_GT(BrightShare(frame, w / 3, labelTop, w * 2 / 3, labelBottom, 200), 0.03);
+    EXPECT_EQ(BrightShare(frame, w / 3, h * 640 / 1280, w * 2 / 3, h * 720 / 1280, 200), 0.0);
+}
+
+TEST_F(ProgramTest, ALongerRunReachesItsFirstSceneThroughTheOverlay) {
+    // A new player who is online starts the first level when the build carries it; anyone else the lobby.
+    const bool online = Engine::Device::DetectReachability() != Engine::Reachability::NotReachable;
+    const bool levelOne = fs::exists(fs::path(TIDEWELL_ASSETS_DIR) / "Levels" / "main" / "1_0.json");
+    const std::string target = online && levelOne ? "Game" : "Lobby";
+    const auto shot = root / "after.png";
+    Program program(Args({"--fast", "--seconds", "3", "--screenshot", shot.string()}));
+    ASSERT_EQ(program.ExitCode(), 0) << program.Output();
+    const std::string& out = program.Output();
+    const auto preloading = out.find("Starting the Preloading container");
+    const auto reached = out.find("Starting the " + target + " container");
+    ASSERT_NE(preloading, std::string::npos) << out;
+    ASSERT_NE(reached, std::string::npos) << out;
+    EXPECT_LT(preloading, reached);
+    EXPECT_EQ(out.find(target == "Game" ? "Starting the Lobby container" : "Starting the Game container"), std::string::npos)
+        << out;
+    // The overlay is gone: the empty scene draws nothing.
+    auto image = Render::Image::Load(shot);
+    ASSERT_TRUE(image.Ok()) << image.Error();
+    EXPECT_EQ(BrightShare(image.Value(), 0, 0, image.Value().Width(), image.Value().Height(), 20), 0.0);
 }
 
 }  // namespace

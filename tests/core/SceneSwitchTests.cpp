@@ -81,6 +81,7 @@ struct SwitchFixture : ::testing::Test {
                 panel.GetNode().AddComponent<UI::Image>().SetColor(Render::Color{0.9f, 0.85f, 0.6f, 1.0f});
             });
         }
+        Testing::UseBarePreloadingScene(*app);
         app->Start();
         app->GetRuntime().RunFrames(4);  // the project container is up
         auto& project = *app->Project().GetContainer();

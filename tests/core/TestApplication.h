@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Startup/Application.h"
+#include "core/Startup/PreloadingBootstrap.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -23,9 +25,20 @@ inline std::unique_ptr<Application> MakeApplication(const std::filesystem::path&
     return std::make_unique<Application>(options);
 }
 
+// A preloading scene that only starts the containers: no level synchronisation, no target scene, no overlay.
+// For tests that enter scenes of their own.
+inline void UseBarePreloadingScene(Application& app) {
+    app.GetRuntime().Scenes().RegisterScene(Application::PreloadingScene, [](Engine::Scene& scene) {
+        Engine::Node& root = scene.CreateNode("PreloadingScene");
+        root.AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{}, false);
+        root.AddComponent<PreloadingBootstrap>();
+    });
+}
+
 // Starts the application, lets the project container come up, and replaces the preloading scene by `scene`
 // (registered by the test beforehand).
 inline void EnterAlone(Application& app, const std::string& scene) {
+    UseBarePreloadingScene(app);
     app.Start();
     app.GetRuntime().RunFrames(4);
     app.GetRuntime().Scenes().UnloadScene(Application::PreloadingScene);
