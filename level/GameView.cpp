@@ -13,6 +13,7 @@ const UI::ComponentRegistration<GameView> registration;
 }  // namespace
 
 void GameView::Start() {
+    if (_audioPlayer == nullptr) return;  // a layout shown outside a scene container
     _audioPlayer->PlayMusic(GameplayMusicSoundId, true, false);
     SetGameplayMusic.Raise(_currentMusic);
     _audioPlayer->PlayMusic(GameEnterMusicSoundId, false, false);
@@ -46,12 +47,15 @@ void GameView::ShowStartGamePlate(const std::vector<std::shared_ptr<ITask>>& tas
     });
 }
 
-void GameView::ItemBought() { _audioPlayer->Play(BoughtSoundId, false, false); }
+void GameView::ItemBought() {
+    if (_audioPlayer != nullptr) _audioPlayer->Play(BoughtSoundId, false, false); }
 
 void GameView::TryRestartMusic() {
-    if (!_audioPlayer->IsPlaying(_currentMusic)) _audioPlayer->PlayMusic(_currentMusic, true, false);
+    if (_audioPlayer != nullptr && !_audioPlayer->IsPlaying(_currentMusic)) _audioPlayer->PlayMusic(_currentMusic, true, false);
 }
 
-void GameView::StopMusic() { _audioPlayer->Stop(_currentMusic); }
+void GameView::StopMusic() {
+    if (_audioPlayer != nullptr) _audioPlayer->Stop(_currentMusic);
+}
 
 }  // namespace Tidewell::Game

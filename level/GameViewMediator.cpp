@@ -48,6 +48,7 @@ void GameViewMediator::OnRemove() {
     _connections.Clear();
     // Leaving before the delay ran out: the level never starts.
     _routineRunner->StopRoutine(_startDelay);
+    _game.reset();  // the level record ends with the scene's container
 }
 
 void GameViewMediator::OnShowStartGamePlateSignal() {

@@ -15,8 +15,10 @@ void PrefetchLevelDataCommand::Execute(const PrefetchOptions& options) {
 }
 
 Engine::Routine PrefetchLevelDataCommand::Fetch(PrefetchOptions options) {
-    std::shared_ptr<Level> level = co_await _levelDataManager.LoadLevelDataCachedAsync(
-        options.Id, options.Cohort, _player.Chain(), LevelDataSource::Any);
+    // No temporary inside the co_await: the compiler may destroy it twice.
+    std::string chain = _player.Chain();
+    std::shared_ptr<Level> level =
+        co_await _levelDataManager.LoadLevelDataCachedAsync(options.Id, options.Cohort, chain, LevelDataSource::Any);
     if (level == nullptr) {
         // An empty level in its place would be won at once through the menu's exit.
         Engine::Log::Error("Level {0} could not be loaded", options.Id);

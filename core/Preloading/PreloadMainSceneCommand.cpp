@@ -71,12 +71,14 @@ Engine::Routine PreloadMainSceneCommand::Preload() {
             level->BaseEarthBookStats = _player.EarthBookStats;
             level->BaseAirBookStats = _player.AirBookStats;
             Player* player = &_player;
-            co_await PreloadScene(GameSceneName, [player, level](Inject::Container& container) {
+            // Named, not a temporary of the co_await: the compiler destroys such temporaries twice.
+            std::function<void(Inject::Container&)> bindOptions = [player, level](Inject::Container& container) {
                 player->PlayedPatterns[level->Id] = std::vector<int>{};
                 auto options = std::make_shared<Game::StartGameOptions>();
                 options->LevelData = level;
                 container.BindInstance(std::move(options));
-            });
+            };
+            co_await PreloadScene(GameSceneName, std::move(bindOptions));
             co_return;
         }
     }
