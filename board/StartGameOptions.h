@@ -22,9 +22,8 @@ public:
                      std::optional<Tidewell::Game::BotMode> botMode, Tidewell::Game::LevelType levelType,
                      std::optional<std::string> levelId, int levelPattern,
                      std::optional<Events::LuckyCameraEvent::Reward> bonusBoosters)
-        : LevelData(std::move(levelData)), LevelPattern(levelPattern), Boosters(std::move(boosters)),
-          BotMode(botMode), LevelType(levelType), BonusBoosters(std::move(bonusBoosters)),
-          LevelId(std::move(levelId)) {}
+        : LevelData(std::move(levelData)), LevelPattern(levelPattern), Boosters(std::move(boosters)), BotMode(botMode),
+          LevelType(levelType), BonusBoosters(std::move(bonusBoosters)), LevelId(std::move(levelId)) {}
 
     std::shared_ptr<Level> LevelData;  // shared with the level data manager's cache
     int LevelPattern = 0;

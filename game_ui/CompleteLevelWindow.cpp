@@ -24,20 +24,22 @@ void CompleteLevelWindow::Initialize(std::shared_ptr<WindowOptions> options) {
     _coinsLabel->SetText(std::to_string(coins));
 }
 
-void CompleteLevelWindow::InstantateItems(const std::vector<InventoryItem>& items) {
+void CompleteLevelWindow::InstantateItems(const std::vector<std::shared_ptr<InventoryItem>>& items) {
     Engine::Node* parent = _itemView->GetNode().Parent();
     if (_layouts == nullptr || parent == nullptr) {
         Engine::Log::Error("CompleteLevelWindow cannot copy its item templates");
         return;
     }
-    for (const InventoryItem& item : items) {
+    for (const auto& item : items) {
+        if (!item) continue;
+        // Books are the items of type Book, whatever record holds them.
         Meta::InventoryItemView& source =
-            item.Type == InventoryItemType::Book ? static_cast<Meta::InventoryItemView&>(*_bookItemView) : *_itemView;
+            item->Type == InventoryItemType::Book ? static_cast<Meta::InventoryItemView&>(*_bookItemView) : *_itemView;
         UI::LayoutResult made = _layouts->Copy(source.GetNode(), parent);
         auto* view = made.RootComponent<Meta::InventoryItemView>();
         if (view == nullptr) continue;  // logged by the loader
         made.Root()->SetActive(true);
-        view->Initialize(item);
+        view->Initialize(*item);
     }
 }
 

@@ -32,7 +32,7 @@ public:
 
     // One entry per item, in order, copied under the item template's parent: books from the book template,
     // everything else from the item template.
-    void InstantateItems(const std::vector<InventoryItem>& items);
+    void InstantateItems(const std::vector<std::shared_ptr<InventoryItem>>& items);
 
     JSON_FIELDS_DERIVED(Window, _sumbitButton, _coinsLabel, _itemView, _bookItemView, _star1, _star2, _star3)
 

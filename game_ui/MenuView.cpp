@@ -1,6 +1,7 @@
 #include "game_ui/MenuView.h"
 
 #include "core/Widgets/WidgetInput.h"
+#include "online/TWSAnalytics/GameClickEvent.h"
 #include "platform/engine/Node.h"
 #include "platform/render/Input.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -35,7 +36,17 @@ void MenuView::UpdateMusicButtonState(bool mute) {
     _musicDisableIcon->GetNode().SetActive(mute);
 }
 
+void MenuView::PushClickEvent(const std::string& subType) const {
+    if (!_analytics) return;
+    TWSAnalytics::GameClickEvent click;
+    click.EventSubType = subType;
+    click.LevelId = _game && _game->LevelData ? _game->LevelData->Id : 0;
+    click.Amount = _game ? _game->MadeMoves + 1 : 1;
+    _analytics->PushEvent(click);
+}
+
 void MenuView::ToggleMenuState() {
+    PushClickEvent("settings_click");
     _opened = !_opened;
     ApplyOpened();
 }
@@ -51,7 +62,7 @@ void MenuView::Close() {
     ApplyOpened();
 }
 
-void MenuView::ApplyOpened() { _menuPlate->GetNode().SetActive(_opened); }
+void MenuView::ApplyOpened() { _menuContent->SetActive(_opened); }
 
 void MenuView::Update() {
     if (!_opened) return;

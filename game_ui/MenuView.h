@@ -3,7 +3,9 @@
 // switch and the exit button. A press held outside the unfolded plate folds it. Every fold or unfold by the
 // player is counted as a "settings_click" when the analytics client is there.
 #include <memory>
+#include <string>
 
+#include "board/Game.h"
 #include "core/Views/View.h"
 #include "online/TWSAnalytics/TWSAnalyticsEvents.h"
 #include "platform/engine/Connection.h"
@@ -17,8 +19,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace Tidewell::Game {
-
-class Game;
 
 class MenuView : public View, public Inject::IInjectable {
 public:
@@ -38,16 +38,18 @@ public:
     void ToggleMenuState();
     void Close();
     bool Opened() const { return _opened; }
+    // A click event of the level's menu: the level and the coming move's number.
+    void PushClickEvent(const std::string& subType) const;
 
     JSON_FIELDS(_mainButton, _musicButton, _effectsButton, _exitButton, _musicEnableIcon, _musicDisableIcon,
-                _effectsEnableIcon, _effectsDisableIcon, _menuPlate)
+                _effectsEnableIcon, _effectsDisableIcon, _menuPlate, _menuContent)
 
 protected:
     void Update() override;
 
 private:
     void OnExitButtonClicked();
-    // Shows the menu's state: the plate is shown while it is open.
+    // Folds or unfolds: the content is shown exactly while the menu is open.
     void ApplyOpened();
 
     std::shared_ptr<TWSAnalytics::TWSAnalyticsEvents> _analytics;
@@ -59,7 +61,10 @@ private:
     UI::LayoutMember<UI::Image> _musicDisableIcon;
     UI::LayoutMember<UI::Image> _effectsEnableIcon;
     UI::LayoutMember<UI::Image> _effectsDisableIcon;
+    // The area a held press keeps the menu open in; it takes in the main button and the buttons inside.
     UI::LayoutMember<UI::RectTransform> _menuPlate;
+    // What unfolds.
+    UI::LayoutMember<Engine::Node> _menuContent;
     bool _opened = false;
     std::shared_ptr<Game> _game;
     Engine::Connection _mainClick;

@@ -58,6 +58,8 @@ protected:
 
     // Runs before the loader is made.
     virtual void RegisterStandIns(UI::ComponentRegistry& types) { (void)types; }
+    // The scene's own bindings, after the windows'.
+    virtual void InstallBindings(Inject::Container& container) { (void)container; }
 
     Inject::Container& Scene() { return ContainerOf(*app, "Lobby"); }
     WindowsManagerView& Manager() {
@@ -97,6 +99,7 @@ private:
         std::vector<Inject::SceneContext::Installer> installers{[this, &scene](Inject::Container& container) {
             WindowsInstaller::InstallBindings(container, scene, *loader, windowLayouts);
             if (withPauseSignal) container.DeclareSignal<SetPauseStateSignal>();
+            InstallBindings(container);
         }};
         scene.CreateNode("Context").AddComponent<Inject::SceneContext>(installers);
         Engine::Node& ui = scene.CreateNode("UI");
