@@ -6,6 +6,7 @@
 #include "core/Signals/ProjectSignals.h"
 #include "core/Windows/LostConnectionWindow.h"
 #include "game_ui/CompleteLevelWindowOptions.h"
+#include "game_ui/LoseLevelWindow.h"
 #include "game_ui/LoseLevelWindowOptions.h"
 #include "level/GenerateRandomLevelDataCommand.h"
 #include "level/LevelResultGate.h"
@@ -292,14 +293,18 @@ TEST_F(GameScene, ALossOpensThePausedLoseWindowAndItsConfirmationGoesBackToTheLo
     EXPECT_EQ(options->Reward, 12);
     EXPECT_TRUE(options->WithPause);
 
+    Run(0.5);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    // The confirm button closes the window, which ends the pause, and confirms.
+    Fire<PopWindowSignal>(WindowType<Game::LoseLevelWindow>());
     Fire<Game::LevelLoseConfirmSignal>();
     ASSERT_EQ(lobbyOptions.size(), 1u);
     EXPECT_FALSE(lobbyOptions[0].LevelUp);
     EXPECT_FALSE(lobbyOptions[0].Win);
     EXPECT_EQ(lobbyOptions[0].LevelType, LevelType::Raccoon);
     EXPECT_EQ(lobbyOptions[0].SoftCurrencyReward, 12);
-    Engine::Time::SetTimeScale(1);  // the lose window's own button would end the pause
     Run(2);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
     ASSERT_TRUE(Loaded("Lobby"));
     auto bound = ContainerOf(*app, "Lobby").TryResolve<LobbySceneOptions>();
     ASSERT_TRUE(bound);
