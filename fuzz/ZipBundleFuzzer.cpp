@@ -1,5 +1,6 @@
 // A bundle from the network, extracted into a fresh folder inside a sandbox folder: whatever it holds, nothing
-// may appear in the sandbox outside the target folder, and nothing inside it but plain files.
+// may appear in the sandbox outside the target folder, and nothing inside it but plain files. The sandbox is made
+// in $TMPDIR (scripts/fuzz.sh points it into build/fuzz and removes it afterwards).
 #include <unistd.h>
 
 #include <cstddef>

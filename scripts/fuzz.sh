@@ -7,6 +7,10 @@ cd "$(dirname "$0")/.."
 runs=${1:-1000000}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${JOBS:-4}"
+# The targets' scratch folders go below the build folder.
+TMPDIR=$PWD/build/fuzz/tmp
+export TMPDIR
+mkdir -p "$TMPDIR"
 status=0
 for target in build/fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
@@ -20,4 +24,5 @@ for target in build/fuzz/fuzz/fuzz_*; do
     fi
     echo "== $name: $(($(date +%s) - start)) s"
 done
+rm -rf "$TMPDIR"
 exit $status

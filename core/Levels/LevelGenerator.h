@@ -28,9 +28,9 @@ public:
 
     // Where level i goes below the assets folder: "{0}" is the level number.
     std::string LevelName = "Levels/mobile1/{0}_0.json";
-    std::vector<Game::GameWaweData> Wawes;               // not used by Save
+    std::vector<Game::GameWaweData> Wawes;              // not used by Save
     std::optional<Game::LevelData::SystemData> System;  // not used by Save
-    int time = DefaultTime;                              // NOLINT(readability-identifier-naming): the setting's name
+    int time = DefaultTime;                             // NOLINT(readability-identifier-naming): the setting's name
     std::vector<int> waweEnemyCount{12, 15, 20, 12, 15, 20, 15, 12, 15, 15, 15, 12, 15, 20, 12};  // NOLINT: as above
 
     JSON_FIELDS(LevelName, Wawes, System, time, waweEnemyCount)

@@ -27,7 +27,7 @@ PreloadingHandOverBehaviour& HandOverHost() {
     return root->AddComponent<PreloadingHandOverBehaviour>();
 }
 
-Engine::Task<> LoadBeside(const std::string& name, Inject::ProjectContext::ExtraBindings extraBindings) {
+Engine::Task<> LoadBeside(const std::string& name, Inject::ProjectContext::ExtraBindings& extraBindings) {
     auto done = std::make_shared<Engine::TaskCompletionSource<>>();
     Inject::ProjectContext::Current()->LoadScene(name, std::move(extraBindings),
                                                  [done](Engine::Scene&) { done->SetResult(); });
@@ -44,7 +44,8 @@ Engine::Routine OnSwitchScene(std::string prevSceneName, std::shared_ptr<SceneAp
                               std::shared_ptr<TransitionOverlayHideSignal> hide) {
     hide->Fire();  // the preloader overlay fades out
     co_await Engine::WaitSeconds{PreloadMainSceneCommand::AnimationTime};
-    co_await Unload(prevSceneName);
+    auto unloaded = Unload(prevSceneName);
+    co_await unloaded;
     appear->Fire();
 }
 
@@ -53,13 +54,16 @@ Engine::Routine OnSwitchScene(std::string prevSceneName, std::shared_ptr<SceneAp
 void PreloadMainSceneCommand::Execute() { _routines.StartRoutine(Preload()); }
 
 Engine::Routine PreloadMainSceneCommand::Preload() {
+    // Arguments are made before each co_await, never as its temporaries: g++ 12 may end those twice.
     _audioPlayer.LoadSounds("Sounds/Common");
     if (_player.Level == 1 && _device.InternetReachability() != Engine::Reachability::NotReachable) {
         _audioPlayer.LoadSounds("Sounds/Game");
+        auto load =
+            _levelDataManager.LoadLevelDataCachedAsync(1, _player.Cohort, _player.Chain(), Game::LevelDataSource::Any);
+        co_await Engine::WaitUntil{[&load] { return load.IsCompleted(); }};
         std::shared_ptr<Game::Level> level;
         try {
-            level = co_await _levelDataManager.LoadLevelDataCachedAsync(1, _player.Cohort, _player.Chain(),
-                                                                        Game::LevelDataSource::Any);
+            level = load.Result();
         } catch (const std::exception&) {
             level.reset();  // any failure sends the player to the lobby, without a message
         }
@@ -71,19 +75,22 @@ Engine::Routine PreloadMainSceneCommand::Preload() {
             level->BaseEarthBookStats = _player.EarthBookStats;
             level->BaseAirBookStats = _player.AirBookStats;
             Player* player = &_player;
-            // Named, not a temporary of the co_await: the compiler destroys such temporaries twice.
-            std::function<void(Inject::Container&)> bindOptions = [player, level](Inject::Container& container) {
+            std::string sceneName = GameSceneName;
+            std::function<void(Inject::Container&)> bindings = [player, level](Inject::Container& container) {
                 player->PlayedPatterns[level->Id] = std::vector<int>{};
                 auto options = std::make_shared<Game::StartGameOptions>();
                 options->LevelData = level;
                 container.BindInstance(std::move(options));
             };
-            co_await PreloadScene(GameSceneName, std::move(bindOptions));
+            Engine::Routine preload = PreloadScene(std::move(sceneName), std::move(bindings));
+            co_await preload;
             co_return;
         }
     }
     _audioPlayer.LoadSounds("Sounds/Lobby");
-    co_await PreloadScene(LobbySceneName, {});  // entered without LobbySceneOptions
+    std::string sceneName = LobbySceneName;
+    Engine::Routine preload = PreloadScene(std::move(sceneName), nullptr);  // entered without LobbySceneOptions
+    co_await preload;
 }
 
 Engine::Routine PreloadMainSceneCommand::PreloadScene(std::string sceneName,
@@ -91,12 +98,12 @@ Engine::Routine PreloadMainSceneCommand::PreloadScene(std::string sceneName,
     Engine::Scene* active = Engine::Runtime::Current()->Scenes().ActiveScene();
     std::string prevSceneName = active != nullptr ? active->Name() : std::string();
     // The engine has no background loading priority to raise: scenes are built whole at a frame boundary.
-    co_await LoadBeside(sceneName, std::move(extraBindings));
+    auto loaded = LoadBeside(sceneName, extraBindings);
+    co_await loaded;
     auto appear = _sceneAppearSignal;
     auto hide = _transitionOverlayHideSignal;
-    _preloadingCompleteSignal->Fire([prevSceneName, appear, hide] {
-        HandOverHost().StartRoutine(OnSwitchScene(prevSceneName, appear, hide));
-    });
+    _preloadingCompleteSignal->Fire(
+        [prevSceneName, appear, hide] { HandOverHost().StartRoutine(OnSwitchScene(prevSceneName, appear, hide)); });
 }
 
 }  // namespace Tidewell

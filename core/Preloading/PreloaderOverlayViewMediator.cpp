@@ -21,8 +21,8 @@ void PreloaderOverlayViewMediator::OnRegister() {
     _connections.Add(_transitionOverlayHideSignal->Subscribe(this, &Self::OnTransitionOverlayHide));
     // The overlay is injected once its container has started, after the scene start went out.
     _connections.Add(_sceneStartSignal->Subscribe(this, &Self::OnSceneStart, 0, Inject::Subscription::CallIfFired));
-    _connections.Add(_socialAPIInitializationFailedSignal->Subscribe(this, &Self::OnSocialAPIInitializationFailed,
-                                                                     0, Inject::Subscription::CallIfFired));
+    _connections.Add(_socialAPIInitializationFailedSignal->Subscribe(this, &Self::OnSocialAPIInitializationFailed, 0,
+                                                                     Inject::Subscription::CallIfFired));
     _connections.Add(_playerProfileLoadingFailedSignal->Subscribe(this, &Self::OnPlayerProfileLoadingFailed, 0,
                                                                   Inject::Subscription::CallIfFired));
     _connections.Add(View->UpdateButtonClicked.Add([this] { OnUpdateButtonClicked(); }));

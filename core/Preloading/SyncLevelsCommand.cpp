@@ -4,6 +4,7 @@
 
 #include "core/Platform/PlatformHelper.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Waits.h"
 
 namespace Tidewell {
 
@@ -17,10 +18,14 @@ Engine::Routine SyncLevelsCommand::Sync() {
         (void)_levelDataManager.DeleteLevelsChainsExceptActual(chain);
         // The synchronisation logs and swallows its own failures; its answer changes nothing here. Should it
         // throw all the same, the start must not stall on this screen.
-        try {
-            (void)co_await _levelDataManager.SyncLevelsWithRemoteAsync(chain);
-        } catch (const std::exception& e) {
-            Engine::Log::Error("Unable to synchronize levels chain: {0}", e.what());
+        auto sync = _levelDataManager.SyncLevelsWithRemoteAsync(chain);
+        co_await Engine::WaitUntil{[&sync] { return sync.IsCompleted(); }};
+        if (sync.IsFaulted()) {
+            try {
+                (void)sync.Result();
+            } catch (const std::exception& e) {
+                Engine::Log::Error("Unable to synchronize levels chain: {0}", e.what());
+            }
         }
     }
     _levelsSyncFinishedSignal->Fire();

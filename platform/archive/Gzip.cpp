@@ -69,8 +69,8 @@ Result<std::vector<std::uint8_t>> Gunzip(std::span<const std::uint8_t> bytes, st
 
 std::vector<std::uint8_t> Gzip(std::span<const std::uint8_t> bytes) {
     z_stream stream{};
-    if (const int code = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8,
-                                      Z_DEFAULT_STRATEGY);
+    if (const int code =
+            deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY);
         code != Z_OK)
         throw std::runtime_error("Unable to start gzip compression: " + ZlibError(stream, code));
 

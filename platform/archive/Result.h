@@ -28,7 +28,7 @@ private:
 template <class T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : _value(std::move(value)) {}            // NOLINT: a value converts to a success
+    Result(T value) : _value(std::move(value)) {}           // NOLINT: a value converts to a success
     Result(Status failure) : _status(std::move(failure)) {  // NOLINT: a failure converts too
         if (_status.Ok()) throw std::logic_error("Archive result made from a success without a value");
     }

@@ -90,8 +90,7 @@ Status CopyEntry(zip_t* archive, zip_uint64_t index, const std::string& name, co
 
     // Never through a link already standing at the file's place.
     Descriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (out.Get() < 0)
-        return Status::Failure("Unable to create " + file.string() + ": " + std::strerror(errno));
+    if (out.Get() < 0) return Status::Failure("Unable to create " + file.string() + ": " + std::strerror(errno));
 
     std::array<char, BufferBytes> buffer{};
     std::uint64_t written = 0;
@@ -106,8 +105,7 @@ Status CopyEntry(zip_t* archive, zip_uint64_t index, const std::string& name, co
             return Status::Failure("The entry " + Quoted(name) + " is larger than " +
                                    std::to_string(limits.MaxEntryBytes) + " bytes");
         if (total > limits.MaxTotalBytes)
-            return Status::Failure("The archive is larger than " + std::to_string(limits.MaxTotalBytes) +
-                                   " bytes");
+            return Status::Failure("The archive is larger than " + std::to_string(limits.MaxTotalBytes) + " bytes");
         std::size_t done = 0;
         while (done < size) {
             const ssize_t step = ::write(out.Get(), buffer.data() + done, size - done);
@@ -163,6 +161,10 @@ Status ExtractZip(const fs::path& zipPath, const fs::path& targetFolder, ZipLimi
             return Status::Failure("Refused entry " + Quoted(name) + ": its folder does not exist");
         if (!Inside(folder, target) || file.filename().empty())
             return Status::Failure("Refused entry " + Quoted(name) + ": outside the target folder");
+
+        // A bundle is unpacked into the folder it was downloaded to: never over the archive being read.
+        if (fs::equivalent(folder / file.filename(), zipPath, error))
+            return Status::Failure("Refused entry " + Quoted(name) + ": it would replace the archive");
 
         if (Status copied = CopyEntry(archive.get(), index, name, folder / file.filename(), limits, total); !copied)
             return copied;

@@ -7,7 +7,7 @@
 //
 // Refused: empty names, names starting with "/", holding "\", with ":" as second character or with a ".."
 // component; symbolic links; names whose folder does not exist (no folder is created) or resolves outside the
-// target; an entry over `MaxEntryBytes` or a total over `MaxTotalBytes` once decompressed.
+// target or would replace the archive itself; an entry over `MaxEntryBytes` or a total over `MaxTotalBytes` once decompressed.
 // Files written before a failure stay; the caller removes the target folder.
 #include <cstdint>
 #include <filesystem>

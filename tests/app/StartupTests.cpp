@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "tests/core/TestApplication.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -126,6 +127,7 @@ TEST_F(StartupFixture, PerSceneSignalsStayInTheirSceneAndProjectSignalsReachEver
             scene.CreateNode("Context").AddComponent<Inject::SceneContext>(
                 std::vector<Inject::SceneContext::Installer>{});
         });
+    Testing::UseBarePreloadingScene(*app);  // the scenes are this test's to load
     app->Start();
     app->GetRuntime().RunFrames(4);
     int extraSeen = 0;

@@ -38,7 +38,7 @@ TEST(LevelGeneratorTest, EasedAndPlainLevelsHaveTheirNumbers) {
         std::vector<int> firstEnemies;
     };
     const std::vector<Case> cases{
-        {1, 4, 6, 9, 1, {3, 4, 6}},      {5, 6, 8, 13, 5, {5, 6, 8}},     {10, 15, 20, 30, 10, {12, 15, 20}},
+        {1, 4, 6, 9, 1, {3, 4, 6}},         {5, 6, 8, 13, 5, {5, 6, 8}},        {10, 15, 20, 30, 10, {12, 15, 20}},
         {11, 15, 20, 30, 11, {12, 15, 20}}, {12, 15, 20, 30, 13, {12, 15, 20}}, {199, 15, 20, 30, 387, {12, 15, 20}},
     };
     const auto levels = Generated();
@@ -89,7 +89,8 @@ TEST(LevelGeneratorTest, SaveWritesTheChainBelowTheAssetsFolder) {
 
     generator.Save();
 
-    for (int i = 1; i <= 199; ++i) EXPECT_TRUE(fs::is_regular_file(assets / "Levels/mobile1" / (std::to_string(i) + "_0.json")));
+    for (int i = 1; i <= 199; ++i)
+        EXPECT_TRUE(fs::is_regular_file(assets / "Levels/mobile1" / (std::to_string(i) + "_0.json")));
     EXPECT_FALSE(fs::exists(assets / "Levels/mobile1/200_0.json"));
     LevelData level7;
     ASSERT_TRUE(Json::Read(ReadText(assets / "Levels/mobile1/7_0.json"), level7));

@@ -21,8 +21,8 @@ std::vector<std::uint8_t> Mixed(std::size_t size) {
 }
 
 TEST(GzipTest, RoundTrips) {
-    const std::vector<std::vector<std::uint8_t>> inputs{{}, Bytes("[{\"Move\":1}]"), Mixed(100000),
-                                                        std::vector<std::uint8_t>(300000, 'z')};
+    const std::vector<std::vector<std::uint8_t>> inputs{
+        {}, Bytes("[{\"Move\":1}]"), Mixed(100000), std::vector<std::uint8_t>(300000, 'z')};
     for (const auto& input : inputs) {
         SCOPED_TRACE(input.size());
         const auto packed = Archive::Gzip(input);

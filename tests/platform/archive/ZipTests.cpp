@@ -116,6 +116,15 @@ TEST_F(ZipTest, HostileEntriesFailAndWriteNothingOutside) {
     }
 }
 
+TEST_F(ZipTest, EntryNamedLikeTheArchiveInsideTheTargetIsRefused) {
+    const auto inside = _target / "levels.zip";
+    WriteZip(inside, {{"1_0.json", "a"}, {"levels.zip", "overwrite"}});
+    const auto before = ReadText(inside);
+
+    EXPECT_FALSE(Archive::ExtractZip(inside, _target).Ok());
+    EXPECT_EQ(ReadText(inside), before);
+}
+
 TEST_F(ZipTest, SymbolicLinkAlreadyInTargetIsNotFollowed) {
     fs::create_directory_symlink(_root.Path(), _target / "up");
     fs::create_symlink(_root / "victim", _target / "file.json");
