@@ -31,7 +31,8 @@ std::optional<std::string> LevelDataCheck::Check(const LevelData& data) {
         if (!std::isfinite(wave.Dely) || wave.Dely < 0) return where + ": dely is negative or not a number";
         bool drawable = false;
         for (const auto& [type, weight] : wave.Enemies) {
-            if (Json::NameOf(type).empty()) return where + ": unknown enemy kind " + std::to_string(static_cast<int>(type));
+            if (Json::NameOf(type).empty())
+                return where + ": unknown enemy kind " + std::to_string(static_cast<int>(type));
             if (!std::isfinite(weight) || weight < 0) return where + ": an enemy weight is negative or not a number";
             drawable = drawable || weight > 0;
         }

@@ -2,17 +2,19 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <exception>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "core/Levels/LevelDataCheck.h"
+#include "core/Levels/TempStorage.h"
 #include "core/Player/Player.h"
 #include "online/OnlineSettings.h"
 #include "platform/archive/Gzip.h"
 #include "platform/archive/Zip.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Guid.h"
 #include "platform/engine/Waits.h"
 #include "tutorials/TutorialDataJsonConverter.h"
 
@@ -53,10 +55,7 @@ LevelDataManager::LevelDataManager(const Player& player, std::shared_ptr<Engine:
 
 LevelDataManager::LevelDataManager(const Player& player, std::filesystem::path deviceRoot, std::string builtInRoot,
                                    Net::HttpClient& http, std::string serverURL)
-    : _player(player),
-      _deviceRoot(std::move(deviceRoot)),
-      _builtInRoot(std::move(builtInRoot)),
-      _http(http),
+    : _player(player), _deviceRoot(std::move(deviceRoot)), _builtInRoot(std::move(builtInRoot)), _http(http),
       _serverURL(std::move(serverURL)) {}
 
 LevelDataManager::~LevelDataManager() = default;
@@ -81,15 +80,16 @@ Engine::Task<T> LevelDataManager::Start(Body body) {
 
 // Loading
 
-Engine::Task<std::shared_ptr<Level>> LevelDataManager::LoadLevelDataAsync(
-    int level, int cohort, std::string chain, LevelDataSource source, std::shared_ptr<const LevelsManifest>) {
+Engine::Task<std::shared_ptr<Level>> LevelDataManager::LoadLevelDataAsync(int level, int cohort, std::string chain,
+                                                                          LevelDataSource source,
+                                                                          std::shared_ptr<const LevelsManifest>) {
     return Start<std::shared_ptr<Level>>([this, level, cohort, chain = std::move(chain), source](auto& out) {
         return LoadLevelDataRoutine(level, cohort, chain, source, out);
     });
 }
 
-Engine::Routine LevelDataManager::LoadLevelDataRoutine(int level, int cohort, std::string chain,
-                                                       LevelDataSource source, std::shared_ptr<Level>& out) {
+Engine::Routine LevelDataManager::LoadLevelDataRoutine(int level, int cohort, std::string chain, LevelDataSource source,
+                                                       std::shared_ptr<Level>& out) {
     out.reset();
     if (source == LevelDataSource::DeviceLevelsStorage || source == LevelDataSource::Any) {
         co_await LoadLevelDataInternal(level, cohort, chain, LevelDataSource::DeviceLevelsStorage, out);
@@ -121,8 +121,7 @@ Engine::Routine LevelDataManager::LoadLevelDataInternal(int level, int cohort, c
         co_return;
     }
     std::optional<std::string> tutorialText;
-    co_await LoadTextContentBySource(Join(chainPath, Numbered(TutorialFileName, level, cohort)), source,
-                                     tutorialText);
+    co_await LoadTextContentBySource(Join(chainPath, Numbered(TutorialFileName, level, cohort)), source, tutorialText);
     auto tutorials = ParseJSON<std::vector<TutorialData>>(tutorialText, TutorialDataJsonConverter::Settings);
     auto loaded = std::make_shared<Level>();
     loaded->Id = level;
@@ -172,8 +171,7 @@ Engine::Task<std::shared_ptr<const LevelsManifest>> LevelDataManager::LoadRemote
         [this, chain = std::move(chain)](auto& out) { return LoadRemoteManifestRoutine(chain, out); });
 }
 
-Engine::Task<std::shared_ptr<const LevelsManifest>> LevelDataManager::LoadRemoteManifestCachedAsync(
-    std::string chain) {
+Engine::Task<std::shared_ptr<const LevelsManifest>> LevelDataManager::LoadRemoteManifestCachedAsync(std::string chain) {
     return Start<std::shared_ptr<const LevelsManifest>>(
         [this, chain = std::move(chain)](auto& out) { return LoadRemoteManifestCachedRoutine(chain, out); });
 }
@@ -248,7 +246,7 @@ Engine::Routine LevelDataManager::LoadAnySourceTextContent(std::string path, std
         } else {
             bytes = ReadBinaryFileInDeviceFileSystem(path);
         }
-        if (!bytes) co_return;
+        if (!bytes || bytes->empty()) co_return;
         out = Gunzip(*bytes);
         co_return;
     }
@@ -338,8 +336,8 @@ void LevelDataManager::ClearCache() {
 bool LevelDataManager::IsValidChainName(std::string_view chain) {
     if (chain.empty()) return false;
     for (const char c : chain) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                             c == '-';
+        const bool allowed =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!allowed) return false;
     }
     return true;
@@ -351,15 +349,151 @@ std::string LevelDataManager::RemoteAddress(std::string_view chain, std::string_
 
 std::filesystem::path LevelDataManager::LevelsFolder() const { return _deviceRoot / ChainDirectoryPath; }
 
-bool LevelDataManager::DeleteLevelsChainsExceptActual(const std::string&) { return true; }
+bool LevelDataManager::DeleteLevelsChainsExceptActual(const std::string& chain) {
+    Engine::Log::Info("Deleting old levels chains...");
+    try {
+        // Nothing is deleted on behalf of a name that could not be the chain's own folder.
+        if (!IsValidChainName(chain)) throw std::invalid_argument("\"" + chain + "\" is not a levels chain name");
+        const auto folder = LevelsFolder();
+        if (!Engine::Files::FolderExists(folder)) return true;
+        auto names = Engine::Files::ListFolders(folder);
+        if (!names) throw std::runtime_error(names.Error());
+        for (const auto& name : names.Value()) {
+            if (name == chain) continue;
+            Engine::Log::Info("Delete {0} levels chain", name);
+            if (auto deleted = Engine::Files::DeleteFolder(folder / name); !deleted)
+                throw std::runtime_error(deleted.Error());
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Log::Error("Unable to delete old levels chains: {0}", e.what());
+        return false;
+    }
+}
+
+namespace {
+
+// A manifest's bundle name part: refused when it could name another path on the server or on the device.
+void CheckBundleNamePart(std::string_view part, std::string_view what, bool mayBeEmpty) {
+    const bool refused = (!mayBeEmpty && part.empty()) || part.find('/') != std::string_view::npos ||
+                         part.find('\\') != std::string_view::npos || part.find("..") != std::string_view::npos ||
+                         part.find('\0') != std::string_view::npos;
+    if (!refused) return;
+    std::string shown;
+    for (const char c : part) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    throw std::runtime_error("Refused bundle " + std::string(what) + " \"" + shown + "\"");
+}
+
+std::string PercentEncoded(std::string_view text) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool unreserved = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                                c == '-' || c == '_' || c == '.' || c == '~';
+        if (unreserved) {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += digits[u >> 4U];
+            encoded += digits[u & 0x0FU];
+        }
+    }
+    return encoded;
+}
+
+}  // namespace
 
 Engine::Task<bool> LevelDataManager::SyncLevelsWithRemoteAsync(std::string chain) {
     return Start<bool>([this, chain = std::move(chain)](bool& out) { return SyncRoutine(chain, out); });
 }
 
-Engine::Routine LevelDataManager::SyncRoutine(std::string, bool& out) {
+Engine::Routine LevelDataManager::SyncRoutine(std::string chain, bool& out) {
     out = false;
-    co_return;
+    std::optional<TempStorage> temp;
+    try {
+        Engine::Log::Info("Levels synchronization started...");
+        Engine::Log::Info("Loading local manifest file");
+        if (!IsValidChainName(chain)) throw std::invalid_argument("\"" + chain + "\" is not a levels chain name");
+        std::shared_ptr<const LevelsManifest> local;
+        co_await LoadManifestCachedRoutine(chain, LevelDataSource::Any, local);
+        if (!local) Engine::Log::Warning("Unable to load local manifest, ignore it");
+
+        Engine::Log::Info("Loading remote manifest file");
+        std::shared_ptr<const LevelsManifest> remote;
+        co_await LoadRemoteManifestCachedRoutine(chain, remote);
+        if (!remote) {
+            Engine::Log::Error("Unable to load remote manifest");
+            co_return;
+        }
+        if (local && remote->Time <= local->Time) {
+            Engine::Log::Info("The levels are relevant. Synchronization is not needed");
+            out = true;
+            co_return;
+        }
+        // Every name is checked before anything is written.
+        CheckBundleNamePart(remote->BundlePrefix, "prefix", true);
+        for (const auto& [key, hash] : remote->BundleHashes) CheckBundleNamePart(key, "key", false);
+
+        const auto tempFolder = LevelsFolder() / Engine::Guid::New().ToString();
+        Engine::Log::Info("Create temporary directory {0}", tempFolder.string());
+        temp.emplace(tempFolder, true);
+        for (const auto& [key, hash] : remote->BundleHashes) {
+            // BundleFileName, built by hand: the log formatter would shorten long names.
+            const std::string fileName = remote->BundlePrefix + key + ".zip";
+            const std::string address =
+                RemoteAddress(chain, PercentEncoded(remote->BundlePrefix) + PercentEncoded(key) + ".zip") + "?" +
+                std::to_string(remote->Time);
+            const auto filePath = tempFolder / fileName;
+            Engine::Log::Info("Downloading {0}", address);
+            bool downloaded = false;
+            co_await DownloadRoutine(address, filePath, downloaded);
+            if (!downloaded) {
+                temp->Dispose();
+                co_return;
+            }
+            Engine::Log::Info("Unpacking {0}", fileName);
+            if (!UnpackLevelsBundleFile(filePath, tempFolder)) {
+                temp->Dispose();
+                co_return;
+            }
+            Engine::Log::Info("Removing {0}", fileName);
+            if (auto removed = Engine::Files::DeleteFile(filePath); !removed) throw std::runtime_error(removed.Error());
+        }
+        Engine::Log::Info("Writing manifest file");
+        StoreManifestInFile(*remote, tempFolder / ManifestFileName);
+
+        const auto chainFolder = LevelsFolder() / chain;
+        Engine::Log::Info("Cleaning old chain directory");
+        if (auto deleted = Engine::Files::DeleteFolder(chainFolder); !deleted)
+            throw std::runtime_error(deleted.Error());
+        Engine::Log::Info("Moving temporary chain directory");
+        if (auto moved = Engine::Files::Move(tempFolder, chainFolder); !moved) throw std::runtime_error(moved.Error());
+        temp->Dispose();
+        temp.reset();
+        // What was read of this chain before is out of date now.
+        ForgetChain(chain);
+        Engine::Log::Info("Levels synchronization finished");
+        out = true;
+    } catch (const std::exception& e) {
+        Engine::Log::Error("Unable to synchronize levels chain: {0}", e.what());
+        try {
+            if (temp) temp->Dispose();
+        } catch (const std::exception& cleanup) {
+            Engine::Log::Error("Unable to synchronize levels chain: {0}", cleanup.what());
+        }
+        try {
+            std::throw_with_nested(std::runtime_error("Unable to synchronize levels chain"));
+        } catch (const std::exception& wrapped) {
+            Engine::Log::Exception(wrapped);
+        }
+        out = false;
+    }
+}
+
+void LevelDataManager::ForgetChain(const std::string& chain) {
+    std::erase_if(_levelDataCache, [&](const auto& entry) { return std::get<2>(entry.first) == chain; });
+    std::erase_if(_manifestCache, [&](const auto& entry) { return std::get<0>(entry.first) == chain; });
 }
 
 Engine::Task<bool> LevelDataManager::DownloadLevelsBundle(std::string bundleFileURL,
@@ -369,13 +503,24 @@ Engine::Task<bool> LevelDataManager::DownloadLevelsBundle(std::string bundleFile
     });
 }
 
-Engine::Routine LevelDataManager::DownloadRoutine(std::string, std::filesystem::path, bool& out) {
+Engine::Routine LevelDataManager::DownloadRoutine(std::string url, std::filesystem::path file, bool& out) {
     out = false;
-    co_return;
+    Net::RequestOptions options;
+    options.ConnectTimeoutSeconds = Bundles.ConnectTimeoutSeconds;
+    options.TimeoutSeconds = Bundles.TimeoutSeconds;
+    options.MaxResponseBytes = Bundles.MaxBytes;
+    options.BodyFile = file;
+    std::optional<Net::Response> reply;
+    Net::Request request = _http.Get(url, options, [&reply](Net::Response&& response) { reply = std::move(response); });
+    while (!reply) co_await Engine::WaitFrame{};
+    out = reply->Succeeded();
 }
 
-bool LevelDataManager::UnpackLevelsBundleFile(const std::filesystem::path&, const std::filesystem::path&) {
-    return false;
+bool LevelDataManager::UnpackLevelsBundleFile(const std::filesystem::path& bundleFilePath,
+                                              const std::filesystem::path& targetDirectoryPath) {
+    const auto status = Archive::ExtractZip(bundleFilePath, targetDirectoryPath);
+    if (!status) Engine::Log::Error("Unable to unpack {0}: {1}", bundleFilePath.filename().string(), status.Error());
+    return status.Ok();
 }
 
 void LevelDataManager::StoreManifestInFile(const LevelsManifest& manifest,

@@ -44,6 +44,14 @@ public:
     static constexpr std::string_view BundleFileName = "{0}{1}.zip";
     static constexpr double NetworkReadTimeoutSeconds = 10.0;
 
+    // Bounds of one bundle download, so a stalled content server cannot hold the loading screen for good.
+    struct BundleLimits {
+        double ConnectTimeoutSeconds = 10.0;
+        double TimeoutSeconds = 300.0;
+        std::size_t MaxBytes = std::size_t{256} << 20U;
+    };
+    BundleLimits Bundles;
+
     INJECT(LevelDataManager(const Player& player, std::shared_ptr<Engine::Folders> folders, Net::HttpClient& http,
                             std::shared_ptr<OnlineSettings> online));
     // `deviceRoot` is the persistent data folder, `builtInRoot` the assets folder (either may be an address);
@@ -134,6 +142,8 @@ private:
     Engine::Routine SyncRoutine(std::string chain, bool& out);
     Engine::Routine DownloadRoutine(std::string url, std::filesystem::path file, bool& out);
 
+    // Drops the cached levels and manifests of a chain that was just replaced.
+    void ForgetChain(const std::string& chain);
     static std::optional<std::string> ReadTextFileInDeviceFileSystem(const std::filesystem::path& path);
     static std::optional<std::string> ReadBinaryFileInDeviceFileSystem(const std::filesystem::path& path);
     // The content server's address of a file of a chain.

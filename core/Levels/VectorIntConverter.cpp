@@ -78,8 +78,12 @@ void VectorIntConverter::Write(Json::Writer& writer, const Render::Vector3Int* v
 namespace Render {
 
 void DecodeValue(Json::Reader& reader, Vector2Int& value) { Tidewell::VectorIntConverter().Read(reader, value); }
-void EncodeValue(Json::Writer& writer, const Vector2Int& value) { Tidewell::VectorIntConverter().Write(writer, &value); }
+void EncodeValue(Json::Writer& writer, const Vector2Int& value) {
+    Tidewell::VectorIntConverter().Write(writer, &value);
+}
 void DecodeValue(Json::Reader& reader, Vector3Int& value) { Tidewell::VectorIntConverter().Read(reader, value); }
-void EncodeValue(Json::Writer& writer, const Vector3Int& value) { Tidewell::VectorIntConverter().Write(writer, &value); }
+void EncodeValue(Json::Writer& writer, const Vector3Int& value) {
+    Tidewell::VectorIntConverter().Write(writer, &value);
+}
 
 }  // namespace Render

@@ -1,6 +1,7 @@
 #pragma once
 // Per-request settings of HttpClient.
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@ struct RequestOptions {
     double ConnectTimeoutSeconds = 30.0;
     // Longest reply body accepted; the transfer stops as soon as more arrives, and fails.
     std::size_t MaxResponseBytes = std::size_t{8} * 1024 * 1024;
+    // When set, the reply body goes into this file (created or replaced) as it arrives, and Response::Body stays
+    // empty. The file is removed unless the request succeeds: on a failure, an error status or a cancel.
+    std::filesystem::path BodyFile;
 };
 
 }  // namespace Net

@@ -54,6 +54,7 @@ Transfer::Transfer(std::uint64_t id, ResponseHandler handler)
     : _id(id), _easy(curl_easy_init()), _handler(std::move(handler)) {}
 
 Transfer::~Transfer() {
+    CloseBodyFile(false);  // a cancelled or abandoned transfer leaves no partial file
     if (_easy != nullptr) curl_easy_cleanup(_easy);
     if (_headers != nullptr) curl_slist_free_all(_headers);
 }
@@ -87,6 +88,14 @@ CURLcode Transfer::Configure(const std::string& url, std::optional<std::string> 
         set(CURLOPT_POST, 1L);
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_body.size()));
         set(CURLOPT_POSTFIELDS, _body.c_str());
+    }
+    if (code == CURLE_OK && !options.BodyFile.empty()) {
+        _bodyFilePath = options.BodyFile;
+        _bodyFile = std::fopen(_bodyFilePath.c_str(), "wb");
+        if (_bodyFile == nullptr) {
+            _failure = "Unable to open " + _bodyFilePath.string() + " for the reply";
+            code = CURLE_WRITE_ERROR;
+        }
     }
     if (code == CURLE_OK) code = SetHeaders(options.Headers, body.has_value());
     set(CURLOPT_HTTPHEADER, _headers);
@@ -128,6 +137,14 @@ Response Transfer::Finish(CURLcode result) {
         if (curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
             response.Status = static_cast<int>(status);
     }
+    if (_bodyFile != nullptr) {
+        const std::string file = _bodyFilePath.string();
+        const bool succeeded = result == CURLE_OK && response.Status < 400;
+        if (!CloseBodyFile(succeeded) && result == CURLE_OK) {
+            response.Error = "Unable to write the reply into " + file;
+            return response;
+        }
+    }
     if (result == CURLE_OK) {
         response.Body = std::move(_received);
     } else if (!_failure.empty()) {
@@ -142,12 +159,34 @@ Response Transfer::Finish(CURLcode result) {
     return response;
 }
 
+bool Transfer::CloseBodyFile(bool keep) {
+    bool closed = true;
+    if (_bodyFile != nullptr) {
+        closed = std::fclose(_bodyFile) == 0;
+        _bodyFile = nullptr;
+    }
+    if (!_bodyFilePath.empty() && (!keep || !closed)) {
+        std::error_code ignored;
+        std::filesystem::remove(_bodyFilePath, ignored);
+    }
+    _bodyFilePath.clear();
+    return closed;
+}
+
 std::size_t Transfer::Receive(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
     const std::size_t bytes = size * count;
-    if (bytes > transfer._maxBytes - transfer._received.size()) {
+    if (bytes > transfer._maxBytes - transfer._receivedBytes) {
         transfer._tooLarge = true;
         return 0;  // libcurl ends the transfer with a write error
+    }
+    transfer._receivedBytes += bytes;
+    if (transfer._bodyFile != nullptr) {
+        if (std::fwrite(data, 1, bytes, transfer._bodyFile) != bytes) {
+            transfer._failure = "Unable to write the reply into " + transfer._bodyFilePath.string();
+            return 0;
+        }
+        return bytes;
     }
     try {
         transfer._received.append(data, bytes);

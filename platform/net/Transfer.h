@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,13 +47,18 @@ public:
 
 private:
     static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self);
+    // Closes the body file; removes it unless `keep`. False when closing failed.
+    bool CloseBodyFile(bool keep);
     CURLcode SetHeaders(const std::vector<std::pair<std::string, std::string>>& headers, bool posting);
 
     std::uint64_t _id;
     CURL* _easy;
     ResponseHandler _handler;
     std::string _body;      // what is posted; libcurl reads it in place
-    std::string _received;  // the reply so far
+    std::string _received;  // the reply so far, unless it goes into _bodyFile
+    std::size_t _receivedBytes = 0;
+    std::filesystem::path _bodyFilePath;
+    std::FILE* _bodyFile = nullptr;  // open while the reply is written into it
     std::size_t _maxBytes = 0;
     bool _tooLarge = false;
     std::string _failure;  // our own reason the request could not start

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
 #include <atomic>
 #include <string>
 #include <thread>
@@ -46,7 +44,8 @@ TEST_F(LevelLoading, EmptyTextIsNoneUnloggedAndMalformedIsOneLine) {
     EXPECT_FALSE(LevelDataManager::ParseJSON<LevelData>(std::string(), LevelDataJsonConverter::Settings));
     EXPECT_FALSE(LevelDataManager::ParseJSON<LevelData>(std::nullopt, LevelDataJsonConverter::Settings));
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_FALSE(LevelDataManager::ParseJSON<LevelData>(std::string("{\"wawes\": [}"), LevelDataJsonConverter::Settings));
+    EXPECT_FALSE(
+        LevelDataManager::ParseJSON<LevelData>(std::string("{\"wawes\": [}"), LevelDataJsonConverter::Settings));
     EXPECT_EQ(log.Lines().size(), 1U);
     EXPECT_EQ(log.Count("Unable to parse json data: "), 1);
 }
@@ -72,15 +71,15 @@ TEST_F(LevelLoading, TutorialRecordsWriteEveryMemberInOrderAndReadEnumsAnyWay) {
     TutorialData record;
     record.Move = 2;
     record.Options.emplace();
-    record.Options->SlotPointerExtended = std::vector<GameTutorialOptions::SlotPointerData>{{{1, 2}, PointerOrientation::Left}};
+    record.Options->SlotPointerExtended =
+        std::vector<GameTutorialOptions::SlotPointerData>{{{1, 2}, PointerOrientation::Left}};
     record.Options->Narrator = NarratorData{"Hi", {1.5F, 2}, "", ""};
     const std::string text = Json::Write(record, TutorialDataJsonConverter::Settings);
-    EXPECT_EQ(text,
-              R"({"move":2,"options":{"mechanics":null,"slotPointer":null,)"
-              R"("slotPointerExtended":[{"slotPointer":{"x":1,"y":2},"orientation":"Left"}],"activeSlots":null,)"
-              R"("lightedSlots":null,"exitCondition":"Click","hint":null,"preventToggleMoving":false,)"
-              R"("withPause":false,"blackout":false,"narrator":{"speech":"Hi","position":{"x":1.5,"y":2.0},)"
-              R"("confirmText":"","image":""},"elementPointer":null,"pulledElements":null}})");
+    EXPECT_EQ(text, R"({"move":2,"options":{"mechanics":null,"slotPointer":null,)"
+                    R"("slotPointerExtended":[{"slotPointer":{"x":1,"y":2},"orientation":"Left"}],"activeSlots":null,)"
+                    R"("lightedSlots":null,"exitCondition":"Click","hint":null,"preventToggleMoving":false,)"
+                    R"("withPause":false,"blackout":false,"narrator":{"speech":"Hi","position":{"x":1.5,"y":2.0},)"
+                    R"("confirmText":"","image":""},"elementPointer":null,"pulledElements":null}})");
 
     std::vector<TutorialData> read;
     ASSERT_TRUE(Json::Read(R"([{"Move": 1, "options": {"exitCondition": 2, "activeSlots": [],
@@ -112,6 +111,7 @@ TEST_F(LevelLoading, ReadsTheLevelFileAndItsTutorials) {
     EXPECT_EQ(level->Tutorials[0].Move, 1);
 
     device.Write("Levels/main/13_0.json", LevelText(1));
+    device.Write("Levels/main/13_0.tutorial.json.gzx", "");
     auto untutored = Await(manager->LoadLevelDataAsync(13, 0, "main", LevelDataSource::DeviceLevelsStorage, nullptr));
     ASSERT_TRUE(untutored);
     EXPECT_TRUE(untutored->Tutorials.empty());
@@ -211,9 +211,8 @@ TEST_F(LevelLoading, LevelsThatFailTheChecksAreFailedLoads) {
         {"negative enemies", level(R"({"enemyCount": -2, "enemies": {"redShard": 1}})", R"("wawesCount": 1)"), false},
         {"no weights", level(R"({"enemyCount": 2, "enemies": {}})", R"("wawesCount": 1)"), false},
         {"zero weights", level(R"({"enemyCount": 2, "enemies": {"redShard": 0}})", R"("wawesCount": 1)"), false},
-        {"negative weight", level(R"({"enemyCount": 2, "enemies": {"redShard": -1, "blueShard": 1}})",
-                                  R"("wawesCount": 1)"),
-         false},
+        {"negative weight",
+         level(R"({"enemyCount": 2, "enemies": {"redShard": -1, "blueShard": 1}})", R"("wawesCount": 1)"), false},
         {"unknown kind", level(R"({"enemyCount": 2, "enemies": {"7": 1}})", R"("wawesCount": 1)"), false},
         {"empty wave that never starts", level(wave + R"(, {"enemyCount": 0})", R"("wawesCount": 1)"), true},
     };
@@ -233,44 +232,9 @@ TEST_F(LevelLoading, LevelsThatFailTheChecksAreFailedLoads) {
     }
 }
 
-// A loopback content host: every path is a file of `files`, counted.
-class FileServer {
-public:
-    explicit FileServer(std::map<std::string, std::string> files) : _files(std::move(files)) {
-        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            ++requests;
-            auto file = _files.find(request.path);
-            if (file == _files.end()) {
-                response.status = 404;
-                return;
-            }
-            response.set_content(file->second, "application/octet-stream");
-        });
-        _server.set_keep_alive_max_count(1);
-        port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-    }
-    ~FileServer() {
-        _server.stop();
-        _thread.join();
-    }
-    FileServer(const FileServer&) = delete;
-    FileServer& operator=(const FileServer&) = delete;
-
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
-
-    std::atomic<int> requests{0};
-    int port = 0;
-
-private:
-    std::map<std::string, std::string> _files;
-    httplib::Server _server;
-    std::thread _thread;
-};
-
 TEST_F(LevelLoading, AddressRootsAreFetchedAndGzxBytesDecompressed) {
-    FileServer server({{"/assets/Levels/main/2_0.json", LevelText(1, 77)},
-                       {"/assets/Levels/main/2_0.tutorial.json.gzx", GzipText(R"([{"move": 4}])")}});
+    Testing::FileServer server({{"/assets/Levels/main/2_0.json", LevelText(1, 77)},
+                                {"/assets/Levels/main/2_0.tutorial.json.gzx", GzipText(R"([{"move": 4}])")}});
     manager = std::make_unique<LevelDataManager>(player, device.Path(), server.Base() + "/assets", *http, "");
     auto level = Await(manager->LoadLevelDataAsync(2, 0, "main", LevelDataSource::BuiltInLevelsStorage, nullptr));
     ASSERT_TRUE(level);

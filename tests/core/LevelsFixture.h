@@ -1,15 +1,20 @@
 #pragma once
 // A level data manager over two real folders (the device copy and the built-in copy), a web client pumped
 // each frame and a virtual-time runtime; Await runs frames until a task ends.
+#include <httplib.h>
+
 #include <chrono>
 #include <cstdint>
-#include <span>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "ProfileClock.h"
 #include "ProfileFixture.h"
@@ -41,6 +46,55 @@ inline std::string LevelText(int waves, int time = 100, int start = 1) {
            R"(, "wawesForOneStar": 1, "wawesForTwoStar": 1, "wawesForThreeStar": 1, "wawesCount": )" +
            std::to_string(waves) + R"(, "system": {"time": )" + std::to_string(time) + "}}";
 }
+
+// A loopback content host: every path is a file of `files`; each request's path is kept.
+class FileServer {
+public:
+    explicit FileServer(std::map<std::string, std::string> files) : _files(std::move(files)) {
+        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                const std::lock_guard lock(_mutex);
+                _paths.push_back(request.target);
+            }
+            const std::lock_guard lock(_mutex);
+            auto file = _files.find(request.path);
+            if (file == _files.end()) {
+                response.status = 404;
+                return;
+            }
+            response.set_content(file->second, "application/octet-stream");
+        });
+        _server.set_keep_alive_max_count(1);
+        port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+    }
+    ~FileServer() {
+        _server.stop();
+        _thread.join();
+    }
+    FileServer(const FileServer&) = delete;
+    FileServer& operator=(const FileServer&) = delete;
+
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
+    void Put(const std::string& path, std::string content) {
+        const std::lock_guard lock(_mutex);
+        _files[path] = std::move(content);
+    }
+    // Request targets (path and query) in arrival order.
+    std::vector<std::string> Paths() const {
+        const std::lock_guard lock(_mutex);
+        return _paths;
+    }
+
+    int port = 0;
+
+private:
+    mutable std::mutex _mutex;
+    std::map<std::string, std::string> _files;
+    std::vector<std::string> _paths;
+    httplib::Server _server;
+    std::thread _thread;
+};
 
 class LevelsFixture {
 public:

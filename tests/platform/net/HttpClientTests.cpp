@@ -1,13 +1,17 @@
 #include "platform/net/HttpClient.h"
 
 #include "tests/platform/net/RawHttpServer.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -405,3 +409,50 @@ TEST(HttpClientRawTest, HeaderThatCouldSplitTheRequestIsRefusedUnsent) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST_F(HttpClientTest, BodyFileHoldsTheReplyOnlyWhenTheRequestSucceeds) {
+    const TestKit::TempFolder folder("body-file");
+    Net::RequestOptions options;
+    options.BodyFile = folder / "reply.bin";
+    options.MaxResponseBytes = 1000;
+    std::ofstream(options.BodyFile) << "older text that is longer";
+    std::optional<Net::Response> response;
+    Net::Request request = Fetch(Url("/text"), response, options);
+    ASSERT_TRUE(PumpUntil([&] { return response.has_value(); }));
+    EXPECT_TRUE(response->Succeeded()) << response->Error;
+    EXPECT_TRUE(response->Body.empty());
+    EXPECT_EQ(FileText(options.BodyFile), "hello");
+
+    // An error status, a reply above the cap and a cancel each leave no file behind.
+    for (const std::string path : {"/missing", "/endless"}) {
+        response.reset();
+        request = Fetch(Url(path), response, options);
+        ASSERT_TRUE(PumpUntil([&] { return response.has_value(); })) << path;
+        EXPECT_FALSE(response->Succeeded()) << path;
+        EXPECT_FALSE(std::filesystem::exists(options.BodyFile)) << path;
+    }
+    options.MaxResponseBytes = std::size_t{1} << 30U;
+    response.reset();
+    request = Fetch(Url("/endless"), response, options);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return std::filesystem::exists(options.BodyFile) && std::filesystem::file_size(options.BodyFile) > 0; }));
+    request.Cancel();
+    EXPECT_FALSE(std::filesystem::exists(options.BodyFile));
+
+    // A file that cannot be opened fails the request.
+    options.BodyFile = folder / "no-such-folder" / "reply.bin";
+    response.reset();
+    request = Fetch(Url("/text"), response, options);
+    ASSERT_TRUE(PumpUntil([&] { return response.has_value(); }));
+    EXPECT_FALSE(response->Succeeded());
+    EXPECT_NE(response->Error.find("Unable to open"), std::string::npos) << response->Error;
+}
