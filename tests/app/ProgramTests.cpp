@@ -270,10 +270,14 @@ TEST_F(ProgramTest, ALongerRunReachesItsFirstSceneThroughTheOverlay) {
     EXPECT_LT(preloading, reached);
     EXPECT_EQ(out.find(target == "Game" ? "Starting the Lobby container" : "Starting the Game container"), std::string::npos)
         << out;
-    // The overlay is gone: the empty scene draws nothing.
+    // The overlay is gone: the empty lobby draws nothing, the game scene only its level menu's button.
     auto image = Render::Image::Load(shot);
     ASSERT_TRUE(image.Ok()) << image.Error();
-    EXPECT_EQ(BrightShare(image.Value(), 0, 0, image.Value().Width(), image.Value().Height(), 20), 0.0);
+    const double bright = BrightShare(image.Value(), 0, 0, image.Value().Width(), image.Value().Height(), 20);
+    if (target == "Lobby")
+        EXPECT_EQ(bright, 0.0);
+    else
+        EXPECT_LT(bright, 0.03);
 }
 
 }  // namespace

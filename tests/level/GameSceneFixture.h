@@ -68,11 +68,13 @@ protected:
         Engine::Log::SetConsole(false);
         app = MakeApplication(data.Path(), Render::RenderTarget::Null);
         app->Start();
-        app->GetRuntime().RunFrames(4);
-        // The preloading scene may already have taken a new player into level 1: the test enters its own.
+        // The preloading scene hands a new player over to level 1 or the lobby; the test then enters its own.
+        for (int frame = 0; frame < 600 && (Loaded(Application::PreloadingScene) || !Loaded(LeftScene())); ++frame)
+            app->GetRuntime().RunFrames(1);
         for (const char* name : {Application::PreloadingScene, "Game", "Lobby"})
             if (Loaded(name)) app->GetRuntime().Scenes().UnloadScene(name);
         app->GetRuntime().RunFrames(2);
+        ASSERT_FALSE(Loaded("Game"));
         player = app->Project().GetContainer()->Resolve<Player>().get();
         // A new profile starts with unlimited lives; these levels cost real ones.
         player->InfinityLivesEndTime = 0;
@@ -104,6 +106,7 @@ protected:
     }
 
     void Run(double seconds) { app->GetRuntime().RunFor(seconds); }
+    std::string LeftScene() { return Loaded("Game") ? "Game" : "Lobby"; }
     bool Loaded(const std::string& name) { return app->GetRuntime().Scenes().GetScene(name) != nullptr; }
     Inject::Container& Scene() { return ContainerOf(*app, Game::GameScene::Name); }
     Game::Game& GameRecord() { return *Scene().Resolve<Game::Game>(); }
