@@ -39,7 +39,8 @@ using SlotPtr = std::shared_ptr<Slot>;
 class ElementEmitSignal : public Inject::Signal<ElementPtr, bool, Action> {};
 class ElementReplaceSignal : public Inject::Signal<ElementPtr, ElementPtr, Action> {};
 class ElementFallingSignal : public Inject::Signal<ElementPtr, Action> {};
-class FigureRemovingSignal : public Inject::Signal<std::vector<std::shared_ptr<Chip>>, ElementPtr, ElementPtr, Action> {};
+class FigureRemovingSignal : public Inject::Signal<std::vector<std::shared_ptr<Chip>>, ElementPtr, ElementPtr, Action> {
+};
 class MatchRemovingSignal : public Inject::Signal<std::vector<ElementPtr>, SlotPtr> {};
 class ElementRemovingSignal : public Inject::Signal<ElementPtr, bool, RemoveElementOptions, Action> {};
 class ElementRedirectSignal : public Inject::Signal<ElementPtr, ElementDirection> {};
@@ -96,8 +97,9 @@ class BoosterAppliedSignal : public Inject::Signal<BoosterType, SlotPtr, std::se
 // The goals.
 class TaskUpdateSignal : public Inject::Signal<std::shared_ptr<ITask>> {};
 class TaskCollectSignal : public Inject::Signal<std::shared_ptr<ITask>, std::shared_ptr<INode>, SlotPtr, Action> {};
-class TaskCollectAllSignal : public Inject::Signal<std::shared_ptr<ITask>, std::vector<std::shared_ptr<INode>>,
-                                                   std::vector<SlotPtr>, Action> {};
+class TaskCollectAllSignal
+    : public Inject::Signal<std::shared_ptr<ITask>, std::vector<std::shared_ptr<INode>>, std::vector<SlotPtr>, Action> {
+};
 class UpdateTasksSignal : public Inject::Signal<std::shared_ptr<INode>, SlotPtr, RemoveElementOptions> {};
 
 // A move and the steps of its pipeline.

@@ -221,10 +221,22 @@ void BindCommands(Inject::Container& c) {
         .ToCommand<CompleteLevelCommand>()
         .WithGuard<LevelResultGuard>()
         .WithGuard<TreasureLevelGuard>();
-    c.BindSignal<LoseLevelSignal>().ToCommand<LoseLevelCommand>().WithGuard<LevelResultGuard>().WithGuard<MainChainLevelGuard>();
-    c.BindSignal<LoseLevelSignal>().ToCommand<LoseLevelCommand>().WithGuard<LevelResultGuard>().WithGuard<RaccoonLevelGuard>();
-    c.BindSignal<LoseLevelSignal>().ToCommand<LoseLevelCommand>().WithGuard<LevelResultGuard>().WithGuard<TreasureLevelGuard>();
-    c.BindSignal<LoseLevelSignal>().ToCommand<LoseLevelCommand>().WithGuard<LevelResultGuard>().WithGuard<EndlessLevelGuard>();
+    c.BindSignal<LoseLevelSignal>()
+        .ToCommand<LoseLevelCommand>()
+        .WithGuard<LevelResultGuard>()
+        .WithGuard<MainChainLevelGuard>();
+    c.BindSignal<LoseLevelSignal>()
+        .ToCommand<LoseLevelCommand>()
+        .WithGuard<LevelResultGuard>()
+        .WithGuard<RaccoonLevelGuard>();
+    c.BindSignal<LoseLevelSignal>()
+        .ToCommand<LoseLevelCommand>()
+        .WithGuard<LevelResultGuard>()
+        .WithGuard<TreasureLevelGuard>();
+    c.BindSignal<LoseLevelSignal>()
+        .ToCommand<LoseLevelCommand>()
+        .WithGuard<LevelResultGuard>()
+        .WithGuard<EndlessLevelGuard>();
 
     c.BindSignal<SceneAppearSignal>().ToCommand<TrackUsageCommand>();
     c.BindSignal<ReloadSceneSignal>().ToCommand<ReloadSceneCommand>();

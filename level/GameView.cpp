@@ -48,10 +48,12 @@ void GameView::ShowStartGamePlate(const std::vector<std::shared_ptr<ITask>>& tas
 }
 
 void GameView::ItemBought() {
-    if (_audioPlayer != nullptr) _audioPlayer->Play(BoughtSoundId, false, false); }
+    if (_audioPlayer != nullptr) _audioPlayer->Play(BoughtSoundId, false, false);
+}
 
 void GameView::TryRestartMusic() {
-    if (_audioPlayer != nullptr && !_audioPlayer->IsPlaying(_currentMusic)) _audioPlayer->PlayMusic(_currentMusic, true, false);
+    if (_audioPlayer != nullptr && !_audioPlayer->IsPlaying(_currentMusic))
+        _audioPlayer->PlayMusic(_currentMusic, true, false);
 }
 
 void GameView::StopMusic() {

@@ -35,12 +35,12 @@ void GameViewMediator::OnRegister() {
     _connections.Add(_movesScoreAccuredSignal->Subscribe([this] { OnMovePointsAccrued(); }));
     _connections.Add(_levelLoseSignal->Subscribe([this] { OnLevelLose(); }));
     _connections.Add(_levelLoseConfirmSignal->Subscribe([this] { OnLevelLoseConfirm(); }));
-    _connections.Add(_levelFetchedSignal->Subscribe(
-        [this](const PrefetchOptions& options, const std::shared_ptr<Level>& level) {
+    _connections.Add(
+        _levelFetchedSignal->Subscribe([this](const PrefetchOptions& options, const std::shared_ptr<Level>& level) {
             OnLevelFetchingFinished(options, level);
         }));
-    _connections.Add(
-        _levelFetchingErrorSignal->Subscribe([this](const PrefetchOptions& options) { OnLevelFetchingFailed(options); }));
+    _connections.Add(_levelFetchingErrorSignal->Subscribe(
+        [this](const PrefetchOptions& options) { OnLevelFetchingFailed(options); }));
     _connections.Add(_restartMusicSignal->Subscribe([this] { View->TryRestartMusic(); }));
 }
 

@@ -55,10 +55,8 @@ void TryFinishGameCommand::Execute() {
     _player.LogLossPattern = -1;
     _player.LogLossExtraMoves = 0;
     _savePlayerProfileSignal->Fire();
-    if (AllCompleted(_game))
-        _completeLevelSignal->Fire();
-    else
-        _loseLevelSignal->Fire();
+    if (AllCompleted(_game)) _completeLevelSignal->Fire();
+    else _loseLevelSignal->Fire();
 }
 
 void FinishGameInstantlyCommand::Execute() {

@@ -6,10 +6,10 @@
 #include "core/Player/EquipmentInventoryItem.h"
 #include "level/CompleteLevelCommand.h"
 #include "level/LoseLevelCommand.h"
-#include "online/Tallybird/GameFailEvent.h"
-#include "online/Tallybird/TallybirdUtils.h"
 #include "online/TWSAnalytics/LevelLoseEvent.h"
 #include "online/TWSAnalytics/TransactionEvent.h"
+#include "online/Tallybird/GameFailEvent.h"
+#include "online/Tallybird/TallybirdUtils.h"
 #include "platform/json/Enum.h"
 
 namespace Tidewell::Game {
@@ -74,8 +74,7 @@ void CompleteLevelCommand::Execute() {
     for (const auto& item : items) {
         if (item->Type == InventoryItemType::Book)
             _player.BookItemsCollection.push_back(static_cast<const BookItem&>(*item));
-        else
-            _player.Equipment.push_back(static_cast<const EquipmentInventoryItem&>(*item));
+        else _player.Equipment.push_back(static_cast<const EquipmentInventoryItem&>(*item));
     }
     _savePlayerProfileSignal->Fire();
 
@@ -117,7 +116,7 @@ float CompleteLevelCommand::ItemChance(int wawesCount, int wawesForThreeStar, in
 
 std::shared_ptr<InventoryItem> CompleteLevelCommand::MakeEquipment(InventoryItemType type, ItemRare rare) {
     auto item = std::make_shared<EquipmentInventoryItem>();
-    const std::string typeName = type == InventoryItemType::Staff ? "Staff"
+    const std::string typeName = type == InventoryItemType::Staff  ? "Staff"
                                  : type == InventoryItemType::Neck ? "Neck"
                                                                    : "Ring";
     static constexpr const char* rareNames[] = {"common", "uncommon", "rare", "epic", "legendary"};
@@ -126,7 +125,8 @@ std::shared_ptr<InventoryItem> CompleteLevelCommand::MakeEquipment(InventoryItem
     item->ItemViewName = typeName + " " + rareName;
     item->Type = type;
     item->Rare = rare;
-    const auto power = static_cast<float>(std::pow(static_cast<double>(_game.LevelData->Id), static_cast<double>(2.2f)));
+    const auto power =
+        static_cast<float>(std::pow(static_cast<double>(_game.LevelData->Id), static_cast<double>(2.2f)));
     const float u = _random.Range(0.9f, 1.1f);
     item->AttackDamage =
         u * ((power * 0.0845f + 3.0f) * (static_cast<float>(static_cast<int>(rare) + 1) / 3.0f) / 10.0f);

@@ -9,8 +9,8 @@
 #include "level/OpenGameCommand.h"
 #include "level/StartGameCommand.h"
 #include "level/TakePlayerLifeCommand.h"
-#include "online/Tallybird/GameStartEvent.h"
 #include "online/TWSAnalytics/LevelStartEvent.h"
+#include "online/Tallybird/GameStartEvent.h"
 #include "platform/engine/Runtime.h"
 
 namespace Tidewell::Game {

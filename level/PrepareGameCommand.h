@@ -32,22 +32,22 @@ public:
         std::shared_ptr<RequestGameIterationSignal> requestGameIteration;
     };
 
-    INJECT(PrepareGameCommand(std::shared_ptr<Game> game, IRoutineRunner& routineRunner,
-                              std::shared_ptr<ShowFieldSignal> showField, std::shared_ptr<FieldShownSignal> fieldShown,
-                              std::shared_ptr<ShowElementsSignal> showElements,
-                              std::shared_ptr<ElementsShownSignal> elementsShown,
-                              std::shared_ptr<ShowDecoratorsSignal> showDecorators,
-                              std::shared_ptr<DecoratorsShownSignal> decoratorsShown,
-                              std::shared_ptr<ShowStartGamePlateSignal> showStartGamePlate,
-                              std::shared_ptr<StartGamePlateShownSignal> startGamePlateShown,
-                              std::shared_ptr<ShowHintsSignal> showHints, std::shared_ptr<HintsShownSignal> hintsShown,
-                              std::shared_ptr<GamePreparedSignal> gamePrepared,
-                              std::shared_ptr<RequestGameIterationSignal> requestGameIteration))
-        : _game(std::move(game)), _routineRunner(routineRunner),
-          _signals{std::move(showField),          std::move(fieldShown),          std::move(showElements),
-                   std::move(elementsShown),      std::move(showDecorators),      std::move(decoratorsShown),
-                   std::move(showStartGamePlate), std::move(startGamePlateShown), std::move(showHints),
-                   std::move(hintsShown),         std::move(gamePrepared),        std::move(requestGameIteration)} {}
+    INJECT(PrepareGameCommand(
+        std::shared_ptr<Game> game, IRoutineRunner& routineRunner, std::shared_ptr<ShowFieldSignal> showField,
+        std::shared_ptr<FieldShownSignal> fieldShown, std::shared_ptr<ShowElementsSignal> showElements,
+        std::shared_ptr<ElementsShownSignal> elementsShown, std::shared_ptr<ShowDecoratorsSignal> showDecorators,
+        std::shared_ptr<DecoratorsShownSignal> decoratorsShown,
+        std::shared_ptr<ShowStartGamePlateSignal> showStartGamePlate,
+        std::shared_ptr<StartGamePlateShownSignal> startGamePlateShown, std::shared_ptr<ShowHintsSignal> showHints,
+        std::shared_ptr<HintsShownSignal> hintsShown, std::shared_ptr<GamePreparedSignal> gamePrepared,
+        std::shared_ptr<RequestGameIterationSignal> requestGameIteration))
+        : _game(std::move(game)),
+          _routineRunner(routineRunner), _signals{std::move(showField),          std::move(fieldShown),
+                                                  std::move(showElements),       std::move(elementsShown),
+                                                  std::move(showDecorators),     std::move(decoratorsShown),
+                                                  std::move(showStartGamePlate), std::move(startGamePlateShown),
+                                                  std::move(showHints),          std::move(hintsShown),
+                                                  std::move(gamePrepared),       std::move(requestGameIteration)} {}
 
     void Execute();
 

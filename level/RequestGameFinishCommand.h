@@ -11,7 +11,8 @@ namespace Tidewell::Game {
 
 class RequestGameFinishCommand {
 public:
-    INJECT(RequestGameFinishCommand(std::shared_ptr<Game> game, std::shared_ptr<GameFinishingSignal> gameFinishingSignal,
+    INJECT(RequestGameFinishCommand(std::shared_ptr<Game> game,
+                                    std::shared_ptr<GameFinishingSignal> gameFinishingSignal,
                                     std::shared_ptr<RequestGameIterationSignal> requestGameIterationSignal))
         : _game(std::move(game)), _gameFinishingSignal(std::move(gameFinishingSignal)),
           _requestGameIterationSignal(std::move(requestGameIterationSignal)) {}

@@ -268,16 +268,15 @@ TEST_F(ProgramTest, ALongerRunReachesItsFirstSceneThroughTheOverlay) {
     ASSERT_NE(preloading, std::string::npos) << out;
     ASSERT_NE(reached, std::string::npos) << out;
     EXPECT_LT(preloading, reached);
-    EXPECT_EQ(out.find(target == "Game" ? "Starting the Lobby container" : "Starting the Game container"), std::string::npos)
+    EXPECT_EQ(out.find(target == "Game" ? "Starting the Lobby container" : "Starting the Game container"),
+              std::string::npos)
         << out;
     // The overlay is gone: the empty lobby draws nothing, the game scene only its level menu's button.
     auto image = Render::Image::Load(shot);
     ASSERT_TRUE(image.Ok()) << image.Error();
     const double bright = BrightShare(image.Value(), 0, 0, image.Value().Width(), image.Value().Height(), 20);
-    if (target == "Lobby")
-        EXPECT_EQ(bright, 0.0);
-    else
-        EXPECT_LT(bright, 0.03);
+    if (target == "Lobby") EXPECT_EQ(bright, 0.0);
+    else EXPECT_LT(bright, 0.03);
 }
 
 }  // namespace

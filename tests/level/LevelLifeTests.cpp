@@ -30,7 +30,8 @@ int CountRows(const std::vector<Analytics::EventDataRow>& rows, const std::strin
 class GameScene : public GameSceneFixture {
 protected:
     int TwsRows(const std::string& type) {
-        return CountRows(app->Project().GetContainer()->Resolve<TWSAnalytics::TWSAnalyticsEvents>()->QueuedRows(), type);
+        return CountRows(app->Project().GetContainer()->Resolve<TWSAnalytics::TWSAnalyticsEvents>()->QueuedRows(),
+                         type);
     }
     int TallybirdRows(const std::string& type) {
         return CountRows(app->Project().GetContainer()->Resolve<Tallybird::TallybirdEvents>()->QueuedRows(), type);
@@ -174,10 +175,8 @@ TEST_F(GameScene, TheResultIsRoutedByTheLevelType) {
             windows.clear();
             const int offerLosses = player->LoseBeforeBuyOffer;
             Start(OptionsFor(MakeLevel(player->Level), c.type));
-            if (win)
-                Fire<Game::CompleteLevelSignal>();
-            else
-                Fire<Game::LoseLevelSignal>();
+            if (win) Fire<Game::CompleteLevelSignal>();
+            else Fire<Game::LoseLevelSignal>();
             const bool recorded = win ? c.completes : c.loses;
             EXPECT_EQ(completedCount, win && recorded ? 1 : 0);
             EXPECT_EQ(loseCount, !win && recorded ? 1 : 0);
@@ -352,7 +351,8 @@ TEST_F(GameScene, NoLifeMeansNoFetch) {
     player->SetHealth(0.99f);
     int lacks = 0, errors = 0;
     auto l = Scene().Resolve<PlayerHealthLackSignal>()->Subscribe([&] { ++lacks; });
-    auto e = Scene().Resolve<Game::LevelFetchingErrorSignal>()->Subscribe([&](const Game::PrefetchOptions&) { ++errors; });
+    auto e =
+        Scene().Resolve<Game::LevelFetchingErrorSignal>()->Subscribe([&](const Game::PrefetchOptions&) { ++errors; });
     Game::PrefetchOptions request;
     request.Id = 987654;
     Fire<Game::PrefetchLevelDataSignal>(request);
