@@ -21,13 +21,13 @@ public:
     // The slot whose trap and turn arrow no longer act on this element.
     std::weak_ptr<Tidewell::Game::Slot> Immune;
 
-    int Uid() const override { return _uid; }
-    std::shared_ptr<Tidewell::Game::Slot> GetSlot() const override { return _slot.lock(); }
-    void SetSlot(const std::shared_ptr<Tidewell::Game::Slot>& slot) override { _slot = slot; }
-    ElementDirection GetDirection() const override { return _direction; }
-    void SetDirection(ElementDirection direction) override { _direction = direction; }
+    int Uid() const final { return _uid; }
+    std::shared_ptr<Tidewell::Game::Slot> GetSlot() const final { return _slot.lock(); }
+    void SetSlot(const std::shared_ptr<Tidewell::Game::Slot>& slot) final { _slot = slot; }
+    ElementDirection GetDirection() const final { return _direction; }
+    void SetDirection(ElementDirection direction) final { _direction = direction; }
     bool IsBooster() const override { return false; }
-    bool NotBusy() const override { return _state == ElementState::Idle; }
+    bool NotBusy() const final { return _state == ElementState::Idle; }
     void Dispose() override { _slot.reset(); }
     bool Turns() const override { return false; }
     bool AnimatedReveal() const override { return false; }

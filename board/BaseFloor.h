@@ -14,9 +14,9 @@ public:
 
     BaseFloor() : _uid(++CurrentUid) {}
 
-    int Uid() const override { return _uid; }
-    std::shared_ptr<Tidewell::Game::Slot> GetSlot() const override { return _slot.lock(); }
-    void SetSlot(const std::shared_ptr<Tidewell::Game::Slot>& slot) override { _slot = slot; }
+    int Uid() const final { return _uid; }
+    std::shared_ptr<Tidewell::Game::Slot> GetSlot() const final { return _slot.lock(); }
+    void SetSlot(const std::shared_ptr<Tidewell::Game::Slot>& slot) final { _slot = slot; }
     bool NotBusy() const final { return _state == FloorState::Idle; }
     void Dispose() override { _slot.reset(); }
     bool Removable() const override { return false; }

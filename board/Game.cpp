@@ -3,6 +3,7 @@
 #include "board/Bomb.h"
 #include "board/ColoredElement.h"
 #include "board/Joker.h"
+#include "board/Plague.h"
 #include "board/Police.h"
 
 #include <algorithm>
@@ -53,6 +54,12 @@ int Game::GetStarsCount() const {
     if (CurrentWaweNumber >= data.WawesForTwoStar) return 2;
     if (CurrentWaweNumber >= data.WawesForOneStar) return 1;
     return 0;
+}
+
+bool Game::PlagueExists() const {
+    return std::any_of(Field->begin(), Field->end(), [](const std::shared_ptr<Slot>& slot) {
+        return slot && dynamic_cast<const Plague*>(slot->Element.get()) != nullptr;
+    });
 }
 
 bool Game::IsTargetElement(const std::shared_ptr<INode>& node, const RemoveElementOptions& options) const {

@@ -148,6 +148,8 @@ public:
     void ReleaseUI() { --_uiLockingCounter; }
     // 0 to 3 by the waves started against the level's thresholds; 0 without a level.
     int GetStarsCount() const;
+    // Some cell holds a plague piece itself, not one wrapped in a decorator.
+    bool PlagueExists() const;
     // Some goal not yet completed counts this removed node.
     bool IsTargetElement(const std::shared_ptr<INode>& node, const RemoveElementOptions& options) const;
     // The level's tutorial for the coming move, if it has one.

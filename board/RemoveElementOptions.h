@@ -12,9 +12,9 @@ namespace Tidewell::Game {
 class IElement;
 
 struct RemoveElementOptions {
-    bool Secondary = false;  // a chained hit rather than the piece's own removal
-    bool Sudo = false;       // forced: pieces that leave only over the edge accept it
-    bool Silent = false;     // no removal animation
+    bool Secondary = false;                  // a chained hit rather than the piece's own removal
+    bool Sudo = false;                       // forced: pieces that leave only over the edge accept it
+    bool Silent = false;                     // no removal animation
     std::shared_ptr<IElement> Source;        // the booster or moving piece behind the hit
     std::shared_ptr<IElement> Reagent;       // the element a reaction pairs with the removed one
     std::shared_ptr<IElement> RecoilSource;  // side hits only: the element whose removal hit this one

@@ -10,11 +10,16 @@ namespace {
 
 Render::Vector2Int Step(ElementDirection direction) {
     switch (direction) {
-        case ElementDirection::Down: return {0, -1};
-        case ElementDirection::Left: return {-1, 0};
-        case ElementDirection::Up: return {0, 1};
-        case ElementDirection::Right: return {1, 0};
-        case ElementDirection::None: break;
+        case ElementDirection::Down:
+            return {0, -1};
+        case ElementDirection::Left:
+            return {-1, 0};
+        case ElementDirection::Up:
+            return {0, 1};
+        case ElementDirection::Right:
+            return {1, 0};
+        case ElementDirection::None:
+            break;
     }
     return {};
 }
@@ -47,11 +52,16 @@ std::shared_ptr<Slot> Slot::GetRelative(ElementDirection direction) const {
 
 std::shared_ptr<Slot> Slot::GetGhostSlot() const {
     switch (EmitDirection) {
-        case ElementDirection::Down: return Top();
-        case ElementDirection::Left: return Right();
-        case ElementDirection::Up: return Bottom();
-        case ElementDirection::Right: return Left();
-        case ElementDirection::None: break;
+        case ElementDirection::Down:
+            return Top();
+        case ElementDirection::Left:
+            return Right();
+        case ElementDirection::Up:
+            return Bottom();
+        case ElementDirection::Right:
+            return Left();
+        case ElementDirection::None:
+            break;
     }
     return nullptr;
 }
@@ -61,7 +71,8 @@ std::shared_ptr<Slot> Slot::GetNearest(Render::Vector2Int direction, bool ignore
     if (!field || direction == Render::Vector2Int{}) return nullptr;
     const auto size = field->Size();
     for (auto position = Position + direction;
-         position.x >= 0 && position.y >= 0 && position.x < size.x && position.y < size.y; position = position + direction) {
+         position.x >= 0 && position.y >= 0 && position.x < size.x && position.y < size.y;
+         position = position + direction) {
         auto cell = field->Item(position);
         if (cell && !(ignoreWater && cell->Water)) return cell;
     }
@@ -123,7 +134,8 @@ void Slot::UpdateExitNodes() {
         swapIfAfter(0, 2);
         swapIfAfter(1, 2);
     } else {
-        std::stable_sort(ExitNodes.begin(), ExitNodes.end(), GhostAfterOpen);
+        std::stable_sort(ExitNodes.begin(), ExitNodes.end(),
+                         [](const ExitNode& a, const ExitNode& b) { return GhostAfterOpen(b, a); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // What the game scene is entered with: the level to play and how to play it.
+// Types are named in full: inside this namespace a bare "Game" would be the level record.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 // Whole-number grid positions: board cells, tutorial cells.
+#include <compare>
+
 namespace Render {
 
 struct Vector2Int {
