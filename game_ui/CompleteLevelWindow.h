@@ -20,8 +20,8 @@ class CompleteLevelWindow : public Window {
 public:
     Engine::Event<> SumbitButtonClicked;
 
-    // The scene's layout loader copies the item templates.
-    INJECT_METHOD(UI::LayoutLoader* layouts) { _layouts = layouts; }
+    // The scene's layout loader copies the item templates; without one no entry is made.
+    INJECT_METHOD(Inject::Optional<UI::LayoutLoader> layouts) { _layouts = std::move(layouts); }
     void InjectFrom(Inject::Container& container) override {
         Window::InjectFrom(container);
         container.Inject(static_cast<CompleteLevelWindow&>(*this));
@@ -44,7 +44,7 @@ private:
     UI::LayoutMember<Engine::Node> _star1;
     UI::LayoutMember<Engine::Node> _star2;
     UI::LayoutMember<Engine::Node> _star3;
-    UI::LayoutLoader* _layouts = nullptr;
+    std::shared_ptr<UI::LayoutLoader> _layouts;
     Engine::Connection _submitClick;
 };
 

@@ -3,10 +3,13 @@
 // ones are declared in the project and every scene container gets its own instance.
 #include "board/BoosterType.h"
 #include "core/Player/PayerType.h"
-#include "lobby/BaseFlyBonusView.h"
 #include "platform/inject/Signal.h"
 
 namespace Tidewell {
+
+namespace Purchasing {
+class BaseFlyBonusView;  // commerce/Fly/BaseFlyBonusView.h
+}  // namespace Purchasing
 
 // The project signal kernel's, all project-wide.
 class ApplicationStartSignal : public Inject::Signal<> {};
@@ -32,10 +35,10 @@ class FacebookLoggedOutSignal : public Inject::Signal<> {};
 // Per scene.
 class HardCurrencyUpdateSignal : public Inject::Signal<int> {};
 class HardCurrencyLackSignal : public Inject::Signal<> {};
-// The amount and the flying coin that arrived.
-class HardCurrencyBonusCollectSignal : public Inject::Signal<int, BaseFlyBonusView*> {};
-class HealthBonusCollectSignal : public Inject::Signal<BaseFlyBonusView*> {};
-class BoosterBonusCollectSignal : public Inject::Signal<BaseFlyBonusView*> {};
+// A granted reward starts to fly (the amount, for hard currency): the panel that answers starts the flight.
+class HardCurrencyBonusCollectSignal : public Inject::Signal<int, Purchasing::BaseFlyBonusView*> {};
+class HealthBonusCollectSignal : public Inject::Signal<Purchasing::BaseFlyBonusView*> {};
+class BoosterBonusCollectSignal : public Inject::Signal<Purchasing::BaseFlyBonusView*> {};
 // A booster type and its new stock.
 class PlayerBoostersUpdateSignal : public Inject::Signal<Game::BoosterType, int> {};
 class PlayerPayerTypeUpdateSignal : public Inject::Signal<PayerType> {};

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "core/Windows/WindowFactory.h"
-#include "platform/inject/ProjectContext.h"
-#include "platform/ui/LayoutLoader.h"
 
 namespace Tidewell {
 
@@ -16,7 +14,6 @@ const std::vector<std::string>& WindowsInstaller::CommonWindowLayouts() {
 
 void WindowsInstaller::InstallBindings(Inject::Container& container, Engine::Scene& scene, UI::LayoutLoader& layouts,
                                        std::vector<std::string> windowLayouts) {
-    container.BindInstance(Inject::Unowned(layouts));
     container.BindInstanceAs<BaseWindow::Factory>(
         std::make_shared<WindowFactory>(std::move(windowLayouts), container, layouts, scene));
 }

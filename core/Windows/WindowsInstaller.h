@@ -1,7 +1,6 @@
 #pragma once
 // A scene's window bindings: BaseWindow::Factory bound to one WindowFactory over the scene's list of window
-// layouts, made by the scene's container, and the layout loader itself (windows copy their templates with it).
-// A scene with a window manager runs it among its installers:
+// layouts, made by the scene's container. A scene with a window manager runs it among its installers:
 //     std::vector<std::string> windows = WindowsInstaller::CommonWindowLayouts();
 //     windows.push_back("Layouts/Windows/ShopWindow");
 //     installers.push_back([&layouts, &scene, windows](Inject::Container& container) {

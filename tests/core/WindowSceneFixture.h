@@ -58,8 +58,11 @@ protected:
 
     // Runs before the loader is made.
     virtual void RegisterStandIns(UI::ComponentRegistry& types) { (void)types; }
-    // The scene's own bindings, after the windows'.
-    virtual void InstallBindings(Inject::Container& container) { (void)container; }
+    // More bindings of the scene's container, after the windows'.
+    virtual void InstallScene(Inject::Container& container, Engine::Scene& scene) {
+        (void)container;
+        (void)scene;
+    }
 
     Inject::Container& Scene() { return ContainerOf(*app, "Lobby"); }
     WindowsManagerView& Manager() {
@@ -99,7 +102,7 @@ private:
         std::vector<Inject::SceneContext::Installer> installers{[this, &scene](Inject::Container& container) {
             WindowsInstaller::InstallBindings(container, scene, *loader, windowLayouts);
             if (withPauseSignal) container.DeclareSignal<SetPauseStateSignal>();
-            InstallBindings(container);
+            InstallScene(container, scene);
         }};
         scene.CreateNode("Context").AddComponent<Inject::SceneContext>(installers);
         Engine::Node& ui = scene.CreateNode("UI");

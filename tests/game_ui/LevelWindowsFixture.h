@@ -20,6 +20,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inject/Injectable.h"
+#include "platform/inject/ProjectContext.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Input.h"
 #include "platform/ui/Label.h"
@@ -47,7 +48,9 @@ protected:
         game->LevelResult = std::make_shared<Game::LevelResult>();
     }
 
-    void InstallBindings(Inject::Container& container) override {
+    void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
+        (void)scene;
+        container.BindInstance(Inject::Unowned(*loader));
         container.BindInstance(game);
         container.BindInstance(player);
         container.DeclareSignal<Game::SwitchToLobbySignal>();

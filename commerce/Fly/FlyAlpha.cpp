@@ -1,0 +1,34 @@
+#include "commerce/Fly/FlyAlpha.h"
+
+#include "platform/engine/Ref.h"
+#include "platform/tween/ValueTween.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+
+namespace Tidewell::Purchasing::FlyAlpha {
+
+Tween::Handle Fade(UI::CanvasGroup& group, float alpha, double seconds) {
+    Engine::Ref<UI::CanvasGroup> target(group);
+    return Tween::To([target] { return target ? target->Alpha() : 0.0f; },
+                     [target](float value) {
+                         if (target) target->SetAlpha(value);
+                     },
+                     alpha, seconds);
+}
+
+Tween::Handle Fade(UI::Graphic& graphic, float alpha, double seconds) {
+    Engine::Ref<UI::Graphic> target(graphic);
+    return Tween::To([target] { return target ? target->GetColor().a : 0.0f; },
+                     [target](float value) {
+                         if (target) Set(*target, value);
+                     },
+                     alpha, seconds);
+}
+
+void Set(UI::Graphic& graphic, float alpha) {
+    Render::Color color = graphic.GetColor();
+    color.a = alpha;
+    graphic.SetColor(color);
+}
+
+}  // namespace Tidewell::Purchasing::FlyAlpha
