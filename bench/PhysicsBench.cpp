@@ -55,7 +55,6 @@ void StepTheCrowdedWave(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) world.Step(Step);
     for (auto _ : state) world.Step(Step);
     state.SetItemsProcessed(state.iterations() * Count);
-
 }
 BENCHMARK(StepTheCrowdedWave)->Unit(benchmark::kMicrosecond);
 

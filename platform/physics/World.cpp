@@ -252,10 +252,8 @@ ColliderDistance World::Distance(const Collider2D& a, const Collider2D& b) const
     result.pointB = FromB2(output.pointB);
     if (manifold.pointCount == 0) return result;
     b2WorldManifold world;
-    if (swapped)
-        world.Initialize(&manifold, xfB, sb->m_radius, xfA, sa->m_radius);
-    else
-        world.Initialize(&manifold, xfA, sa->m_radius, xfB, sb->m_radius);
+    if (swapped) world.Initialize(&manifold, xfB, sb->m_radius, xfA, sa->m_radius);
+    else world.Initialize(&manifold, xfA, sa->m_radius, xfB, sb->m_radius);
     int deepest = 0;
     for (int i = 1; i < manifold.pointCount; ++i) {
         if (world.separations[i] < world.separations[deepest]) deepest = i;

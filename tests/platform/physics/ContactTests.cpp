@@ -49,8 +49,8 @@ TEST_F(ContactTest, CollisionsAreReportedOnBothSidesAfterTheStep) {
     Run(0.4);
     EXPECT_TRUE(recorder.Take().empty());
     Run(0.5);
-    EXPECT_EQ(recorder.Take(), (Lines{"A.CollisionEntered:B", "A.CollisionExited:B", "B.CollisionEntered:A",
-                                      "B.CollisionExited:A"}));
+    EXPECT_EQ(recorder.Take(),
+              (Lines{"A.CollisionEntered:B", "A.CollisionExited:B", "B.CollisionEntered:A", "B.CollisionExited:A"}));
     Run(0.5);
     EXPECT_TRUE(recorder.Take().empty());
     EXPECT_NEAR(b.Velocity().x, 4.0F, 0.05F);  // the whole push went over
