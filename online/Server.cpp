@@ -4,6 +4,7 @@
 
 #include "platform/crypto/Crypto.h"
 #include "platform/engine/Waits.h"
+#include "platform/purchasing/DecimalJson.h"
 
 namespace Tidewell::MobileServices {
 
@@ -195,11 +196,11 @@ Engine::Task<std::optional<ServerResponse>> Server::MarkTransactionUsed(std::str
 }
 
 Engine::Task<std::optional<PaymentValidationResponse>> Server::ValidatePayment(
-    std::string currency, std::string package, double price, std::string product, int productID, std::string receipt,
-    std::string token, std::string transactionID, std::string type, std::string userID) {
+    std::string currency, std::string package, IAP::Decimal price, std::string product, int productID,
+    std::string receipt, std::string token, std::string transactionID, std::string type, std::string userID) {
     return API<PaymentValidationResponse>(MSConstants::IapVerify, Body({{"currency", std::move(currency)},
                                                                         {"package", std::move(package)},
-                                                                        {"price", price},
+                                                                        {"price", IAP::ToJsonNumber(price)},
                                                                         {"product", std::move(product)},
                                                                         {"product_id", productID},
                                                                         {"receipt", std::move(receipt)},

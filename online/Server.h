@@ -26,6 +26,7 @@
 #include "platform/inject/Inject.h"
 #include "platform/json/Json.h"
 #include "platform/net/HttpClient.h"
+#include "platform/purchasing/Decimal.h"
 
 namespace Tidewell::MobileServices {
 
@@ -136,8 +137,9 @@ public:
     Engine::Task<std::optional<ServerResponse>> PublishWorldStateAsync(int worldId, const T& state) {
         return API<ServerResponse>(MSConstants::PublishWorld, Body({{"type", worldId}, {"data", ToBody(state)}}));
     }
+    // `price` is sent as a JSON number with at least one decimal ("1.0", "0.99").
     Engine::Task<std::optional<PaymentValidationResponse>> ValidatePayment(std::string currency, std::string package,
-                                                                           double price, std::string product,
+                                                                           IAP::Decimal price, std::string product,
                                                                            int productID, std::string receipt,
                                                                            std::string token, std::string transactionID,
                                                                            std::string type, std::string userID);

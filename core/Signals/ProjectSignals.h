@@ -5,6 +5,12 @@
 #include "core/Player/PayerType.h"
 #include "platform/inject/Signal.h"
 
+#include <memory>
+
+namespace Tidewell::Purchasing {
+class StoreProduct;
+}
+
 namespace Tidewell {
 
 namespace Purchasing {
@@ -26,7 +32,11 @@ class PlayerProfileLoadingFailedSignal : public Inject::Signal<> {};
 class SocialAPIInitializedSignal : public Inject::Signal<> {};
 class SocialAPIInitializationFailedSignal : public Inject::Signal<> {};
 class PlayerCheaterUpdateSignal : public Inject::Signal<bool> {};
+// A purchase asked for by a buy command starts, and how it ended: the catalogue product bought, or the one
+// that failed (null for an id outside the catalogue).
 class StoreProductBoughtStartSignal : public Inject::Signal<> {};
+class StoreProductBoughtSuccessSignal : public Inject::Signal<std::shared_ptr<Purchasing::StoreProduct>> {};
+class StoreProductBoughtFailureSignal : public Inject::Signal<std::shared_ptr<Purchasing::StoreProduct>> {};
 class FacebookLogingStartedSignal : public Inject::Signal<> {};
 class FacebookLoggedInSignal : public Inject::Signal<> {};
 class FacebookLogingFailedSignal : public Inject::Signal<> {};

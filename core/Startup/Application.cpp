@@ -34,12 +34,14 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     _audio = Sound::AudioDevice::OpenInBackground(_runtime, options.Target != Render::RenderTarget::Window);
     _events = std::make_unique<UI::EventSystem>(_runtime, _graphics->GetInput());
     _facebook = std::make_shared<Social::LocalFacebookSdk>();
+    _store = std::make_shared<IAP::LocalStore>(_folders->Data(), options.Identifier);
     _dialogs = std::make_shared<Dialogs::LocalDialogs>(Dialogs::LocalDialogs::OutcomeFromEnvironment());
     _opener = std::make_shared<Dialogs::UrlOpener>();
     NativeDialogManager::UseDialogs(_dialogs);
     _pump = _runtime.AddPump([this] {
         _http.Pump();
         _facebook->Pump();
+        _store->Pump();
         Sound::InputFocus::Set(_graphics->GetInput().HasFocus());
     });
 
@@ -49,6 +51,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
         container.BindInstance(_device);
         container.BindInstance(Inject::Unowned(_http));
         container.BindInstanceAs<Social::IFacebookSdk>(_facebook);
+        container.BindInstanceAs<IAP::IPurchasingService>(_store);
         container.BindInstance(_opener);
         ProjectInstaller::InstallBindings(container, root);
     });

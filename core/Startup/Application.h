@@ -17,6 +17,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/inject/ProjectContext.h"
 #include "platform/net/HttpClient.h"
+#include "platform/purchasing/LocalStore.h"
 #include "platform/render/Graphics.h"
 #include "platform/social/LocalFacebookSdk.h"
 #include "platform/tween/TweenManager.h"
@@ -60,6 +61,8 @@ public:
     Net::HttpClient& Http() { return _http; }
     // The desktop's login kit, dialogs and address opener (scriptable by tests and developer settings).
     Social::LocalFacebookSdk& FacebookSdk() { return *_facebook; }
+    // The desktop's store (scriptable by tests and the developer settings file in the data folder).
+    IAP::LocalStore& Store() { return *_store; }
     Dialogs::LocalDialogs& NativeDialogs() { return *_dialogs; }
     Dialogs::UrlOpener& Opener() { return *_opener; }
     Render::Graphics& Graphics() { return *_graphics; }
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<UI::LayoutLoader> _layouts;
     Net::HttpClient _http;
     std::shared_ptr<Social::LocalFacebookSdk> _facebook;
+    std::shared_ptr<IAP::LocalStore> _store;
     std::shared_ptr<Dialogs::LocalDialogs> _dialogs;
     std::shared_ptr<Dialogs::UrlOpener> _opener;
     Engine::Connection _pump;

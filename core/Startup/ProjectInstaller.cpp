@@ -4,7 +4,11 @@
 #include <system_error>
 
 #include "board/GameSettings.h"
+#include "commerce/InitializePurchaseManagerCommand.h"
 #include "commerce/OffersManagerSettings.h"
+#include "commerce/PaymentsValidation/PaymentsValidationManagerInstaller.h"
+#include "commerce/PurchaseManager.h"
+#include "commerce/PurchaseManagerInstaller.h"
 #include "commerce/PurchaseManagerSettings.h"
 #include "core/Audio/AudioPlayerInstaller.h"
 #include "core/Audio/SoundsSetting.h"
@@ -148,6 +152,8 @@ void ProjectInstaller::InstallServices() {
     Audio::AudioPlayerInstaller::Install(_container, _root);
     RealTimeInstaller::Install(_container);
     RoutineRunner::RoutineRunnerInstaller::Install(_container, _root);
+    PaymentsValidation::PaymentsValidationManagerInstaller::Install(_container);
+    Purchasing::PurchaseManagerInstaller::Install(_container);
     Localization::LocalizationServiceInstaller::Install(
         _container,
         std::shared_ptr<LocalizationSettings>(_settings->application, &_settings->application->Localization));
@@ -202,6 +208,8 @@ void ProjectInstaller::DeclareProjectSignals() {
     _container.DeclareSignal<TutorialFinishedSignal>().PerScene();
     _container.DeclareSignal<PlayerCheaterUpdateSignal>();
     _container.DeclareSignal<StoreProductBoughtStartSignal>();
+    _container.DeclareSignal<StoreProductBoughtSuccessSignal>();
+    _container.DeclareSignal<StoreProductBoughtFailureSignal>();
     _container.DeclareSignal<FacebookLogingStartedSignal>();
     _container.DeclareSignal<FacebookLoggedInSignal>();
     _container.DeclareSignal<FacebookLogingFailedSignal>();
@@ -226,8 +234,9 @@ void ProjectInstaller::BindSettings() {
     _container.BindInstance(s.sounds);
     _container.BindInstance(s.online);
     _container.BindInstance(s.analytics);
-    // The purchase and offers settings are read (a broken file stops the start) and bound for their one
-    // consumer when the purchase manager and the offers manager exist.
+    _container.BindInstance(s.products).WhenInjectedInto<Purchasing::PurchaseManager>();
+    // The offers settings are read (a broken file stops the start) and bound for their one consumer when the
+    // offers manager exists.
 }
 
 // The profile (also as the analytics clients read it) and each scene's own interface state.
@@ -242,6 +251,7 @@ void ProjectInstaller::BindProjectCommands() {
     _container.BindSignal<ApplicationStartSignal>().ToCommand<ConfigureApplicationCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<MobileServices::InitializeMobileServicesCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<InitializeFacebookCommand>();
+    _container.BindSignal<ApplicationStartSignal>().ToCommand<Purchasing::InitializePurchaseManagerCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<LoadPlayerProfileCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<Tallybird::InitializeTallybirdCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<TWSAnalytics::InitializeTWSAnalyticsCommand>();

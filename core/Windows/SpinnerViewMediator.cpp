@@ -12,6 +12,8 @@ void SpinnerViewMediator::OnRegister() {
     auto show = [view = View] { view->Show(); };
     auto hide = [view = View] { view->Hide(); };
     _connections.Add(_storeProductBoughtStartSignal->Subscribe(show));
+    _connections.Add(_storeProductBoughtSuccessSignal->Subscribe([hide](const auto&) { hide(); }));
+    _connections.Add(_storeProductBoughtFailureSignal->Subscribe([hide](const auto&) { hide(); }));
     _connections.Add(_facebookLogingStartedSignal->Subscribe(show));
     _connections.Add(_facebookLoggedInSignal->Subscribe(hide));
     _connections.Add(_facebookLogingFailedSignal->Subscribe(hide));

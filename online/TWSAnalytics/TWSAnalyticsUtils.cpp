@@ -21,4 +21,10 @@ std::string TWSAnalyticsUtils::ConvertISOCurrencyCode(const std::string& code) {
     return code;
 }
 
+IAP::Decimal TWSAnalyticsUtils::ConvertLocalizedPrice(const std::string& code, IAP::Decimal price) {
+    if (code == "VK") return price.Scaled(64, 10);
+    if (code == "FS") return price.Scaled(20, 1);
+    return price;
+}
+
 }  // namespace Tidewell::TWSAnalytics

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/BoosterType.h"
+#include "platform/purchasing/Decimal.h"
 
 namespace Tidewell::TWSAnalytics {
 
@@ -10,6 +11,8 @@ struct TWSAnalyticsUtils {
     static std::string ConvertBoosterTypeCurrency(Game::BoosterType booster);
     // "VK", "OK", "FS" and "MM" are roubles.
     static std::string ConvertISOCurrencyCode(const std::string& code);
+    // A price in "VK" times 6.4, in "FS" times 20; others unchanged.
+    static IAP::Decimal ConvertLocalizedPrice(const std::string& code, IAP::Decimal price);
 };
 
 }  // namespace Tidewell::TWSAnalytics

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BoosterType.h"
+#include "platform/purchasing/Decimal.h"
 
 namespace Tidewell::Tallybird {
 
@@ -19,6 +20,8 @@ struct TallybirdUtils {
     // Ten entries, -1 unless the key 1..10 names one: ten times the time since the previous find, whole part.
     static std::vector<int> MakeDifferencesElapsedArray(const std::map<std::string, float>& differencesFoundTime);
     static std::string ConvertISOCurrencyCode(const std::string& code);
+    // A price in "VK" times 6.4, in "FS" times 20; others unchanged.
+    static IAP::Decimal ConvertLocalizedPrice(const std::string& code, IAP::Decimal price);
 };
 
 }  // namespace Tidewell::Tallybird

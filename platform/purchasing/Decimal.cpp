@@ -53,6 +53,14 @@ std::string Decimal::ToFixed(int digits) const {
     return text;
 }
 
+Decimal Decimal::Scaled(std::int64_t numerator, std::int64_t denominator) const {
+    const std::int64_t product = _micros * numerator;
+    std::int64_t quotient = product / denominator;
+    const std::int64_t remainder = product % denominator;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= denominator) quotient += product < 0 ? -1 : 1;
+    return FromMicros(quotient);
+}
+
 std::string Decimal::ToString() const {
     std::string text = ToFixed(6);
     while (text.back() == '0' && text[text.size() - 2] != '.') text.pop_back();

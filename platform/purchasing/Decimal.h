@@ -28,6 +28,11 @@ public:
     std::string ToString() const;
     // Exactly `digits` (0 to 6) digits after the point, rounded half away from zero: "4.99", "5".
     std::string ToFixed(int digits) const;
+    // The amount times numerator / denominator (denominator above 0), rounded half away from zero to the
+    // millionth: Scaled(64, 10) is times 6.4.
+    Decimal Scaled(std::int64_t numerator, std::int64_t denominator) const;
+    // For reports that take a binary float (never for arithmetic on money).
+    float ToFloat() const { return static_cast<float>(static_cast<double>(_micros) / Scale); }
 
     friend constexpr auto operator<=>(Decimal, Decimal) = default;
     friend constexpr Decimal operator+(Decimal a, Decimal b) { return FromMicros(a._micros + b._micros); }

@@ -4,6 +4,7 @@
 // (never inside the call that asked). A caller whose answer may outlive it guards its callback itself.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Social {
@@ -35,6 +36,9 @@ public:
     // onHide(shown) runs when the kit covers the game (false) and uncovers it (true).
     virtual void Init(std::function<void()> onInitComplete, std::function<void(bool gameShown)> onHide) = 0;
     virtual void ActivateApp() = 0;
+    // An app event of a purchase: the price, its currency code and named text parameters.
+    virtual void LogPurchase(float price, const std::string& currency,
+                             const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
     virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                           std::function<void(const LoginResult&)> onResult) = 0;
     // GET of a graph path such as "me?fields=name".

@@ -18,6 +18,10 @@ public:
     bool IsInitialized() const override { return _initialized; }
     void Init(std::function<void()> onInitComplete, std::function<void(bool gameShown)> onHide) override;
     void ActivateApp() override { ++_activations; }
+    void LogPurchase(float price, const std::string& currency,
+                     const std::vector<std::pair<std::string, std::string>>& parameters) override {
+        _purchases.push_back({price, currency, parameters});
+    }
     void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                   std::function<void(const LoginResult&)> onResult) override;
     void GraphGet(const std::string& query, std::function<void(const GraphResult&)> onResult) override;
@@ -31,6 +35,13 @@ public:
     // Covers (false) or uncovers (true) the game as the kit's own screens would.
     void SetGameShown(bool shown);
 
+    struct LoggedPurchase {
+        float Price = 0;
+        std::string Currency;
+        std::vector<std::pair<std::string, std::string>> Parameters;
+    };
+    // The purchase app events logged, kept for tests (nothing is sent).
+    const std::vector<LoggedPurchase>& LoggedPurchases() const { return _purchases; }
     int Activations() const { return _activations; }
     int LogOuts() const { return _logOuts; }
     const std::vector<std::vector<std::string>>& LoginRequests() const { return _loginRequests; }
@@ -47,6 +58,7 @@ private:
     std::deque<GraphResult> _graphs;
     std::vector<std::vector<std::string>> _loginRequests;
     std::vector<std::string> _graphRequests;
+    std::vector<LoggedPurchase> _purchases;
     std::deque<std::function<void()>> _answers;
 };
 

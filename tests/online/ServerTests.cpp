@@ -217,10 +217,14 @@ TEST_F(ServerTest, EveryMethodPostsItsBodyToItsPath) {
          [&](Server& s) { (void)s.PublishWorldStateAsync(1, profile); }},
         {"iap/verify",
          R"({"currency":"USD","package":"p","price":1.0,"product":"gems","product_id":4,"receipt":"r","token":"t","transaction_id":"x","type":"store","user_id":"u"})",
-         [](Server& s) { (void)s.ValidatePayment("USD", "p", 1, "gems", 4, "r", "t", "x", "store", "u"); }},
+         [](Server& s) {
+             (void)s.ValidatePayment("USD", "p", IAP::Decimal::FromUnits(1), "gems", 4, "r", "t", "x", "store", "u");
+         }},
         {"iap/verify",
          R"({"currency":"USD","package":"p","price":0.99,"product":"gems","product_id":4,"receipt":"r","token":"t","transaction_id":"x","type":"store","user_id":"u"})",
-         [](Server& s) { (void)s.ValidatePayment("USD", "p", 0.99, "gems", 4, "r", "t", "x", "store", "u"); }},
+         [](Server& s) {
+             (void)s.ValidatePayment("USD", "p", *IAP::Decimal::Parse("0.99"), "gems", 4, "r", "t", "x", "store", "u");
+         }},
         {"remote_config/fetch", "null", [](Server& s) { (void)s.LoadRemoteConfigAsync(); }},
     };
     Start(HttpReply(200, R"({"status":0,"time":1})"));

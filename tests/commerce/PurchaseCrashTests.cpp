@@ -1,0 +1,82 @@
+// A purchase survives the program being killed between payment and confirmation: a child process buys and
+// is killed (SIGKILL) at the store's scripted moment; the next start on the same data folder delivers the
+// purchase once and grants it once, whether the kill came before the grant or after the grant was saved.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "commerce/InitializePurchaseManagerCommand.h"
+#include "platform/engine/Log.h"
+#include "platform/purchasing/LocalStore.h"
+#include "tests/commerce/PurchaseFixture.h"
+
+namespace Tidewell::Purchasing {
+namespace {
+
+using Step = IAP::LocalStore::Step;
+
+// The child: a run that buys a kit and is killed at `step`.
+[[noreturn]] void BuyAndDie(const std::filesystem::path& folder, Step step) {
+    Testing::PurchaseFixture shop(folder);
+    shop.Open();
+    shop.app->Store().SetStepHook([step](Step reached) {
+        if (reached == step) ::raise(SIGKILL);
+    });
+    shop.Buy("seafable_kit_apprentice");
+    ::_exit(3);  // not killed: the hook was never reached
+}
+
+class PurchaseCrashTest : public testing::TestWithParam<Step> {};
+
+TEST_P(PurchaseCrashTest, TheNextStartDeliversTheKilledPurchaseOnceAndGrantsItOnce) {
+    Engine::Log::SetConsole(false);
+    TestKit::TempFolder folder;
+    int coins = 0;
+    int jokers = 0;
+    {
+        Testing::PurchaseFixture first(folder.Path());  // a saved profile to start from
+        first.Open();
+        coins = first.GetPlayer().HardCurrency();
+        jokers = first.GetPlayer().GetBoostersAmount(Game::BoosterType::Joker);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) BuyAndDie(folder.Path(), GetParam());
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended otherwise: " << status;
+
+    Testing::PurchaseFixture next(folder.Path());
+    int delivered = 0;
+    next.app = Testing::MakeApplication(folder.Path());
+    ASSERT_EQ(next.app->Store().UnconfirmedTransactions().size(), 1u) << "the paid purchase is on disk";
+    next.app->Start();
+    for (int i = 0; i < 10 && next.project() == nullptr; ++i) next.app->GetRuntime().RunFrames(1);
+    ASSERT_NE(next.project(), nullptr);
+    ASSERT_FALSE(next.Manager().Initialized()) << "subscribed before the store answers";
+    auto bought = next.Manager().ProductPurchased.Add([&](const StoreProductPtr&) { ++delivered; });
+    next.app->GetRuntime().RunFrames(10);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_TRUE(next.app->Store().UnconfirmedTransactions().empty());
+    EXPECT_EQ(next.GetPlayer().HardCurrency(), coins + 300);
+    EXPECT_EQ(next.GetPlayer().GetBoostersAmount(Game::BoosterType::Joker), jokers + 2);
+    EXPECT_EQ(
+        next.Preferences().GetInt(InitializePurchaseManagerCommand::PurchasedItemKeyOf("seafable_kit_apprentice")), 1);
+    bought.Disconnect();
+    next.Close();
+
+    // And once more: nothing is left to deliver.
+    Testing::PurchaseFixture last(folder.Path());
+    last.Open();
+    EXPECT_EQ(last.GetPlayer().HardCurrency(), coins + 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PurchaseCrashTest, testing::Values(Step::PurchaseWritten, Step::BeforeConfirm),
+                         [](const testing::TestParamInfo<Step>& step) {
+                             return step.param == Step::PurchaseWritten ? std::string("BeforeTheGrant")
+                                                                        : std::string("AfterTheSavedGrant");
+                         });
+
+}  // namespace
+}  // namespace Tidewell::Purchasing
