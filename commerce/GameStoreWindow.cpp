@@ -138,6 +138,8 @@ GameStoreWindowProductItemView* GameStoreWindow::CreateItemView(const StoreProdu
         Engine::Log::Error("The store window's card {0} did not load", layout);
         return nullptr;
     }
+    // Named by product, so a card can be found by its path.
+    view->GetNode().SetName(product->ID());
     if (auto* kit = dynamic_cast<GameStoreWindowKitItemView*>(view)) kit->Layouts = _layouts.get();
     view->Initialize(*product);
     const std::string id = product->ID();
