@@ -14,6 +14,7 @@
 #include "commerce/HardCurrencyPanelViewMediator.h"
 #include "commerce/HealthStoreWindowMediator.h"
 #include "commerce/PriceFormattingHelper.h"
+#include "commerce/SaleChainWindowItemView.h"
 #include "core/Windows/LostConnectionWindow.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Label.h"
@@ -282,6 +283,37 @@ TEST_F(StoreWindowTest, ThePanelsAddButtonOpensTheStoreUnlessAnAnimationRuns) {
     GetPlayer().AccrueHardCurrency(25);
     Scene().Resolve<HardCurrencyBonusCollectSignal>()->Fire(25, nullptr);
     EXPECT_EQ(panel.Counter().Value(), GetPlayer().HardCurrency());
+}
+
+TEST_F(StoreWindowTest, ASaleChainCardShowsItsStepsRewardsWithTheLivesLast) {
+    UI::LayoutResult made = loader->Instantiate("Layouts/Store/SaleChainWindowItemView", UiRoot());
+    ASSERT_TRUE(made) << made.Error();
+    Inject::InjectNode(Scene(), *made.Root());
+    auto& card = *made.Root()->GetComponent<Purchasing::SaleChainWindowItemView>();
+    Events::SaleChainEventReward reward;
+    reward.Payouts = {{"InfinityLives", "", 3600}, {"HardCurrency", "", 100}, {"Booster", "Joker", 1},
+                      {"Booster", "Bomb", 2}, {"Booster", "Anchor", 1}, {"SoftCurrency", "", 5}};
+    // A product the store has not priced yet.
+    Purchasing::StoreProduct product(Manager().GetProductById("seafable_sale_chain_2")->Prototype());
+    int presses = 0;
+    Engine::Connection pressed = card.BuyButtonClicked.Add([&presses] { ++presses; });
+    card.Initialize(product, reward);
+    app->GetRuntime().RunFrames(2);
+    EXPECT_EQ(card.ProductId, "seafable_sale_chain_2");
+    EXPECT_EQ(Text(card.GetNode(), "Amount"), "100");
+    EXPECT_EQ(Text(card.GetNode(), "BuyButton/Price"), "---");
+    // In payout order, the unknown booster left out (logged); the lives, made first, are placed last.
+    ASSERT_EQ(card.RewardViews.size(), 3u);
+    auto* joker = dynamic_cast<Purchasing::GameStoreBoosterRewardView*>(card.RewardViews[1]);
+    ASSERT_NE(joker, nullptr);
+    EXPECT_EQ(joker->BoosterType, Game::BoosterType::Joker);
+    EXPECT_EQ(Text(card.RewardViews[2]->GetNode(), "Amount"), "x2");
+    Engine::Node& lives = card.RewardViews[0]->GetNode();
+    EXPECT_EQ(Text(lives, "Time"), "1h");
+    EXPECT_EQ(lives.SiblingIndex(), lives.Parent()->ChildCount() - 1);
+    for (auto* view : card.RewardViews) EXPECT_TRUE(view->GetNode().ActiveSelf());
+    Click("/UI/SaleChainWindowItemView/BuyButton");
+    EXPECT_EQ(presses, 1);
 }
 
 class LivesStoreTest : public StoreScene {};
