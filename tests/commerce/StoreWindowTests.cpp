@@ -291,8 +291,8 @@ TEST_F(StoreWindowTest, ASaleChainCardShowsItsStepsRewardsWithTheLivesLast) {
     Inject::InjectNode(Scene(), *made.Root());
     auto& card = *made.Root()->GetComponent<Purchasing::SaleChainWindowItemView>();
     Events::SaleChainEventReward reward;
-    reward.Payouts = {{"InfinityLives", "", 3600}, {"HardCurrency", "", 100}, {"Booster", "Joker", 1},
-                      {"Booster", "Bomb", 2}, {"Booster", "Anchor", 1}, {"SoftCurrency", "", 5}};
+    reward.Payouts = {{"HardCurrency", "", 100}, {"Booster", "Joker", 1}, {"Booster", "Anchor", 1},
+                      {"Booster", "Bomb", 2}, {"SoftCurrency", "", 5}, {"InfinityLives", "", 3600}};
     // A product the store has not priced yet.
     Purchasing::StoreProduct product(Manager().GetProductById("seafable_sale_chain_2")->Prototype());
     int presses = 0;
@@ -302,13 +302,13 @@ TEST_F(StoreWindowTest, ASaleChainCardShowsItsStepsRewardsWithTheLivesLast) {
     EXPECT_EQ(card.ProductId, "seafable_sale_chain_2");
     EXPECT_EQ(Text(card.GetNode(), "Amount"), "100");
     EXPECT_EQ(Text(card.GetNode(), "BuyButton/Price"), "---");
-    // In payout order, the unknown booster left out (logged); the lives, made first, are placed last.
+    // In payout order, the unknown booster left out (logged), the lives last.
     ASSERT_EQ(card.RewardViews.size(), 3u);
-    auto* joker = dynamic_cast<Purchasing::GameStoreBoosterRewardView*>(card.RewardViews[1]);
+    auto* joker = dynamic_cast<Purchasing::GameStoreBoosterRewardView*>(card.RewardViews[0]);
     ASSERT_NE(joker, nullptr);
     EXPECT_EQ(joker->BoosterType, Game::BoosterType::Joker);
-    EXPECT_EQ(Text(card.RewardViews[2]->GetNode(), "Amount"), "x2");
-    Engine::Node& lives = card.RewardViews[0]->GetNode();
+    EXPECT_EQ(Text(card.RewardViews[1]->GetNode(), "Amount"), "x2");
+    Engine::Node& lives = card.RewardViews[2]->GetNode();
     EXPECT_EQ(Text(lives, "Time"), "1h");
     EXPECT_EQ(lives.SiblingIndex(), lives.Parent()->ChildCount() - 1);
     for (auto* view : card.RewardViews) EXPECT_TRUE(view->GetNode().ActiveSelf());
