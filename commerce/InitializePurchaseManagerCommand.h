@@ -38,8 +38,6 @@ public:
     // The transaction ids of the latest granted purchases, written with the profile they changed.
     static constexpr const char* GrantedTransactionsKey = "granted_transactions";
     static constexpr std::size_t GrantedTransactionsKept = 64;
-    // The platform number of the web player, where only a social module sells.
-    static constexpr int WebPlayerPlatform = 17;
 
     INJECT(InitializePurchaseManagerCommand(
         Player& player, Inject::Optional<SocialAPIManager> socialApiManager, Tallybird::TallybirdEvents& tallybird,

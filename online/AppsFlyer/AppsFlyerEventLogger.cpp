@@ -34,6 +34,20 @@ void AppsFlyerEventLogger::LogSoftTutorial(const std::string& tutorName, int ste
                    {{"tutorial_name", tutorName}, {"step", std::to_string(step)}, {"step_name", stepName}});
 }
 
+void AppsFlyerEventLogger::LogPurchase(const Purchasing::StoreProduct& product) {
+    if (!CanLogEvent()) return;
+    const std::string price = product.LocalizedPrice().ToString();
+    _sdk.SendEvent("af_purchase", {{"af_currency", product.IsoCurrencyCode().value_or("")},
+                                   {"af_revenue", price},
+                                   {"af_quantity", "1"},
+                                   {"af_price", price},
+                                   {"af_content_id", std::to_string(product.RefID())},
+                                   {"af_content_type", product.ProductType()},
+                                   {"SKU", product.ID()},
+                                   {"TRANSACTION_ID", product.TransactionID().value_or(product.ID())}});
+    LogFirstPayment(false);
+}
+
 void AppsFlyerEventLogger::LogFirstPayment(bool testMode) {
     const bool nonPayer = _player && _player->NonPayer();
     if (!testMode && !(nonPayer && !_preferences.HasKey(FirstPurchaseKey))) return;

@@ -3,6 +3,7 @@
 // a cheater's profile.
 #include <string>
 
+#include "commerce/StoreProduct.h"
 #include "core/Player/IPlayerProfile.h"
 #include "platform/attribution/IAttributionSdk.h"
 #include "platform/engine/PreferenceStore.h"
@@ -25,6 +26,9 @@ public:
     void LogLevelStep(int level, int stars);
     void LogMainTutorial(int step, const std::string& stepName);
     void LogSoftTutorial(const std::string& tutorName, int step, const std::string& stepName);
+    // "af_purchase" of a bought product (its TRANSACTION_ID is the store's transaction id, else its ID), then
+    // LogFirstPayment(false). The purchase fulfillment sends its own purchase event; nothing calls this.
+    void LogPurchase(const Purchasing::StoreProduct& product);
     void LogFirstPayment(bool testMode);
     void LogLogin();
     void LogFirstOpen();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/crypto/Crypto.h"
@@ -118,8 +119,9 @@ void LocalStore::ReadTransactions() {
         // Kept for a person to look at: paid purchases may be in it.
         Engine::Log::Error("Unable to read the local store's transactions {0}", _file.string());
         auto aside = _file;
-        aside += ".unreadable";
-        (void)Engine::Files::Move(_file, aside);
+        aside += ".unreadable-" + Engine::Guid::New().ToString();
+        if (auto moved = Engine::Files::Move(_file, aside); !moved)
+            throw std::runtime_error("Unable to keep the local store's transactions aside: " + moved.Error());
         return;
     }
     for (auto& record : stored.Transactions)

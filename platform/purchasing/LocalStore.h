@@ -6,7 +6,8 @@
 // Durability: a paid purchase is written to the data folder (TransactionsFileName, a crash-safe replace)
 // before it is reported, and leaves the file only when the listener answers Complete or a pending one is
 // confirmed. A purchase that a crash interrupted between payment and confirmation is therefore delivered
-// again at the next start.
+// again at the next start. A transactions file that does not read is kept aside (".unreadable-<guid>") and
+// logged, never written over; when it cannot even be moved, the store refuses to start (std::runtime_error).
 //
 // Prices: each product's price comes from the developer settings file (SettingsFileName in the data folder:
 // {"Currency": "USD", "Prices": {"coins_1": "1.99"}, "Outcomes": ["Cancel", "Succeed"]}) or, when it names

@@ -78,6 +78,12 @@ TEST_F(StartupFixture, ProjectStartsAfterThreeFramesInItsOrderAndFiresApplicatio
     EXPECT_LT(kernel, configured);      // the kernel fires ApplicationStartSignal
     EXPECT_LT(configured, preloading);  // the start-up commands ran before the scene's container
     EXPECT_EQ(log.Count("Register for notifications"), 1);
+    std::vector<std::string> startCommands;
+    for (const auto& line : lines)
+        if (line.find("starts ApplicationStartSignal -> ") != std::string::npos) startCommands.push_back(line);
+    ASSERT_GE(startCommands.size(), 5u);
+    EXPECT_NE(startCommands[3].find("InitializePurchaseManagerCommand"), std::string::npos) << startCommands[3];
+    EXPECT_NE(startCommands[4].find("LoadPlayerProfileCommand"), std::string::npos) << startCommands[4];
 
     auto& container = *app->Project().GetContainer();
     EXPECT_TRUE(container.Resolve<ApplicationStartSignal>()->WasFired() ||

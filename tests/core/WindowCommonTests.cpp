@@ -156,6 +156,10 @@ TEST_F(CommonWindows, SpinnerFollowsTheLastShowOrHide) {
         {[&] { scene.Resolve<ShowSpinnerSignal>()->Fire(); }, true},
         {[&] { scene.Resolve<HideSpinnerSignal>()->Fire(); }, false},
         {[&] { project.Resolve<StoreProductBoughtStartSignal>()->Fire(); }, true},
+        {[&] { project.Resolve<StoreProductBoughtSuccessSignal>()->Fire(nullptr); }, false},
+        {[&] { project.Resolve<StoreProductBoughtStartSignal>()->Fire(); }, true},
+        {[&] { project.Resolve<StoreProductBoughtFailureSignal>()->Fire(nullptr); }, false},
+        {[&] { project.Resolve<StoreProductBoughtStartSignal>()->Fire(); }, true},
         {[&] { project.Resolve<FacebookLogingStartedSignal>()->Fire(); }, true},  // no counting
         {[&] { project.Resolve<FacebookLoggedInSignal>()->Fire(); }, false},
         {[&] { project.Resolve<FacebookLogingStartedSignal>()->Fire(); }, true},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,21 @@ TEST_F(LocalStoreTest, TheDeveloperSettingsFileSetsPricesCurrencyAndOutcomes) {
     EXPECT_EQ(LocalStore::TablePrice("coins"), LocalStore::TablePrice("coins"));
     EXPECT_EQ(LocalStore::TablePrice("coins").ToFixed(6).substr(LocalStore::TablePrice("coins").ToFixed(6).size() - 6),
               "990000");
+}
+
+TEST_F(LocalStoreTest, AnUnreadableTransactionsFileIsKeptAsideNotWrittenOver) {
+    ASSERT_TRUE(Engine::Files::WriteAtomic(folder.Path() / LocalStore::TransactionsFileName, "{not json"));
+    Open();
+    auto files = Engine::Files::ListFiles(folder.Path());
+    ASSERT_TRUE(files);
+    const bool keptAside = std::any_of(files.Value().begin(), files.Value().end(), [](const std::string& name) {
+        return name.find(".unreadable-") != std::string::npos;
+    });
+    EXPECT_TRUE(keptAside);
+    EXPECT_TRUE(store->UnconfirmedTransactions().empty());
+    listener.controller->InitiatePurchase("coins");
+    store->Pump();
+    EXPECT_EQ(listener.bought.size(), 1u);
 }
 
 TEST(DecimalJson, AmountsRoundTripExactlyThroughJsonNumbers) {
