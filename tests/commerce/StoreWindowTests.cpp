@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,7 +17,9 @@
 #include "commerce/HealthStoreWindowMediator.h"
 #include "commerce/PriceFormattingHelper.h"
 #include "commerce/SaleChainWindowItemView.h"
+#include "core/Scenes/LobbySceneOptions.h"
 #include "core/Windows/LostConnectionWindow.h"
+#include "lobby/MetaGame.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -314,6 +318,69 @@ TEST_F(StoreWindowTest, ASaleChainCardShowsItsStepsRewardsWithTheLivesLast) {
     for (auto* view : card.RewardViews) EXPECT_TRUE(view->GetNode().ActiveSelf());
     Click("/UI/SaleChainWindowItemView/BuyButton");
     EXPECT_EQ(presses, 1);
+}
+
+// The lobby after a won level with a reward of 40: the lobby's own panel (marked to belong to the screen
+// panels) flies the reward in; every panel of the visit starts from the total without it.
+class LobbyPanelTest : public StoreScene {
+protected:
+    void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
+        StoreScene::InstallScene(container, scene);
+        metaGame->CurrentScreen = Meta::MovePanelScreen::RegionMap;
+        auto options = std::make_shared<LobbySceneOptions>();
+        options->Win = true;
+        options->SoftCurrencyReward = 40;
+        container.BindInstance(metaGame);
+        container.BindInstance(options);
+    }
+
+    // The panel as the lobby's layout marks it.
+    Purchasing::HardCurrencyPanelView& AddLobbyPanel() {
+        const fs::path folder = data / "layouts";
+        fs::create_directories(folder / "Layouts/Store");
+        const fs::path source = fs::path(TIDEWELL_CONFIG_DIR) / "Layouts/Store/HardCurrencyPanelView.json";
+        std::ifstream in(source);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string unmarked = R"("_useMovesPanels": false)";
+        text.replace(text.find(unmarked), unmarked.size(), R"("_useMovesPanels": true)");
+        std::ofstream(folder / "Layouts/Store/HardCurrencyPanelView.json") << text;
+        _lobbyLayouts = std::make_unique<UI::LayoutLoader>(folder, registry);
+        UI::LayoutResult made = _lobbyLayouts->Instantiate("Layouts/Store/HardCurrencyPanelView", UiRoot());
+        EXPECT_TRUE(made) << made.Error();
+        Inject::InjectNode(Scene(), *made.Root());
+        return *made.Root()->GetComponent<Purchasing::HardCurrencyPanelView>();
+    }
+
+    std::shared_ptr<Meta::MetaGame> metaGame = std::make_shared<Meta::MetaGame>();
+
+private:
+    std::unique_ptr<UI::LayoutLoader> _lobbyLayouts;
+};
+
+TEST_F(LobbyPanelTest, TheLevelsRewardFliesIntoTheLobbysOwnPanel) {
+    Player& player = GetPlayer();
+    player.AccrueHardCurrency(140 - player.HardCurrency());
+    ASSERT_EQ(player.HardCurrency(), 140);
+    Purchasing::HardCurrencyPanelView& panel = AddLobbyPanel();
+    app->GetRuntime().RunFrames(3);
+    EXPECT_EQ(panel.Counter().Value(), 100);
+    EXPECT_TRUE(State().AnimatedNow());
+    auto* chain = panel.GetNode().Parent()->GetComponentInChildren<Purchasing::FlyCoinChainView>();
+    ASSERT_NE(chain, nullptr);
+    EXPECT_TRUE(chain->Started());
+    // A panel opened later in the visit starts from the same figure and does not take these coins.
+    OpenStore();
+    EXPECT_EQ(Panel().Counter().Value(), 100);
+    // The marked panel's add button never opens the store.
+    Pop<GameStoreWindow>();
+    Settle();
+    Click("/UI/HardCurrencyPanelView/AddButton");
+    Settle();
+    EXPECT_EQ(Store(), nullptr);
+
+    app->GetRuntime().RunFor(2.5);
+    EXPECT_EQ(panel.Counter().Value(), 140);
+    EXPECT_FALSE(State().AnimatedNow());
 }
 
 class LivesStoreTest : public StoreScene {};
