@@ -7,9 +7,9 @@
 #include "core/Windows/WindowType.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
 #include "platform/tween/NodeTweens.h"
@@ -97,8 +97,8 @@ Engine::Routine GameStoreWindowMediator::SpawnBonusRoutine(StoreProductPtr produ
         FlyCoinChainView& chain = _flyChainViewFactory->Create();
         Engine::Node* playButton = GetNode().GetScene().GetRuntime().Scenes().FindWithTag("PlayButton");
         const Engine::Vector3 start = playButton != nullptr ? playButton->WorldPosition()
-                                      : itemView                ? itemView->GetCurrencyIconPosition()
-                                                                : GetNode().WorldPosition();
+                                      : itemView            ? itemView->GetCurrencyIconPosition()
+                                                            : GetNode().WorldPosition();
         chain.Initialize(payout.Amount, start, true);
         _hardCurrencyBonusCollectSignal->Fire(payout.Amount, &chain);
         break;

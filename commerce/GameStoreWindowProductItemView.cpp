@@ -44,6 +44,8 @@ void GameStoreWindowProductItemView::Initialize(const StoreProduct& product) {
     _currencyLabel->SetText(std::to_string(HardCurrencyAmount(product)));
 }
 
-Engine::Vector3 GameStoreWindowProductItemView::GetCurrencyIconPosition() const { return _currencyIcon->WorldPosition(); }
+Engine::Vector3 GameStoreWindowProductItemView::GetCurrencyIconPosition() const {
+    return _currencyIcon->WorldPosition();
+}
 
 }  // namespace Tidewell::Purchasing

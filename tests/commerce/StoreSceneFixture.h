@@ -17,10 +17,10 @@
 #include "commerce/StoreSignals.h"
 #include "commerce/StoreWindowLayouts.h"
 #include "core/Player/BuyLivesCommand.h"
-#include "platform/purchasing/LocalStore.h"
 #include "core/Player/Player.h"
 #include "core/Signals/ProfileSignals.h"
 #include "platform/engine/ConnectionSet.h"
+#include "platform/purchasing/LocalStore.h"
 #include "tests/commerce/RewardSceneFixture.h"
 
 namespace Tidewell::Testing {
@@ -64,7 +64,9 @@ protected:
     Player& GetPlayer() { return *Project().Resolve<Player>(); }
 
     // The developer settings file of the local store, read when the application is made.
-    void WriteStoreSettings(const std::string& json) { std::ofstream(data / IAP::LocalStore::SettingsFileName) << json; }
+    void WriteStoreSettings(const std::string& json) {
+        std::ofstream(data / IAP::LocalStore::SettingsFileName) << json;
+    }
 
     void OpenStore(bool inGameScene = false) {
         auto options = std::make_shared<Purchasing::GameStoreWindowOptions>();

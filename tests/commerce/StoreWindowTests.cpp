@@ -109,7 +109,8 @@ TEST_F(StoreWindowTest, AKitFliesItsBoostersAndLivesToTheirPanelsThenTheWindowCl
     EXPECT_NEAR(anchors[1], 0.5f, 1e-4);
     EXPECT_NEAR(anchors[2], 0.68f, 1e-4);
     // The shine of the lives comes on as they are handed over.
-    auto* kit = Store()->GetNode().Find("ShortView/Kits/seafable_kit_apprentice")->GetComponent<GameStoreWindowKitItemView>();
+    auto* kit =
+        Store()->GetNode().Find("ShortView/Kits/seafable_kit_apprentice")->GetComponent<GameStoreWindowKitItemView>();
     ASSERT_EQ(kit->RewardViews.size(), 3u);
     EXPECT_TRUE(kit->RewardViews[2]->GetNode().Find("Shine")->ActiveSelf());
 
@@ -177,7 +178,8 @@ TEST_F(StoreWindowTest, TheViewsOfferCardsByWhatWasBought) {
         bool specialInFull;
     };
     const std::vector<Case> cases{
-        {{}, {"seafable_kit_apprentice", "seafable_coins_special_pack", "seafable_coins_pack_1", "seafable_coins_pack_2"},
+        {{},
+         {"seafable_kit_apprentice", "seafable_coins_special_pack", "seafable_coins_pack_1", "seafable_coins_pack_2"},
          true},
         {{"seafable_kit_apprentice"},
          {"seafable_kit_mage", "seafable_coins_pack_1", "seafable_coins_pack_2", "seafable_coins_pack_3"},
@@ -223,8 +225,9 @@ TEST_F(StoreWindowTest, CardsShowTheStoresPricesAmountsAndMarks) {
     Engine::Node& store = Store()->GetNode();
     Engine::Node& popular = *store.Find("ShortView/Coins/seafable_coins_pack_2");
     EXPECT_EQ(Text(popular, "Amount"), "550");
-    EXPECT_EQ(Text(popular, "BuyButton/Price"), PriceFormattingHelper::FormatPrice(
-                                                    Manager().GetProductById("seafable_coins_pack_2")->LocalizedPriceString()));
+    EXPECT_EQ(
+        Text(popular, "BuyButton/Price"),
+        PriceFormattingHelper::FormatPrice(Manager().GetProductById("seafable_coins_pack_2")->LocalizedPriceString()));
     EXPECT_NE(Text(popular, "BuyButton/Price"), "---");
     EXPECT_TRUE(popular.Find("Popular")->ActiveSelf());
     EXPECT_FALSE(popular.Find("Best")->ActiveSelf());
@@ -247,7 +250,9 @@ TEST_F(StoreWindowTest, CardsShowTheStoresPricesAmountsAndMarks) {
     EXPECT_FALSE(Store()->ShortView().ActiveSelf());
     EXPECT_TRUE(Store()->FullView().ActiveSelf());
     Settle();
-    EXPECT_TRUE(store.Find("FullView/Scroll/Content/Kits/seafable_kit_mage")->GetComponent<GameStoreWindowKitItemView>()->Shown());
+    EXPECT_TRUE(store.Find("FullView/Scroll/Content/Kits/seafable_kit_mage")
+                    ->GetComponent<GameStoreWindowKitItemView>()
+                    ->Shown());
     Click(std::string(StorePath) + "/FullView/ShowLessButton");
     Settle();
     EXPECT_TRUE(Store()->ShortView().ActiveSelf());
@@ -296,7 +301,7 @@ TEST_F(StoreWindowTest, ASaleChainCardShowsItsStepsRewardsWithTheLivesLast) {
     auto& card = *made.Root()->GetComponent<Purchasing::SaleChainWindowItemView>();
     Events::SaleChainEventReward reward;
     reward.Payouts = {{"HardCurrency", "", 100}, {"Booster", "Joker", 1}, {"Booster", "Anchor", 1},
-                      {"Booster", "Bomb", 2}, {"SoftCurrency", "", 5}, {"InfinityLives", "", 3600}};
+                      {"Booster", "Bomb", 2},    {"SoftCurrency", "", 5}, {"InfinityLives", "", 3600}};
     // A product the store has not priced yet.
     Purchasing::StoreProduct product(Manager().GetProductById("seafable_sale_chain_2")->Prototype());
     int presses = 0;
@@ -434,7 +439,8 @@ protected:
 TEST_F(DrawnStoreScene, ScreenshotsOfTheStoreAndTheLivesStore) {
     OpenStore(true);
     app->GetRuntime().RunFor(1);
-    EXPECT_TRUE(Text(Store()->GetNode(), "ShortView/Coins/seafable_coins_pack_2/BuyButton/Price").ends_with(" \u0424\u041C"));
+    EXPECT_TRUE(
+        Text(Store()->GetNode(), "ShortView/Coins/seafable_coins_pack_2/BuyButton/Price").ends_with(" \u0424\u041C"));
     Keep("store-window.png");
     Click(std::string(StorePath) + "/ShortView/Coins/GameStoreWindowShowMoreItemView/Button");
     app->GetRuntime().RunFor(1.5);
