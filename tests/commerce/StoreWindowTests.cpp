@@ -52,8 +52,13 @@ TEST(PriceFormatting, TheStoresPriceTextWithItsCurrencyCodeInItsOwnLetters) {
 class StoreWindowTest : public StoreScene {};
 
 TEST_F(StoreWindowTest, APurchaseIsGrantedOnceAndItsCoinsLandInTheWindowsOwnPanel) {
+    // A panel of the scene outside the store: it shows the new total at once and leaves the coins alone.
+    UI::LayoutResult other = loader->Instantiate("Layouts/Store/HardCurrencyPanelView", UiRoot());
+    ASSERT_TRUE(other) << other.Error();
+    Inject::InjectNode(Scene(), *other.Root());
+    auto& outside = *other.Root()->GetComponent<Purchasing::HardCurrencyPanelView>();
     const int before = GetPlayer().HardCurrency();
-    OpenStore();
+    OpenStore(true);
     ASSERT_NE(Store(), nullptr);
     EXPECT_EQ(Panel().Counter().Value(), before);
 
@@ -69,6 +74,8 @@ TEST_F(StoreWindowTest, APurchaseIsGrantedOnceAndItsCoinsLandInTheWindowsOwnPane
     ASSERT_NE(mediator, nullptr);
     EXPECT_EQ(mediator->LockAmount(), 550);
     EXPECT_EQ(Panel().Counter().Value(), before);
+    EXPECT_EQ(outside.Counter().Value(), before + 550);
+    EXPECT_EQ(outside.GetNode().GetComponent<Purchasing::HardCurrencyPanelViewMediator>()->LockAmount(), 0);
     Engine::Node* bar = Panel().GetNode().Parent();
     auto* chain = bar->GetComponentInChildren<Purchasing::FlyCoinChainView>();
     ASSERT_NE(chain, nullptr);
@@ -386,6 +393,33 @@ TEST_F(LobbyPanelTest, TheLevelsRewardFliesIntoTheLobbysOwnPanel) {
     app->GetRuntime().RunFor(2.5);
     EXPECT_EQ(panel.Counter().Value(), 140);
     EXPECT_FALSE(State().AnimatedNow());
+}
+
+TEST_F(StoreWindowTest, APanelCountsToANewTotalForAtMostASecond) {
+    OpenStore();
+    struct Case {
+        int change;
+        double counting;  // seconds the count lasts: 0.1 s a coin, at most 1 s
+    };
+    // A redraw waits whole frames, so each lasts a little over its 0.1 s.
+    for (const Case& c : std::vector<Case>{{5, 0.5}, {25, 1.0}, {-3, 0.3}}) {
+        const int target = Panel().Counter().Value() + c.change;
+        Scene().Resolve<HardCurrencyUpdateSignal>()->Fire(target);
+        app->GetRuntime().RunFor(c.counting * 0.85);
+        EXPECT_NE(Panel().Counter().Value(), target) << c.change;
+        app->GetRuntime().RunFor(c.counting * 0.35);
+        EXPECT_EQ(Panel().Counter().Value(), target) << c.change;
+    }
+}
+
+TEST_F(StoreWindowTest, ThePlainPanelWritesEachTotalAtOnce) {
+    UI::LayoutResult made = loader->Instantiate("Layouts/Store/WindowHardCurrencyPanelView", UiRoot());
+    ASSERT_TRUE(made) << made.Error();
+    Inject::InjectNode(Scene(), *made.Root());
+    app->GetRuntime().RunFrames(2);
+    EXPECT_EQ(Text(*made.Root(), "Amount"), std::to_string(GetPlayer().HardCurrency()));
+    Scene().Resolve<HardCurrencyUpdateSignal>()->Fire(1234);
+    EXPECT_EQ(Text(*made.Root(), "Amount"), "1234");
 }
 
 class LivesStoreTest : public StoreScene {};
