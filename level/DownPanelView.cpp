@@ -38,10 +38,8 @@ void DownPanelView::OnButtonClick(UI::Button& button) {
     for (std::size_t i = 0; i < _downButtons.size(); ++i)
         if (_downButtons[i].Get() == &button) index = static_cast<int>(i);
     Engine::Node& panel = _upgradePanelView->GetNode();
-    if (!panel.ActiveSelf())
-        panel.SetActive(true);
-    else if (index == _lastActiveButton)
-        panel.SetActive(false);
+    if (!panel.ActiveSelf()) panel.SetActive(true);
+    else if (index == _lastActiveButton) panel.SetActive(false);
     _lastActiveButton = index;
     UpdateImage(button.GetImage());
 }
@@ -56,7 +54,8 @@ void DownPanelView::UpdateImage(const UI::Image* clickedImage) {
                  {_firstBookIcon.Get(), _firstBookNormal, _firstBookActive},
                  {_secondBookIcon.Get(), _secondBookNormal, _secondBookActive},
                  {_threeBookIcon.Get(), _threeBookNormal, _threeBookActive}};
-    for (const auto& entry : icons) Show(*entry.icon, shown && entry.icon == clickedImage ? entry.active : entry.normal);
+    for (const auto& entry : icons)
+        Show(*entry.icon, shown && entry.icon == clickedImage ? entry.active : entry.normal);
 }
 
 }  // namespace Tidewell::Game

@@ -22,15 +22,14 @@ namespace Tidewell::Game {
 
 class DownPanelView : public View {
 public:
-    void InitializeByMediator(PlayerStats& playersStats, FireBookStats& fireBookStats,
-                              EarthBookStats& earthBookStats, AirBookStats& airBookStats, MagicSchool battleSchool);
+    void InitializeByMediator(PlayerStats& playersStats, FireBookStats& fireBookStats, EarthBookStats& earthBookStats,
+                              AirBookStats& airBookStats, MagicSchool battleSchool);
     void OnButtonClick(UI::Button& button);
     void UpdateImage(const UI::Image* clickedImage);
 
-    JSON_FIELDS(_upgradePanelView, _downButtons, _firsBookButton, _secondBookButton, _threeBookButton,
-                _statBookIcon, _firstBookIcon, _secondBookIcon, _threeBookIcon, _statBookNormal, _statBookActive,
-                _firstBookNormal, _firstBookActive, _secondBookNormal, _secondBookActive, _threeBookNormal,
-                _threeBookActive)
+    JSON_FIELDS(_upgradePanelView, _downButtons, _firsBookButton, _secondBookButton, _threeBookButton, _statBookIcon,
+                _firstBookIcon, _secondBookIcon, _threeBookIcon, _statBookNormal, _statBookActive, _firstBookNormal,
+                _firstBookActive, _secondBookNormal, _secondBookActive, _threeBookNormal, _threeBookActive)
 
 private:
     UI::LayoutMember<UpgradePanelView> _upgradePanelView;

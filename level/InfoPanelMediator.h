@@ -18,7 +18,8 @@ public:
 
 protected:
     void OnRegister() override {
-        _waveStarted = _waveStartedSignal->Subscribe([this](const WaweOptions& options) { View->OnWaweStart(options); });
+        _waveStarted =
+            _waveStartedSignal->Subscribe([this](const WaweOptions& options) { View->OnWaweStart(options); });
     }
     void OnRemove() override { _waveStarted.Disconnect(); }
 

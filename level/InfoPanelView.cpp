@@ -13,6 +13,7 @@ const UI::ComponentRegistration<InfoPanelView> registration;
 }  // namespace
 
 void InfoPanelView::Start() {
+    if (!_game) return;  // never injected: nothing to show
     _playerStats = &_game->BattlePlayerStats;
     _isInit = true;
 }

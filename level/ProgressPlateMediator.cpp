@@ -10,10 +10,8 @@ const UI::ComponentRegistration<ProgressPlateMediator> registration;
 
 void ProgressPlateMediator::OnRegister() {
     _waveStarted = _waveStartedSignal->Subscribe([this](const WaweOptions& options) { OnWaveUpdate(options); });
-    if (_game->LevelData)
-        View->Initialize(_game->LevelData->Data.WawesForThreeStar, _game->LevelData->Data.WawesCount);
-    else
-        View->Initialize(0, 0);
+    if (_game->LevelData) View->Initialize(_game->LevelData->Data.WawesForThreeStar, _game->LevelData->Data.WawesCount);
+    else View->Initialize(0, 0);
 }
 
 }  // namespace Tidewell::Game

@@ -18,8 +18,8 @@ public:
     // `waveNumber` waves done.
     void UpdateView(int waveNumber);
 
-    JSON_FIELDS(_firstWaveCounter, _secondWaveCounter, _firstSlider, _secondSlider, _secondTooltip,
-                _secondTooltipText, _secondSliderHandle)
+    JSON_FIELDS(_firstWaveCounter, _secondWaveCounter, _firstSlider, _secondSlider, _secondTooltip, _secondTooltipText,
+                _secondSliderHandle)
 
 private:
     UI::LayoutMember<UI::Label> _firstWaveCounter;

@@ -30,8 +30,8 @@ public:
     void UpdateView(MagicSchool schoolType);
 
     JSON_FIELDS(_statName, _statValue, _statPrice, _backGround, _valueArea, _buyButton, _helpButton, _physicArea,
-                _fireArea, _earthArea, _airArea, _physicBackground, _fireBackground, _earthBackground,
-                _airBackground, _physicButtonSprite, _fireButtonSprite, _earthButtonSprite, _airButtonSprite,
+                _fireArea, _earthArea, _airArea, _physicBackground, _fireBackground, _earthBackground, _airBackground,
+                _physicButtonSprite, _fireButtonSprite, _earthButtonSprite, _airButtonSprite,
                 _physicPressedButtonSprite, _firePressedButtonSprite, _earthPressedButtonSprite,
                 _airPressedButtonSprite, _valuteIcon, _currencySprite)
 

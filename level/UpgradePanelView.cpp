@@ -79,8 +79,8 @@ void UpgradePanelView::ShowTab(MagicSchool school, const UI::SpriteRef& backgrou
             if (rowRef) OnUpgradeClick(*rowRef, *stat);
         }));
         _rowEvents.Add(row->OnInfoButtonClick.Add([this, stat] { OnInfoButtonClick(*stat); }));
-        row->UpdateInfo(stat->Name, stat->ToString(), BattleNumbers::Whole(stat->GetBattleUpgradePrice()),
-                        _currentBook, false);
+        row->UpdateInfo(stat->Name, stat->ToString(), BattleNumbers::Whole(stat->GetBattleUpgradePrice()), _currentBook,
+                        false);
     }
 }
 

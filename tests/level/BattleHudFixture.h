@@ -62,9 +62,9 @@ protected:
         WindowSceneFixture::SetUp();
         Engine::Node& ui = *Find("/UI");
         std::size_t below = Find("/UI/WindowsManager")->SiblingIndex();
-        for (const char* layout : {"Layouts/Game/InfoPanelView", "Layouts/Game/ProgressPlateView",
-                                   "Layouts/Game/EssentionBar", "Layouts/Game/TimeScalePlateView",
-                                   "Layouts/Game/DownPanelView"}) {
+        for (const char* layout :
+             {"Layouts/Game/InfoPanelView", "Layouts/Game/ProgressPlateView", "Layouts/Game/EssentionBar",
+              "Layouts/Game/TimeScalePlateView", "Layouts/Game/DownPanelView"}) {
             UI::InstantiateOptions options;
             options.beforeActivate = [this](Engine::Node& root) { Inject::InjectNode(Scene(), root); };
             UI::LayoutResult made = loader->Instantiate(layout, ui, options);

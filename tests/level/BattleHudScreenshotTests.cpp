@@ -18,11 +18,15 @@ protected:
     BattleHudScreenshot() {
         drawn = true;
         PlayerStats& hero = game->BattlePlayerStats;
-        const std::pair<StatFloatProperty*, const char*> names[] = {
-            {&hero.AttackDamage, "Attack damage"}, {&hero.AttackSpeed, "Attack speed"}, {&hero.Health, "Health"},
-            {&hero.HpRegen, "Regeneration"},       {&hero.Armor, "Armor"},              {&hero.DodgeChance, "Dodge"},
-            {&hero.AttackRange, "Attack range"},   {&hero.CritChance, "Critical chance"},
-            {&hero.CritMultipler, "Critical power"}};
+        const std::pair<StatFloatProperty*, const char*> names[] = {{&hero.AttackDamage, "Attack damage"},
+                                                                    {&hero.AttackSpeed, "Attack speed"},
+                                                                    {&hero.Health, "Health"},
+                                                                    {&hero.HpRegen, "Regeneration"},
+                                                                    {&hero.Armor, "Armor"},
+                                                                    {&hero.DodgeChance, "Dodge"},
+                                                                    {&hero.AttackRange, "Attack range"},
+                                                                    {&hero.CritChance, "Critical chance"},
+                                                                    {&hero.CritMultipler, "Critical power"}};
         float value = 3.5f;
         for (const auto& [stat, name] : names) {
             stat->Name = name;

@@ -132,8 +132,8 @@ TEST_F(BattleHud, TheSpeedStepsByHalvesBetweenHalfAndTwo) {
         float speed;
         std::string label;
     };
-    const std::vector<Step> steps{{plus, 1.5f, "x1.5"},  {plus, 2, "x2"},     {plus, 2, "x2"},
-                                  {minus, 1.5f, "x1.5"}, {minus, 1, "x1"},    {minus, 0.5f, "x0.5"},
+    const std::vector<Step> steps{{plus, 1.5f, "x1.5"},  {plus, 2, "x2"},  {plus, 2, "x2"},
+                                  {minus, 1.5f, "x1.5"}, {minus, 1, "x1"}, {minus, 0.5f, "x0.5"},
                                   {minus, 0.5f, "x0.5"}, {plus, 1, "x1"}};
     for (const Step& step : steps) {
         Click(step.button);
