@@ -20,17 +20,16 @@ void DownPanelView::InitializeByMediator(PlayerStats& playersStats, FireBookStat
     _lastActiveButton = 0;
     _clicks.Clear();
     for (auto& member : _downButtons) {
-        UI::Button* button = member.Get();
-        _clicks.Add(button->OnClick().AddListener([this, button] { OnButtonClick(*button); }));
+        UI::Button& button = *member;
+        _clicks.Add(button.OnClick().AddListener([this, &button] { OnButtonClick(button); }));
     }
-    const std::pair<UI::Button*, bool> books[] = {{_firsBookButton.Get(), fireBookStats.IsActive},
-                                                  {_secondBookButton.Get(), earthBookStats.IsActive},
-                                                  {_threeBookButton.Get(), airBookStats.IsActive}};
-    UI::Image* icons[] = {_firstBookIcon.Get(), _secondBookIcon.Get(), _threeBookIcon.Get()};
-    for (std::size_t i = 0; i < 3; ++i) {
-        books[i].first->SetInteractable(books[i].second);
-        icons[i]->SetEnabled(books[i].second);
-    }
+    const auto enable = [](UI::Button& button, UI::Image& icon, bool active) {
+        button.SetInteractable(active);
+        icon.SetEnabled(active);
+    };
+    enable(*_firsBookButton, *_firstBookIcon, fireBookStats.IsActive);
+    enable(*_secondBookButton, *_secondBookIcon, earthBookStats.IsActive);
+    enable(*_threeBookButton, *_threeBookIcon, airBookStats.IsActive);
 }
 
 void DownPanelView::OnButtonClick(UI::Button& button) {
@@ -46,16 +45,13 @@ void DownPanelView::OnButtonClick(UI::Button& button) {
 
 void DownPanelView::UpdateImage(const UI::Image* clickedImage) {
     const bool shown = _upgradePanelView->GetNode().ActiveSelf();
-    const struct {
-        UI::Image* icon;
-        const UI::SpriteRef& normal;
-        const UI::SpriteRef& active;
-    } icons[] = {{_statBookIcon.Get(), _statBookNormal, _statBookActive},
-                 {_firstBookIcon.Get(), _firstBookNormal, _firstBookActive},
-                 {_secondBookIcon.Get(), _secondBookNormal, _secondBookActive},
-                 {_threeBookIcon.Get(), _threeBookNormal, _threeBookActive}};
-    for (const auto& entry : icons)
-        Show(*entry.icon, shown && entry.icon == clickedImage ? entry.active : entry.normal);
+    const auto show = [shown, clickedImage](UI::Image& icon, const UI::SpriteRef& normal, const UI::SpriteRef& active) {
+        Show(icon, shown && &icon == clickedImage ? active : normal);
+    };
+    show(*_statBookIcon, _statBookNormal, _statBookActive);
+    show(*_firstBookIcon, _firstBookNormal, _firstBookActive);
+    show(*_secondBookIcon, _secondBookNormal, _secondBookActive);
+    show(*_threeBookIcon, _threeBookNormal, _threeBookActive);
 }
 
 }  // namespace Tidewell::Game
