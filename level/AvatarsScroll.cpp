@@ -13,6 +13,8 @@ const UI::ComponentRegistration<AvatarsScroll> registration;
 void AvatarsScroll::Init(std::vector<std::string> list) {
     _data = std::move(list);
     if (!_data.empty()) _data.push_back(_data.front());
+    // A reel given its list after it was made shows that list, not the one it was made with.
+    if (scrollRect != nullptr) SetCellData(_data);
 }
 
 void AvatarsScroll::Awake() {

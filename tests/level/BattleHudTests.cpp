@@ -8,9 +8,11 @@
 
 #include "BattleHudFixture.h"
 #include "game_ui/SpellInfoWindow.h"
+#include "level/AvatarsScroll.h"
 #include "platform/attribution/LocalAttributionSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace Tidewell {
 namespace {
@@ -216,6 +218,30 @@ TEST_F(BattleHud, TheProgressPlateCountsTheWavesDoneBeforeEachStart) {
     EXPECT_EQ(Text(second + "/Counter"), "3/15");
     EXPECT_FLOAT_EQ(SliderValue(second + "/Slider"), 0.2f);
     EXPECT_EQ(Text(second + "/Tooltip/Text"), "20%");
+}
+
+TEST_F(BattleHud, TheAvatarReelRepeatsItsFirstPictureAndRollsOnlyWhileStarted) {
+    UI::InstantiateOptions options;
+    options.beforeActivate = [this](Engine::Node& root) { Inject::InjectNode(Scene(), root); };
+    UI::LayoutResult made = loader->Instantiate("Layouts/Game/AvatarsScroll", *Find("/UI"), options);
+    ASSERT_TRUE(made) << made.Error();
+    auto* reel = made.RootComponent<Game::AvatarsScroll>();
+    ASSERT_NE(reel, nullptr);
+    reel->Init({"avatar_a", "avatar_b"});
+    EXPECT_EQ(reel->CellData(), (std::vector<std::string>{"avatar_a", "avatar_b", "avatar_a"}));
+    auto* scroll = made.Root()->GetComponent<UI::ScrollRect>();
+    app->GetRuntime().RunFrames(2);
+    const float start = scroll->VerticalNormalizedPosition();
+    app->GetRuntime().RunFor(0.2);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), start);
+
+    reel->StartScrollling();
+    app->GetRuntime().RunFor(0.2);
+    const float rolled = scroll->VerticalNormalizedPosition();
+    EXPECT_LT(rolled, start);
+    reel->StopScrollling();
+    app->GetRuntime().RunFor(0.2);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), rolled);
 }
 
 // A level of no waves and thresholds of 0, and a hero without health: every bar is empty or full.
