@@ -28,7 +28,7 @@ protected:
 // The scene's layout places the display and its container serves it: the plates read the level, the
 // panel copies its rows with the scene's layout loader, the speed plate drives the engine's clock.
 TEST_F(BattleHudInTheGameScene, TheDisplayWorksOverTheLevelsRecord) {
-    Start(Testing::OptionsFor(Testing::MakeLevel(3, 5)));
+    Start(Testing::OptionsFor(Testing::MakeLevel(11, 5)));
     ASSERT_TRUE(Loaded("Game"));
     EXPECT_EQ(Text("/UI/ProgressPlateView/First/Counter"), "0/3");
     EXPECT_EQ(Text("/UI/ProgressPlateView/Second/Counter"), "0/2");
