@@ -1,5 +1,7 @@
 #include "level/MonoGameInstaller.h"
 
+#include "commerce/Fly/FlyRewardsInstaller.h"
+#include "commerce/StoreWindowLayouts.h"
 #include "core/Windows/WindowsInstaller.h"
 #include "game_ui/GameWindowLayouts.h"
 #include "platform/inject/ProjectContext.h"
@@ -12,6 +14,8 @@ MonoGameInstaller::Settings MonoGameInstaller::DefaultSettings() {
     settings.WindowTemplates = WindowsInstaller::CommonWindowLayouts();
     const auto& game = GameWindowLayouts();
     settings.WindowTemplates.insert(settings.WindowTemplates.end(), game.begin(), game.end());
+    const auto& store = Purchasing::StoreWindowLayouts::List();
+    settings.WindowTemplates.insert(settings.WindowTemplates.end(), store.begin(), store.end());
     return settings;
 }
 
@@ -19,6 +23,7 @@ void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
     // The views that copy templates (the upgrade panel's rows, the completion window's items) take it.
     container.BindInstance(Inject::Unowned(_layouts));
     WindowsInstaller::InstallBindings(container, _scene, _layouts, _settings.WindowTemplates);
+    Purchasing::FlyRewardsInstaller::InstallBindings(container, _scene, _layouts, "", "UI", "");
 }
 
 }  // namespace Tidewell::Game
