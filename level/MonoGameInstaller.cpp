@@ -4,6 +4,8 @@
 #include "commerce/StoreWindowLayouts.h"
 #include "core/Windows/WindowsInstaller.h"
 #include "game_ui/GameWindowLayouts.h"
+#include "platform/inject/ProjectContext.h"
+#include "platform/ui/LayoutLoader.h"
 
 namespace Tidewell::Game {
 
@@ -18,6 +20,8 @@ MonoGameInstaller::Settings MonoGameInstaller::DefaultSettings() {
 }
 
 void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
+    // The views that copy templates (the upgrade panel's rows, the completion window's items) take it.
+    container.BindInstance(Inject::Unowned(_layouts));
     WindowsInstaller::InstallBindings(container, _scene, _layouts, _settings.WindowTemplates);
     Purchasing::FlyRewardsInstaller::InstallBindings(container, _scene, _layouts, "", "UI", "");
 }
