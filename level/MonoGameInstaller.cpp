@@ -20,8 +20,6 @@ MonoGameInstaller::Settings MonoGameInstaller::DefaultSettings() {
 }
 
 void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
-    // The views that copy templates (the upgrade panel's rows, the completion window's items) take it.
-    container.BindInstance(Inject::Unowned(_layouts));
     WindowsInstaller::InstallBindings(container, _scene, _layouts, _settings.WindowTemplates);
     Purchasing::FlyRewardsInstaller::InstallBindings(container, _scene, _layouts, "", "UI", "");
 }
