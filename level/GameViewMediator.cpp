@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "commerce/GameStoreWindow.h"
+#include "commerce/GameStoreWindowOptions.h"
 #include "commerce/HealthStoreWindow.h"
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Windows/LostConnectionWindow.h"
@@ -31,6 +33,7 @@ void GameViewMediator::OnRegister() {
     OnSetGameplayMusic(View->CurrentMusic());
     _connections.Add(_showStartGamePlateSignal->Subscribe([this] { OnShowStartGamePlateSignal(); }));
     _connections.Add(_sceneAppearSignal->Subscribe([this] { OnSceneAppear(); }));
+    _connections.Add(_hardCurrencyLackSignal->Subscribe([this] { OnHardCurrencyLack(); }));
     _connections.Add(_playerHealthLackSignal->Subscribe([this] { OnHealthLack(); }));
     _connections.Add(_itemBoughtSignal->Subscribe([this] { View->ItemBought(); }));
     _connections.Add(_levelCompletedSignal->Subscribe([this] { OnLevelCompleted(); }));
@@ -66,6 +69,14 @@ void GameViewMediator::OnShowStartGamePlateSignal() {
 void GameViewMediator::OnSceneAppear() {
     _routineRunner->StopRoutine(_startDelay);
     _startDelay = _routineRunner->StartRoutine(FireAfter(StartDelay, _startGameSignal));
+}
+
+void GameViewMediator::OnHardCurrencyLack() {
+    auto options = std::make_shared<Purchasing::GameStoreWindowOptions>();
+    options->WithSuccessAnimation = false;
+    options->DisableAddButton = true;
+    options->EnableCloseButton = true;
+    _pushWindowSignal->Fire(WindowType<Purchasing::GameStoreWindow>(), options);
 }
 
 void GameViewMediator::OnHealthLack() {

@@ -29,6 +29,7 @@ public:
                   std::shared_ptr<SceneAppearSignal> sceneAppearSignal,
                   std::shared_ptr<ShowStartGamePlateSignal> showStartGamePlateSignal,
                   std::shared_ptr<StartGamePlateShownSignal> startGamePlateShownSignal,
+                  std::shared_ptr<HardCurrencyLackSignal> hardCurrencyLackSignal,
                   std::shared_ptr<PlayerHealthLackSignal> playerHealthLackSignal,
                   std::shared_ptr<ItemBoughtSignal> itemBoughtSignal,
                   std::shared_ptr<LevelCompletedSignal> levelCompletedSignal,
@@ -49,6 +50,7 @@ public:
         _sceneAppearSignal = std::move(sceneAppearSignal);
         _showStartGamePlateSignal = std::move(showStartGamePlateSignal);
         _startGamePlateShownSignal = std::move(startGamePlateShownSignal);
+        _hardCurrencyLackSignal = std::move(hardCurrencyLackSignal);
         _playerHealthLackSignal = std::move(playerHealthLackSignal);
         _itemBoughtSignal = std::move(itemBoughtSignal);
         _levelCompletedSignal = std::move(levelCompletedSignal);
@@ -71,6 +73,7 @@ private:
     void OnSetGameplayMusic(const std::string& soundId) { _game->CurrentGameplayMusicId = soundId; }
     void OnShowStartGamePlateSignal();
     void OnSceneAppear();
+    void OnHardCurrencyLack();
     void OnHealthLack();
     void OnLevelCompleted();
     void OnMovePointsAccrued();
@@ -88,6 +91,7 @@ private:
     std::shared_ptr<SceneAppearSignal> _sceneAppearSignal;
     std::shared_ptr<ShowStartGamePlateSignal> _showStartGamePlateSignal;
     std::shared_ptr<StartGamePlateShownSignal> _startGamePlateShownSignal;
+    std::shared_ptr<HardCurrencyLackSignal> _hardCurrencyLackSignal;
     std::shared_ptr<PlayerHealthLackSignal> _playerHealthLackSignal;
     std::shared_ptr<ItemBoughtSignal> _itemBoughtSignal;
     std::shared_ptr<LevelCompletedSignal> _levelCompletedSignal;

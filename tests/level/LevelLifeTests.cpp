@@ -2,6 +2,7 @@
 
 #include "board/BoardSignals.h"
 #include "board/GameSettings.h"
+#include "commerce/GameStoreWindowOptions.h"
 #include "core/Player/BookItem.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Windows/LostConnectionWindow.h"
@@ -361,6 +362,19 @@ TEST_F(GameScene, NoLifeMeansNoFetch) {
     EXPECT_EQ(errors, 0);
     ASSERT_FALSE(windows.empty());
     EXPECT_EQ(windows.back().type, "HealthStoreWindow");
+}
+
+TEST_F(GameScene, TooFewCoinsOpenTheStoreForTheLevel) {
+    Start(OptionsFor(MakeLevel(3)));
+    Fire<HardCurrencyLackSignal>();
+    Run(1);
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows.back().type, "GameStoreWindow");
+    auto* options = dynamic_cast<Purchasing::GameStoreWindowOptions*>(windows.back().options.get());
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->WithSuccessAnimation);
+    EXPECT_TRUE(options->DisableAddButton);
+    EXPECT_TRUE(options->EnableCloseButton);
 }
 
 }  // namespace
