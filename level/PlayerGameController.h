@@ -1,0 +1,111 @@
+#pragma once
+// The battle's hero. Each frame it regenerates, picks the nearest living enemy, and when that enemy is in
+// range and the shot interval has passed it shoots: sometimes three shots (the air book in the battle slot),
+// each with its own crit draw and its own load of buffs and area effects from the books. It takes the
+// enemies' blows through dodge and armour, dies at zero health, and wears the fire and thorns shields.
+// Once the level's result is decided (Game::Finished) it rests: no regeneration, no shots, no blows taken,
+// so nothing changes behind the result window.
+// Scene settings: _fireShield (the shield's visual), _collider, _line (the range circle), _offset (the
+// circle's centre, local), _bulletStartPosition (where projectiles appear), _animation (the skeleton).
+#include "core/Audio/IAudioPlayer.h"
+#include "core/Player/AirBookStats.h"
+#include "core/Player/EarthBookStats.h"
+#include "core/Player/FireBookStats.h"
+#include "core/Player/PlayerController.h"
+#include "level/AttackData.h"
+#include "level/AttackView.h"
+#include "level/BaseBuf.h"
+#include "level/BaseEffectData.h"
+#include "platform/engine/Connection.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/inject/Inject.h"
+#include "platform/inject/Injectable.h"
+#include "platform/json/Fields.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Vector2.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/ComponentRef.h"
+
+#include <memory>
+#include <vector>
+
+namespace Physics {
+class Collider2D;
+}
+
+namespace Tidewell::Game {
+
+class BaseEnemy;
+class Game;
+
+class PlayerGameController : public PlayerController, public Inject::Injectable<PlayerGameController> {
+public:
+    Engine::Event<> OnDie;
+    Engine::Event<> OnDodge;
+    Engine::Event<const AttackData&> OnAttackAccept;
+
+    INJECT_METHOD(std::shared_ptr<Tidewell::Game::Game> game, std::shared_ptr<AttackView::Factory> bulletFactory,
+                  Inject::Optional<Audio::IAudioPlayer> audioPlayer) {
+        _game = std::move(game);
+        _bulletFactory = std::move(bulletFactory);
+        _audioPlayer = std::move(audioPlayer);
+    }
+
+    // Once, by the battle controller when the battle starts.
+    void Initialize();
+
+    bool IsAlive() const { return _isAlive; }
+    const std::vector<Engine::Ref<BaseEnemy>>& GetEnemies() const;
+
+    BaseEnemy* FindNearAliveEnemy() const;
+    std::vector<BaseEnemy*> FindNearAliveEnemies(int count) const;
+    void Attack(BaseEnemy& target);
+    std::vector<std::shared_ptr<BaseBuf>> GenerageAttackBuff(BaseEnemy& target);
+    std::vector<std::shared_ptr<BaseEffectData>> GenerageAttackEffects(bool withEarthWawe, float attackDamage,
+                                                                       BaseEnemy& target);
+
+    // A blow of an enemy.
+    void AcceptAttack(const AttackData& data);
+    void Dodge();
+    void Die();
+
+    // Collider to collider (negative while they overlap); the enemies measure their reach with it.
+    float GetPhysicDistance(const Physics::Collider2D& collider) const;
+    void DrawCircle(float radius, float lineWidth);
+
+    const std::vector<std::shared_ptr<BaseBuf>>& PlayerBuffs() const { return _playerBuffs; }
+    Render::LineRenderer* Line() const { return _line.Get(); }
+
+    JSON_FIELDS(_fireShield, _line, _offset, _bulletStartPosition, _animation)
+
+protected:
+    void Update() override;
+
+private:
+    float Distance(const BaseEnemy& enemy) const;
+    float AttackSpeedModifier() const;
+    // The level's result is out: the battle rests.
+    bool Resting() const;
+
+    std::shared_ptr<Tidewell::Game::Game> _game;
+    std::shared_ptr<AttackView::Factory> _bulletFactory;
+    std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
+    FireBookStats* _fireBookStats = nullptr;
+    EarthBookStats* _earthBookStats = nullptr;
+    AirBookStats* _airBookStats = nullptr;
+
+    UI::ComponentRef<Engine::Node> _fireShield;
+    UI::ComponentRef<Render::LineRenderer> _line;
+    Render::Vector2 _offset;
+    UI::ComponentRef<Engine::Node> _bulletStartPosition;
+    UI::ComponentRef<Skeleton::SkeletonAnimation> _animation;
+
+    bool _isAlive = false;
+    const std::vector<Engine::Ref<BaseEnemy>>* _enemysPool = nullptr;
+    double _lastAttackTime = 0;
+    std::vector<std::shared_ptr<BaseBuf>> _playerBuffs;
+    Engine::Connection _rangeConnection;
+};
+
+}  // namespace Tidewell::Game
