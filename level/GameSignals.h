@@ -13,6 +13,7 @@
 #include "core/Levels/PrefetchOptions.h"
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Windows/WindowSignals.h"  // SetPauseStateSignal: windows opened WithPause fire it
+#include "level/WaweOptions.h"
 #include "platform/inject/Signal.h"
 
 namespace Tidewell::Game {
@@ -28,6 +29,7 @@ class MainIterationSignal : public Inject::Signal<> {};
 class CheckForMovesSignal : public Inject::Signal<> {};
 class MovesUpdateSignal : public Inject::Signal<int> {};
 class UpdateNextMoveSignal : public Inject::Signal<> {};
+class WaweStartedSignal : public Inject::Signal<WaweOptions> {};  // fired by the battle as each wave starts
 
 // The start-of-level show.
 class ShowFieldSignal : public Inject::Signal<> {};
