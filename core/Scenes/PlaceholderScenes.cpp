@@ -31,14 +31,12 @@ void InstallPlaceholder(Inject::Container& container) {
 
 }  // namespace
 
-// The game-scene and lobby issues register their own builders under these names in place of these.
+// The lobby's issue registers its own builder under this name in place of this one.
 void PlaceholderScenes::Register(Engine::SceneManager& scenes) {
-    for (const char* name : {PreloadMainSceneCommand::GameSceneName, PreloadMainSceneCommand::LobbySceneName}) {
-        scenes.RegisterScene(name, [](Engine::Scene& scene) {
-            scene.CreateNode("SceneContext")
-                .AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{InstallPlaceholder});
-        });
-    }
+    scenes.RegisterScene(PreloadMainSceneCommand::LobbySceneName, [](Engine::Scene& scene) {
+        scene.CreateNode("SceneContext")
+            .AddComponent<Inject::SceneContext>(std::vector<Inject::SceneContext::Installer>{InstallPlaceholder});
+    });
 }
 
 }  // namespace Tidewell

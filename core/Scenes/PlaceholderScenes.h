@@ -1,5 +1,5 @@
 #pragma once
-// "Game" and "Lobby" until their own scenes exist: a container with the scene kernel and nothing else.
+// "Lobby" until its own scene exists: a container with the scene kernel and nothing else.
 #include "platform/engine/SceneManager.h"
 
 namespace Tidewell {

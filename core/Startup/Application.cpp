@@ -9,6 +9,7 @@
 #include "core/Scenes/TransitionScene.h"
 #include "core/Startup/PreloadingBootstrap.h"
 #include "core/Startup/ProjectInstaller.h"
+#include "level/GameScene.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/InputFocus.h"
 #include "platform/engine/Log.h"
@@ -66,6 +67,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     TransitionScene::Register(_runtime.Scenes(), *_layouts);
     Tidewell::PreloadingScene::Register(_runtime.Scenes(), *_layouts);
     PlaceholderScenes::Register(_runtime.Scenes());
+    Game::GameScene::Register(_runtime.Scenes(), *_layouts);
 }
 
 Application::~Application() {

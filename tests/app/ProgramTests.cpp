@@ -264,15 +264,19 @@ TEST_F(ProgramTest, ALongerRunReachesItsFirstSceneThroughTheOverlay) {
     ASSERT_EQ(program.ExitCode(), 0) << program.Output();
     const std::string& out = program.Output();
     const auto preloading = out.find("Starting the Preloading container");
-    const auto reached = out.find("Scene " + target + " started");
+    const auto reached = out.find("Starting the " + target + " container");
     ASSERT_NE(preloading, std::string::npos) << out;
     ASSERT_NE(reached, std::string::npos) << out;
     EXPECT_LT(preloading, reached);
-    EXPECT_EQ(out.find(target == "Game" ? "Scene Lobby started" : "Scene Game started"), std::string::npos) << out;
-    // The overlay is gone: the empty scene draws nothing.
+    EXPECT_EQ(out.find(target == "Game" ? "Starting the Lobby container" : "Starting the Game container"),
+              std::string::npos)
+        << out;
+    // The overlay is gone: the empty lobby draws nothing, the game scene only its level menu's button.
     auto image = Render::Image::Load(shot);
     ASSERT_TRUE(image.Ok()) << image.Error();
-    EXPECT_EQ(BrightShare(image.Value(), 0, 0, image.Value().Width(), image.Value().Height(), 20), 0.0);
+    const double bright = BrightShare(image.Value(), 0, 0, image.Value().Width(), image.Value().Height(), 20);
+    if (target == "Lobby") EXPECT_EQ(bright, 0.0);
+    else EXPECT_LT(bright, 0.03);
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(Preloading, ANewPlayerOnlineStartsLevelOneInTheGameWithOnlyTheLevelInItsO
     ASSERT_TRUE(Loaded("Game")) << "the log: " << ::testing::PrintToString(log.Lines());
     EXPECT_FALSE(Loaded("Lobby"));
     EXPECT_FALSE(Loaded(Application::PreloadingScene));
-    EXPECT_TRUE(log.Contains("Scene Game started"));
+    EXPECT_TRUE(log.Contains("Starting the Game container"));
     EXPECT_TRUE(log.Contains("sounds from Sounds/Common"));
     EXPECT_TRUE(log.Contains("sounds from Sounds/Game"));
     EXPECT_FALSE(log.Contains("sounds from Sounds/Lobby"));

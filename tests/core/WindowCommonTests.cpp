@@ -45,9 +45,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Nothing, under the lost-connection window's mediator's name: the window is tested alone.
+class NoMediator : public Engine::Component {};
+
 // The window scene with the common windows as they are; nothing is drawn.
 class CommonWindows : public Testing::WindowSceneFixture {
 protected:
+    void RegisterStandIns(UI::ComponentRegistry& types) override {
+        types.RegisterAs<NoMediator>("LostConnectionWindowMediator");
+    }
     template <class T>
     T& Open(std::shared_ptr<WindowOptions> options = WindowOptions::Empty()) {
         Push<T>(std::move(options));

@@ -1,0 +1,36 @@
+#pragma once
+// Fills the completion window with the items won and takes the player back to the lobby on submit.
+#include <memory>
+
+#include "board/Game.h"
+#include "core/Player/Player.h"
+#include "core/Views/Mediator.h"
+#include "game_ui/CompleteLevelWindow.h"
+#include "level/GameSignals.h"
+#include "platform/engine/Connection.h"
+
+namespace Tidewell::Game {
+
+class CompleteLevelWindowMediator : public Mediator<CompleteLevelWindow, CompleteLevelWindowMediator> {
+public:
+    INJECT_METHOD(std::shared_ptr<Game> game, std::shared_ptr<Player> player,
+                  std::shared_ptr<SwitchToLobbySignal> switchToLobbySignal) {
+        _game = std::move(game);
+        _player = std::move(player);
+        _switchToLobbySignal = std::move(switchToLobbySignal);
+    }
+
+protected:
+    void OnRegister() override;
+    void OnRemove() override;
+
+private:
+    void OnSubmit();
+
+    std::shared_ptr<Game> _game;
+    std::shared_ptr<Player> _player;
+    std::shared_ptr<SwitchToLobbySignal> _switchToLobbySignal;
+    Engine::Connection _submit;
+};
+
+}  // namespace Tidewell::Game

@@ -1,0 +1,11 @@
+#include "game_ui/GameWindowLayouts.h"
+
+namespace Tidewell::Game {
+
+const std::vector<std::string>& GameWindowLayouts() {
+    static const std::vector<std::string> layouts{"Layouts/Windows/CompleteLevelWindow",
+                                                  "Layouts/Windows/LoseLevelWindow", "Layouts/Windows/ExitLevelWindow"};
+    return layouts;
+}
+
+}  // namespace Tidewell::Game

@@ -1,0 +1,42 @@
+#include "game_ui/LoseLevelWindowMediator.h"
+
+#include "commerce/HealthStoreWindow.h"
+#include "platform/ui/ComponentRegistry.h"
+
+namespace Tidewell::Game {
+
+namespace {
+const UI::ComponentRegistration<LoseLevelWindowMediator> registration;
+}  // namespace
+
+void LoseLevelWindowMediator::OnRegister() {
+    _submit = View->BackdropButtonClicked.Add([this] { OnSubmit(); });
+    _restart = View->RestartButtonClicked.Add([this] { OnRestartButtonClick(); });
+    if (_game->LevelData && _game->LevelData->Hard) View->ShowDifficult();
+    _setPauseStateSignal->Fire(true);
+}
+
+void LoseLevelWindowMediator::OnRemove() {
+    _submit.Disconnect();
+    _restart.Disconnect();
+    _setPauseStateSignal->Fire(false);
+}
+
+void LoseLevelWindowMediator::OnSubmit() {
+    View->Close();
+    _levelLoseConfirmSignal->Fire();
+}
+
+void LoseLevelWindowMediator::OnRestartButtonClick() {
+    _setPauseStateSignal->Fire(false);
+    // More than one life, since the restart takes one; or unlimited lives.
+    if (_player->Health() > 1.0f || _player->InfinityLivesTime() >= 1) {
+        // The scene switch removes this window.
+        _switchToGameSignal->Fire(
+            StartGameOptions(_game->LevelData, {}, std::nullopt, _game->LevelType, _game->LevelId, 0, std::nullopt));
+        return;
+    }
+    _pushWindowSignal->Fire(WindowType<HealthStoreWindow>(), WindowOptions::Empty());
+}
+
+}  // namespace Tidewell::Game

@@ -1,0 +1,20 @@
+#include "level/MonoGameInstaller.h"
+
+#include "core/Windows/WindowsInstaller.h"
+#include "game_ui/GameWindowLayouts.h"
+
+namespace Tidewell::Game {
+
+MonoGameInstaller::Settings MonoGameInstaller::DefaultSettings() {
+    Settings settings;
+    settings.WindowTemplates = WindowsInstaller::CommonWindowLayouts();
+    const auto& game = GameWindowLayouts();
+    settings.WindowTemplates.insert(settings.WindowTemplates.end(), game.begin(), game.end());
+    return settings;
+}
+
+void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
+    WindowsInstaller::InstallBindings(container, _scene, _layouts, _settings.WindowTemplates);
+}
+
+}  // namespace Tidewell::Game

@@ -1,0 +1,11 @@
+#include "lobby/BookItemView.h"
+
+#include "platform/ui/ComponentRegistry.h"
+
+namespace Tidewell::Meta {
+
+namespace {
+const UI::ComponentRegistration<BookItemView> registration;
+}  // namespace
+
+}  // namespace Tidewell::Meta

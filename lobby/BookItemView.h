@@ -1,0 +1,9 @@
+#pragma once
+// A book in a list of books; shown like any item.
+#include "lobby/InventoryItemView.h"
+
+namespace Tidewell::Meta {
+
+class BookItemView : public InventoryItemView {};
+
+}  // namespace Tidewell::Meta
