@@ -18,7 +18,7 @@ void BaseBuf::SetPermanentEnemyUpdate(BaseEnemy& enemy) { (void)enemy; }
 void BaseBuf::ApplyVisyalState(Engine::Node& viewParent) { (void)viewParent; }
 
 double BaseBuf::TickInterval() const {
-    if (TickPerSecond == 0) return std::numeric_limits<double>::infinity();
+    if (TickPerSecond <= 0) return std::numeric_limits<double>::infinity();
     return 1.0 / static_cast<double>(TickPerSecond);
 }
 

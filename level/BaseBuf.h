@@ -42,7 +42,8 @@ public:
     virtual void ApplyVisyalState(Engine::Node& viewParent);
 
 protected:
-    // Seconds between two ticks: infinite when TickPerSecond is 0, so such a buff never ticks.
+    // Seconds between two ticks: infinite when TickPerSecond is 0 (or below), so such a buff never ticks (the engine's
+    // waits take no infinite time: callers end instead).
     double TickInterval() const;
 
     float _startTime = 0;  // game time when the buff began

@@ -74,8 +74,19 @@ public:
     float GetPhysicDistance(const Physics::Collider2D& collider) const;
     void DrawCircle(float radius, float lineWidth);
 
+    // From the hero's position to the enemy's.
+    float Distance(const BaseEnemy& enemy) const;
+    // The level's result is out: the hero rests, so nothing changes behind the result window.
+    bool Resting() const;
+
     const std::vector<std::shared_ptr<BaseBuf>>& PlayerBuffs() const { return _playerBuffs; }
     Render::LineRenderer* Line() const { return _line.Get(); }
+    // The scene settings, for a hero built by code rather than from the scene's data.
+    void SetLine(Render::LineRenderer& line) { _line.Set(&line); }
+    void SetFireShieldVisual(Engine::Node& visual) { _fireShield.Set(&visual); }
+    void SetBulletStartPosition(Engine::Node& start) { _bulletStartPosition.Set(&start); }
+    void SetAnimation(Skeleton::SkeletonAnimation& animation) { _animation.Set(&animation); }
+    void SetOffset(Render::Vector2 offset) { _offset = offset; }
 
     JSON_FIELDS(_fireShield, _line, _offset, _bulletStartPosition, _animation)
 
@@ -83,10 +94,7 @@ protected:
     void Update() override;
 
 private:
-    float Distance(const BaseEnemy& enemy) const;
     float AttackSpeedModifier() const;
-    // The level's result is out: the battle rests.
-    bool Resting() const;
 
     std::shared_ptr<Tidewell::Game::Game> _game;
     std::shared_ptr<AttackView::Factory> _bulletFactory;

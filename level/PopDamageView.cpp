@@ -1,12 +1,17 @@
 #include "level/PopDamageView.h"
 
 #include "platform/engine/Node.h"
+#include "platform/ui/ComponentRegistry.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/tween/ValueTween.h"
 
 namespace Tidewell::Game {
+
+namespace {
+const UI::ComponentRegistration<PopDamageView> registration;
+}  // namespace
 
 void PopDamageView::Initialize(const std::string& text) {
     RichText::RichTextRenderer* label = _textMeshPro.Get();

@@ -20,6 +20,8 @@ public:
     void SetFontSize(float size);
 
     RichText::RichTextRenderer* Label() const { return _textMeshPro.Get(); }
+    // For a popup built by code rather than from its template.
+    void SetLabel(RichText::RichTextRenderer& label) { _textMeshPro.Set(&label); }
 
     JSON_FIELDS(_textMeshPro)
 
