@@ -192,7 +192,8 @@ void BaseEnemy::AcceptAttack(const AttackData& data) {
     for (const auto& effect : data.Effects) {
         if (!effect || !BattleChance::Passes(effect->ExecuteChance)) continue;
         if (!_effectsFactory) continue;
-        if (BaseEffect* made = _effectsFactory->Create(effect)) made->GetNode().SetWorldPosition(GetNode().WorldPosition());
+        if (BaseEffect* made = _effectsFactory->Create(effect))
+            made->GetNode().SetWorldPosition(GetNode().WorldPosition());
     }
     // Armour above the blow stops it; it never heals.
     ApplyDamage(std::max(data.Damage - _stats.Armor, 0.0F));

@@ -19,8 +19,8 @@
 #include "level/ViewFactory.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Vector3.h"
 #include "platform/inject/Inject.h"
 #include "platform/inject/Injectable.h"
@@ -62,6 +62,14 @@ public:
         _audioPlayer = std::move(audioPlayer);
         _game = std::move(game);
         _resources = std::move(resources);
+    }
+    // Without resources: the template then gives the animator itself, or the enemy has none.
+    void Construct(std::shared_ptr<PopDamageView::Factory> textFactory,
+                   std::shared_ptr<BaseEffect::Factory> effectsFactory,
+                   std::shared_ptr<Audio::IAudioPlayer> audioPlayer, std::shared_ptr<Tidewell::Game::Game> game) {
+        Construct(std::move(textFactory), Inject::Optional<BaseEffect::Factory>(std::move(effectsFactory)),
+                  Inject::Optional<Audio::IAudioPlayer>(std::move(audioPlayer)),
+                  Inject::Optional<Tidewell::Game::Game>(std::move(game)), Inject::Optional<Engine::Resources>());
     }
 
     // A new life: placed by the battle controller first.

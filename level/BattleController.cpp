@@ -24,9 +24,7 @@ constexpr float StartingEssence = 35;
 
 float BattleController::EnemyHealth(float n) { return 2.5F * n + (0.005F * std::pow(n, 3.0F) - 0.1F * n * n); }
 
-float BattleController::EnemyDamage(float n) {
-    return 0.4F * n + (0.0062F * n * n + 0.00029F * std::pow(n, 3.0F)) + 1;
-}
+float BattleController::EnemyDamage(float n) { return 0.4F * n + (0.0062F * n * n + 0.00029F * std::pow(n, 3.0F)) + 1; }
 
 float BattleController::EssenceReward(int wavesStarted) {
     const auto c = static_cast<float>(wavesStarted);
@@ -228,8 +226,7 @@ void BattleController::ProcessLose() {
     StopRoutine(_spawner);
     if (_game->CurrentWaweNumber < (_game->LevelData ? _game->LevelData->Data.WawesForOneStar : 0))
         _loseLevelSignal->Fire();
-    else
-        _completeLevelSignal->Fire();
+    else _completeLevelSignal->Fire();
 }
 
 }  // namespace Tidewell::Game
