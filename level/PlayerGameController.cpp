@@ -15,10 +15,12 @@
 #include "platform/engine/Node.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/World.h"
 #include "platform/skeleton/TrackEntry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Tidewell::Game {
@@ -236,6 +238,16 @@ void PlayerGameController::Dodge() { OnDodge.Raise(); }
 void PlayerGameController::Die() {
     _isAlive = false;
     OnDie.Raise();
+}
+
+float PlayerGameController::GetPhysicDistance(const Physics::Collider2D& collider) const {
+    const Physics::Collider2D* own = _collider.Get();
+    if (own == nullptr) {
+        // Without a collider of its own the hero is a point: the distance to the other shape's centre.
+        return BattleGeometry::Distance(GetNode().WorldPosition(), collider.GetNode().WorldPosition());
+    }
+    const Physics::ColliderDistance distance = Physics::World::For(GetNode().GetScene()).Distance(*own, collider);
+    return distance.isValid ? distance.distance : std::numeric_limits<float>::infinity();
 }
 
 void PlayerGameController::DrawCircle(float radius, float lineWidth) {

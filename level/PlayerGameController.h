@@ -22,17 +22,15 @@
 #include "platform/inject/Inject.h"
 #include "platform/inject/Injectable.h"
 #include "platform/json/Fields.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Vector2.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/ComponentRef.h"
+#include "platform/ui/JsonCodecs.h"
 
 #include <memory>
 #include <vector>
-
-namespace Physics {
-class Collider2D;
-}
 
 namespace Tidewell::Game {
 
@@ -83,12 +81,13 @@ public:
     Render::LineRenderer* Line() const { return _line.Get(); }
     // The scene settings, for a hero built by code rather than from the scene's data.
     void SetLine(Render::LineRenderer& line) { _line.Set(&line); }
+    void SetCollider(Physics::Collider2D& collider) { _collider.Set(&collider); }
     void SetFireShieldVisual(Engine::Node& visual) { _fireShield.Set(&visual); }
     void SetBulletStartPosition(Engine::Node& start) { _bulletStartPosition.Set(&start); }
     void SetAnimation(Skeleton::SkeletonAnimation& animation) { _animation.Set(&animation); }
     void SetOffset(Render::Vector2 offset) { _offset = offset; }
 
-    JSON_FIELDS(_fireShield, _line, _offset, _bulletStartPosition, _animation)
+    JSON_FIELDS(_fireShield, _collider, _line, _offset, _bulletStartPosition, _animation)
 
 protected:
     void Update() override;
@@ -104,6 +103,7 @@ private:
     AirBookStats* _airBookStats = nullptr;
 
     UI::ComponentRef<Engine::Node> _fireShield;
+    UI::ComponentRef<Physics::Collider2D> _collider;
     UI::ComponentRef<Render::LineRenderer> _line;
     Render::Vector2 _offset;
     UI::ComponentRef<Engine::Node> _bulletStartPosition;
