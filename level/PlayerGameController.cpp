@@ -13,10 +13,10 @@
 #include "level/StunBuf.h"
 #include "level/ThornsShield.h"
 #include "platform/engine/Node.h"
-#include "platform/ui/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/World.h"
 #include "platform/skeleton/TrackEntry.h"
+#include "platform/ui/ComponentRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,9 +85,9 @@ float PlayerGameController::AttackSpeedModifier() const {
 void PlayerGameController::Update() {
     if (!_isAlive || Resting()) return;
     Game& game = *_game;
-    game.CurrentHealth = std::min(
-        game.CurrentHealth + game.SummaryHpRegen() * static_cast<float>(Engine::Time::DeltaTime()),
-        game.SummaryHealth());
+    game.CurrentHealth =
+        std::min(game.CurrentHealth + game.SummaryHpRegen() * static_cast<float>(Engine::Time::DeltaTime()),
+                 game.SummaryHealth());
 
     BaseEnemy* target = FindNearAliveEnemy();
     if (target == nullptr) return;
@@ -125,8 +125,7 @@ std::vector<BaseEnemy*> PlayerGameController::FindNearAliveEnemies(int count) co
     for (const Engine::Ref<BaseEnemy>& ref : GetEnemies()) {
         if (BaseEnemy* enemy = ref.Get()) sorted.emplace_back(Distance(*enemy), enemy);
     }
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // The triple shot reaches as far as the battle range, without the equipment's.
     const float range = _game != nullptr ? _game->BattlePlayerStats.AttackRange.Value : 0.0f;
     std::vector<BaseEnemy*> found;
@@ -194,8 +193,8 @@ std::vector<std::shared_ptr<BaseBuf>> PlayerGameController::GenerageAttackBuff(B
 }
 
 std::vector<std::shared_ptr<BaseEffectData>> PlayerGameController::GenerageAttackEffects(bool withEarthWawe,
-                                                                                          float attackDamage,
-                                                                                          BaseEnemy& target) {
+                                                                                         float attackDamage,
+                                                                                         BaseEnemy& target) {
     std::vector<std::shared_ptr<BaseEffectData>> effects;
     if (withEarthWawe && _earthBookStats->IsActive && _earthBookStats->InBattleSlot) {
         auto wawe = std::make_shared<EarthWave>();

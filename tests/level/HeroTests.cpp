@@ -42,8 +42,8 @@ TEST(BattleChance, ChancesAtTheBoundariesPassAtLeastTheDrawAndCritAboveIt) {
         long passes;  // chance >= draw: dodge, triple shot, air hit, area effects
         long crits;   // chance > draw
     };
-    for (const Case& c : {Case{0, zeros, 0}, Case{100, Draws, Draws - hundreds}, Case{-1, 0, 0},
-                          Case{101, Draws, Draws}}) {
+    for (const Case& c :
+         {Case{0, zeros, 0}, Case{100, Draws, Draws - hundreds}, Case{-1, 0, 0}, Case{101, Draws, Draws}}) {
         SCOPED_TRACE(c.chance);
         Engine::Random::Shared().SetSeed(HeroBattle::Seed);
         long passes = 0;
@@ -200,7 +200,13 @@ TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
         {"earth", false, false, true, false, false, {B::Stun, B::Deceleration}, {}},
         {"earth slot", false, false, true, true, false, {B::Stun, B::Deceleration}, {E::EarthWawe}},
         {"air", false, false, false, false, true, {B::AirHit}, {}},
-        {"all", true, true, true, true, true, {B::Arson, B::Stun, B::Deceleration, B::AirHit},
+        {"all",
+         true,
+         true,
+         true,
+         true,
+         true,
+         {B::Arson, B::Stun, B::Deceleration, B::AirHit},
          {E::EarthWawe, E::FireExplosion}},
     };
     for (const Case& c : cases) {
@@ -267,8 +273,7 @@ TEST_F(HeroBattle, AProjectileHandsItsAttackToItsTargetOnArrival) {
     EXPECT_EQ(target.Health, 8);
     EXPECT_TRUE(LiveShots().empty());
     bool shown = false;
-    for (Game::PopDamageView* popup : Popups())
-        shown = shown || popup->Label()->Markup() == "<color=red>-2";
+    for (Game::PopDamageView* popup : Popups()) shown = shown || popup->Label()->Markup() == "<color=red>-2";
     EXPECT_TRUE(shown);
 }
 
