@@ -76,7 +76,7 @@ float PlayerGameController::Distance(const BaseEnemy& enemy) const {
     return BattleGeometry::Distance(GetNode().WorldPosition(), enemy.GetNode().WorldPosition());
 }
 
-bool PlayerGameController::Resting() const { return _game == nullptr || _game->Finished; }
+bool PlayerGameController::Resting() const { return _resultReported || _game == nullptr || _game->Finished; }
 
 float PlayerGameController::AttackSpeedModifier() const {
     return _airBookStats != nullptr && _airBookStats->IsActive ? _airBookStats->AttackSpeedModifler.Value : 1.0f;

@@ -3,7 +3,7 @@
 // range and the shot interval has passed it shoots: sometimes three shots (the air book in the battle slot),
 // each with its own crit draw and its own load of buffs and area effects from the books. It takes the
 // enemies' blows through dodge and armour, dies at zero health, and wears the fire and thorns shields.
-// Once the level's result is decided (Game::Finished) it rests: no regeneration, no shots, no blows taken,
+// Once the level's result is out (a result signal fired, or Game::Finished) it rests: no regeneration, no shots, no blows taken,
 // so nothing changes behind the result window.
 // Scene settings: _fireShield (the shield's visual), _collider, _line (the range circle), _offset (the
 // circle's centre, local), _bulletStartPosition (where projectiles appear), _animation (the skeleton).
@@ -16,6 +16,7 @@
 #include "level/AttackView.h"
 #include "level/BaseBuf.h"
 #include "level/BaseEffectData.h"
+#include "level/GameSignals.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -44,10 +45,14 @@ public:
     Engine::Event<const AttackData&> OnAttackAccept;
 
     INJECT_METHOD(std::shared_ptr<Tidewell::Game::Game> game, std::shared_ptr<AttackView::Factory> bulletFactory,
-                  Inject::Optional<Audio::IAudioPlayer> audioPlayer) {
+                  Inject::Optional<Audio::IAudioPlayer> audioPlayer,
+                  Inject::Optional<CompleteLevelSignal> completeLevelSignal,
+                  Inject::Optional<LoseLevelSignal> loseLevelSignal) {
         _game = std::move(game);
         _bulletFactory = std::move(bulletFactory);
         _audioPlayer = std::move(audioPlayer);
+        if (completeLevelSignal) _onComplete = completeLevelSignal->Subscribe([this] { _resultReported = true; });
+        if (loseLevelSignal) _onLose = loseLevelSignal->Subscribe([this] { _resultReported = true; });
     }
 
     // Once, by the battle controller when the battle starts.
@@ -114,6 +119,9 @@ private:
     double _lastAttackTime = 0;
     std::vector<std::shared_ptr<BaseBuf>> _playerBuffs;
     Engine::Connection _rangeConnection;
+    Engine::Connection _onComplete;
+    Engine::Connection _onLose;
+    bool _resultReported = false;
 };
 
 }  // namespace Tidewell::Game

@@ -373,6 +373,32 @@ TEST_F(HeroBattle, AfterTheLevelsResultNothingChangesBehindTheWindow) {
     EXPECT_TRUE(hero->IsAlive());
 }
 
+TEST_F(HeroBattle, TheHeroRestsFromTheFirstResultSignal) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        AddEnemy(1, 0, 1e6f);
+        game->BattlePlayerStats.HpRegen.Value = 5;
+        game->CurrentHealth = 40;
+        hero->Initialize();
+        RunFor(0.2);
+        EXPECT_GT(game->CurrentHealth, 40);
+        if (win) completeLevel->Fire();
+        else loseLevel->Fire();
+        const float health = game->CurrentHealth;
+        const int shotsBefore = bulletsMade;
+        RunFor(2);
+        EXPECT_EQ(game->CurrentHealth, health);
+        EXPECT_EQ(bulletsMade, shotsBefore);
+        if (!win) break;
+        // A fresh hero for the other signal.
+        Engine::Node& node = Field().CreateChild("Hero2");
+        hero = &node.AddComponent<Game::PlayerGameController>();
+        hero->Construct(game, bullets, {}, Inject::Optional<Game::CompleteLevelSignal>(completeLevel),
+                        Inject::Optional<Game::LoseLevelSignal>(loseLevel));
+        game->EnemiesPool.clear();
+    }
+}
+
 TEST_F(HeroBattle, TheRangeCircleShowsTheBattleRangeAndFollowsItsUpgrades) {
     hero->SetOffset({0.5f, -0.25f});
     game->BattlePlayerStats.AttackRange.StartValue = 3;
