@@ -109,7 +109,7 @@ TEST_F(HeroBattle, StunAndAirHitHoldTheEnemyAndTheAirHitThrowsItBack) {
 }
 
 TEST_F(HeroBattle, TheFireShieldBurnsEveryLivingEnemyNearTheHeroAtItsBattleStartValue) {
-    Game::FireBookStats& fire = game->BattleFireBookStats;
+    FireBookStats& fire = game->BattleFireBookStats;
     fire.IsActive = true;
     fire.FireShieldTickPerSecond = 2;
     fire.FireShieldtValue.Value = 1;
@@ -133,7 +133,7 @@ TEST_F(HeroBattle, TheFireShieldBurnsEveryLivingEnemyNearTheHeroAtItsBattleStart
 }
 
 TEST_F(HeroBattle, ThornsAnswerEveryBlowThatReachesTheLivingHero) {
-    Game::EarthBookStats& earth = game->BattleEarthBookStats;
+    EarthBookStats& earth = game->BattleEarthBookStats;
     earth.IsActive = true;
     earth.Thorns.Value = 50;
     game->BattlePlayerStats.DodgeChance.Value = -1;
@@ -237,10 +237,10 @@ TEST_F(HeroBattle, AnEarthWaveSparesItsTargetAndPassesItsEffectsAndBuffsOn) {
     alone->Damage = 4;
     alone->AdditiveEffects.push_back(explosion);
     effects->Create(alone)->GetNode().SetWorldPosition({6, 2, 0});
-    const int explosions = Count<Game::FireExplosionEffect>();
+    const int explosionsBefore = Count<Game::FireExplosionEffect>();
     RunFor(0.2);
     EXPECT_EQ(outside.Health, 100);
-    EXPECT_EQ(Count<Game::FireExplosionEffect>(), explosions) << "nobody hit, nothing made";
+    EXPECT_EQ(Count<Game::FireExplosionEffect>(), explosionsBefore) << "nobody hit, nothing made";
 }
 
 class OtherEffect : public Game::BaseEffectData {

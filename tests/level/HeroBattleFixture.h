@@ -29,9 +29,10 @@
 namespace Tidewell::Testing {
 
 class HeroBattle : public ::testing::Test {
-protected:
+public:
     static constexpr std::uint64_t Seed = 20261227;
 
+protected:
     HeroBattle() {
         Engine::Random::Shared().SetSeed(Seed);
         game = std::make_shared<Game::Game>();

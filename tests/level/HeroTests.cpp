@@ -125,8 +125,12 @@ TEST_F(HeroBattle, CritsReplayTheirDrawsWithAStrictTest) {
             EXPECT_EQ(shots[i]->Data().Damage, crit ? 6.0f : 2.0f) << "shot " << i;
             crits += crit ? 1 : 0;
         }
-        if (chance == 0) EXPECT_EQ(crits, 0);
-        if (chance == 100) EXPECT_LT(crits, Shots) << "a draw of 100 does not crit";
+        if (chance == 0) {
+            EXPECT_EQ(crits, 0);
+        }
+        if (chance == 100) {
+            EXPECT_LT(crits, Shots) << "a draw of 100 does not crit";
+        }
     }
 }
 
@@ -168,18 +172,18 @@ TEST_F(HeroBattle, ATripleShotDrawnAgainstATargetBeyondTheBattleRangeShootsNothi
 
 TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
     BaseEnemy& target = AddEnemy(0, 2, 1e6f);
-    Game::FireBookStats& fire = game->BattleFireBookStats;
+    FireBookStats& fire = game->BattleFireBookStats;
     fire.Arson.Value = 1.5f;
     fire.ArsonTickPerSecond = 4;
     fire.ExplosinChance.Value = 30;
     fire.ExplosinPower.Value = 7;
     fire.ExplosinRange.Value = 1.2f;
-    Game::EarthBookStats& earth = game->BattleEarthBookStats;
+    EarthBookStats& earth = game->BattleEarthBookStats;
     earth.StunTime.Value = 0.8f;
     earth.Deceleration.Value = 40;
     earth.WaweRange = 2.5f;
     earth.WaweDamageKoeff.Value = 50;
-    Game::AirBookStats& air = game->BattleAirBookStats;
+    AirBookStats& air = game->BattleAirBookStats;
     air.AirHitChance.Value = 100;
     air.AirHitPower.Value = 3;
     air.AttackSpeedModifler.Value = 1;
@@ -217,7 +221,7 @@ TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
         earth.InBattleSlot = c.earthSlot;
         air.IsActive = c.air;
         const auto buffs = hero->GenerageAttackBuff(target);
-        const auto effects = hero->GenerageAttackEffects(true, 8, target);
+        const auto loaded = hero->GenerageAttackEffects(true, 8, target);
         std::vector<Game::Buf> kinds;
         for (const auto& buf : buffs) {
             kinds.push_back(buf->Buf);
@@ -225,7 +229,7 @@ TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
         }
         EXPECT_EQ(kinds, c.buffs);
         std::vector<Game::EffectType> effectKinds;
-        for (const auto& effect : effects) effectKinds.push_back(effect->EffectType);
+        for (const auto& effect : loaded) effectKinds.push_back(effect->EffectType);
         EXPECT_EQ(effectKinds, c.effects);
     }
 
@@ -244,8 +248,8 @@ TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
     EXPECT_NEAR(airHit.Direction.x, 0, 1e-6);
     EXPECT_NEAR(airHit.Direction.y, 3, 1e-6) << "the unit vector from the hero to the target, times the power";
 
-    const auto effects = hero->GenerageAttackEffects(true, 8, target);
-    const auto& wawe = dynamic_cast<const Game::EarthWave&>(*effects[0]);
+    const auto loaded = hero->GenerageAttackEffects(true, 8, target);
+    const auto& wawe = dynamic_cast<const Game::EarthWave&>(*loaded[0]);
     EXPECT_EQ(wawe.Target.Get(), &target);
     EXPECT_EQ(wawe.Range, 2.5f);
     EXPECT_EQ(wawe.Damage, 4) << "half the shot's damage";
@@ -254,7 +258,7 @@ TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
     EXPECT_EQ(wawe.AdditiveEffects[0]->EffectType, Game::EffectType::FireExplosion);
     ASSERT_EQ(wawe.AdditiveBuffs.size(), 4u);
     EXPECT_NE(wawe.AdditiveBuffs[0], buffs[0]) << "a second set of buffs";
-    const auto& explosion = dynamic_cast<const Game::FireExplostion&>(*effects[1]);
+    const auto& explosion = dynamic_cast<const Game::FireExplostion&>(*loaded[1]);
     EXPECT_EQ(explosion.ExecuteChance, 30);
     EXPECT_EQ(explosion.Power, 7);
     EXPECT_EQ(explosion.Range, 1.2f);
@@ -382,8 +386,11 @@ TEST_F(HeroBattle, TheHeroRestsFromTheFirstResultSignal) {
         hero->Initialize();
         RunFor(0.2);
         EXPECT_GT(game->CurrentHealth, 40);
-        if (win) completeLevel->Fire();
-        else loseLevel->Fire();
+        if (win) {
+            completeLevel->Fire();
+        } else {
+            loseLevel->Fire();
+        }
         const float health = game->CurrentHealth;
         const int shotsBefore = bulletsMade;
         RunFor(2);
