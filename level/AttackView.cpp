@@ -3,9 +3,9 @@
 #include "level/BaseEnemy.h"
 #include "level/BattleGeometry.h"
 #include "platform/engine/Node.h"
-#include "platform/ui/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/NodeTweens.h"
+#include "platform/ui/ComponentRegistry.h"
 
 #include <cmath>
 
@@ -30,8 +30,8 @@ Engine::Routine AttackView::Move() {
     Tween::Scale(node, 1.0f, 0.3);
     co_await Engine::WaitFrame{};
     BaseEnemy* target = _data.Target.Get();
-    float distance = BattleGeometry::Distance(
-        node.WorldPosition(), target != nullptr ? target->GetNode().WorldPosition() : _targetPosition);
+    float distance = BattleGeometry::Distance(node.WorldPosition(),
+                                              target != nullptr ? target->GetNode().WorldPosition() : _targetPosition);
     for (;;) {
         target = _data.Target.Get();
         if (distance <= 2 * _deltaDistance) {

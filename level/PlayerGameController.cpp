@@ -13,12 +13,14 @@
 #include "level/StunBuf.h"
 #include "level/ThornsShield.h"
 #include "platform/engine/Node.h"
-#include "platform/ui/ComponentRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/World.h"
 #include "platform/skeleton/TrackEntry.h"
+#include "platform/ui/ComponentRegistry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Tidewell::Game {
@@ -74,7 +76,7 @@ float PlayerGameController::Distance(const BaseEnemy& enemy) const {
     return BattleGeometry::Distance(GetNode().WorldPosition(), enemy.GetNode().WorldPosition());
 }
 
-bool PlayerGameController::Resting() const { return _game == nullptr || _game->Finished; }
+bool PlayerGameController::Resting() const { return _resultReported || _game == nullptr || _game->Finished; }
 
 float PlayerGameController::AttackSpeedModifier() const {
     return _airBookStats != nullptr && _airBookStats->IsActive ? _airBookStats->AttackSpeedModifler.Value : 1.0f;
@@ -83,9 +85,9 @@ float PlayerGameController::AttackSpeedModifier() const {
 void PlayerGameController::Update() {
     if (!_isAlive || Resting()) return;
     Game& game = *_game;
-    game.CurrentHealth = std::min(
-        game.CurrentHealth + game.SummaryHpRegen() * static_cast<float>(Engine::Time::DeltaTime()),
-        game.SummaryHealth());
+    game.CurrentHealth =
+        std::min(game.CurrentHealth + game.SummaryHpRegen() * static_cast<float>(Engine::Time::DeltaTime()),
+                 game.SummaryHealth());
 
     BaseEnemy* target = FindNearAliveEnemy();
     if (target == nullptr) return;
@@ -123,8 +125,7 @@ std::vector<BaseEnemy*> PlayerGameController::FindNearAliveEnemies(int count) co
     for (const Engine::Ref<BaseEnemy>& ref : GetEnemies()) {
         if (BaseEnemy* enemy = ref.Get()) sorted.emplace_back(Distance(*enemy), enemy);
     }
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // The triple shot reaches as far as the battle range, without the equipment's.
     const float range = _game != nullptr ? _game->BattlePlayerStats.AttackRange.Value : 0.0f;
     std::vector<BaseEnemy*> found;
@@ -192,8 +193,8 @@ std::vector<std::shared_ptr<BaseBuf>> PlayerGameController::GenerageAttackBuff(B
 }
 
 std::vector<std::shared_ptr<BaseEffectData>> PlayerGameController::GenerageAttackEffects(bool withEarthWawe,
-                                                                                          float attackDamage,
-                                                                                          BaseEnemy& target) {
+                                                                                         float attackDamage,
+                                                                                         BaseEnemy& target) {
     std::vector<std::shared_ptr<BaseEffectData>> effects;
     if (withEarthWawe && _earthBookStats->IsActive && _earthBookStats->InBattleSlot) {
         auto wawe = std::make_shared<EarthWave>();
@@ -236,6 +237,16 @@ void PlayerGameController::Dodge() { OnDodge.Raise(); }
 void PlayerGameController::Die() {
     _isAlive = false;
     OnDie.Raise();
+}
+
+float PlayerGameController::GetPhysicDistance(const Physics::Collider2D& collider) const {
+    const Physics::Collider2D* own = _collider.Get();
+    if (own == nullptr) {
+        // Without a collider of its own the hero is a point: the distance to the other shape's centre.
+        return BattleGeometry::Distance(GetNode().WorldPosition(), collider.GetNode().WorldPosition());
+    }
+    const Physics::ColliderDistance distance = Physics::World::For(GetNode().GetScene()).Distance(*own, collider);
+    return distance.isValid ? distance.distance : std::numeric_limits<float>::infinity();
 }
 
 void PlayerGameController::DrawCircle(float radius, float lineWidth) {

@@ -3,7 +3,7 @@
 // range and the shot interval has passed it shoots: sometimes three shots (the air book in the battle slot),
 // each with its own crit draw and its own load of buffs and area effects from the books. It takes the
 // enemies' blows through dodge and armour, dies at zero health, and wears the fire and thorns shields.
-// Once the level's result is decided (Game::Finished) it rests: no regeneration, no shots, no blows taken,
+// Once the level's result is out (a result signal fired, or Game::Finished) it rests: no regeneration, no shots, no blows taken,
 // so nothing changes behind the result window.
 // Scene settings: _fireShield (the shield's visual), _collider, _line (the range circle), _offset (the
 // circle's centre, local), _bulletStartPosition (where projectiles appear), _animation (the skeleton).
@@ -16,23 +16,22 @@
 #include "level/AttackView.h"
 #include "level/BaseBuf.h"
 #include "level/BaseEffectData.h"
+#include "level/GameSignals.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/inject/Inject.h"
 #include "platform/inject/Injectable.h"
 #include "platform/json/Fields.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Vector2.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/ComponentRef.h"
+#include "platform/ui/JsonCodecs.h"
 
 #include <memory>
 #include <vector>
-
-namespace Physics {
-class Collider2D;
-}
 
 namespace Tidewell::Game {
 
@@ -46,10 +45,14 @@ public:
     Engine::Event<const AttackData&> OnAttackAccept;
 
     INJECT_METHOD(std::shared_ptr<Tidewell::Game::Game> game, std::shared_ptr<AttackView::Factory> bulletFactory,
-                  Inject::Optional<Audio::IAudioPlayer> audioPlayer) {
+                  Inject::Optional<Audio::IAudioPlayer> audioPlayer,
+                  Inject::Optional<CompleteLevelSignal> completeLevelSignal,
+                  Inject::Optional<LoseLevelSignal> loseLevelSignal) {
         _game = std::move(game);
         _bulletFactory = std::move(bulletFactory);
         _audioPlayer = std::move(audioPlayer);
+        if (completeLevelSignal) _onComplete = completeLevelSignal->Subscribe([this] { _resultReported = true; });
+        if (loseLevelSignal) _onLose = loseLevelSignal->Subscribe([this] { _resultReported = true; });
     }
 
     // Once, by the battle controller when the battle starts.
@@ -83,12 +86,13 @@ public:
     Render::LineRenderer* Line() const { return _line.Get(); }
     // The scene settings, for a hero built by code rather than from the scene's data.
     void SetLine(Render::LineRenderer& line) { _line.Set(&line); }
+    void SetCollider(Physics::Collider2D& collider) { _collider.Set(&collider); }
     void SetFireShieldVisual(Engine::Node& visual) { _fireShield.Set(&visual); }
     void SetBulletStartPosition(Engine::Node& start) { _bulletStartPosition.Set(&start); }
     void SetAnimation(Skeleton::SkeletonAnimation& animation) { _animation.Set(&animation); }
     void SetOffset(Render::Vector2 offset) { _offset = offset; }
 
-    JSON_FIELDS(_fireShield, _line, _offset, _bulletStartPosition, _animation)
+    JSON_FIELDS(_fireShield, _collider, _line, _offset, _bulletStartPosition, _animation)
 
 protected:
     void Update() override;
@@ -104,6 +108,7 @@ private:
     AirBookStats* _airBookStats = nullptr;
 
     UI::ComponentRef<Engine::Node> _fireShield;
+    UI::ComponentRef<Physics::Collider2D> _collider;
     UI::ComponentRef<Render::LineRenderer> _line;
     Render::Vector2 _offset;
     UI::ComponentRef<Engine::Node> _bulletStartPosition;
@@ -114,6 +119,9 @@ private:
     double _lastAttackTime = 0;
     std::vector<std::shared_ptr<BaseBuf>> _playerBuffs;
     Engine::Connection _rangeConnection;
+    Engine::Connection _onComplete;
+    Engine::Connection _onLose;
+    bool _resultReported = false;
 };
 
 }  // namespace Tidewell::Game

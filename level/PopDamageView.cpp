@@ -1,11 +1,11 @@
 #include "level/PopDamageView.h"
 
 #include "platform/engine/Node.h"
-#include "platform/ui/ComponentRegistry.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/tween/ValueTween.h"
+#include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell::Game {
 

@@ -5,10 +5,12 @@
 
 #include "level/AirHitBuf.h"
 #include "level/ArsonBuf.h"
+#include "level/BattleViewsInstaller.h"
 #include "level/DecelerationBuf.h"
 #include "level/EarthWave.h"
 #include "level/FireExplostion.h"
 #include "level/StunBuf.h"
+#include "platform/inject/Container.h"
 #include "tests/level/HeroBattleFixture.h"
 
 namespace Tidewell::Testing {
@@ -107,7 +109,7 @@ TEST_F(HeroBattle, StunAndAirHitHoldTheEnemyAndTheAirHitThrowsItBack) {
 }
 
 TEST_F(HeroBattle, TheFireShieldBurnsEveryLivingEnemyNearTheHeroAtItsBattleStartValue) {
-    Game::FireBookStats& fire = game->BattleFireBookStats;
+    FireBookStats& fire = game->BattleFireBookStats;
     fire.IsActive = true;
     fire.FireShieldTickPerSecond = 2;
     fire.FireShieldtValue.Value = 1;
@@ -131,7 +133,7 @@ TEST_F(HeroBattle, TheFireShieldBurnsEveryLivingEnemyNearTheHeroAtItsBattleStart
 }
 
 TEST_F(HeroBattle, ThornsAnswerEveryBlowThatReachesTheLivingHero) {
-    Game::EarthBookStats& earth = game->BattleEarthBookStats;
+    EarthBookStats& earth = game->BattleEarthBookStats;
     earth.IsActive = true;
     earth.Thorns.Value = 50;
     game->BattlePlayerStats.DodgeChance.Value = -1;
@@ -235,10 +237,10 @@ TEST_F(HeroBattle, AnEarthWaveSparesItsTargetAndPassesItsEffectsAndBuffsOn) {
     alone->Damage = 4;
     alone->AdditiveEffects.push_back(explosion);
     effects->Create(alone)->GetNode().SetWorldPosition({6, 2, 0});
-    const int explosions = Count<Game::FireExplosionEffect>();
+    const int explosionsBefore = Count<Game::FireExplosionEffect>();
     RunFor(0.2);
     EXPECT_EQ(outside.Health, 100);
-    EXPECT_EQ(Count<Game::FireExplosionEffect>(), explosions) << "nobody hit, nothing made";
+    EXPECT_EQ(Count<Game::FireExplosionEffect>(), explosionsBefore) << "nobody hit, nothing made";
 }
 
 class OtherEffect : public Game::BaseEffectData {
@@ -266,6 +268,40 @@ TEST_F(HeroBattle, APopupRisesFadesAndGoes) {
     EXPECT_LT(popup.Label()->Alpha(), 0.9f);
     RunFor(0.3);
     EXPECT_FALSE(node) << "gone after 1.5 s";
+}
+
+TEST_F(HeroBattle, TheSceneGetsPlaceholderBattleViewsInjectedByItsContainer) {
+    Inject::Container container;
+    container.BindInstance(game);
+    Engine::Scene& scene = Field().GetScene();
+    Game::BattleViewsInstaller::InstallBindings(container, scene, "Battle");
+    container.Start();
+
+    Game::AttackView& bullet = container.Resolve<Game::AttackView::Factory>()->Create();
+    EXPECT_EQ(bullet.GetNode().Parent(), &Field());
+    ASSERT_NE(bullet.GetComponent<Render::SpriteRenderer>(), nullptr);
+    EXPECT_NE(bullet.GetComponent<Render::SpriteRenderer>()->GetSprite(), nullptr);
+    Game::PopDamageView& popup = container.Resolve<Game::PopDamageView::Factory>()->Create();
+    ASSERT_NE(popup.Label(), nullptr);
+
+    // The wave's object reaches the effects factory through its injection: its strike makes an explosion.
+    BaseEnemy& target = AddEnemy(2, 2, 100);
+    BaseEnemy& neighbour = AddEnemy(2.5f, 2, 100);
+    auto wawe = std::make_shared<Game::EarthWave>();
+    wawe->Target = Engine::Ref<BaseEnemy>(target);
+    wawe->Range = 1;
+    wawe->Damage = 1;
+    auto explosion = std::make_shared<Game::FireExplostion>();
+    explosion->Range = 1;
+    explosion->Power = 2;
+    wawe->AdditiveEffects.push_back(explosion);
+    Game::BaseEffect* effect = container.Resolve<Game::BaseEffect::Factory>()->Create(wawe);
+    ASSERT_NE(effect, nullptr);
+    effect->GetNode().SetWorldPosition({2, 2, 0});
+    RunFor(0.35);
+    EXPECT_EQ(neighbour.Health, 97);
+    EXPECT_EQ(target.Health, 98);
+    container.Dispose();
 }
 
 }  // namespace

@@ -29,9 +29,10 @@
 namespace Tidewell::Testing {
 
 class HeroBattle : public ::testing::Test {
-protected:
+public:
     static constexpr std::uint64_t Seed = 20261227;
 
+protected:
     HeroBattle() {
         Engine::Random::Shared().SetSeed(Seed);
         game = std::make_shared<Game::Game>();
@@ -62,7 +63,7 @@ protected:
             Engine::Node& node = Field().CreateChild("FireExplosionEffect");
             node.AddComponent<Render::SpriteRenderer>(ui.GetGraphics().Sprites().Get("fire_explosion"));
             auto& effect = node.AddComponent<Game::FireExplosionEffect>();
-            effect.Construct(game, nullptr);
+            effect.Construct(game, {});
             return effect;
         });
         wawes = std::make_shared<Game::EarthWaweEffect::Factory>([this]() -> Game::EarthWaweEffect& {
@@ -77,7 +78,8 @@ protected:
         Engine::Node& heroNode = Field().CreateChild("Hero");
         auto& line = heroNode.CreateChild("Range").AddComponent<Render::LineRenderer>();
         hero = &heroNode.AddComponent<Game::PlayerGameController>();
-        hero->Construct(game, bullets, nullptr);
+        hero->Construct(game, bullets, {}, Inject::Optional<Game::CompleteLevelSignal>(completeLevel),
+                        Inject::Optional<Game::LoseLevelSignal>(loseLevel));
         hero->SetLine(line);
     }
 
@@ -91,7 +93,8 @@ protected:
         Engine::Node& node = Field().CreateChild("Enemy" + std::to_string(game->EnemiesPool.size()));
         node.CreateChild("View");
         auto& enemy = node.AddComponent<Game::BaseEnemy>();
-        enemy.Construct(popups, effects, nullptr, game);
+        enemy.Construct(popups, Inject::Optional<Game::BaseEffect::Factory>(effects), {},
+                        Inject::Optional<Game::Game>(game));
         node.SetWorldPosition({x, y, 0});
         Game::EnemyStats stats;
         stats.Health = health;
@@ -132,6 +135,8 @@ protected:
     UI::UiHarness ui;
     Tween::TweenManager tweens{ui.GetRuntime()};
     std::shared_ptr<Game::Game> game;
+    std::shared_ptr<Game::CompleteLevelSignal> completeLevel = std::make_shared<Game::CompleteLevelSignal>();
+    std::shared_ptr<Game::LoseLevelSignal> loseLevel = std::make_shared<Game::LoseLevelSignal>();
     std::shared_ptr<Game::PopDamageView::Factory> popups;
     std::shared_ptr<Game::AttackView::Factory> bullets;
     std::shared_ptr<Game::FireExplosionEffect::Factory> explosions;

@@ -42,8 +42,8 @@ TEST(BattleChance, ChancesAtTheBoundariesPassAtLeastTheDrawAndCritAboveIt) {
         long passes;  // chance >= draw: dodge, triple shot, air hit, area effects
         long crits;   // chance > draw
     };
-    for (const Case& c : {Case{0, zeros, 0}, Case{100, Draws, Draws - hundreds}, Case{-1, 0, 0},
-                          Case{101, Draws, Draws}}) {
+    for (const Case& c :
+         {Case{0, zeros, 0}, Case{100, Draws, Draws - hundreds}, Case{-1, 0, 0}, Case{101, Draws, Draws}}) {
         SCOPED_TRACE(c.chance);
         Engine::Random::Shared().SetSeed(HeroBattle::Seed);
         long passes = 0;
@@ -125,8 +125,12 @@ TEST_F(HeroBattle, CritsReplayTheirDrawsWithAStrictTest) {
             EXPECT_EQ(shots[i]->Data().Damage, crit ? 6.0f : 2.0f) << "shot " << i;
             crits += crit ? 1 : 0;
         }
-        if (chance == 0) EXPECT_EQ(crits, 0);
-        if (chance == 100) EXPECT_LT(crits, Shots) << "a draw of 100 does not crit";
+        if (chance == 0) {
+            EXPECT_EQ(crits, 0);
+        }
+        if (chance == 100) {
+            EXPECT_LT(crits, Shots) << "a draw of 100 does not crit";
+        }
     }
 }
 
@@ -168,18 +172,18 @@ TEST_F(HeroBattle, ATripleShotDrawnAgainstATargetBeyondTheBattleRangeShootsNothi
 
 TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
     BaseEnemy& target = AddEnemy(0, 2, 1e6f);
-    Game::FireBookStats& fire = game->BattleFireBookStats;
+    FireBookStats& fire = game->BattleFireBookStats;
     fire.Arson.Value = 1.5f;
     fire.ArsonTickPerSecond = 4;
     fire.ExplosinChance.Value = 30;
     fire.ExplosinPower.Value = 7;
     fire.ExplosinRange.Value = 1.2f;
-    Game::EarthBookStats& earth = game->BattleEarthBookStats;
+    EarthBookStats& earth = game->BattleEarthBookStats;
     earth.StunTime.Value = 0.8f;
     earth.Deceleration.Value = 40;
     earth.WaweRange = 2.5f;
     earth.WaweDamageKoeff.Value = 50;
-    Game::AirBookStats& air = game->BattleAirBookStats;
+    AirBookStats& air = game->BattleAirBookStats;
     air.AirHitChance.Value = 100;
     air.AirHitPower.Value = 3;
     air.AttackSpeedModifler.Value = 1;
@@ -200,7 +204,13 @@ TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
         {"earth", false, false, true, false, false, {B::Stun, B::Deceleration}, {}},
         {"earth slot", false, false, true, true, false, {B::Stun, B::Deceleration}, {E::EarthWawe}},
         {"air", false, false, false, false, true, {B::AirHit}, {}},
-        {"all", true, true, true, true, true, {B::Arson, B::Stun, B::Deceleration, B::AirHit},
+        {"all",
+         true,
+         true,
+         true,
+         true,
+         true,
+         {B::Arson, B::Stun, B::Deceleration, B::AirHit},
          {E::EarthWawe, E::FireExplosion}},
     };
     for (const Case& c : cases) {
@@ -211,7 +221,7 @@ TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
         earth.InBattleSlot = c.earthSlot;
         air.IsActive = c.air;
         const auto buffs = hero->GenerageAttackBuff(target);
-        const auto effects = hero->GenerageAttackEffects(true, 8, target);
+        const auto loaded = hero->GenerageAttackEffects(true, 8, target);
         std::vector<Game::Buf> kinds;
         for (const auto& buf : buffs) {
             kinds.push_back(buf->Buf);
@@ -219,7 +229,7 @@ TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
         }
         EXPECT_EQ(kinds, c.buffs);
         std::vector<Game::EffectType> effectKinds;
-        for (const auto& effect : effects) effectKinds.push_back(effect->EffectType);
+        for (const auto& effect : loaded) effectKinds.push_back(effect->EffectType);
         EXPECT_EQ(effectKinds, c.effects);
     }
 
@@ -238,8 +248,8 @@ TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
     EXPECT_NEAR(airHit.Direction.x, 0, 1e-6);
     EXPECT_NEAR(airHit.Direction.y, 3, 1e-6) << "the unit vector from the hero to the target, times the power";
 
-    const auto effects = hero->GenerageAttackEffects(true, 8, target);
-    const auto& wawe = dynamic_cast<const Game::EarthWave&>(*effects[0]);
+    const auto loaded = hero->GenerageAttackEffects(true, 8, target);
+    const auto& wawe = dynamic_cast<const Game::EarthWave&>(*loaded[0]);
     EXPECT_EQ(wawe.Target.Get(), &target);
     EXPECT_EQ(wawe.Range, 2.5f);
     EXPECT_EQ(wawe.Damage, 4) << "half the shot's damage";
@@ -248,7 +258,7 @@ TEST_F(HeroBattle, EachBookLoadsItsBuffsAndEffects) {
     EXPECT_EQ(wawe.AdditiveEffects[0]->EffectType, Game::EffectType::FireExplosion);
     ASSERT_EQ(wawe.AdditiveBuffs.size(), 4u);
     EXPECT_NE(wawe.AdditiveBuffs[0], buffs[0]) << "a second set of buffs";
-    const auto& explosion = dynamic_cast<const Game::FireExplostion&>(*effects[1]);
+    const auto& explosion = dynamic_cast<const Game::FireExplostion&>(*loaded[1]);
     EXPECT_EQ(explosion.ExecuteChance, 30);
     EXPECT_EQ(explosion.Power, 7);
     EXPECT_EQ(explosion.Range, 1.2f);
@@ -267,8 +277,7 @@ TEST_F(HeroBattle, AProjectileHandsItsAttackToItsTargetOnArrival) {
     EXPECT_EQ(target.Health, 8);
     EXPECT_TRUE(LiveShots().empty());
     bool shown = false;
-    for (Game::PopDamageView* popup : Popups())
-        shown = shown || popup->Label()->Markup() == "<color=red>-2";
+    for (Game::PopDamageView* popup : Popups()) shown = shown || popup->Label()->Markup() == "<color=red>-2";
     EXPECT_TRUE(shown);
 }
 
@@ -366,6 +375,35 @@ TEST_F(HeroBattle, AfterTheLevelsResultNothingChangesBehindTheWindow) {
     EXPECT_EQ(bulletsMade, 0);
     EXPECT_EQ(enemy.Health, enemyHealth) << "no shield burns, no thorns";
     EXPECT_TRUE(hero->IsAlive());
+}
+
+TEST_F(HeroBattle, TheHeroRestsFromTheFirstResultSignal) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        AddEnemy(1, 0, 1e6f);
+        game->BattlePlayerStats.HpRegen.Value = 5;
+        game->CurrentHealth = 40;
+        hero->Initialize();
+        RunFor(0.2);
+        EXPECT_GT(game->CurrentHealth, 40);
+        if (win) {
+            completeLevel->Fire();
+        } else {
+            loseLevel->Fire();
+        }
+        const float health = game->CurrentHealth;
+        const int shotsBefore = bulletsMade;
+        RunFor(2);
+        EXPECT_EQ(game->CurrentHealth, health);
+        EXPECT_EQ(bulletsMade, shotsBefore);
+        if (!win) break;
+        // A fresh hero for the other signal.
+        Engine::Node& node = Field().CreateChild("Hero2");
+        hero = &node.AddComponent<Game::PlayerGameController>();
+        hero->Construct(game, bullets, {}, Inject::Optional<Game::CompleteLevelSignal>(completeLevel),
+                        Inject::Optional<Game::LoseLevelSignal>(loseLevel));
+        game->EnemiesPool.clear();
+    }
 }
 
 TEST_F(HeroBattle, TheRangeCircleShowsTheBattleRangeAndFollowsItsUpgrades) {
