@@ -75,14 +75,8 @@ protected:
         game->BattlePlayerStats.DodgeChance.Value = -1;
         game->BattlePlayerStats.Health.Value = 1e9F;  // the enemies' blows never decide these battles
         wawes = std::make_shared<Game::WaweStartedSignal>();
-        connections.push_back(complete->Subscribe([this] {
-            ++completes;
-            game->Finished = true;
-        }));
-        connections.push_back(lose->Subscribe([this] {
-            ++loses;
-            game->Finished = true;
-        }));
+        connections.push_back(complete->Subscribe([this] { ++completes; }));
+        connections.push_back(lose->Subscribe([this] { ++loses; }));
         connections.push_back(wawes->Subscribe([this](const Game::WaweOptions& options) {
             started.push_back(options);
             startTimes.push_back(Engine::Time::TimeSinceStart());
@@ -254,7 +248,6 @@ TEST_F(Battle, TheHerosFallLosesBeforeTheOneStarWaveAndWinsFromIt) {
         SCOPED_TRACE(c.wavesStarted);
         completes = loses = 0;
         started.clear();
-        game->Finished = false;
         game->CurrentWaweNumber = 0;
         game->EnemiesPool.clear();
         BattleController& battle = Begin(MakeLevel(1, 4, 1, 1));

@@ -118,7 +118,7 @@ TEST_F(Enemy, NothingStrikesOnceTheResultIsOut) {
     Place(0.65F, 0, Stats(10));
     RunFor(1.05);
     ASSERT_EQ(blowsTaken, 1);
-    game->Finished = true;
+    complete->Fire();
     RunFor(3);
     EXPECT_EQ(blowsTaken, 1);
     EXPECT_FLOAT_EQ(game->CurrentHealth, 98);
