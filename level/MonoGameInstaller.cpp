@@ -1,5 +1,7 @@
 #include "level/MonoGameInstaller.h"
 
+#include "commerce/Fly/FlyRewardsInstaller.h"
+#include "commerce/StoreWindowLayouts.h"
 #include "core/Windows/WindowsInstaller.h"
 #include "game_ui/GameWindowLayouts.h"
 #include "level/BaseEnemy.h"
@@ -12,11 +14,14 @@ MonoGameInstaller::Settings MonoGameInstaller::DefaultSettings() {
     settings.WindowTemplates = WindowsInstaller::CommonWindowLayouts();
     const auto& game = GameWindowLayouts();
     settings.WindowTemplates.insert(settings.WindowTemplates.end(), game.begin(), game.end());
+    const auto& store = Purchasing::StoreWindowLayouts::List();
+    settings.WindowTemplates.insert(settings.WindowTemplates.end(), store.begin(), store.end());
     return settings;
 }
 
 void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
     WindowsInstaller::InstallBindings(container, _scene, _layouts, _settings.WindowTemplates);
+    Purchasing::FlyRewardsInstaller::InstallBindings(container, _scene, _layouts, "", "UI", "");
     BattleViewsInstaller::InstallBindings(container, _scene, BattleLayoutRoot);
     container.BindInstance(
         std::make_shared<BaseEnemy::Factory>(container, _layouts, _scene, EnemyTemplate, BattleLayoutRoot));
