@@ -2,6 +2,7 @@
 // The earth wave's object: every living enemy within its range but the shot's target takes the wave's
 // damage, gets an object of each additive effect that passes its chance, placed at it, and the additive
 // buffs themselves.
+#include "board/Game.h"
 #include "level/BaseEffect.h"
 #include "level/ViewFactory.h"
 #include "platform/engine/Routine.h"
@@ -13,7 +14,6 @@
 
 namespace Tidewell::Game {
 
-class Game;
 
 class EarthWaweEffect : public BaseEffect, public Inject::Injectable<EarthWaweEffect> {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // The explosion's object: plays "Explosion" and strikes every living enemy within its range, the shot's
 // target included, with its power (no dodge, no armour).
+#include "board/Game.h"
 #include "core/Audio/IAudioPlayer.h"
 #include "level/BaseEffect.h"
 #include "level/ViewFactory.h"
@@ -13,7 +14,6 @@
 
 namespace Tidewell::Game {
 
-class Game;
 
 class FireExplosionEffect : public BaseEffect, public Inject::Injectable<FireExplosionEffect> {
 public:
