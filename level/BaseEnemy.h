@@ -7,7 +7,7 @@
 // and the stun count, and the routines of buffs of an earlier life end at its death. Once the level's
 // result is decided (Game::Finished) it neither moves on nor strikes.
 // Template settings: _view (the visual), _arsonView, _stunView, _decelerationView (markers), _animator (the
-// skeleton, one skin per kind); the body, collider and joint are found on the node or made from _radius,
+// skeleton, one skin per kind, or _skeleton: the data to make it from); the body, collider and joint are found on the node or made from _radius,
 // _mass, _drag, _jointFrequency, _jointDampingRatio and _collisionLayer.
 #include "core/Audio/IAudioPlayer.h"
 #include "core/Views/View.h"
@@ -20,6 +20,7 @@
 #include "platform/engine/Connection.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Vector3.h"
 #include "platform/inject/Inject.h"
 #include "platform/inject/Injectable.h"
@@ -54,11 +55,21 @@ public:
 
     INJECT_METHOD(std::shared_ptr<PopDamageView::Factory> textFactory,
                   Inject::Optional<BaseEffect::Factory> effectsFactory,
-                  Inject::Optional<Audio::IAudioPlayer> audioPlayer, Inject::Optional<Tidewell::Game::Game> game) {
+                  Inject::Optional<Audio::IAudioPlayer> audioPlayer, Inject::Optional<Tidewell::Game::Game> game,
+                  Inject::Optional<Engine::Resources> resources) {
         _textFactory = std::move(textFactory);
         _effectsFactory = std::move(effectsFactory);
         _audioPlayer = std::move(audioPlayer);
         _game = std::move(game);
+        _resources = std::move(resources);
+    }
+    // Without resources: the template then gives the animator itself, or the enemy has none.
+    void Construct(std::shared_ptr<PopDamageView::Factory> textFactory,
+                   std::shared_ptr<BaseEffect::Factory> effectsFactory,
+                   std::shared_ptr<Audio::IAudioPlayer> audioPlayer, std::shared_ptr<Tidewell::Game::Game> game) {
+        Construct(std::move(textFactory), Inject::Optional<BaseEffect::Factory>(std::move(effectsFactory)),
+                  Inject::Optional<Audio::IAudioPlayer>(std::move(audioPlayer)),
+                  Inject::Optional<Tidewell::Game::Game>(std::move(game)), Inject::Optional<Engine::Resources>());
     }
 
     // A new life: placed by the battle controller first.
@@ -106,6 +117,7 @@ protected:
 
 private:
     void EnsurePhysics();
+    void EnsureAnimator();
     void ShowPopup(const std::string& text);
     void PlayLooping(const std::string& animation);
     void SetMarker(UI::ComponentRef<Engine::Node>& marker, bool shown);
@@ -115,12 +127,14 @@ private:
     std::shared_ptr<BaseEffect::Factory> _effectsFactory;
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
     std::shared_ptr<Tidewell::Game::Game> _game;
+    std::shared_ptr<Engine::Resources> _resources;
 
     UI::ComponentRef<Engine::Node> _view;
     UI::ComponentRef<Engine::Node> _arsonView;
     UI::ComponentRef<Skeleton::SkeletonAnimation> _animator;
     UI::ComponentRef<Engine::Node> _stunView;
     UI::ComponentRef<Engine::Node> _decelerationView;
+    std::string _skeleton;  // the skeleton data made on _view when the template gives no _animator
     float _radius = 0.25F;
     float _mass = 1;
     float _drag = 2;

@@ -72,6 +72,10 @@ public:
     PlayerGameController* Hero() const;
     float SpawnRadius() const { return _spawnRadius; }
 
+    // The scene settings, for a battle built by code rather than from the scene's data.
+    void SetHero(PlayerGameController& hero) { _hero.Set(&hero); }
+    void SetSpawnRadius(float radius) { _spawnRadius = radius; }
+
     JSON_FIELDS(_hero, _spawnRadius)
 
 protected:
