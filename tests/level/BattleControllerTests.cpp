@@ -7,6 +7,7 @@
 
 #include "core/Settings/ApplicationSettings.h"
 #include "level/WaweOptions.h"
+#include "platform/engine/Time.h"
 #include "tests/core/ProfileClock.h"
 #include "tests/level/BattleFixture.h"
 

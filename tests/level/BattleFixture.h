@@ -62,7 +62,7 @@ protected:
         heroNode.AddComponent<Physics::Rigidbody2D>(Physics::BodyType::Static);
         auto& collider = heroNode.AddComponent<Physics::CircleCollider2D>(0.4F);
         hero = &heroNode.AddComponent<Game::PlayerGameController>();
-        hero->Construct(game, bullets, Inject::Optional<Audio::IAudioPlayer>());
+        hero->Construct(game, bullets, Inject::Optional<Audio::IAudioPlayer>(), {}, {});
         hero->SetCollider(collider);
     }
 
