@@ -139,6 +139,34 @@ TEST_F(HeroBattle, CritsReplayTheirDrawsWithAStrictTest) {
     }
 }
 
+TEST_F(HeroBattle, DodgesAndAirHitsPassWhenTheirChanceIsAtLeastTheDraw) {
+    BaseEnemy& enemy = AddEnemy(0, 2, 1e6f);
+    game->BattleAirBookStats.IsActive = true;
+    game->BattleAirBookStats.AttackSpeedModifler.Value = 1;
+    hero->Initialize();
+    constexpr int Draws = 1010;
+    for (float chance : {0.0f, 100.0f}) {
+        SCOPED_TRACE(chance);
+        const std::vector<int> draws = RecordDraws(Draws);
+        const auto expected = std::count_if(draws.begin(), draws.end(), [chance](int d) { return chance >= d; });
+
+        game->BattlePlayerStats.DodgeChance.Value = chance;
+        game->CurrentHealth = 1e9f;
+        int dodges = 0;
+        Engine::Connection onDodge = hero->OnDodge.Add([&dodges] { ++dodges; });
+        Game::AttackData blow;
+        blow.Damage = 1;
+        for (int i = 0; i < Draws; ++i) hero->AcceptAttack(blow);
+        EXPECT_EQ(dodges, expected);
+
+        game->BattleAirBookStats.AirHitChance.Value = chance;
+        Engine::Random::Shared().SetSeed(Seed);
+        long airHits = 0;
+        for (int i = 0; i < Draws; ++i) airHits += static_cast<long>(hero->GenerageAttackBuff(enemy).size());
+        EXPECT_EQ(airHits, expected);
+    }
+}
+
 TEST_F(HeroBattle, ATripleShotHitsTheThreeNearestWithinTheBattleRange) {
     game->BattleAirBookStats.IsActive = true;
     game->BattleAirBookStats.InBattleSlot = true;
