@@ -20,14 +20,16 @@ void EarthWaweEffect::Start() {
     const auto* data = dynamic_cast<const EarthWave*>(_data.get());
     const float range = data != nullptr ? data->Range : 0.0f;
     GetNode().SetLocalScale({range, range, range});
-    StartRoutine(Execute(_game != nullptr ? _game->EnemiesPool : std::vector<Engine::Ref<BaseEnemy>>{}));
+    static const std::vector<Engine::Ref<BaseEnemy>> none;
+    StartRoutine(Execute(_game != nullptr ? _game->EnemiesPool : none));
 }
 
-Engine::Routine EarthWaweEffect::Execute(std::vector<Engine::Ref<BaseEnemy>> enemies) {
+Engine::Routine EarthWaweEffect::Execute(const std::vector<Engine::Ref<BaseEnemy>>& enemies) {
     const std::shared_ptr<BaseEffectData> data = _data;
     co_await Engine::WaitSeconds{0.1};
     if (data) data->OnStart.Raise();
-    Strike(enemies);
+    // A copy: a kill may change the list.
+    Strike(std::vector<Engine::Ref<BaseEnemy>>(enemies));
     co_await Engine::WaitSeconds{0.1};
     if (data) data->OnComplete.Raise();
     co_await Engine::WaitSeconds{0.9};

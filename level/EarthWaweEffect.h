@@ -14,7 +14,6 @@
 
 namespace Tidewell::Game {
 
-
 class EarthWaweEffect : public BaseEffect, public Inject::Injectable<EarthWaweEffect> {
 public:
     using Factory = ViewFactory<EarthWaweEffect>;
@@ -28,7 +27,8 @@ protected:
     void Start() override;
 
 private:
-    Engine::Routine Execute(std::vector<Engine::Ref<BaseEnemy>> enemies);
+    // The battle's own list, read at the strike: enemies placed meanwhile count.
+    Engine::Routine Execute(const std::vector<Engine::Ref<BaseEnemy>>& enemies);
     void Strike(const std::vector<Engine::Ref<BaseEnemy>>& enemies);
 
     std::shared_ptr<Tidewell::Game::Game> _game;
