@@ -126,7 +126,11 @@ void BaseEnemy::Initialize(const EnemyStats& enemyStats, PlayerGameController& p
     CheckMove();
 }
 
-bool BaseEnemy::Resting() const { return _game && _game->Finished; }
+// The hero rests from the level's first result report: so does the field around it.
+bool BaseEnemy::Resting() const {
+    const PlayerGameController* player = _player.Get();
+    return player != nullptr && player->Resting();
+}
 
 void BaseEnemy::Update() {
     if (!_isAlive || _isStun) return;

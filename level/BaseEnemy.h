@@ -5,10 +5,11 @@
 // for the battle controller to set it up again for a later wave. Its objects are never destroyed in battle.
 // Each life starts afresh: Initialize restores the body's constraints, the joint's force, the strike clock
 // and the stun count, and the routines of buffs of an earlier life end at its death. Once the level's
-// result is decided (Game::Finished) it neither moves on nor strikes.
+// result is out (the hero rests) it neither moves on nor strikes.
 // Template settings: _view (the visual), _arsonView, _stunView, _decelerationView (markers), _animator (the
-// skeleton, one skin per kind, or _skeleton: the data to make it from); the body, collider and joint are found on the node or made from _radius,
-// _mass, _drag, _jointFrequency, _jointDampingRatio and _collisionLayer.
+// skeleton, one skin per kind) or _skeleton (the data to make it from on _view); the body, collider and joint
+// are found on the node or made from _radius, _mass, _drag, _jointFrequency, _jointDampingRatio and
+// _collisionLayer.
 #include "core/Audio/IAudioPlayer.h"
 #include "core/Views/View.h"
 #include "level/AttackData.h"
@@ -107,8 +108,8 @@ public:
     Skeleton::SkeletonAnimation* Animator() const { return _animator.Get(); }
     Engine::Node* ViewNode() const { return _view.Get(); }
 
-    JSON_FIELDS(_view, _arsonView, _animator, _stunView, _decelerationView, _radius, _mass, _drag, _jointFrequency,
-                _jointDampingRatio, _collisionLayer)
+    JSON_FIELDS(_view, _arsonView, _animator, _stunView, _decelerationView, _skeleton, _radius, _mass, _drag,
+                _jointFrequency, _jointDampingRatio, _collisionLayer)
 
 protected:
     void Awake() override;

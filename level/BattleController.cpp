@@ -51,6 +51,9 @@ void BattleController::Start() {
         Engine::Log::Error("The battle of {0} has no hero", GetNode().Path());
         return;
     }
+    // A result reported by anyone (the battle, the level menu's exit, the developer panel) ends the battle.
+    _onComplete = _completeLevelSignal->Subscribe([this] { _resultReported = true; }, ResultPriority);
+    _onLose = _loseLevelSignal->Subscribe([this] { _resultReported = true; }, ResultPriority);
     _enemiesPool = &_game->EnemiesPool;
     _enemiesKilled = 0;
     _game->CurrentHealth = _game->SummaryHealth();
@@ -60,7 +63,7 @@ void BattleController::Start() {
     _spawner = StartRoutine(EnemiesSpawner());
 }
 
-bool BattleController::Resting() const { return _resultReported || _game->Finished; }
+bool BattleController::Resting() const { return _resultReported; }
 
 Engine::Routine BattleController::EnemiesSpawner() {
     if (!_game->LevelData) co_return;
@@ -215,15 +218,15 @@ void BattleController::RewardForKillEnemy(const EnemyStats& stats, BaseEnemy& en
 
 void BattleController::ProcessWin() {
     if (Resting()) return;
-    _resultReported = true;
     StopRoutine(_spawner);
+    _resultReported = true;
     _completeLevelSignal->Fire();
 }
 
 void BattleController::ProcessLose() {
     if (Resting()) return;
-    _resultReported = true;
     StopRoutine(_spawner);
+    _resultReported = true;
     if (_game->CurrentWaweNumber < (_game->LevelData ? _game->LevelData->Data.WawesForOneStar : 0))
         _loseLevelSignal->Fire();
     else _completeLevelSignal->Fire();

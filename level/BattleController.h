@@ -82,6 +82,9 @@ protected:
     void Start() override;
 
 private:
+    // Above the result commands, so the battle rests before any of them runs.
+    static constexpr int ResultPriority = 2000;
+
     // The start position of a placement on the half circle.
     Engine::Vector3 SpawnPoint() const;
     void Place(const EnemyStats& stats);
@@ -104,6 +107,8 @@ private:
     bool _resultReported = false;
     Engine::RoutineHandle _spawner;
     Engine::Connection _heroDie;
+    Engine::Connection _onComplete;
+    Engine::Connection _onLose;
     std::vector<Engine::Connection> _killConnections;
 };
 

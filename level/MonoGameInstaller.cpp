@@ -2,6 +2,8 @@
 
 #include "core/Windows/WindowsInstaller.h"
 #include "game_ui/GameWindowLayouts.h"
+#include "level/BaseEnemy.h"
+#include "level/BattleViewsInstaller.h"
 
 namespace Tidewell::Game {
 
@@ -15,6 +17,9 @@ MonoGameInstaller::Settings MonoGameInstaller::DefaultSettings() {
 
 void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
     WindowsInstaller::InstallBindings(container, _scene, _layouts, _settings.WindowTemplates);
+    BattleViewsInstaller::InstallBindings(container, _scene, BattleLayoutRoot);
+    container.BindInstance(
+        std::make_shared<BaseEnemy::Factory>(container, _layouts, _scene, EnemyTemplate, BattleLayoutRoot));
 }
 
 }  // namespace Tidewell::Game

@@ -76,7 +76,8 @@ float PlayerGameController::Distance(const BaseEnemy& enemy) const {
     return BattleGeometry::Distance(GetNode().WorldPosition(), enemy.GetNode().WorldPosition());
 }
 
-bool PlayerGameController::Resting() const { return _resultReported || _game == nullptr || _game->Finished; }
+// Not Game::Finished: the board sets it at its first iteration in a level without goals, long before a result.
+bool PlayerGameController::Resting() const { return _resultReported || _game == nullptr; }
 
 float PlayerGameController::AttackSpeedModifier() const {
     return _airBookStats != nullptr && _airBookStats->IsActive ? _airBookStats->AttackSpeedModifler.Value : 1.0f;

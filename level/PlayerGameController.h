@@ -3,7 +3,7 @@
 // range and the shot interval has passed it shoots: sometimes three shots (the air book in the battle slot),
 // each with its own crit draw and its own load of buffs and area effects from the books. It takes the
 // enemies' blows through dodge and armour, dies at zero health, and wears the fire and thorns shields.
-// Once the level's result is out (a result signal fired, or Game::Finished) it rests: no regeneration, no shots, no blows taken,
+// Once the level's result is out (a result signal fired) it rests: no regeneration, no shots, no blows taken,
 // so nothing changes behind the result window.
 // Scene settings: _fireShield (the shield's visual), _collider, _line (the range circle), _offset (the
 // circle's centre, local), _bulletStartPosition (where projectiles appear), _animation (the skeleton).

@@ -32,7 +32,10 @@ TEST(BattleFormulas, WorkedValues) {
     EXPECT_NEAR(1.5 * BattleController::EnemyDamage(11), 9.8043, 5e-4);
     EXPECT_NEAR(BattleController::EssenceReward(0), 1.1591, 5e-5);
     EXPECT_NEAR(BattleController::EssenceReward(10), 1.7045, 5e-5);
-    for (int s = 0; s <= 9; ++s) EXPECT_EQ(BattleController::HardCurrencyReward(s), 2) << s;
+    for (int s = 0; s <= 6; ++s) EXPECT_EQ(BattleController::HardCurrencyReward(s), 2) << s;
+    // The formula rules from 7 on: trunc(56.45 / 55) + 2, trunc(114.35 / 55) + 2.
+    EXPECT_EQ(BattleController::HardCurrencyReward(7), 3);
+    EXPECT_EQ(BattleController::HardCurrencyReward(9), 4);
     EXPECT_EQ(BattleController::HardCurrencyReward(10), 4);
     EXPECT_EQ(BattleController::HardCurrencyReward(20), 23);
     EXPECT_EQ(BattleController::HardCurrencyReward(50), 343);
@@ -71,17 +74,9 @@ protected:
     Battle() {
         game->BattlePlayerStats.DodgeChance.Value = -1;
         game->BattlePlayerStats.Health.Value = 1e9F;  // the enemies' blows never decide these battles
-        complete = std::make_shared<Game::CompleteLevelSignal>();
-        lose = std::make_shared<Game::LoseLevelSignal>();
         wawes = std::make_shared<Game::WaweStartedSignal>();
-        connections.push_back(complete->Subscribe([this] {
-            ++completes;
-            game->Finished = true;
-        }));
-        connections.push_back(lose->Subscribe([this] {
-            ++loses;
-            game->Finished = true;
-        }));
+        connections.push_back(complete->Subscribe([this] { ++completes; }));
+        connections.push_back(lose->Subscribe([this] { ++loses; }));
         connections.push_back(wawes->Subscribe([this](const Game::WaweOptions& options) {
             started.push_back(options);
             startTimes.push_back(Engine::Time::TimeSinceStart());
@@ -135,8 +130,6 @@ protected:
     ApplicationSettings settings;
     ProfileClock clock;
     std::shared_ptr<Player> player = std::make_shared<Player>(settings, clock);
-    std::shared_ptr<Game::CompleteLevelSignal> complete;
-    std::shared_ptr<Game::LoseLevelSignal> lose;
     std::shared_ptr<Game::WaweStartedSignal> wawes;
     std::vector<Engine::Connection> connections;
     BattleController* controller = nullptr;
@@ -203,12 +196,20 @@ TEST_F(Battle, KillsPayEssenceAndSometimesHardCurrencyAndTheLastOneWinsOnce) {
     ASSERT_EQ(game->EnemiesPool.size(), 60u);
     const int hardBefore = player->HardCurrency();
     const float essenceBefore = game->EssentionCurrency;
-    for (int i = 0; i < 59; ++i) game->EnemiesPool[static_cast<std::size_t>(i)]->ApplyDamage(1e6F);
+    // Wave 1's enemies were made before any wave started (c = 0), wave 2's after one (c = 1).
+    std::map<float, int> rewards;
+    for (const auto& enemy : game->EnemiesPool) ++rewards[enemy->Stats().EssentionReward];
+    EXPECT_EQ(rewards, (std::map<float, int>{{BattleController::EssenceReward(0), 30},
+                                             {BattleController::EssenceReward(1), 30}}));
+    float paidEssence = 0;
+    for (int i = 0; i < 59; ++i) {
+        Game::BaseEnemy& enemy = *game->EnemiesPool[static_cast<std::size_t>(i)];
+        paidEssence += enemy.Stats().EssentionReward;
+        enemy.ApplyDamage(1e6F);
+    }
     EXPECT_EQ(controller->EnemiesKilled(), 59);
     EXPECT_EQ(completes, 0);
-    // Wave 1's enemies were made before any wave started (c = 0), wave 2's after one (c = 1).
-    EXPECT_NEAR(game->EssentionCurrency - essenceBefore,
-                30 * BattleController::EssenceReward(0) + 29 * BattleController::EssenceReward(1), 1e-3);
+    EXPECT_NEAR(game->EssentionCurrency - essenceBefore, paidEssence, 1e-3);
     // Lucky kills pay 4 each (the level starts at wave 10), into the level's sum and the player's purse.
     const int paid = player->HardCurrency() - hardBefore;
     EXPECT_EQ(paid % 4, 0);
@@ -247,7 +248,6 @@ TEST_F(Battle, TheHerosFallLosesBeforeTheOneStarWaveAndWinsFromIt) {
         SCOPED_TRACE(c.wavesStarted);
         completes = loses = 0;
         started.clear();
-        game->Finished = false;
         game->CurrentWaweNumber = 0;
         game->EnemiesPool.clear();
         BattleController& battle = Begin(MakeLevel(1, 4, 1, 1));

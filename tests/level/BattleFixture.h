@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/physics/TargetJoint2D.h"
 #include "platform/richtext/RichTextRenderer.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/LayoutLoader.h"
 #include "tests/support/UiHarness.h"
 
 namespace Tidewell::Testing {
@@ -33,6 +35,7 @@ namespace Tidewell::Testing {
 class BattleField : public ::testing::Test {
 protected:
     static constexpr std::uint64_t Seed = 7051;
+    static constexpr const char* EnemyLayout = "Layouts/Game/Enemy";
 
     BattleField() {
         Engine::Random::Shared().SetSeed(Seed);
@@ -62,7 +65,8 @@ protected:
         heroNode.AddComponent<Physics::Rigidbody2D>(Physics::BodyType::Static);
         auto& collider = heroNode.AddComponent<Physics::CircleCollider2D>(0.4F);
         hero = &heroNode.AddComponent<Game::PlayerGameController>();
-        hero->Construct(game, bullets, Inject::Optional<Audio::IAudioPlayer>(), {}, {});
+        hero->Construct(game, bullets, {}, Inject::Optional<Game::CompleteLevelSignal>(complete),
+                        Inject::Optional<Game::LoseLevelSignal>(lose));
         hero->SetCollider(collider);
     }
 
@@ -71,17 +75,18 @@ protected:
         return *_field;
     }
 
-    // A new enemy object as the scene's template makes it.
+    // A new enemy object from the scene's template, injected before it awakes.
     Game::BaseEnemy& MakeEnemy() {
-        Engine::Node& node = Field().CreateChild("Enemy");
-        node.SetActive(false);
-        node.CreateChild("View");
-        for (const char* marker : {"Arson", "Stun", "Deceleration"}) node.CreateChild(marker).SetActive(false);
-        auto& enemy = node.AddComponent<Game::BaseEnemy>();
-        enemy.Construct(popups, nullptr, nullptr, game);
+        UI::InstantiateOptions options;
+        options.beforeActivate = [this](Engine::Node& root) {
+            root.GetComponent<Game::BaseEnemy>()->Construct(popups, {}, {}, Inject::Optional<Game::Game>(game),
+                                                            Inject::Optional<Engine::Resources>(resources));
+        };
+        UI::LayoutResult made = ui.Loader().Instantiate(EnemyLayout, Field(), options);
+        Game::BaseEnemy* enemy = made.RootComponent<Game::BaseEnemy>();
+        if (enemy == nullptr) throw std::runtime_error("The enemy template did not load: " + made.Error());
         ++enemiesMade;
-        node.SetActive(true);
-        return enemy;
+        return *enemy;
     }
 
     // Regular stats of the first wave, standing still unless given a pull.
@@ -109,9 +114,12 @@ protected:
     void RunFor(double seconds) { ui.RunFor(seconds); }
     void Step(int frames = 1) { ui.Step(frames); }
 
-    UI::UiHarness ui;
+    UI::UiHarness ui{TIDEWELL_CONFIG_DIR};
+    std::shared_ptr<Engine::Resources> resources = std::make_shared<Engine::Resources>(TIDEWELL_CONFIG_DIR);
     Tween::TweenManager tweens{ui.GetRuntime()};
     std::shared_ptr<Game::Game> game;
+    std::shared_ptr<Game::CompleteLevelSignal> complete = std::make_shared<Game::CompleteLevelSignal>();
+    std::shared_ptr<Game::LoseLevelSignal> lose = std::make_shared<Game::LoseLevelSignal>();
     std::shared_ptr<Game::PopDamageView::Factory> popups;
     std::shared_ptr<Game::AttackView::Factory> bullets;
     std::shared_ptr<Game::BaseEnemy::Factory> enemies;

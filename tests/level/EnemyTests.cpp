@@ -98,13 +98,16 @@ TEST_F(Enemy, StrikesTheHeroOncePerRealSecondAlsoWhileTheGameIsPaused) {
     });
     // Touching the hero's collider: within reach at once.
     Game::BaseEnemy& enemy = Place(0.65F, 0, Stats(10));
-    RunFor(0.05);
+    // A new enemy's strike clock stands at 0: its first blow comes one real second after start-up.
+    RunFor(0.5);
+    EXPECT_EQ(blowsTaken, 0);
+    RunFor(0.55);
     EXPECT_EQ(blowsTaken, 1);
     EXPECT_FLOAT_EQ(game->CurrentHealth, 98);
     RunFor(1.0);
     EXPECT_EQ(blowsTaken, 2);
     Engine::Time::SetTimeScale(0);
-    RunFor(3.0);
+    RunFor(3.2);  // a blow lands in the first frame a second after the last one
     EXPECT_EQ(blowsTaken, 5);
     Engine::Time::SetTimeScale(1);
     EXPECT_TRUE(enemy.IsAlive());
@@ -113,9 +116,9 @@ TEST_F(Enemy, StrikesTheHeroOncePerRealSecondAlsoWhileTheGameIsPaused) {
 TEST_F(Enemy, NothingStrikesOnceTheResultIsOut) {
     Engine::Connection blows = hero->OnAttackAccept.Add([this](const Game::AttackData&) { ++blowsTaken; });
     Place(0.65F, 0, Stats(10));
-    RunFor(0.05);
+    RunFor(1.05);
     ASSERT_EQ(blowsTaken, 1);
-    game->Finished = true;
+    complete->Fire();
     RunFor(3);
     EXPECT_EQ(blowsTaken, 1);
     EXPECT_FLOAT_EQ(game->CurrentHealth, 98);
@@ -188,16 +191,31 @@ TEST_F(Enemy, AReusedEnemyStartsItsNewLifeAfresh) {
     EXPECT_EQ(enemy.GetNode().GetComponent<Game::BaseEnemy>(), &enemy);
 }
 
-TEST_F(Enemy, SkinAndSizeFollowTheKind) {
+TEST_F(Enemy, SkinAndSizeFollowTheKindAndTheAnimationTheMove) {
     Game::BaseEnemy& enemy = Place(3, 0, Stats(10));
-    Game::EnemyStats boss = Stats(10);
-    boss.Type = EnemyType::ShardBoss;
-    enemy.Initialize(boss, *hero);
-    EXPECT_EQ(enemy.GetNode().LocalScale(), (Engine::Vector3{2, 2, 2}));
-    Game::EnemyStats red = Stats(10);
-    red.Type = EnemyType::RedShard;
-    enemy.Initialize(red, *hero);
-    EXPECT_EQ(enemy.GetNode().LocalScale(), Engine::Vector3::One());
+    ASSERT_NE(enemy.Animator(), nullptr);
+    struct Case {
+        EnemyType type;
+        const char* skin;
+        float scale;
+    };
+    for (const Case& c : {Case{EnemyType::BlueShard, "blue", 1}, Case{EnemyType::RedShard, "red", 1},
+                          Case{EnemyType::ShardBoss, "violet", 2}}) {
+        Game::EnemyStats stats = Stats(10);
+        stats.Type = c.type;
+        enemy.Initialize(stats, *hero);
+        EXPECT_EQ(enemy.Animator()->SkinName(), c.skin);
+        EXPECT_EQ(enemy.GetNode().LocalScale(), (Engine::Vector3{c.scale, c.scale, c.scale}));
+    }
+    EXPECT_EQ(enemy.Animator()->AnimationName(), "idle");
+    Game::BaseEnemy& walker = Place(0, 5, Stats(10, 5));
+    RunFor(0.5);
+    EXPECT_TRUE(walker.IsMoving());
+    EXPECT_EQ(walker.Animator()->AnimationName(), "run");
+    RunFor(8);
+    EXPECT_FALSE(walker.IsMoving());
+    EXPECT_TRUE(walker.Animator()->AnimationName() == "attack_L" || walker.Animator()->AnimationName() == "attack_R")
+        << walker.Animator()->AnimationName();
 }
 
 }  // namespace

@@ -397,7 +397,7 @@ TEST_F(HeroBattle, AfterTheLevelsResultNothingChangesBehindTheWindow) {
     game->BattleEarthBookStats.StunTime.Value = 0;
     game->CurrentHealth = 40;
     hero->Initialize();
-    game->Finished = true;
+    completeLevel->Fire();
     const float enemyHealth = enemy.Health;
     AttackData blow;
     blow.Target = Engine::Ref<BaseEnemy>(enemy);
