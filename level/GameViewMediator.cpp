@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commerce/HealthStoreWindow.h"
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Windows/LostConnectionWindow.h"
 #include "core/Windows/WindowType.h"
@@ -30,6 +31,7 @@ void GameViewMediator::OnRegister() {
     OnSetGameplayMusic(View->CurrentMusic());
     _connections.Add(_showStartGamePlateSignal->Subscribe([this] { OnShowStartGamePlateSignal(); }));
     _connections.Add(_sceneAppearSignal->Subscribe([this] { OnSceneAppear(); }));
+    _connections.Add(_playerHealthLackSignal->Subscribe([this] { OnHealthLack(); }));
     _connections.Add(_itemBoughtSignal->Subscribe([this] { View->ItemBought(); }));
     _connections.Add(_levelCompletedSignal->Subscribe([this] { OnLevelCompleted(); }));
     _connections.Add(_movesScoreAccuredSignal->Subscribe([this] { OnMovePointsAccrued(); }));
@@ -64,6 +66,10 @@ void GameViewMediator::OnShowStartGamePlateSignal() {
 void GameViewMediator::OnSceneAppear() {
     _routineRunner->StopRoutine(_startDelay);
     _startDelay = _routineRunner->StartRoutine(FireAfter(StartDelay, _startGameSignal));
+}
+
+void GameViewMediator::OnHealthLack() {
+    _pushWindowSignal->Fire(WindowType<HealthStoreWindow>(), WindowOptions::Empty());
 }
 
 void GameViewMediator::PushCompleteLevelWindow(bool withPause) {

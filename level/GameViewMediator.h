@@ -29,6 +29,7 @@ public:
                   std::shared_ptr<SceneAppearSignal> sceneAppearSignal,
                   std::shared_ptr<ShowStartGamePlateSignal> showStartGamePlateSignal,
                   std::shared_ptr<StartGamePlateShownSignal> startGamePlateShownSignal,
+                  std::shared_ptr<PlayerHealthLackSignal> playerHealthLackSignal,
                   std::shared_ptr<ItemBoughtSignal> itemBoughtSignal,
                   std::shared_ptr<LevelCompletedSignal> levelCompletedSignal,
                   std::shared_ptr<LevelLoseSignal> levelLoseSignal,
@@ -48,6 +49,7 @@ public:
         _sceneAppearSignal = std::move(sceneAppearSignal);
         _showStartGamePlateSignal = std::move(showStartGamePlateSignal);
         _startGamePlateShownSignal = std::move(startGamePlateShownSignal);
+        _playerHealthLackSignal = std::move(playerHealthLackSignal);
         _itemBoughtSignal = std::move(itemBoughtSignal);
         _levelCompletedSignal = std::move(levelCompletedSignal);
         _levelLoseSignal = std::move(levelLoseSignal);
@@ -69,6 +71,7 @@ private:
     void OnSetGameplayMusic(const std::string& soundId) { _game->CurrentGameplayMusicId = soundId; }
     void OnShowStartGamePlateSignal();
     void OnSceneAppear();
+    void OnHealthLack();
     void OnLevelCompleted();
     void OnMovePointsAccrued();
     void OnLevelLose();
@@ -85,6 +88,7 @@ private:
     std::shared_ptr<SceneAppearSignal> _sceneAppearSignal;
     std::shared_ptr<ShowStartGamePlateSignal> _showStartGamePlateSignal;
     std::shared_ptr<StartGamePlateShownSignal> _startGamePlateShownSignal;
+    std::shared_ptr<PlayerHealthLackSignal> _playerHealthLackSignal;
     std::shared_ptr<ItemBoughtSignal> _itemBoughtSignal;
     std::shared_ptr<LevelCompletedSignal> _levelCompletedSignal;
     std::shared_ptr<LevelLoseSignal> _levelLoseSignal;

@@ -77,8 +77,8 @@ private:
     float _bounciness = 0;
     Engine::Ref<World> _world;
     Rigidbody2D* _rigidbody = nullptr;  // it tells its colliders before it goes
-    b2Body* _owner = nullptr;  // the body the fixture is on
-    b2Body* _ownBody = nullptr;  // a static body of its own when there is no Rigidbody2D
+    b2Body* _owner = nullptr;           // the body the fixture is on
+    b2Body* _ownBody = nullptr;         // a static body of its own when there is no Rigidbody2D
     b2Fixture* _fixture = nullptr;
 };
 

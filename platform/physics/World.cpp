@@ -2,6 +2,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Collider2D.h"
@@ -157,17 +158,15 @@ void World::FlushEvents() {
         std::vector<ContactEvent> batch = std::move(_events);
         _events.clear();
         for (const ContactEvent& event : batch) {
-            Collider2D* a = event.a.Get();
-            Collider2D* b = event.b.Get();
-            if (a == nullptr || b == nullptr) continue;
-            if (event.trigger) {
-                (event.begin ? a->TriggerEntered : a->TriggerExited).Raise(*b);
-                if (event.b.Get() == nullptr || event.a.Get() == nullptr) continue;
-                (event.begin ? b->TriggerEntered : b->TriggerExited).Raise(*a);
-            } else {
-                (event.begin ? a->CollisionEntered : a->CollisionExited).Raise(*b);
-                if (event.b.Get() == nullptr || event.a.Get() == nullptr) continue;
-                (event.begin ? b->CollisionEntered : b->CollisionExited).Raise(*a);
+            // Each side in turn, while both live; a listener's exception is logged and the rest still run.
+            for (const bool first : {true, false}) {
+                Collider2D* self = (first ? event.a : event.b).Get();
+                Collider2D* other = (first ? event.b : event.a).Get();
+                if (self == nullptr || other == nullptr) break;
+                Engine::Event<Collider2D&>& raised =
+                    event.trigger ? (event.begin ? self->TriggerEntered : self->TriggerExited)
+                                  : (event.begin ? self->CollisionEntered : self->CollisionExited);
+                Engine::ObjectRegistry::Guarded([&raised, other] { raised.Raise(*other); });
             }
         }
     }
@@ -232,30 +231,26 @@ ColliderDistance World::Distance(const Collider2D& a, const Collider2D& b) const
     b2Manifold manifold;
     const auto typeA = sa->GetType();
     const auto typeB = sb->GetType();
-    const auto* circleA = static_cast<const b2CircleShape*>(sa);
-    const auto* circleB = static_cast<const b2CircleShape*>(sb);
-    const auto* polygonA = static_cast<const b2PolygonShape*>(sa);
-    const auto* polygonB = static_cast<const b2PolygonShape*>(sb);
     bool swapped = false;
+    const auto circle = [](const b2Shape* shape) { return static_cast<const b2CircleShape*>(shape); };
+    const auto polygon = [](const b2Shape* shape) { return static_cast<const b2PolygonShape*>(shape); };
     if (typeA == b2Shape::e_circle && typeB == b2Shape::e_circle) {
-        b2CollideCircles(&manifold, circleA, xfA, circleB, xfB);
+        b2CollideCircles(&manifold, circle(sa), xfA, circle(sb), xfB);
     } else if (typeA == b2Shape::e_polygon && typeB == b2Shape::e_circle) {
-        b2CollidePolygonAndCircle(&manifold, polygonA, xfA, circleB, xfB);
+        b2CollidePolygonAndCircle(&manifold, polygon(sa), xfA, circle(sb), xfB);
     } else if (typeA == b2Shape::e_circle && typeB == b2Shape::e_polygon) {
-        b2CollidePolygonAndCircle(&manifold, polygonB, xfB, circleA, xfA);
+        b2CollidePolygonAndCircle(&manifold, polygon(sb), xfB, circle(sa), xfA);
         swapped = true;
     } else {
-        b2CollidePolygons(&manifold, polygonA, xfA, polygonB, xfB);
+        b2CollidePolygons(&manifold, polygon(sa), xfA, polygon(sb), xfB);
     }
     result.isOverlapped = true;
     result.pointA = FromB2(output.pointA);
     result.pointB = FromB2(output.pointB);
     if (manifold.pointCount == 0) return result;
     b2WorldManifold world;
-    if (swapped)
-        world.Initialize(&manifold, xfB, sb->m_radius, xfA, sa->m_radius);
-    else
-        world.Initialize(&manifold, xfA, sa->m_radius, xfB, sb->m_radius);
+    if (swapped) world.Initialize(&manifold, xfB, sb->m_radius, xfA, sa->m_radius);
+    else world.Initialize(&manifold, xfA, sa->m_radius, xfB, sb->m_radius);
     int deepest = 0;
     for (int i = 1; i < manifold.pointCount; ++i) {
         if (world.separations[i] < world.separations[deepest]) deepest = i;

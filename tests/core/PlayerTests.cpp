@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Localization/T.h"
 #include "core/Player/EquipmentInventoryItem.h"
 #include "core/Player/InfinityLivesHelpers.h"
 #include "core/Player/Player.h"
@@ -254,6 +255,7 @@ TEST(PlayerStatsCopy, ACopyOwnsItsResistsAndReachesOnlyItsOwnListeners) {
 }
 
 TEST(InventoryText, OnlyPositiveStatsAreListed) {
+    Localization::T::Initialize(I18n::Catalog{});  // the English names, whatever catalog an earlier test left
     EquipmentInventoryItem item;
     item.Armor = 3;
     item.Health = -1;

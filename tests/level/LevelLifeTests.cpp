@@ -359,6 +359,8 @@ TEST_F(GameScene, NoLifeMeansNoFetch) {
     Run(1);
     EXPECT_EQ(lacks, 1);
     EXPECT_EQ(errors, 0);
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows.back().type, "HealthStoreWindow");
 }
 
 }  // namespace

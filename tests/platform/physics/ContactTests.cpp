@@ -49,8 +49,8 @@ TEST_F(ContactTest, CollisionsAreReportedOnBothSidesAfterTheStep) {
     Run(0.4);
     EXPECT_TRUE(recorder.Take().empty());
     Run(0.5);
-    EXPECT_EQ(recorder.Take(), (Lines{"A.CollisionEntered:B", "A.CollisionExited:B", "B.CollisionEntered:A",
-                                      "B.CollisionExited:A"}));
+    EXPECT_EQ(recorder.Take(),
+              (Lines{"A.CollisionEntered:B", "A.CollisionExited:B", "B.CollisionEntered:A", "B.CollisionExited:A"}));
     Run(0.5);
     EXPECT_TRUE(recorder.Take().empty());
     EXPECT_NEAR(b.Velocity().x, 4.0F, 0.05F);  // the whole push went over
@@ -149,9 +149,28 @@ TEST_F(ContactTest, DestroyingANodeMidContactIsSafe) {
     Engine::Destroy(*balls[2]);
     Run(0.5);
     EXPECT_TRUE(world->OverlapPoint({0.9F, -0.5F}).empty());
-    for (int i : {1, 2, 4, 5}) Engine::Destroy(balls.at(static_cast<std::size_t>(i))->GetNode());
+    for (Engine::Node* node : scene->Roots()) {
+        if (node->Name().starts_with("Ball")) Engine::Destroy(*node);
+    }
     Run(0.5);
     EXPECT_TRUE(world->OverlapCircle({0, 0}, 100).empty());
+}
+
+TEST_F(ContactTest, AThrowingListenerLosesNoOtherEvent) {
+    Engine::Node& zone = Place("Zone", {0, 0});
+    auto& trigger = zone.AddComponent<CircleCollider2D>(2.0F);
+    trigger.SetIsTrigger(true);
+    recorder.Watch(trigger);  // heard before the throwing listener, which ends the zone's own raise
+    Engine::Connection c = trigger.TriggerEntered.Add([](Collider2D&) { throw std::runtime_error("listener"); });
+    Rigidbody2D& a = Ball("A", {0, 0});
+    Rigidbody2D& b = Ball("B", {0, 1});
+    recorder.Watch(ColliderOf(a));
+    recorder.Watch(ColliderOf(b));
+    Run(0.1);
+    const Lines lines = recorder.Take();
+    for (const char* line : {"A.TriggerEntered:Zone", "B.TriggerEntered:Zone", "Zone.TriggerEntered:A",
+                             "Zone.TriggerEntered:B", "A.CollisionEntered:B", "B.CollisionEntered:A"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 
 TEST_F(ContactTest, TheWorldMayGoBeforeOrAfterItsBodies) {
