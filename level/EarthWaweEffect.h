@@ -27,8 +27,8 @@ protected:
     void Start() override;
 
 private:
-    // The battle's own list, read at the strike: enemies placed meanwhile count.
-    Engine::Routine Execute(const std::vector<Engine::Ref<BaseEnemy>>& enemies);
+    // Strikes the battle's enemy list as it is at the strike: enemies placed meanwhile count.
+    Engine::Routine Execute();
     void Strike(const std::vector<Engine::Ref<BaseEnemy>>& enemies);
 
     std::shared_ptr<Tidewell::Game::Game> _game;

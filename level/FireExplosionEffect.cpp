@@ -20,16 +20,15 @@ void FireExplosionEffect::Start() {
     const float range = data != nullptr ? data->Range : 0.0f;
     GetNode().SetLocalScale({range, range, range});
     if (_audioPlayer) _audioPlayer->Play("Explosion", false, false);
-    static const std::vector<Engine::Ref<BaseEnemy>> none;
-    StartRoutine(Execute(_game != nullptr ? _game->EnemiesPool : none));
+    StartRoutine(Execute());
 }
 
-Engine::Routine FireExplosionEffect::Execute(const std::vector<Engine::Ref<BaseEnemy>>& enemies) {
+Engine::Routine FireExplosionEffect::Execute() {
     const std::shared_ptr<BaseEffectData> data = _data;
     co_await Engine::WaitSeconds{0.1};
     if (data) data->OnStart.Raise();
     // A copy: a kill may change the list.
-    Strike(std::vector<Engine::Ref<BaseEnemy>>(enemies));
+    if (_game != nullptr) Strike(std::vector<Engine::Ref<BaseEnemy>>(_game->EnemiesPool));
     co_await Engine::WaitSeconds{0.1};
     if (data) data->OnComplete.Raise();
     co_await Engine::WaitSeconds{0.9};
