@@ -2,6 +2,7 @@
 // The earth wave's object: every living enemy within its range but the shot's target takes the wave's
 // damage, gets an object of each additive effect that passes its chance, placed at it, and the additive
 // buffs themselves.
+#include "board/Game.h"
 #include "level/BaseEffect.h"
 #include "level/ViewFactory.h"
 #include "platform/engine/Routine.h"
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace Tidewell::Game {
-
-class Game;
 
 class EarthWaweEffect : public BaseEffect, public Inject::Injectable<EarthWaweEffect> {
 public:
@@ -28,7 +27,8 @@ protected:
     void Start() override;
 
 private:
-    Engine::Routine Execute(std::vector<Engine::Ref<BaseEnemy>> enemies);
+    // Strikes the battle's enemy list as it is at the strike: enemies placed meanwhile count.
+    Engine::Routine Execute();
     void Strike(const std::vector<Engine::Ref<BaseEnemy>>& enemies);
 
     std::shared_ptr<Tidewell::Game::Game> _game;

@@ -20,14 +20,15 @@ void FireExplosionEffect::Start() {
     const float range = data != nullptr ? data->Range : 0.0f;
     GetNode().SetLocalScale({range, range, range});
     if (_audioPlayer) _audioPlayer->Play("Explosion", false, false);
-    StartRoutine(Execute(_game != nullptr ? _game->EnemiesPool : std::vector<Engine::Ref<BaseEnemy>>{}));
+    StartRoutine(Execute());
 }
 
-Engine::Routine FireExplosionEffect::Execute(std::vector<Engine::Ref<BaseEnemy>> enemies) {
+Engine::Routine FireExplosionEffect::Execute() {
     const std::shared_ptr<BaseEffectData> data = _data;
     co_await Engine::WaitSeconds{0.1};
     if (data) data->OnStart.Raise();
-    Strike(enemies);
+    // A copy: a kill may change the list.
+    if (_game != nullptr) Strike(std::vector<Engine::Ref<BaseEnemy>>(_game->EnemiesPool));
     co_await Engine::WaitSeconds{0.1};
     if (data) data->OnComplete.Raise();
     co_await Engine::WaitSeconds{0.9};

@@ -1,6 +1,7 @@
 #pragma once
 // The explosion's object: plays "Explosion" and strikes every living enemy within its range, the shot's
 // target included, with its power (no dodge, no armour).
+#include "board/Game.h"
 #include "core/Audio/IAudioPlayer.h"
 #include "level/BaseEffect.h"
 #include "level/ViewFactory.h"
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace Tidewell::Game {
-
-class Game;
 
 class FireExplosionEffect : public BaseEffect, public Inject::Injectable<FireExplosionEffect> {
 public:
@@ -28,7 +27,8 @@ protected:
     void Start() override;
 
 private:
-    Engine::Routine Execute(std::vector<Engine::Ref<BaseEnemy>> enemies);
+    // Strikes the battle's enemy list as it is at the strike: enemies placed meanwhile count.
+    Engine::Routine Execute();
     void Strike(const std::vector<Engine::Ref<BaseEnemy>>& enemies);
 
     std::shared_ptr<Tidewell::Game::Game> _game;

@@ -7,6 +7,7 @@
 // so nothing changes behind the result window.
 // Scene settings: _fireShield (the shield's visual), _collider, _line (the range circle), _offset (the
 // circle's centre, local), _bulletStartPosition (where projectiles appear), _animation (the skeleton).
+#include "board/Game.h"
 #include "core/Audio/IAudioPlayer.h"
 #include "core/Player/AirBookStats.h"
 #include "core/Player/EarthBookStats.h"
@@ -36,7 +37,6 @@
 namespace Tidewell::Game {
 
 class BaseEnemy;
-class Game;
 
 class PlayerGameController : public PlayerController, public Inject::Injectable<PlayerGameController> {
 public:

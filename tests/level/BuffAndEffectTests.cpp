@@ -129,7 +129,7 @@ TEST_F(HeroBattle, TheFireShieldBurnsEveryLivingEnemyNearTheHeroAtItsBattleStart
     EXPECT_EQ(far.Health, 100);
     hero->Die();
     RunFor(2);
-    EXPECT_EQ(near.Health, 98) << "it ends with the hero";
+    EXPECT_EQ(near.Health, 97) << "the tick under way still lands, then it ends with the hero";
 }
 
 TEST_F(HeroBattle, ThornsAnswerEveryBlowThatReachesTheLivingHero) {

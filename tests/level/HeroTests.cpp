@@ -91,20 +91,25 @@ TEST_F(HeroBattle, ShotsComeAtTheIntervalOfTheAttackSpeedAndTheAirBooksFactor) {
     game->BattlePlayerStats.AttackSpeed.Value = 1.9f;
     AddEnemy(1, 0, 1e6f);
     hero->Initialize();
-    RunFor(0.52);
+    RunFor(31.0 / 60);
     EXPECT_EQ(bulletsMade, 0);
-    RunFor(0.02);
+    Step();
     EXPECT_EQ(bulletsMade, 1);
-    RunFor(3 - 0.54);
+    RunFor(3 - 32.0 / 60);
     EXPECT_EQ(bulletsMade, 5);
 
-    // The active air book doubles it: every 16th frame.
+    // The active air book doubles it: at once (the last shot is older than the new interval), then every
+    // 16th frame.
     game->BattleAirBookStats.IsActive = true;
     game->BattleAirBookStats.AttackSpeedModifler.Value = 2;
     game->BattleAirBookStats.AirHitChance.Value = -1;
     const int before = bulletsMade;
-    RunFor(16.0 / 60 * 10 + 0.001);
-    EXPECT_EQ(bulletsMade - before, 10);
+    Step();
+    EXPECT_EQ(bulletsMade - before, 1);
+    Step(15);
+    EXPECT_EQ(bulletsMade - before, 1);
+    Step(16 * 10);
+    EXPECT_EQ(bulletsMade - before, 11);
 }
 
 TEST_F(HeroBattle, CritsReplayTheirDrawsWithAStrictTest) {
@@ -131,6 +136,34 @@ TEST_F(HeroBattle, CritsReplayTheirDrawsWithAStrictTest) {
         if (chance == 100) {
             EXPECT_LT(crits, Shots) << "a draw of 100 does not crit";
         }
+    }
+}
+
+TEST_F(HeroBattle, DodgesAndAirHitsPassWhenTheirChanceIsAtLeastTheDraw) {
+    BaseEnemy& enemy = AddEnemy(0, 2, 1e6f);
+    game->BattleAirBookStats.IsActive = true;
+    game->BattleAirBookStats.AttackSpeedModifler.Value = 1;
+    hero->Initialize();
+    constexpr int Draws = 1010;
+    for (float chance : {0.0f, 100.0f}) {
+        SCOPED_TRACE(chance);
+        const std::vector<int> draws = RecordDraws(Draws);
+        const auto expected = std::count_if(draws.begin(), draws.end(), [chance](int d) { return chance >= d; });
+
+        game->BattlePlayerStats.DodgeChance.Value = chance;
+        game->CurrentHealth = 1e9f;
+        int dodges = 0;
+        Engine::Connection onDodge = hero->OnDodge.Add([&dodges] { ++dodges; });
+        Game::AttackData blow;
+        blow.Damage = 1;
+        for (int i = 0; i < Draws; ++i) hero->AcceptAttack(blow);
+        EXPECT_EQ(dodges, expected);
+
+        game->BattleAirBookStats.AirHitChance.Value = chance;
+        Engine::Random::Shared().SetSeed(Seed);
+        long airHits = 0;
+        for (int i = 0; i < Draws; ++i) airHits += static_cast<long>(hero->GenerageAttackBuff(enemy).size());
+        EXPECT_EQ(airHits, expected);
     }
 }
 
@@ -271,8 +304,8 @@ TEST_F(HeroBattle, AProjectileHandsItsAttackToItsTargetOnArrival) {
     ASSERT_EQ(shots.size(), 1u);
     Step();
     EXPECT_LT(shots[0]->GetNode().LocalScale().x, 1) << "it grows in";
-    RunFor(0.25);
-    EXPECT_EQ(target.Health, 10) << "still flying";
+    RunFor(0.15);
+    EXPECT_EQ(target.Health, 10) << "still flying: 2 units at 10 a second";
     RunFor(0.1);
     EXPECT_EQ(target.Health, 8);
     EXPECT_TRUE(LiveShots().empty());
