@@ -46,6 +46,10 @@ bool BattleController::BossJoins(const LevelData& data, int levelId, int wavesSt
 PlayerGameController* BattleController::Hero() const { return _hero.Get(); }
 
 void BattleController::Start() {
+    if (!_game || !_player || !_completeLevelSignal || !_loseLevelSignal || !_enemyFactory || !_waweStartedSignal) {
+        Engine::Log::Error("The battle of {0} was not injected", GetNode().Path());
+        return;
+    }
     PlayerGameController* hero = _hero.Get();
     if (hero == nullptr) {
         Engine::Log::Error("The battle of {0} has no hero", GetNode().Path());

@@ -271,12 +271,12 @@ TEST_F(ProgramTest, ALongerRunReachesItsFirstSceneThroughTheOverlay) {
     EXPECT_EQ(out.find(target == "Game" ? "Starting the Lobby container" : "Starting the Game container"),
               std::string::npos)
         << out;
-    // The overlay is gone: the empty lobby draws nothing, the game scene only its level menu's button.
+    // The overlay is gone: the empty lobby draws nothing, the game scene its battle field under the level menu.
     auto image = Render::Image::Load(shot);
     ASSERT_TRUE(image.Ok()) << image.Error();
     const double bright = BrightShare(image.Value(), 0, 0, image.Value().Width(), image.Value().Height(), 20);
     if (target == "Lobby") EXPECT_EQ(bright, 0.0);
-    else EXPECT_LT(bright, 0.03);
+    else EXPECT_GT(bright, 0.9);
 }
 
 }  // namespace
