@@ -36,7 +36,7 @@ void LoseLevelWindowMediator::OnRestartButtonClick() {
             StartGameOptions(_game->LevelData, {}, std::nullopt, _game->LevelType, _game->LevelId, 0, std::nullopt));
         return;
     }
-    _pushWindowSignal->Fire(WindowType<HealthStoreWindow>(), WindowOptions::Empty());
+    _pushWindowSignal->Fire(WindowType<Purchasing::HealthStoreWindow>(), WindowOptions::Empty());
 }
 
 }  // namespace Tidewell::Game

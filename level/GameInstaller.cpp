@@ -2,6 +2,8 @@
 
 #include "board/BoardSignals.h"
 #include "board/Game.h"
+#include "commerce/BuyStoreProductCommand.h"
+#include "commerce/StoreSignals.h"
 #include "core/Audio/AudioSignals.h"
 #include "core/Audio/LoadAudioStateCommand.h"
 #include "core/Audio/ToggleEffectsStateCommand.h"
@@ -244,6 +246,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<Audio::ToggleMusicStateSignal>().ToCommand<Audio::ToggleMusicStateCommand>();
     c.BindSignal<SwitchSceneSignal>().ToCommand<SwitchSceneCommand>();
     c.BindSignal<BuyLivesSignal>().ToCommand<BuyLivesCommand>();
+    c.BindSignal<Purchasing::BuyStoreProductSignal>().ToCommand<Purchasing::BuyStoreProductCommand>();
     c.BindSignal<RequestGameIterationSignal>().ToCommand<RequestGameIterationCommand>();
     c.BindSignal<SetPauseStateSignal>().ToCommand<SetPauseCommand>();
     c.BindSignal<FinishGameInstantlySignal>().ToCommand<FinishGameInstantlyCommand>();

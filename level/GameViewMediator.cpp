@@ -69,7 +69,7 @@ void GameViewMediator::OnSceneAppear() {
 }
 
 void GameViewMediator::OnHealthLack() {
-    _pushWindowSignal->Fire(WindowType<HealthStoreWindow>(), WindowOptions::Empty());
+    _pushWindowSignal->Fire(WindowType<Purchasing::HealthStoreWindow>(), WindowOptions::Empty());
 }
 
 void GameViewMediator::PushCompleteLevelWindow(bool withPause) {

@@ -1,5 +1,7 @@
 #include "level/MonoGameInstaller.h"
 
+#include "commerce/Fly/FlyRewardsInstaller.h"
+#include "commerce/StoreWindowLayouts.h"
 #include "core/Windows/WindowsInstaller.h"
 #include "game_ui/GameWindowLayouts.h"
 #include "level/BaseEnemy.h"
@@ -12,6 +14,8 @@ MonoGameInstaller::Settings MonoGameInstaller::DefaultSettings() {
     settings.WindowTemplates = WindowsInstaller::CommonWindowLayouts();
     const auto& game = GameWindowLayouts();
     settings.WindowTemplates.insert(settings.WindowTemplates.end(), game.begin(), game.end());
+    const auto& store = Purchasing::StoreWindowLayouts::List();
+    settings.WindowTemplates.insert(settings.WindowTemplates.end(), store.begin(), store.end());
     return settings;
 }
 
@@ -20,6 +24,7 @@ void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
     BattleViewsInstaller::InstallBindings(container, _scene, BattleLayoutRoot);
     container.BindInstance(
         std::make_shared<BaseEnemy::Factory>(container, _layouts, _scene, EnemyTemplate, BattleLayoutRoot));
+    Purchasing::FlyRewardsInstaller::InstallBindings(container, _scene, _layouts, "", "UI", "");
 }
 
 }  // namespace Tidewell::Game

@@ -1,5 +1,7 @@
 #pragma once
 // The lobby map model, one per lobby scene. Only what the other scenes read of it so far.
+#include "lobby/MovePanelScreen.h"
+
 namespace Tidewell::Meta {
 
 class MetaGame {
@@ -8,6 +10,8 @@ public:
     int TransitionVariant = 0;
     // Decorative animations are on in the lobby.
     bool HasAnimations = false;
+    // The lobby screen shown; the screen panel sets it when its transition ends.
+    MovePanelScreen CurrentScreen = MovePanelScreen::Hub;
 };
 
 }  // namespace Tidewell::Meta

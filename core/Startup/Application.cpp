@@ -17,6 +17,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inject/SceneContext.h"
+#include "platform/ui/LayoutLoader.h"
 
 namespace Tidewell {
 
@@ -60,6 +61,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
         container.BindInstanceAs<Social::IFacebookSdk>(_facebook);
         container.BindInstanceAs<IAP::IPurchasingService>(_store);
         container.BindInstance(_opener);
+        container.BindInstance(Inject::Unowned(*_layouts));  // one loader for every scene's layouts
         ProjectInstaller::InstallBindings(container, root);
     });
 

@@ -157,6 +157,23 @@ TEST_F(RewardScene, TheCaptionIsCutIntoPairsOfLetters) {
     EXPECT_EQ(texts, expected);
 }
 
+TEST_F(RewardScene, ACaptionIsCutBetweenCharactersNotBetweenBytes) {
+    auto options = std::make_shared<RewardWindowOptions>();
+    options->Caption = "\u041F\u0440\u0438\u0437 \u0434\u043D\u044F!";  // two-byte letters
+    Push<RewardWindow>(options);
+    Settle();
+    const auto& captions = Window()->Captions();
+    ASSERT_EQ(captions.size(), 4u);
+    std::vector<std::string> texts;
+    for (Engine::Node* caption : captions) texts.push_back(caption->GetComponent<UI::Label>()->Text());
+    const std::vector<std::string> expected{
+        "<alpha=#00><alpha=#ff>\u041F\u0440<alpha=#00>\u0438\u0437 \u0434\u043D\u044F!",
+        "<alpha=#00>\u041F\u0440<alpha=#ff>\u0438\u0437 <alpha=#00>\u0434\u043D\u044F!",
+        "<alpha=#00>\u041F\u0440\u0438\u0437 <alpha=#ff>\u0434\u043D<alpha=#00>\u044F!",
+        "<alpha=#00>\u041F\u0440\u0438\u0437 \u0434\u043D<alpha=#ff>\u044F!"};
+    EXPECT_EQ(texts, expected);
+}
+
 TEST_F(RewardScene, ACaptionOfSpacesHasNoFragment) {
     auto options = std::make_shared<RewardWindowOptions>();
     options->Caption = "   ";
