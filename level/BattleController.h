@@ -14,6 +14,7 @@
 #include "level/BaseEnemy.h"
 #include "level/EnemyStats.h"
 #include "level/GameSignals.h"
+#include "level/PlayerGameController.h"
 #include "level/PopDamageView.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
@@ -31,7 +32,6 @@
 namespace Tidewell::Game {
 
 class Game;
-class PlayerGameController;
 
 class BattleController : public View, public Inject::Injectable<BattleController> {
 public:

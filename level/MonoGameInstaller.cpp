@@ -21,10 +21,10 @@ MonoGameInstaller::Settings MonoGameInstaller::DefaultSettings() {
 
 void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
     WindowsInstaller::InstallBindings(container, _scene, _layouts, _settings.WindowTemplates);
+    Purchasing::FlyRewardsInstaller::InstallBindings(container, _scene, _layouts, "", "UI", "");
     BattleViewsInstaller::InstallBindings(container, _scene, BattleLayoutRoot);
     container.BindInstance(
         std::make_shared<BaseEnemy::Factory>(container, _layouts, _scene, EnemyTemplate, BattleLayoutRoot));
-    Purchasing::FlyRewardsInstaller::InstallBindings(container, _scene, _layouts, "", "UI", "");
 }
 
 }  // namespace Tidewell::Game

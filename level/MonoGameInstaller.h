@@ -1,6 +1,6 @@
 #pragma once
-// The game scene's factories: the windows and the enemies from templates of the scene's data, the battle's
-// other views made by code. The start plate and flying rewards come with their subsystems.
+// The game scene's factories: the windows, flying rewards and enemies from templates of the scene's data, the
+// battle's other views made by code. The start plate comes with its subsystem.
 #include <string>
 #include <vector>
 

@@ -46,7 +46,8 @@ protected:
     // The scene's container is there one frame before the battle starts, which is then subscribed to.
     void Play(std::shared_ptr<Game::Level> level) {
         auto options = OptionsFor(std::move(level));
-        app->Project().LoadScene(Game::GameScene::Name, [options](Inject::Container& container) { container.BindInstance(options); });
+        app->Project().LoadScene(Game::GameScene::Name,
+                                 [options](Inject::Container& container) { container.BindInstance(options); });
         app->GetRuntime().RunFrames(1);
         auto& c = Scene();
         battle.Add(c.Resolve<Game::LevelCompletedSignal>()->Subscribe([this] { ++recorded; }));
@@ -85,8 +86,14 @@ protected:
     };
     Outcome Summary() {
         Game::Game& game = GameRecord();
-        return {completeReports, loseReports,          Controller()->EnemiesKilled(), game.CurrentWaweNumber,
-                game.EssentionCurrency, game.SumCurrencyReward, game.CurrentHealth, resultFrame};
+        return {completeReports,
+                loseReports,
+                Controller()->EnemiesKilled(),
+                game.CurrentWaweNumber,
+                game.EssentionCurrency,
+                game.SumCurrencyReward,
+                game.CurrentHealth,
+                resultFrame};
     }
 
     Engine::ConnectionSet battle;
