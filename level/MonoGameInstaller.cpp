@@ -6,6 +6,8 @@
 #include "game_ui/GameWindowLayouts.h"
 #include "level/BaseEnemy.h"
 #include "level/BattleViewsInstaller.h"
+#include "platform/inject/ProjectContext.h"
+#include "platform/ui/LayoutLoader.h"
 
 namespace Tidewell::Game {
 

@@ -271,12 +271,14 @@ TEST_F(ProgramTest, ALongerRunReachesItsFirstSceneThroughTheOverlay) {
     EXPECT_EQ(out.find(target == "Game" ? "Starting the Lobby container" : "Starting the Game container"),
               std::string::npos)
         << out;
-    // The overlay is gone: the empty lobby draws nothing, the game scene only its level menu's button.
+    // The overlay is gone: the empty lobby draws nothing; the game scene draws its level menu's button and the
+    // battle display at the top and the bottom, and leaves the battle field between them dark.
     auto image = Render::Image::Load(shot);
     ASSERT_TRUE(image.Ok()) << image.Error();
-    const double bright = BrightShare(image.Value(), 0, 0, image.Value().Width(), image.Value().Height(), 20);
-    if (target == "Lobby") EXPECT_EQ(bright, 0.0);
-    else EXPECT_LT(bright, 0.03);
+    const int width = image.Value().Width();
+    const int height = image.Value().Height();
+    if (target == "Lobby") EXPECT_EQ(BrightShare(image.Value(), 0, 0, width, height, 20), 0.0);
+    else EXPECT_LT(BrightShare(image.Value(), 0, height * 3 / 10, width, height * 7 / 10, 20), 0.03);
 }
 
 }  // namespace

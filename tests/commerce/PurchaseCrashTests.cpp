@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "commerce/InitializePurchaseManagerCommand.h"
 #include "platform/engine/Log.h"
 #include "platform/purchasing/LocalStore.h"
@@ -16,15 +19,43 @@ namespace {
 
 using Step = IAP::LocalStore::Step;
 
-// The child: a run that buys a kit and is killed at `step`.
-[[noreturn]] void BuyAndDie(const std::filesystem::path& folder, Step step) {
+constexpr const char* ChildFolderVariable = "TIDEWELL_CRASH_CHILD_FOLDER";
+constexpr const char* ChildStepVariable = "TIDEWELL_CRASH_CHILD_STEP";
+
+// The child: a run that buys a kit and is killed at the step its environment names. It runs in a fresh
+// process of this program (fork and exec), since a forked copy of a process with threads may hang on a lock
+// one of them held.
+TEST(PurchaseCrashChild, BuysAndIsKilled) {
+    const char* folder = std::getenv(ChildFolderVariable);
+    const char* step = std::getenv(ChildStepVariable);
+    if (folder == nullptr || step == nullptr) GTEST_SKIP() << "run by PurchaseCrashTest only";
+    Engine::Log::SetConsole(false);
+    const Step killAt = std::string(step) == "0" ? Step::PurchaseWritten : Step::BeforeConfirm;
     Testing::PurchaseFixture shop(folder);
     shop.Open();
-    shop.app->Store().SetStepHook([step](Step reached) {
-        if (reached == step) ::raise(SIGKILL);
+    shop.app->Store().SetStepHook([killAt](Step reached) {
+        if (reached == killAt) ::raise(SIGKILL);
     });
     shop.Buy("seafable_kit_apprentice");
     ::_exit(3);  // not killed: the hook was never reached
+}
+
+// Starts this program again as the child above and waits for it.
+int RunChild(const std::filesystem::path& folder, Step step) {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        ::setenv(ChildFolderVariable, folder.c_str(), 1);
+        ::setenv(ChildStepVariable, step == Step::PurchaseWritten ? "0" : "1", 1);
+        char program[] = "/proc/self/exe";
+        char filter[] = "--gtest_filter=PurchaseCrashChild.BuysAndIsKilled";
+        char* argv[] = {program, filter, nullptr};
+        ::execv(program, argv);
+        ::_exit(4);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return status;
 }
 
 class PurchaseCrashTest : public testing::TestWithParam<Step> {};
@@ -40,11 +71,7 @@ TEST_P(PurchaseCrashTest, TheNextStartDeliversTheKilledPurchaseOnceAndGrantsItOn
         coins = first.GetPlayer().HardCurrency();
         jokers = first.GetPlayer().GetBoostersAmount(Game::BoosterType::Joker);
     }
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) BuyAndDie(folder.Path(), GetParam());
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = RunChild(folder.Path(), GetParam());
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended otherwise: " << status;
 
     Testing::PurchaseFixture next(folder.Path());
