@@ -23,17 +23,21 @@ Engine::Node& MakeNode(Engine::Scene& scene, const std::string& parent, const st
     return under != nullptr ? under->CreateChild(name) : scene.CreateNode(name);
 }
 
-void AddSprite(Engine::Node& node, const char* sprite) {
-    if (Render::Graphics* graphics = Render::Graphics::Current())
-        node.AddComponent<Render::SpriteRenderer>(graphics->Sprites().Get(sprite));
+// On a child, so the view's own scale (the projectile's growth, an effect's range) applies on top.
+void AddSprite(Engine::Node& node, const char* sprite, float scale) {
+    Render::Graphics* graphics = Render::Graphics::Current();
+    if (graphics == nullptr) return;
+    Engine::Node& picture = node.CreateChild("Sprite");
+    picture.SetLocalScale(Engine::Vector3::One() * scale);
+    picture.AddComponent<Render::SpriteRenderer>(graphics->Sprites().Get(sprite));
 }
 
 template <class TView>
 std::shared_ptr<ViewFactory<TView>> SpriteViewFactory(Inject::Container& container, Engine::Scene& scene,
-                                                      const std::string& parent, const char* sprite) {
-    return std::make_shared<ViewFactory<TView>>([&container, &scene, parent, sprite]() -> TView& {
+                                                      const std::string& parent, const char* sprite, float scale) {
+    return std::make_shared<ViewFactory<TView>>([&container, &scene, parent, sprite, scale]() -> TView& {
         Engine::Node& node = MakeNode(scene, parent, Inject::TypeName<TView>());
-        AddSprite(node, sprite);
+        AddSprite(node, sprite, scale);
         auto& view = node.AddComponent<TView>();
         Inject::InjectNode(container, node);
         return view;
@@ -44,9 +48,9 @@ std::shared_ptr<ViewFactory<TView>> SpriteViewFactory(Inject::Container& contain
 
 void BattleViewsInstaller::InstallBindings(Inject::Container& container, Engine::Scene& scene,
                                            const std::string& parent) {
-    container.BindInstance(SpriteViewFactory<AttackView>(container, scene, parent, BulletSprite));
-    auto explosions = SpriteViewFactory<FireExplosionEffect>(container, scene, parent, ExplosionSprite);
-    auto wawes = SpriteViewFactory<EarthWaweEffect>(container, scene, parent, WaweSprite);
+    container.BindInstance(SpriteViewFactory<AttackView>(container, scene, parent, BulletSprite, BulletScale));
+    auto explosions = SpriteViewFactory<FireExplosionEffect>(container, scene, parent, ExplosionSprite, 1);
+    auto wawes = SpriteViewFactory<EarthWaweEffect>(container, scene, parent, WaweSprite, 1);
     container.BindInstance(explosions);
     container.BindInstance(wawes);
     container.BindInstanceAs<BaseEffect::Factory>(std::make_shared<EffectsFactory>(explosions, wawes));

@@ -16,6 +16,7 @@ public:
     static constexpr const char* BulletSprite = "battle_bullet";
     static constexpr const char* ExplosionSprite = "battle_fire_explosion";
     static constexpr const char* WaweSprite = "battle_earth_wawe";
+    static constexpr float BulletScale = 0.3F;
     // The popup's text is set in font units on a small node: the currency reward's size 7 is about a third
     // of a world unit tall.
     static constexpr float PopupFontSize = 6;

@@ -279,8 +279,9 @@ TEST_F(HeroBattle, TheSceneGetsPlaceholderBattleViewsInjectedByItsContainer) {
 
     Game::AttackView& bullet = container.Resolve<Game::AttackView::Factory>()->Create();
     EXPECT_EQ(bullet.GetNode().Parent(), &Field());
-    ASSERT_NE(bullet.GetComponent<Render::SpriteRenderer>(), nullptr);
-    EXPECT_NE(bullet.GetComponent<Render::SpriteRenderer>()->GetSprite(), nullptr);
+    auto* sprite = bullet.GetNode().GetComponentInChildren<Render::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NE(sprite->GetSprite(), nullptr);
     Game::PopDamageView& popup = container.Resolve<Game::PopDamageView::Factory>()->Create();
     ASSERT_NE(popup.Label(), nullptr);
 
