@@ -20,6 +20,9 @@ void GameScene::Register(Engine::SceneManager& scenes, UI::LayoutLoader& layouts
         scene.CreateNode("SceneContext").AddComponent<Inject::SceneContext>(installers);
         UI::LayoutResult made = layouts.Instantiate(Layout, scene);
         if (!made) Engine::Log::Error("The game scene's layout did not load: {0}", made.Error());
+        // The battle's world beside the interface.
+        UI::LayoutResult battle = layouts.Instantiate(BattleLayout, scene);
+        if (!battle) Engine::Log::Error("The game scene's battle did not load: {0}", battle.Error());
     });
 }
 

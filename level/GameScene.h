@@ -11,6 +11,7 @@ namespace Tidewell::Game {
 struct GameScene {
     static constexpr const char* Name = "Game";
     static constexpr const char* Layout = "Scenes/Game";
+    static constexpr const char* BattleLayout = "Layouts/Game/Battle";
     static void Register(Engine::SceneManager& scenes, UI::LayoutLoader& layouts);
 };
 

@@ -4,6 +4,8 @@
 #include "commerce/StoreWindowLayouts.h"
 #include "core/Windows/WindowsInstaller.h"
 #include "game_ui/GameWindowLayouts.h"
+#include "level/BaseEnemy.h"
+#include "level/BattleViewsInstaller.h"
 #include "platform/inject/ProjectContext.h"
 #include "platform/ui/LayoutLoader.h"
 
@@ -22,6 +24,9 @@ MonoGameInstaller::Settings MonoGameInstaller::DefaultSettings() {
 void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
     WindowsInstaller::InstallBindings(container, _scene, _layouts, _settings.WindowTemplates);
     Purchasing::FlyRewardsInstaller::InstallBindings(container, _scene, _layouts, "", "UI", "");
+    BattleViewsInstaller::InstallBindings(container, _scene, BattleLayoutRoot);
+    container.BindInstance(
+        std::make_shared<BaseEnemy::Factory>(container, _layouts, _scene, EnemyTemplate, BattleLayoutRoot));
 }
 
 }  // namespace Tidewell::Game

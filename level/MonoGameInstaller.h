@@ -1,6 +1,6 @@
 #pragma once
-// The game scene's factories, made from templates of the scene's data. Only the window factory has its
-// views so far: the start plate, flying rewards, the battle's views and effects come with their subsystems.
+// The game scene's factories: the windows, flying rewards and enemies from templates of the scene's data, the
+// battle's other views made by code. The start plate comes with its subsystem.
 #include <string>
 #include <vector>
 
@@ -17,6 +17,10 @@ namespace Tidewell::Game {
 
 class MonoGameInstaller {
 public:
+    // The battle's scene object, where its views are made, and the enemies' template.
+    static constexpr const char* BattleLayoutRoot = "Battle";
+    static constexpr const char* EnemyTemplate = "Layouts/Game/Enemy";
+
     struct Settings {
         std::vector<std::string> WindowTemplates;  // window layouts, the common ones first
     };

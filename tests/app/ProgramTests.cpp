@@ -272,13 +272,13 @@ TEST_F(ProgramTest, ALongerRunReachesItsFirstSceneThroughTheOverlay) {
               std::string::npos)
         << out;
     // The overlay is gone: the empty lobby draws nothing; the game scene draws its level menu's button and the
-    // battle display at the top and the bottom, and leaves the battle field between them dark.
+    // battle display at the top and the bottom, and the battle field between them in the camera's colour.
     auto image = Render::Image::Load(shot);
     ASSERT_TRUE(image.Ok()) << image.Error();
     const int width = image.Value().Width();
     const int height = image.Value().Height();
     if (target == "Lobby") EXPECT_EQ(BrightShare(image.Value(), 0, 0, width, height, 20), 0.0);
-    else EXPECT_LT(BrightShare(image.Value(), 0, height * 3 / 10, width, height * 7 / 10, 20), 0.03);
+    else EXPECT_GT(BrightShare(image.Value(), 0, height * 3 / 10, width, height * 7 / 10, 20), 0.9);
 }
 
 }  // namespace

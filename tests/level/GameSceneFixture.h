@@ -32,7 +32,8 @@ struct PushedWindow {
     std::shared_ptr<WindowOptions> options;
 };
 
-// A level of `waves` waves of one shard each, thresholds 1, 2 and 3 waves.
+// A level of `waves` waves of one shard each, thresholds 1, 2 and 3 waves. The battle brings its first wave a
+// minute in, after everything these tests look at.
 inline std::shared_ptr<Game::Level> MakeLevel(int id, int waves = 3) {
     auto level = std::make_shared<Game::Level>();
     level->Id = id;
@@ -42,6 +43,7 @@ inline std::shared_ptr<Game::Level> MakeLevel(int id, int waves = 3) {
         Game::GameWaweData wave;
         wave.EnemyCount = 1;
         wave.Enemies[EnemyType::BlueShard] = 1;
+        wave.Dely = 60;
         level->Data.Wawes.push_back(wave);
     }
     level->Data.WawesCount = waves;

@@ -1,0 +1,31 @@
+#pragma once
+// The scene object of one area effect: placed by its creator at an enemy, it grows to the record's range,
+// strikes once 0.1 s after it starts and removes itself a second later (all in game time).
+#include "core/Views/View.h"
+#include "level/BaseEffectData.h"
+#include "platform/engine/Ref.h"
+
+#include <memory>
+#include <vector>
+
+namespace Tidewell::Game {
+
+class BaseEnemy;
+
+class BaseEffect : public View {
+public:
+    // Makes the effect object of a record; none for a record of a kind it does not know.
+    class Factory {
+    public:
+        virtual ~Factory() = default;
+        virtual BaseEffect* Create(const std::shared_ptr<BaseEffectData>& param) = 0;
+    };
+
+    virtual void Initialize(std::shared_ptr<BaseEffectData> data) { _data = std::move(data); }
+    const std::shared_ptr<BaseEffectData>& Data() const { return _data; }
+
+protected:
+    std::shared_ptr<BaseEffectData> _data;
+};
+
+}  // namespace Tidewell::Game

@@ -1,0 +1,53 @@
+#include "level/FireExplosionEffect.h"
+
+#include "board/Game.h"
+#include "level/BaseEnemy.h"
+#include "level/BattleGeometry.h"
+#include "level/FireExplostion.h"
+#include "platform/engine/Node.h"
+#include "platform/ui/ComponentRegistry.h"
+
+#include <algorithm>
+
+namespace Tidewell::Game {
+
+namespace {
+const UI::ComponentRegistration<FireExplosionEffect> registration;
+}  // namespace
+
+void FireExplosionEffect::Start() {
+    const auto* data = dynamic_cast<const FireExplostion*>(_data.get());
+    const float range = data != nullptr ? data->Range : 0.0f;
+    GetNode().SetLocalScale({range, range, range});
+    if (_audioPlayer) _audioPlayer->Play("Explosion", false, false);
+    StartRoutine(Execute());
+}
+
+Engine::Routine FireExplosionEffect::Execute() {
+    const std::shared_ptr<BaseEffectData> data = _data;
+    co_await Engine::WaitSeconds{0.1};
+    if (data) data->OnStart.Raise();
+    // A copy: a kill may change the list.
+    if (_game != nullptr) Strike(std::vector<Engine::Ref<BaseEnemy>>(_game->EnemiesPool));
+    co_await Engine::WaitSeconds{0.1};
+    if (data) data->OnComplete.Raise();
+    co_await Engine::WaitSeconds{0.9};
+    Engine::Destroy(GetNode());
+}
+
+void FireExplosionEffect::Strike(const std::vector<Engine::Ref<BaseEnemy>>& enemies) {
+    const auto* data = dynamic_cast<const FireExplostion*>(_data.get());
+    if (data == nullptr) return;
+    const Engine::Vector3 position = GetNode().WorldPosition();
+    std::vector<Engine::Ref<BaseEnemy>> hit;
+    for (const Engine::Ref<BaseEnemy>& enemy : enemies) {
+        if (enemy && BattleGeometry::Distance(enemy->GetNode().WorldPosition(), position) <= data->Range &&
+            enemy->IsAlive())
+            hit.push_back(enemy);
+    }
+    for (const Engine::Ref<BaseEnemy>& enemy : hit) {
+        if (enemy) enemy->ApplyDamage(std::max(data->Power, 0.0f));
+    }
+}
+
+}  // namespace Tidewell::Game
