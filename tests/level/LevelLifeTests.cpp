@@ -19,6 +19,9 @@
 namespace Tidewell::Testing {
 namespace {
 
+// Lives refill on the wall clock (one in 30 minutes): a slow run may see a few seconds of it.
+constexpr float LivesSlack = 0.01f;
+
 using Game::LevelType;
 
 int CountRows(const std::vector<Analytics::EventDataRow>& rows, const std::string& type) {
@@ -87,7 +90,7 @@ TEST_F(GameScene, TheLevelStartsHalfASecondOfGameTimeAfterTheSceneAppearsAndTake
     EXPECT_TRUE(game.PlayerLifeTaken);
     EXPECT_FALSE(game.Prepared);  // no field view answers the show
     EXPECT_TRUE(game.UILockedNow());
-    EXPECT_FLOAT_EQ(player->Health(), lives - 1);
+    EXPECT_NEAR(player->Health(), lives - 1, LivesSlack);
     EXPECT_EQ(player->LogLoss, 3);
     EXPECT_EQ(saveCount - savesBefore, 2);  // the early level's start, the life
     EXPECT_EQ(TwsRows("level_start"), tws + 1);
@@ -97,7 +100,7 @@ TEST_F(GameScene, TheLevelStartsHalfASecondOfGameTimeAfterTheSceneAppearsAndTake
     EXPECT_TRUE(game.Finished);
     Run(2);
     EXPECT_EQ(startCount, 1);
-    EXPECT_FLOAT_EQ(player->Health(), lives - 1);
+    EXPECT_NEAR(player->Health(), lives - 1, LivesSlack);
 }
 
 TEST_F(GameScene, LeavingWithinTheHalfSecondNeverStartsTheLevel) {
@@ -109,7 +112,7 @@ TEST_F(GameScene, LeavingWithinTheHalfSecondNeverStartsTheLevel) {
     EXPECT_FALSE(Loaded("Game"));
     EXPECT_TRUE(Loaded("Lobby"));
     EXPECT_EQ(startCount, 0);
-    EXPECT_FLOAT_EQ(player->Health(), lives);
+    EXPECT_NEAR(player->Health(), lives, LivesSlack);
 }
 
 TEST_F(GameScene, EachLevelTypeStartsAsItShould) {
@@ -129,7 +132,7 @@ TEST_F(GameScene, EachLevelTypeStartsAsItShould) {
         player->LogLoss = 0;
         Start(OptionsFor(MakeLevel(c.id), c.type));
         EXPECT_EQ(GameRecord().PlayerLifeTaken, c.lifeTaken);
-        EXPECT_FLOAT_EQ(player->Health(), c.lifeTaken ? lives - 1 : lives);
+        EXPECT_NEAR(player->Health(), c.lifeTaken ? lives - 1 : lives, LivesSlack);
         EXPECT_EQ(TwsRows("level_start") - tws, c.earlyLevelSaved ? 1 : 0);
         EXPECT_EQ(player->LogLoss, c.earlyLevelSaved ? c.id : 0);
         app->GetRuntime().Scenes().UnloadScene("Game");
@@ -204,7 +207,7 @@ TEST_F(GameScene, AWinAdvancesTheChainPaysAndOpensThePausedCompletionWindow) {
     Fire<Game::CompleteLevelSignal>();
 
     EXPECT_EQ(player->Level, 4);
-    EXPECT_FLOAT_EQ(player->Health(), lives + 1);
+    EXPECT_NEAR(player->Health(), lives + 1, LivesSlack);
     const int paid = Settings().LevelReward + 2 * Settings().StarReward;
     EXPECT_EQ(player->HardCurrency(), currency + paid);
     EXPECT_EQ(player->CompletedLevels[3], 2);
