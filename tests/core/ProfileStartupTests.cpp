@@ -171,7 +171,7 @@ TEST_F(ProfileCommands, LivesCostAFifthOfThePricePerFifthAndStopAtTheMaximum) {
     player->RealHardCurrency = 0;
     Buy(2);  // LivesPrice 100 in the delivered settings: 40 for two fifths
     EXPECT_EQ(player->HardCurrency(), 110);
-    EXPECT_FLOAT_EQ(player->Health(), 3);
+    EXPECT_NEAR(player->Health(), 3, 0.01f);  // the wall clock may refill a few seconds' worth
     EXPECT_EQ(heard, (std::vector<std::string>{"currency 110", "bought", "save", "health 30"}));
     EXPECT_NE(Stored().find("\"PromoHardCurrency\":110"), std::string::npos);
     Buy(5);
@@ -199,7 +199,7 @@ TEST_F(ProfileCommands, WithoutTheCurrencyNothingChanges) {
     player->RealHardCurrency = 0;
     Buy(2);
     EXPECT_EQ(player->HardCurrency(), 39);
-    EXPECT_FLOAT_EQ(player->Health(), 1);
+    EXPECT_NEAR(player->Health(), 1, 0.01f);
     EXPECT_TRUE(heard.empty());
 }
 
