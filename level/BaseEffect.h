@@ -4,6 +4,7 @@
 #include "core/Views/View.h"
 #include "level/BaseEffectData.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace Tidewell::Game {
 
 class BaseEnemy;
+class Game;
 
 class BaseEffect : public View {
 public:
@@ -25,6 +27,11 @@ public:
     const std::shared_ptr<BaseEffectData>& Data() const { return _data; }
 
 protected:
+    // The timeline every kind shares: start notice, the strike on the battle's enemy list as it is then
+    // (enemies placed meanwhile count), completion notice, removal.
+    Engine::Routine Execute(std::shared_ptr<Tidewell::Game::Game> game);
+    virtual void Strike(const std::vector<Engine::Ref<BaseEnemy>>& enemies) = 0;
+
     std::shared_ptr<BaseEffectData> _data;
 };
 

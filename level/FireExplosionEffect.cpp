@@ -20,19 +20,7 @@ void FireExplosionEffect::Start() {
     const float range = data != nullptr ? data->Range : 0.0f;
     GetNode().SetLocalScale({range, range, range});
     if (_audioPlayer) _audioPlayer->Play("Explosion", false, false);
-    StartRoutine(Execute());
-}
-
-Engine::Routine FireExplosionEffect::Execute() {
-    const std::shared_ptr<BaseEffectData> data = _data;
-    co_await Engine::WaitSeconds{0.1};
-    if (data) data->OnStart.Raise();
-    // A copy: a kill may change the list.
-    if (_game != nullptr) Strike(std::vector<Engine::Ref<BaseEnemy>>(_game->EnemiesPool));
-    co_await Engine::WaitSeconds{0.1};
-    if (data) data->OnComplete.Raise();
-    co_await Engine::WaitSeconds{0.9};
-    Engine::Destroy(GetNode());
+    StartRoutine(Execute(_game));
 }
 
 void FireExplosionEffect::Strike(const std::vector<Engine::Ref<BaseEnemy>>& enemies) {

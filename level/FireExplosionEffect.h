@@ -27,9 +27,7 @@ protected:
     void Start() override;
 
 private:
-    // Strikes the battle's enemy list as it is at the strike: enemies placed meanwhile count.
-    Engine::Routine Execute();
-    void Strike(const std::vector<Engine::Ref<BaseEnemy>>& enemies);
+    void Strike(const std::vector<Engine::Ref<BaseEnemy>>& enemies) override;
 
     std::shared_ptr<Tidewell::Game::Game> _game;
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
