@@ -68,7 +68,13 @@ struct SwitchFixture : ::testing::Test {
                         c.BindSignal<SwitchSceneSignal>().ToCommand<SwitchSceneCommand>();
                         c.BindSignal<ReloadSceneSignal>().ToCommand<ReloadSceneCommand>();
                         c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
-                        if (name == "Lobby") c.BindInstance([] { auto meta = std::make_shared<Meta::MetaGame>(); meta->TransitionVariant = 3; meta->HasAnimations = false; return meta; }());
+                        if (name == "Lobby")
+                            c.BindInstance([] {
+                                auto meta = std::make_shared<Meta::MetaGame>();
+                                meta->TransitionVariant = 3;
+                                meta->HasAnimations = false;
+                                return meta;
+                            }());
                     }};
                 scene.CreateNode("Context").AddComponent<Inject::SceneContext>(installers);
                 // Something bright to see the overlay against.
