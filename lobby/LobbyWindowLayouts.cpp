@@ -1,0 +1,10 @@
+#include "lobby/LobbyWindowLayouts.h"
+
+namespace Tidewell::Meta {
+
+const std::vector<std::string>& LobbyWindowLayouts() {
+    static const std::vector<std::string> layouts{"Layouts/Windows/RewardWindow"};
+    return layouts;
+}
+
+}  // namespace Tidewell::Meta
