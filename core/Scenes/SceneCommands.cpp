@@ -1,5 +1,7 @@
+#include "core/Scenes/LogSceneAppearCommand.h"
 #include "core/Scenes/ReloadSceneCommand.h"
 #include "core/Scenes/SwitchLocaleCommand.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -15,6 +17,12 @@ void ReloadSceneCommand::Execute() {
     std::shared_ptr<Audio::IAudioPlayer> audio = _audioPlayer;
     _switchSceneSignal->Fire(
         name, [audio] { audio->StopAll(); }, nullptr);
+}
+
+void LogSceneAppearCommand::Execute() {
+    // The signal fires once the scene is the only one loaded: the active scene is the one that appeared.
+    Engine::Scene* active = Engine::Runtime::Current()->Scenes().ActiveScene();
+    Engine::Log::Info("Scene {0} appeared", active != nullptr ? active->Name() : std::string("(none)"));
 }
 
 void SwitchLocaleCommand::Execute(const std::string& localeCode) {

@@ -27,6 +27,7 @@
 #include "core/Player/SavePlayerProfileCommand.h"
 #include "core/Player/SavePlayerProfileSignal.h"
 #include "core/RoutineRunner/RoutineRunnerInstaller.h"
+#include "core/Scenes/LogSceneAppearCommand.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Settings/SettingsCheck.h"
 #include "core/Settings/SettingsReader.h"
@@ -266,6 +267,7 @@ void ProjectInstaller::BindProjectCommands() {
     _container.BindSignal<PlayerCheaterUpdateSignal>().ToCommand<Tallybird::ActivateTallybirdCommand>();
     _container.BindSignal<ApplicationPauseSignal>().ToCommand<ScheduleRefillLivesNotificationCommand>();
     _container.BindSignal<MailToSignal>().ToCommand<MailToCommand>();
+    _container.BindSignal<SceneAppearSignal>().ToCommand<LogSceneAppearCommand>();
     _container.BindSignal<LogInUsingFacebookSignal>().ToCommand<LogInUsingFacebookCommand>();
     _container.BindSignal<LogOutFacebookSignal>().ToCommand<LogOutFacebookCommand>();
 }

@@ -1,0 +1,64 @@
+#pragma once
+// A road test: the whole program from a fresh data folder in its own temporary folder, each step's frame
+// written there as PNG and read back for a look at its pixels.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Log.h"
+#include "platform/render/Image.h"
+#include "tests/app/Road.h"
+#include "tests/support/TempFolder.h"
+
+namespace Tidewell::Testing {
+
+class RoadFixture : public ::testing::Test {
+protected:
+    // Generous bounds in virtual time; the level itself takes a few minutes of it.
+    static constexpr double SceneSeconds = 30;
+    static constexpr double LevelSeconds = 1200;
+
+    RoadFixture() { Engine::Log::SetConsole(false); }
+    ~RoadFixture() override {
+        road.reset();
+        Engine::Log::SetConsole(true);
+    }
+
+    // From a fresh data folder to the first scene a new player gets.
+    void StartAsNewPlayer() {
+        road = std::make_unique<Road>(root / "data");
+        ASSERT_TRUE(road->Start());
+    }
+    // The program again on the same data folder, as after a restart.
+    void Restart() {
+        road.reset();
+        StartAsNewPlayer();
+    }
+
+    // The frame now, written as "<step>.png" in the test's folder and read back.
+    Render::Image SaveStep(const std::string& step) {
+        const std::filesystem::path file = root / (step + ".png");
+        EXPECT_TRUE(road->SaveFrame(file)) << step;
+        auto image = Render::Image::Load(file);
+        EXPECT_TRUE(image) << file;
+        return image ? std::move(image.Value()) : Render::Image();
+    }
+
+    // The element's centre on screen, in pixels of the saved frame.
+    std::pair<int, int> PixelOf(const std::string& path) {
+        const std::optional<Render::Vector2> point = road->PointOf(path);
+        EXPECT_TRUE(point) << path;
+        return point ? std::pair{static_cast<int>(point->x), static_cast<int>(point->y)} : std::pair{0, 0};
+    }
+    static int Brightness(Render::Color32 c) { return c.r + c.g + c.b; }
+    static int Distance(Render::Color32 a, Render::Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+
+    TestKit::TempFolder root{"road"};
+    std::unique_ptr<Road> road;
+};
+
+}  // namespace Tidewell::Testing
