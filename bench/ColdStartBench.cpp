@@ -37,13 +37,16 @@ constexpr const char* LobbyAppeared = "Scene Lobby appeared";
 // The data folder of a player who won level 1 and came back to the lobby; made once.
 const fs::path* PreparedData() {
     static TestKit::TempFolder root{"cold-start"};
-    static const fs::path* prepared = [] () -> const fs::path* {
+    static const fs::path* prepared = []() -> const fs::path* {
         Engine::Log::SetConsole(false);
         const fs::path data = root / "profile";
         bool reached = false;
         {
             Tidewell::Testing::Road road(data);
-            reached = road.Start() && road.RunUntilAppeared("Game", 30) &&
+            reached = road.Start();
+            // A new player online gets level 1 at once, whatever this machine's network.
+            road.App().GetDevice().ForceReachability(Engine::Reachability::ReachableViaLocalArea);
+            reached = reached && road.RunUntilAppeared("Game", 30) &&
                       road.RunUntilWindow("CompleteLevelWindow", 1200) &&
                       road.Press("/UI/WindowsManager/CompleteLevelWindow/Content/SubmitButton") &&
                       road.RunUntilAppeared("Lobby", 30) && road.Profile().Level == 2;
@@ -110,8 +113,7 @@ Run StartToLobby(const fs::path& data, bool virtualTime) {
 
     ::kill(pid, SIGTERM);  // a clean quit between frames
     // The program goes on logging until it quits; a full pipe must not hold it.
-    while (std::fgets(buffer, sizeof buffer, output) != nullptr) {
-    }
+    while (std::fgets(buffer, sizeof buffer, output) != nullptr) {}
     std::fclose(output);
     int status = 0;
     rusage usage{};
