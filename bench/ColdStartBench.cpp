@@ -37,7 +37,7 @@ constexpr const char* LobbyAppeared = "Scene Lobby appeared";
 // The data folder of a player who won level 1 and came back to the lobby; made once.
 const fs::path* PreparedData() {
     static TestKit::TempFolder root{"cold-start"};
-    static const fs::path* prepared = []() -> const fs::path* {
+    static const std::optional<fs::path> prepared = []() -> std::optional<fs::path> {
         Engine::Log::SetConsole(false);
         const fs::path data = root / "profile";
         bool reached = false;
@@ -52,9 +52,9 @@ const fs::path* PreparedData() {
                       road.RunUntilAppeared("Lobby", 30) && road.Profile().Level == 2;
         }
         Engine::Log::SetConsole(true);
-        return reached ? new fs::path(data) : nullptr;
+        return reached ? std::optional(data) : std::nullopt;
     }();
-    return prepared;
+    return prepared ? &*prepared : nullptr;
 }
 
 // The peak resident size so far, in KiB; nullopt when the process is gone.

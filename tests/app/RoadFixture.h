@@ -3,9 +3,12 @@
 // written there as PNG and read back for a look at its pixels.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/render/Image.h"

@@ -55,6 +55,7 @@ protected:
 // A new player online gets level 1 at once, wins it as the hero fights on its own, and is sent to the lobby on
 // level 2; the program started again takes the saved profile straight to the lobby.
 TEST_F(Road, ANewPlayerWinsLevelOneAndComesToTheLobbyOnLevelTwo) {
+    Engine::LogCapture log(Engine::LogLevel::Info);
     StartAsNewPlayer();
     road->App().GetDevice().ForceReachability(Engine::Reachability::ReachableViaLocalArea);
     ASSERT_TRUE(road->RunUntilAppeared("Game", SceneSeconds));
@@ -76,6 +77,9 @@ TEST_F(Road, ANewPlayerWinsLevelOneAndComesToTheLobbyOnLevelTwo) {
     EXPECT_EQ(road->Appeared(), (Strings{"Preloading", "Game", "Lobby"}));
     EXPECT_EQ(road->Profile().Level, 2);
     ExpectTheLobby(SaveStep("3-lobby"), complete, CompleteContinue);
+    // What a run outside the tests watches for: each scene's appearance, once.
+    EXPECT_EQ(log.Count("Scene Game appeared"), 1);
+    EXPECT_EQ(log.Count("Scene Lobby appeared"), 1);
 
     Restart();
     ASSERT_TRUE(road->RunUntilAppeared("Lobby", SceneSeconds));
