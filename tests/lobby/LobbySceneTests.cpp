@@ -40,8 +40,12 @@ std::vector<std::string> Matching(const std::vector<std::string>& lines, const s
 }
 
 TEST_F(LobbyFixture, AReturningPlayerReachesTheLobbyWhichAppearsOnceWithItsMapAndFactories) {
+    Engine::LogCapture errors(Engine::LogLevel::Error);
     Start();
     ASSERT_TRUE(Loaded("Lobby"));
+    // Only the unconfigured online services complain.
+    for (const auto& line : errors.Lines())
+        EXPECT_TRUE(line.find("manifest") != std::string::npos || line.find("Time sync") != std::string::npos) << line;
     EXPECT_FALSE(Loaded(Application::PreloadingScene));
     EXPECT_EQ(appearances, 1);
     auto& c = Lobby();
