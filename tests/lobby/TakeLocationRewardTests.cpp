@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,19 @@ TEST_F(LobbyFixture, ALocationRewardIsGrantedReportedAndSaved) {
         a.Disconnect();
         b.Disconnect();
     }
+}
+
+// Delivered data with a wrong booster name is refused whole: no coins without the boosters, nothing saved.
+TEST_F(LobbyFixture, ARewardNamingNoBoosterGrantsNothing) {
+    Start();
+    ASSERT_TRUE(Loaded("Lobby"));
+    const int coins = player->HardCurrency(), bombs = player->GetBoostersAmount(Game::BoosterType::Bomb);
+    const int savesBefore = saveCount;
+    auto reward = Reward(40, 0, {"Bomb", "Rocket"});
+    EXPECT_THROW(Lobby().Resolve<Meta::TakeLocationRewardSignal>()->Fire(reward, 1), std::runtime_error);
+    EXPECT_EQ(player->HardCurrency(), coins);
+    EXPECT_EQ(player->GetBoostersAmount(Game::BoosterType::Bomb), bombs);
+    EXPECT_EQ(saveCount, savesBefore);
 }
 
 }  // namespace
