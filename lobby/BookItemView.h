@@ -4,6 +4,9 @@
 
 namespace Tidewell::Meta {
 
-class BookItemView : public InventoryItemView {};
+class BookItemView : public InventoryItemView {
+public:
+    using Factory = Game::ViewFactory<BookItemView>;
+};
 
 }  // namespace Tidewell::Meta

@@ -5,6 +5,7 @@
 
 #include "core/Player/InventoryItem.h"
 #include "core/Views/View.h"
+#include "level/ViewFactory.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Event.h"
 #include "platform/json/Fields.h"
@@ -17,6 +18,8 @@ namespace Tidewell::Meta {
 
 class InventoryItemView : public View {
 public:
+    using Factory = Game::ViewFactory<InventoryItemView>;
+
     Engine::Event<InventoryItemView&> OnClick;
 
     virtual void Initialize(std::optional<InventoryItem> data);

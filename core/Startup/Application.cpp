@@ -5,11 +5,11 @@
 
 #include "core/Platform/NativeDialogManager.h"
 #include "core/Preloading/PreloadingScene.h"
-#include "core/Scenes/PlaceholderScenes.h"
 #include "core/Scenes/TransitionScene.h"
 #include "core/Startup/PreloadingBootstrap.h"
 #include "core/Startup/ProjectInstaller.h"
 #include "level/GameScene.h"
+#include "lobby/LobbyScene.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/InputFocus.h"
 #include "platform/engine/Log.h"
@@ -68,7 +68,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     _layouts = std::make_unique<UI::LayoutLoader>(_folders->Assets(), _components);
     TransitionScene::Register(_runtime.Scenes(), *_layouts);
     Tidewell::PreloadingScene::Register(_runtime.Scenes(), *_layouts);
-    PlaceholderScenes::Register(_runtime.Scenes());
+    Meta::LobbyScene::Register(_runtime.Scenes(), *_layouts);
     Game::GameScene::Register(_runtime.Scenes(), *_layouts);
 }
 

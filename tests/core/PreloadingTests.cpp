@@ -237,7 +237,7 @@ TEST_F(Preloading, EveryOtherStartGoesToTheLobbyWithoutOptions) {
         EXPECT_TRUE(Loaded("Lobby"));
         EXPECT_FALSE(Loaded("Game"));
         EXPECT_FALSE(Loaded(Application::PreloadingScene));
-        EXPECT_TRUE(log.Contains("Scene Lobby started"));
+        EXPECT_TRUE(log.Contains("Starting the Lobby container"));
         EXPECT_TRUE(log.Contains("sounds from Sounds/Lobby"));
         EXPECT_EQ(log.Contains("sounds from Sounds/Game"), c.gameSounds);
         EXPECT_FALSE(Testing::ContainerOf(*app, "Lobby").HasBinding<LobbySceneOptions>());
