@@ -93,9 +93,8 @@ TEST_F(LaunchLevelWindowTest, CaptionNamesTheLevelByItsTextOrItsNumber) {
         bool hard;
         std::string caption;
     };
-    for (const Case& c : std::vector<Case>{{"", false, "Level 12"},
-                                           {"raccoon_3", false, "Level raccoon_3"},
-                                           {"", true, "Hard Level 12"}}) {
+    for (const Case& c : std::vector<Case>{
+             {"", false, "Level 12"}, {"raccoon_3", false, "Level raccoon_3"}, {"", true, "Hard Level 12"}}) {
         SCOPED_TRACE(c.caption);
         Open(Options(12, c.levelId, c.hard));
         EXPECT_EQ(Text(Launch + "/Body/Header/Title"), c.caption);
