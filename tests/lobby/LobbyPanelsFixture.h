@@ -118,6 +118,7 @@ protected:
         player->InitalInfinityLivesSync = true;
         player->HealthValue = 5;
         player->HealthUpdateTime = clock.now;
+        _saved = saveSignal->Subscribe([this] { ++saves; });
     }
 
     void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
@@ -127,6 +128,8 @@ protected:
         container.BindInstance(std::shared_ptr<ApplicationSettings>(&settings, [](ApplicationSettings*) {}));
         container.BindInstanceAs<IRealTime>(std::shared_ptr<LobbyClock>(&clock, [](LobbyClock*) {}));
         container.BindInstance(metaGame);
+        // The lobby's own save signal, counted from the first registration on.
+        container.BindInstance(saveSignal);
         if (sceneOptions) container.BindInstance(std::make_shared<LobbySceneOptions>(*sceneOptions));
         container.BindMethod<Game::ILevelDataManager>([this](Inject::Container& c) {
             return std::make_shared<Game::LevelDataManager>(*player, data.Path() / "device", host.Address(),
@@ -157,7 +160,6 @@ protected:
             100));
         _records.Add(scene.Resolve<Game::PrefetchLevelDataSignal>()->Subscribe(
             [this](const Game::PrefetchOptions& options) { prefetches.push_back(options); }));
-        _records.Add(scene.Resolve<SavePlayerProfileSignal>()->Subscribe([this] { ++saves; }));
         if (!audio) scene.Resolve<Audio::IAudioPlayer>();
     }
 
@@ -195,10 +197,12 @@ protected:
     std::shared_ptr<RecordedAudio> audio;
     std::vector<PushRecord> pushes;
     std::vector<Game::PrefetchOptions> prefetches;
+    std::shared_ptr<SavePlayerProfileSignal> saveSignal = std::make_shared<SavePlayerProfileSignal>();
     int saves = 0;
 
 private:
     Engine::ConnectionSet _records;
+    Engine::Connection _saved;
 };
 
 }  // namespace Tidewell::Testing
