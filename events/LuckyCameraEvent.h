@@ -1,19 +1,22 @@
 #pragma once
-// The lucky-camera live event. Only the reward it hands to a level exists so far: the event itself comes
-// with the live events.
+// The lucky-camera live event as the level windows read it: the boosters bonus a level starts with.
+// The event itself comes with the live events; nothing implements it yet.
 #include <vector>
 
 #include "board/BonusElementType.h"
+#include "events/BaseGameEvent.h"
 
 namespace Tidewell::Events {
 
-class LuckyCameraEvent {
+class LuckyCameraEvent : public BaseGameEvent {
 public:
     // The bonus a level starts with: the first booster becomes the level's start booster.
     struct Reward {
         std::vector<Game::BonusElementType> Boosters;
         int ExtraMoves = 0;
     };
+
+    virtual Reward GetBoostersBonus() const = 0;
 };
 
 }  // namespace Tidewell::Events

@@ -3,7 +3,7 @@
 namespace Tidewell::Meta {
 
 const std::vector<std::string>& LobbyWindowLayouts() {
-    static const std::vector<std::string> layouts{"Layouts/Windows/RewardWindow"};
+    static const std::vector<std::string> layouts{"Layouts/Windows/RewardWindow", "Layouts/Windows/LaunchLevelWindow"};
     return layouts;
 }
 
