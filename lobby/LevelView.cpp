@@ -27,6 +27,7 @@ void LevelView::Initialize(const LevelViewData& levelData, bool isComplete,
     _withAvatar = levelData.WithAvatar;
     _levelData = levelData;
     _level = levelData.Level;
+    GetNode().SetName("Level" + std::to_string(levelData.Level));
 
     _button->SetInteractable(levelData.IsAviable);
     _playerButton->SetInteractable(levelData.IsAviable);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -40,6 +41,8 @@ void LocationsScrollCell::UpdateContent(const LocationScrollData& item) {
 }
 
 void LocationsScrollCell::ShowItem() {
+    // Named after its location, so a chip can be found by path.
+    GetNode().SetName(_item.FinalLocation ? std::string("LocationFinal") : "Location" + std::to_string(_item.Id));
     _lockedObject->SetActive(_item.IsLocked || _item.FinalLocation);
     _finalSign->SetActive(_item.FinalLocation);
     const std::vector<Render::Vector2>& points = _item.Id == 0 ? _pathCreator->FirstLevelPoints : _pathCreator->Points;
@@ -89,7 +92,7 @@ void LocationsScrollCell::CreateLevels(const std::vector<Render::Vector2>& point
         if (LevelView* chip = _levelsPool[k].Get()) chip->GetNode().SetActive(false);
 
     const std::size_t chips = std::min(_item.Levels.size(), std::min(points.size(), _levelsPool.size()));
-    if (chips < _item.Levels.size())
+    if (points.size() < _item.Levels.size())
         Engine::Log::Error("Location {0} has {1} levels but its path only {2} points", _item.LocationName,
                            _item.Levels.size(), points.size());
     for (std::size_t j = 0; j < chips; ++j) {

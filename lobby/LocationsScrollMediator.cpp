@@ -54,7 +54,9 @@ Engine::Routine LocationsScrollMediator::Initialize() {
     _connections.Add(_scrollToCurrentLevel->Subscribe([this] { ScrollToCurrentLevel(); }));
     _connections.Add(_facebookLoggedInSignal->Subscribe([this] { UpdateAvatar(); }));
     _connections.Add(_facebookLoggedOutSignal->Subscribe([this] { UpdateAvatar(); }));
-    _connections.Add(_updateUserProfileSignal->Subscribe([this](const UpdateUserProfileOptions&) { UpdateAvatar(); }));
+    if (_updateUserProfileSignal)
+        _connections.Add(
+            _updateUserProfileSignal->Subscribe([this](const UpdateUserProfileOptions&) { UpdateAvatar(); }));
 }
 
 void LocationsScrollMediator::UpdateMap(const MapBuild& map) {
@@ -64,7 +66,7 @@ void LocationsScrollMediator::UpdateMap(const MapBuild& map) {
 }
 
 void LocationsScrollMediator::OnPlayButtonClicked(int level) {
-    if (_viewState->AnimatedNow()) return;
+    if (_viewState->AnimatedNow()) return;  // dropped without a word
     Game::PrefetchOptions options;
     options.Id = level;
     options.Cohort = _player->Cohort;

@@ -34,7 +34,7 @@ public:
                   std::shared_ptr<ScrollToCurrentLevel> scrollToCurrentLevel,
                   std::shared_ptr<CurrentLevelVisibleSignal> currentLevelVisibleSignal,
                   std::shared_ptr<CurrentLevelInvisibleSignal> currentLevelInvisibleSignal,
-                  std::shared_ptr<UpdateUserProfileSignal> updateUserProfileSignal,
+                  Inject::Optional<UpdateUserProfileSignal> updateUserProfileSignal,
                   std::shared_ptr<PushWindowSignal> pushWindowSignal,
                   std::shared_ptr<TakeLocationRewardSignal> takeLocationRewardSignal,
                   std::shared_ptr<FacebookLoggedInSignal> facebookLoggedInSignal,

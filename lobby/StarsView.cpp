@@ -23,7 +23,7 @@ void StarsView::Hide() {
 
 void StarsView::Show() {
     _fade.Kill();
-    UI::Image* stars = _stars.Get();
+    UI::CanvasGroup* stars = _stars.Get();
     _fade = Tween::To([stars] { return stars->Alpha(); }, [stars](float alpha) { stars->SetAlpha(alpha); }, 1.0f,
                       ShowSeconds)
                 .SetTarget(*stars);

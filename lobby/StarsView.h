@@ -3,6 +3,7 @@
 #include "core/Views/View.h"
 #include "platform/json/Fields.h"
 #include "platform/tween/Handle.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/Image.h"
 
@@ -21,7 +22,8 @@ public:
     JSON_FIELDS(_stars, _star1, _star2, _star3)
 
 private:
-    UI::LayoutMember<UI::Image> _stars;
+    // The group of the three, faded as one.
+    UI::LayoutMember<UI::CanvasGroup> _stars;
     UI::LayoutMember<UI::Image> _star1;
     UI::LayoutMember<UI::Image> _star2;
     UI::LayoutMember<UI::Image> _star3;
