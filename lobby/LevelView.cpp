@@ -34,6 +34,10 @@ void LevelView::Initialize(const LevelViewData& levelData, bool isComplete,
     _buttonClick = _button->OnClick().AddListener([this] { Clicked(); });
     _playerButtonClick = _playerButton->OnClick().AddListener([this] { Clicked(); });
 
+    // A pooled chip may come from a spawn that never ran.
+    _labelFade.Kill();
+    _levelLabel->SetAlpha(1);
+    _starsView->Reset();
     _starsView->SetStars(levelData.Stars);
     _levelLabel->SetText(std::to_string(levelData.Level));
     // The lobby's tutorials look the chip of level 2 up by this tag.

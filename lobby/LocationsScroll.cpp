@@ -33,7 +33,11 @@ void LocationsScroll::InitializeByMediator(std::vector<LocationScrollData> locat
     _currentLevelPosition = CalculateScrollPosition(currentLevel, maxLevel);
     const float content = ContentHeight();
     _cellRatio = content > 0 ? ViewportHeight() / content : 1;
-    if (scrollRect != nullptr) scrollRect->SetVerticalNormalizedPosition(_currentLevelPosition);
+    if (scrollRect != nullptr) {
+        scrollRect->SetVerticalNormalizedPosition(_currentLevelPosition);
+        // The cells go where the map opens now: the scroll view may not report its first move.
+        scrollRect->OnValueChanged().Invoke(scrollRect->NormalizedPosition());
+    }
     CreateCell(1);
     if (_audioPlayer) {
         // The draw from [1, 2) is always 1: one map tune for now.

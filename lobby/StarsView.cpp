@@ -21,6 +21,11 @@ void StarsView::Hide() {
     _stars->SetAlpha(0);
 }
 
+void StarsView::Reset() {
+    _fade.Kill();
+    _stars->SetAlpha(1);
+}
+
 void StarsView::Show() {
     _fade.Kill();
     UI::CanvasGroup* stars = _stars.Get();

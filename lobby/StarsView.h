@@ -18,6 +18,8 @@ public:
     void Hide();
     // Back to opaque over ShowSeconds.
     void Show();
+    // Opaque at once: a pooled chip shown for another level.
+    void Reset();
 
     JSON_FIELDS(_stars, _star1, _star2, _star3)
 

@@ -54,11 +54,10 @@ TEST_F(MapTest, BooksShowOnLevelsStillAheadOnly) {
     OpenMap();
     for (Case c : {Case{2, true}, Case{3, false}, Case{4, false}}) {
         player->Level = c.playerLevel;
-        Scroll().InitializeByMediator(
-            Meta::MapBuilder::Build(nullptr, *Scene().Resolve<Meta::MetaGame>(), {c.playerLevel, "", nullptr},
-                                    nullptr, nullptr)
-                .Locations,
-            c.playerLevel, 90, false, [] { return false; });
+        Scroll().InitializeByMediator(Meta::MapBuilder::Build(nullptr, *Scene().Resolve<Meta::MetaGame>(),
+                                                              {c.playerLevel, "", nullptr}, nullptr, nullptr)
+                                          .Locations,
+                                      c.playerLevel, 90, false, [] { return false; });
         app->GetRuntime().RunFrames(1);
         Engine::Node& icon = *Chip("0", 3)->GetNode().Find("ItemIcon");
         EXPECT_EQ(icon.ActiveSelf(), c.fire) << c.playerLevel;
@@ -192,9 +191,7 @@ TEST_F(MapTest, TheLevelCountsAsVisibleInsideItsWindow) {
 }
 
 TEST(LocationCloudShadowsTest, ShadowsKeepTheMoreOpaquePixelAndStayInsideThePicture) {
-    auto picture = [](Render::Color32 pixel) {
-        return Render::Image(2, 2, std::vector<Render::Color32>(4, pixel));
-    };
+    auto picture = [](Render::Color32 pixel) { return Render::Image(2, 2, std::vector<Render::Color32>(4, pixel)); };
     const Render::Image light = picture({0, 0, 0, 80});
     const Render::Image dark = picture({0, 0, 0, 200});
     // One overlaps the other's corner; two start outside the picture, one far outside.
@@ -204,7 +201,7 @@ TEST(LocationCloudShadowsTest, ShadowsKeepTheMoreOpaquePixelAndStayInsideThePict
     EXPECT_EQ(at(0, 0), 200);
     EXPECT_EQ(at(1, 1), 200);  // the darker stays
     EXPECT_EQ(at(2, 1), 80);
-    EXPECT_EQ(at(0, 2), 80);   // the part of the clipped one inside
+    EXPECT_EQ(at(0, 2), 80);  // the part of the clipped one inside
     EXPECT_EQ(at(2, 0), 200);
     EXPECT_EQ(drawn.PixelAt(3, 0).r, 255);  // untouched: transparent white
     EXPECT_EQ(drawn.PixelAt(3, 0).a, 0);
@@ -219,8 +216,8 @@ public:
         source.SetException(std::make_exception_ptr(std::runtime_error("disk unreadable")));
         return source.GetTask();
     }
-    Engine::Task<std::shared_ptr<Game::Level>> LoadLevelDataAsync(int, int, std::string, Game::LevelDataSource,
-                                                                  std::shared_ptr<const Game::LevelsManifest>) override {
+    Engine::Task<std::shared_ptr<Game::Level>> LoadLevelDataAsync(
+        int, int, std::string, Game::LevelDataSource, std::shared_ptr<const Game::LevelsManifest>) override {
         return Failed<std::shared_ptr<Game::Level>>();
     }
     Engine::Task<std::shared_ptr<Game::Level>> LoadLevelDataCachedAsync(int, int, std::string,

@@ -31,11 +31,18 @@ enum class Entry { First, Won, Lost, Replay, Reload };
 std::optional<LobbySceneOptions> OptionsFor(Entry entry) {
     LobbySceneOptions options;
     switch (entry) {
-        case Entry::First: return std::nullopt;
-        case Entry::Won: options.Win = options.LevelUp = true; break;
-        case Entry::Lost: break;
-        case Entry::Replay: options.Win = true; break;
-        case Entry::Reload: break;
+        case Entry::First:
+            return std::nullopt;
+        case Entry::Won:
+            options.Win = options.LevelUp = true;
+            break;
+        case Entry::Lost:
+            break;
+        case Entry::Replay:
+            options.Win = true;
+            break;
+        case Entry::Reload:
+            break;
     }
     return options;
 }

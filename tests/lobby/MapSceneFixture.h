@@ -54,9 +54,13 @@ protected:
         player->CustomChain = "maptest";
         WriteManifest(90);
         _connections.Add(Scene().Resolve<PushWindowSignal>()->Subscribe(
-            [this](WindowTypeKey type, std::shared_ptr<WindowOptions> pushed) { pushes.push_back({type, pushed}); }));
+            [this](WindowTypeKey type, std::shared_ptr<WindowOptions> pushed) {
+                pushes.push_back({type, pushed});
+            }));
         _connections.Add(Scene().Resolve<Meta::TakeLocationRewardSignal>()->Subscribe(
-            [this](std::shared_ptr<const Meta::LocationUnlockReward> reward, int id) { takes.push_back({reward, id}); }));
+            [this](std::shared_ptr<const Meta::LocationUnlockReward> reward, int id) {
+                takes.push_back({reward, id});
+            }));
         _connections.Add(Scene().Resolve<Game::PrefetchLevelDataSignal>()->Subscribe(
             [this](const Game::PrefetchOptions& fetch) { fetches.push_back(fetch.Id); }));
         _connections.Add(Scene().Resolve<Meta::CurrentLevelVisibleSignal>()->Subscribe([this] { seen.push_back(0); }));
@@ -94,7 +98,9 @@ protected:
     std::string ChipPath(const std::string& location, int level) {
         return std::string(Cells) + "/Location" + location + "/Level" + std::to_string(level);
     }
-    float LabelAlpha(Meta::LevelView& chip) { return chip.GetNode().Find("Number/Label")->GetComponent<UI::Label>()->Alpha(); }
+    float LabelAlpha(Meta::LevelView& chip) {
+        return chip.GetNode().Find("Number/Label")->GetComponent<UI::Label>()->Alpha();
+    }
     // Moves the map to a normalised height and reports it as the scroll view would.
     void ScrollTo(float position) {
         ScrollArea().SetVerticalNormalizedPosition(position);
