@@ -190,6 +190,18 @@ TEST_F(MapTest, TheLevelCountsAsVisibleInsideItsWindow) {
     EXPECT_EQ(seen, (std::vector<int>{1, 0, 0, -1}));
 }
 
+TEST_F(MapTest, AnAvatarChangeReachesTheRecordOfAChipNotBuilt) {
+    player->Level = 7;
+    OpenMap();
+    ScrollTo(1);
+    app->GetRuntime().RunFrames(1);
+    ASSERT_EQ(Scroll().FindBuiltCell(7), nullptr);
+    player->SelfAvatar = "crab";
+    Scene().Resolve<FacebookLoggedInSignal>()->Fire();
+    EXPECT_EQ(Scroll().CellData()[0].Levels[6].Avatar, player->Avatar());
+    EXPECT_NE(Scroll().CellData()[0].Levels[5].Avatar, player->Avatar());
+}
+
 TEST(LocationCloudShadowsTest, ShadowsKeepTheMoreOpaquePixelAndStayInsideThePicture) {
     auto picture = [](Render::Color32 pixel) { return Render::Image(2, 2, std::vector<Render::Color32>(4, pixel)); };
     const Render::Image light = picture({0, 0, 0, 80});
