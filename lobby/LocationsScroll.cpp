@@ -49,7 +49,9 @@ void LocationsScroll::InitializeByMediator(std::vector<LocationScrollData> locat
 }
 
 void LocationsScroll::CreateCell(int index) {
-    ScrollListCore::CreateCell(index);
+    // A new cell only where it belongs, right after the last one: asked for the second location while the
+    // list already shows others, a copy placed after them would show the wrong location there.
+    if (cells.empty() || cells.back()->dataIndex + 1 == index) ScrollListCore::CreateCell(index);
     if (cells.empty()) return;
     auto* cell = static_cast<LocationsScrollCell*>(cells.back().Get());
     if (cell == nullptr) return;

@@ -128,6 +128,22 @@ TEST_F(MapTest, OpensCentredOnThePlayersLevel) {
     }
 }
 
+TEST_F(MapTest, CellsFollowEachOtherWhereverTheMapOpens) {
+    OpenMap();
+    for (int level : {1, 7, 16, 50, 89, 91}) {
+        player->Level = level;
+        Scroll().InitializeByMediator(
+            Meta::MapBuilder::Build(nullptr, *Scene().Resolve<Meta::MetaGame>(), {level, "", nullptr}, nullptr, nullptr)
+                .Locations,
+            level, 90, false, [] { return false; });
+        app->GetRuntime().RunFrames(1);
+        ASSERT_GE(Scroll().CellCount(), 2u) << level;
+        for (std::size_t i = 1; i < Scroll().CellCount(); ++i)
+            EXPECT_EQ(Scroll().CellAt(i)->dataIndex, Scroll().CellAt(i - 1)->dataIndex + 1) << level;
+        EXPECT_NE(Scroll().FindBuiltCell(std::min(level, 90)), nullptr) << level;
+    }
+}
+
 TEST_F(MapTest, AMapNoTallerThanItsViewScrollsNothing) {
     player->Level = 7;
     OpenMap();
