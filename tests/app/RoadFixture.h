@@ -44,6 +44,15 @@ protected:
     Render::Image SaveStep(const std::string& step) {
         const std::filesystem::path file = root / (step + ".png");
         EXPECT_TRUE(road->SaveFrame(file)) << step;
+        // TIDEWELL_ROAD_PNGS=<folder> keeps a copy of every step's frame for a look after the run.
+        if (const char* keep = std::getenv("TIDEWELL_ROAD_PNGS"); keep && *keep) {
+            const std::filesystem::path folder =
+                std::filesystem::path(keep) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::error_code error;
+            std::filesystem::create_directories(folder, error);
+            std::filesystem::copy_file(file, folder / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing, error);
+        }
         auto image = Render::Image::Load(file);
         EXPECT_TRUE(image) << file;
         return image ? std::move(image.Value()) : Render::Image();

@@ -2,6 +2,7 @@
 // about the player's level being in view, and the faults it must survive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Windows/LostConnectionWindow.h"
@@ -113,18 +114,20 @@ TEST_F(MapTest, TheFinalLocationShowsTheLockAndTheSignWithoutChips) {
 }
 
 TEST_F(MapTest, OpensCentredOnThePlayersLevel) {
-    // Seven cells of 1280 (six locations and the final one) in a view of 1280.
+    // Seven cells of 1280 (six locations and the final one) above the layout's bottom margin, in a view of 1280.
     struct Case {
         int level;
-        float position;
+        float height;  // of the level in the content, without the margin
     };
     player->Level = 16;
     OpenMap();
-    EXPECT_NEAR(Scroll().VerticalPosition(), 640.0f / 7680.0f, 1e-4);
-    for (Case c : {Case{16, 640.0f / 7680.0f}, Case{7, 0}, Case{200, (1280.0f / 15 * 14 + 6400 - 640) / 7680.0f},
-                   Case{500, 0}}) {
+    const float bottom = Scroll().contentPadding.bottom;
+    const float range = 7680.0f + bottom;
+    const auto position = [&](float height) { return std::clamp((height + bottom - 640) / range, 0.0f, 1.0f); };
+    EXPECT_NEAR(Scroll().VerticalPosition(), position(1280), 1e-4);
+    for (Case c : {Case{16, 1280}, Case{7, 1280.0f / 15 * 6}, Case{200, 1280.0f / 15 * 14 + 6400}, Case{500, -1e6f}}) {
         const int maxLevel = c.level == 500 ? 500 : 90;
-        EXPECT_NEAR(Scroll().CalculateScrollPosition(c.level, maxLevel), c.position, 1e-4) << c.level;
+        EXPECT_NEAR(Scroll().CalculateScrollPosition(c.level, maxLevel), position(c.height), 1e-4) << c.level;
     }
 }
 
@@ -197,6 +200,7 @@ TEST_F(MapTest, TheLevelCountsAsVisibleInsideItsWindow) {
     }
     records[4].Id = -1;
     records[4].FinalLocation = true;
+    Scroll().contentPadding.bottom = 0;
     Scroll().InitializeByMediator(records, 6, 8, false, [] { return false; });
     ASSERT_NEAR(Scroll().CellRatio(), 0.2f, 1e-5);
     ASSERT_NEAR(Scroll().CurrentLevelPosition(), 0.5f, 1e-5);
