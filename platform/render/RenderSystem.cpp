@@ -1,5 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ObjectRegistry.h"
@@ -8,28 +9,14 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RendererComponent.h"
 
-#include <typeinfo>
-#include <unordered_map>
-
 namespace Render {
 
 namespace {
 
-// Whether a component renders depends on its type alone: the cast is worked out once per type rather than for
-// every component in every frame.
-RendererComponent* AsRenderer(Engine::Component& component) {
-    static std::unordered_map<const std::type_info*, bool> renders;
-    const std::type_info& type = typeid(component);
-    auto found = renders.find(&type);
-    if (found == renders.end())
-        found = renders.emplace(&type, dynamic_cast<RendererComponent*>(&component) != nullptr).first;
-    return found->second ? static_cast<RendererComponent*>(&component) : nullptr;
-}
-
 void CollectFrom(const Engine::Node& node, std::vector<RendererComponent*>& out) {
     if (!node.ActiveInHierarchy()) return;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        auto* renderer = AsRenderer(node.ComponentAt(i));
+        auto* renderer = Engine::ComponentCast<RendererComponent>(node.ComponentAt(i));
         if (renderer != nullptr && renderer->IsActiveAndEnabled()) out.push_back(renderer);
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectFrom(node.Child(i), out);
