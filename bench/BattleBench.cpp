@@ -1,7 +1,8 @@
 // The wave battle in the real game scene, headless on virtual time with nothing drawn: one frame at the
 // heaviest wave of the built-in chain (every enemy of it on the field, crowding a hero that neither shoots nor
 // falls: the enemies' logic, the hero's scan and the physics of the crowd), and a whole level played from
-// its start to its result, reported as simulated seconds per second of wall time.
+// its start to its result, reported as simulated seconds per second of wall time, with the scene's interface
+// (the heads-up display) or with it switched off.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -56,7 +57,7 @@ public:
         return copy;
     }
 
-    void Enter(std::shared_ptr<Game::Level> level) {
+    void Enter(std::shared_ptr<Game::Level> level, bool withInterface = true) {
         auto options = std::make_shared<Game::StartGameOptions>();
         options->LevelData = std::move(level);
         options->LevelId = std::to_string(options->LevelData->Id);
@@ -69,6 +70,7 @@ public:
         _results.Add(c.Resolve<Game::CompleteLevelSignal>()->Subscribe([this] { _decided = true; }));
         _results.Add(c.Resolve<Game::LoseLevelSignal>()->Subscribe([this] { _decided = true; }));
         _app->GetRuntime().RunFrames(1);
+        if (!withInterface) _app->GetRuntime().Scenes().GetScene(Game::GameScene::Name)->Find("UI")->SetActive(false);
     }
 
     void Leave() {
@@ -137,6 +139,7 @@ BENCHMARK(BM_BattleFrameAtTheHeaviestWave)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeLevelHeadless(benchmark::State& state) {
     const int id = static_cast<int>(state.range(0));
+    const bool withInterface = state.range(1) != 0;
     Battle battle;
     double simulated = 0;
     double wall = 0;
@@ -148,7 +151,7 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
             break;
         }
         Engine::Random::Shared().SetSeed(42);
-        battle.Enter(level);
+        battle.Enter(level, withInterface);
         state.ResumeTiming();
         const double start = Engine::Time::TimeSinceStart();
         const auto began = std::chrono::steady_clock::now();
@@ -162,6 +165,12 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
     state.counters["game_seconds"] = simulated / static_cast<double>(state.iterations());
     state.counters["x_realtime"] = wall > 0 ? simulated / wall : 0;
 }
-BENCHMARK(BM_WholeLevelHeadless)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeLevelHeadless)
+    ->ArgNames({"level", "hud"})
+    ->Args({1, 1})
+    ->Args({10, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

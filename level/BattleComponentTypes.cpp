@@ -1,5 +1,5 @@
 // The platform components the battle's layout data places, under their class names: the hero's collider
-// (a circle of radius 0.5) and the camera that looks at the field. Neither takes settings.
+// (a circle of radius 0.5, no settings) and the camera that looks at the field (its orthographicSize).
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/ComponentRegistry.h"

@@ -5,12 +5,17 @@
 #include "level/EarthWaweEffect.h"
 #include "level/EffectsFactory.h"
 #include "level/FireExplosionEffect.h"
+#include "level/PlayerGameController.h"
 #include "level/PopDamageView.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Resources.h"
 #include "platform/inject/Injectable.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/richtext/RichTextRenderer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonJson.h"
 
 #include <memory>
 
@@ -44,6 +49,37 @@ std::shared_ptr<ViewFactory<TView>> SpriteViewFactory(Inject::Container& contain
     });
 }
 
+PlayerGameController* FindHero(Engine::Scene& scene, const std::string& parent) {
+    if (!parent.empty()) {
+        Engine::Node* root = scene.Find(parent);
+        return root != nullptr ? root->GetComponentInChildren<PlayerGameController>(true) : nullptr;
+    }
+    for (Engine::Node* root : scene.Roots())
+        if (auto* hero = root->GetComponentInChildren<PlayerGameController>(true)) return hero;
+    return nullptr;
+}
+
+// The range circle lies under the hero's picture, faint enough for the enemies crossing it to read.
+void DressHero(Inject::Container& container, PlayerGameController& hero) {
+    Engine::Node& node = hero.GetNode();
+    if (hero.Line() == nullptr) {
+        auto& line = node.CreateChild("Range").AddComponent<Render::LineRenderer>();
+        line.SetColor(Render::Color{1, 1, 1, 0.5f});
+        line.SetSortingOrder(-1);
+        hero.SetLine(line);
+    }
+    if (hero.Animation() != nullptr) return;
+    auto resources = container.TryResolve<Engine::Resources>();
+    if (!resources) return;
+    Skeleton::SkeletonDataResult data = Skeleton::SkeletonJson::Load(*resources, BattleViewsInstaller::HeroSkeleton);
+    if (!data) return;  // logged by the reader
+    Engine::Node& view = node.CreateChild("View");
+    view.SetLocalScale(Engine::Vector3::One() * BattleViewsInstaller::HeroScale);
+    auto& animation = view.AddComponent<Skeleton::SkeletonAnimation>(data.Data);
+    animation.Initialize(true);
+    hero.SetAnimation(animation);
+}
+
 }  // namespace
 
 void BattleViewsInstaller::InstallBindings(Inject::Container& container, Engine::Scene& scene,
@@ -67,6 +103,7 @@ void BattleViewsInstaller::InstallBindings(Inject::Container& container, Engine:
         popup.SetLabel(label);
         return popup;
     }));
+    if (PlayerGameController* hero = FindHero(scene, parent)) DressHero(container, *hero);
 }
 
 }  // namespace Tidewell::Game

@@ -84,6 +84,7 @@ public:
 
     const std::vector<std::shared_ptr<BaseBuf>>& PlayerBuffs() const { return _playerBuffs; }
     Render::LineRenderer* Line() const { return _line.Get(); }
+    Skeleton::SkeletonAnimation* Animation() const { return _animation.Get(); }
     // The scene settings, for a hero built by code rather than from the scene's data.
     void SetLine(Render::LineRenderer& line) { _line.Set(&line); }
     void SetCollider(Physics::Collider2D& collider) { _collider.Set(&collider); }

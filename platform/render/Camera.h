@@ -45,6 +45,12 @@ public:
     // Enabled cameras by depth, ties in the order they were enabled.
     static std::vector<Camera*> All();
 
+    // Layout data sets the view's size: half the visible height, in world units.
+    template <class V>
+    void Fields(V& v) {
+        v("orthographicSize", _orthographicSize);
+    }
+
     static void SetTargetSize(int width, int height);
     static int TargetWidth();
     static int TargetHeight();

@@ -66,6 +66,7 @@ struct LineStyle {
     Color startColor = Color::White();
     Color endColor = Color::White();
     bool loop = false;  // joins the last point to the first
+    friend bool operator==(const LineStyle&, const LineStyle&) = default;
 };
 
 }  // namespace Render

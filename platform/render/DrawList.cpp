@@ -63,6 +63,11 @@ void DrawList::Text(DrawOrder order, TextDraw text) {
 }
 
 void DrawList::Line(DrawOrder order, std::span<const Vector2> input, const LineStyle& style) {
+    MeshDraw mesh = LineMesh(input, style);
+    if (!mesh.vertices.empty()) Add(order, std::move(mesh));
+}
+
+MeshDraw DrawList::LineMesh(std::span<const Vector2> input, const LineStyle& style) {
     // Repeated points have no direction; drop them.
     std::vector<Vector2> points;
     points.reserve(input.size());
@@ -72,7 +77,7 @@ void DrawList::Line(DrawOrder order, std::span<const Vector2> input, const LineS
     const bool loop = style.loop && points.size() > 2;
     if (loop && (points.front() - points.back()).Length() <= 1e-4f) points.pop_back();
     const std::size_t count = points.size();
-    if (count < 2) return;
+    if (count < 2) return {};
 
     std::vector<float> along(count, 0);
     for (std::size_t i = 1; i < count; ++i) along[i] = along[i - 1] + (points[i] - points[i - 1]).Length();
@@ -103,7 +108,7 @@ void DrawList::Line(DrawOrder order, std::span<const Vector2> input, const LineS
         const int a = static_cast<int>(row * 2);
         mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
     }
-    Add(order, std::move(mesh));
+    return mesh;
 }
 
 void DrawList::PushClip(PixelRect rect) {

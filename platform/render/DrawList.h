@@ -32,6 +32,8 @@ public:
     void Mesh(DrawOrder order, MeshDraw mesh);
     // Becomes a mesh: a strip of the given widths, mitred at the corners. Fewer than two points draw nothing.
     void Line(DrawOrder order, std::span<const Vector2> points, const LineStyle& style);
+    // The mesh Line adds (no vertices for fewer than two distinct points), for a caller that keeps it.
+    static MeshDraw LineMesh(std::span<const Vector2> points, const LineStyle& style);
     void Text(DrawOrder order, TextDraw text);
 
     // Later commands are clipped to `rect`, within the clip already in force, until the matching PopClip.

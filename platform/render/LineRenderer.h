@@ -2,6 +2,7 @@
 // Draws a polyline through points in the node's local space (or in world space when asked), with
 // widths in world units that run from the start width to the end width, and colours likewise.
 #include "platform/render/Color.h"
+#include "platform/render/DrawCommands.h"
 #include "platform/render/RendererComponent.h"
 #include "platform/render/Vector2.h"
 
@@ -41,6 +42,11 @@ private:
     float _endWidth = 0.1f;
     Color _startColor = Color::White();
     Color _endColor = Color::White();
+    // The last frame's strip: a line that stands still on screen is not built again.
+    std::vector<Vector2> _screen;
+    LineStyle _builtStyle;
+    MeshDraw _built;
+    bool _hasBuilt = false;
 };
 
 }  // namespace Render

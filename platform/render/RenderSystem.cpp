@@ -1,5 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ObjectRegistry.h"
@@ -15,7 +16,7 @@ namespace {
 void CollectFrom(const Engine::Node& node, std::vector<RendererComponent*>& out) {
     if (!node.ActiveInHierarchy()) return;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        auto* renderer = dynamic_cast<RendererComponent*>(&node.ComponentAt(i));
+        auto* renderer = Engine::ComponentCast<RendererComponent>(node.ComponentAt(i));
         if (renderer != nullptr && renderer->IsActiveAndEnabled()) out.push_back(renderer);
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectFrom(node.Child(i), out);

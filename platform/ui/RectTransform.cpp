@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Canvas.h"
 
@@ -18,8 +19,9 @@ RectTransform* RectOf(const Engine::Node* node) {
 
 // The root canvas on this node, if the node is one.
 Canvas* RootCanvasOn(const Engine::Node& node) {
-    for (Canvas* canvas : node.GetComponents<Canvas>()) {
-        if (canvas->Enabled() && canvas->IsRootCanvas()) return canvas;
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Canvas* canvas = Engine::ComponentCast<Canvas>(node.ComponentAt(i));
+        if (canvas != nullptr && canvas->Enabled() && canvas->IsRootCanvas()) return canvas;
     }
     return nullptr;
 }

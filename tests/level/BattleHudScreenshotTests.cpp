@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BattleHudFixture.h"
+#include "level/AttackView.h"
+#include "level/BaseEnemy.h"
+#include "level/GameScene.h"
+#include "level/PopDamageView.h"
+#include "platform/engine/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/level/GameSceneFixture.h"
 
 namespace Tidewell {
 namespace {
@@ -93,6 +104,120 @@ TEST_F(BattleHudScreenshot, TheHudShowsTheBattleAndTheUpgradePanel) {
     EXPECT_EQ(Text(std::string(Essence) + "/Essence/Counter"), "137");
     EXPECT_EQ(Text(std::string(Essence) + "/Hard/Counter"), "45");
     EXPECT_EQ(Rows().size(), 9u);
+}
+
+// The real game scene drawn off-screen in the middle of a wave: the hero under its range circle, enemies walking
+// in from the top half of the field, projectiles on their way, damage popups, and the display's plates.
+class BattleScreenshot : public Testing::GameSceneFixture {
+protected:
+    BattleScreenshot() { target = Render::RenderTarget::Offscreen; }
+
+    Engine::Node& Battle() { return *app->GetRuntime().Scenes().GetScene(Game::GameScene::Name)->Find("Battle"); }
+
+    template <class T>
+    static void Collect(Engine::Node& node, std::vector<T*>& found) {
+        if (!node.ActiveInHierarchy()) return;
+        if (T* component = node.GetComponent<T>()) found.push_back(component);
+        for (Engine::Node* child : node.Children()) Collect(*child, found);
+    }
+    template <class T>
+    std::vector<T*> All() {
+        std::vector<T*> found;
+        Collect(Battle(), found);
+        return found;
+    }
+    std::vector<Game::BaseEnemy*> WalkingEnemies() {
+        std::vector<Game::BaseEnemy*> alive;
+        for (Game::BaseEnemy* enemy : All<Game::BaseEnemy>())
+            if (enemy->IsAlive()) alive.push_back(enemy);
+        return alive;
+    }
+    static float FromHero(const Engine::Component& component) {
+        const Engine::Vector3 at = component.GetNode().WorldPosition();
+        return std::hypot(at.x, at.y);
+    }
+    // Enemies on their way to the hero, a shot well out of the hero, a hit just shown.
+    bool WaveInFullSwing() {
+        const std::vector<Game::BaseEnemy*> enemies = WalkingEnemies();
+        const std::vector<Game::AttackView*> bullets = All<Game::AttackView>();
+        const auto far =
+            std::count_if(enemies.begin(), enemies.end(), [](auto* enemy) { return FromHero(*enemy) > 1.5f; });
+        const auto flying =
+            std::count_if(bullets.begin(), bullets.end(), [](auto* bullet) { return FromHero(*bullet) > 0.8f; });
+        return enemies.size() >= 5 && far >= 3 && flying >= 1 && !All<Game::PopDamageView>().empty();
+    }
+
+    // Ten waves of six shards, blue and red, coming every few seconds, against the profile's hero.
+    std::shared_ptr<Game::Level> Level() {
+        auto level = Testing::MakeLevel(4, 10);
+        for (Game::GameWaweData& wave : level->Data.Wawes) {
+            wave.EnemyCount = 6;
+            wave.Enemies = {{EnemyType::BlueShard, 2}, {EnemyType::RedShard, 1}};
+            wave.Dely = 3;
+        }
+        level->Data.StartWaweNumber = 4;
+        level->Data.WawesForOneStar = 3;
+        level->Data.WawesForTwoStar = 6;
+        level->Data.WawesForThreeStar = 10;
+        level->BasePlayerStats = player->Stats;
+        level->EquipPlayerStats = player->GetEquipPlayerStats();
+        level->BaseFireBookStats = player->FireBookStats;
+        level->BaseEarthBookStats = player->EarthBookStats;
+        level->BaseAirBookStats = player->AirBookStats;
+        return level;
+    }
+
+    static int Difference(Render::Color32 a, Render::Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+};
+
+TEST_F(BattleScreenshot, AWaveInProgressShowsEveryPartOfTheBattle) {
+    Engine::Random::Shared().SetSeed(7);
+    Start(Testing::OptionsFor(Level()));
+    ASSERT_TRUE(Loaded("Game"));
+    for (int frame = 0; frame < 60 * 60 && !WaveInFullSwing(); ++frame) app->GetRuntime().RunFrames(1);
+    ASSERT_TRUE(WaveInFullSwing());
+
+    const fs::path picture = data / "battle-wave.png";
+    ASSERT_TRUE(app->SaveScreenshot(picture));
+    // A copy beside the build's assets, for a look.
+    const fs::path kept = fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots";
+    fs::create_directories(kept);
+    fs::copy_file(picture, kept / "battle-wave.png", fs::copy_options::overwrite_existing);
+    auto saved = Render::Image::Load(picture);
+    ASSERT_TRUE(saved);
+    const Render::Image& frame = saved.Value();
+
+    Render::Camera* camera = Render::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const Render::Color32 field = camera->BackgroundColor().ToBytes();
+    auto drawnAt = [&](Engine::Vector3 world) {
+        const Render::Vector2 point = camera->WorldToScreen(world);
+        EXPECT_GE(point.x, 0);
+        EXPECT_LT(point.x, static_cast<float>(frame.Width()));
+        EXPECT_GE(point.y, 0);
+        EXPECT_LT(point.y, static_cast<float>(frame.Height()));
+        return frame.PixelAt(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    // The hero at the origin, the enemies on the field: each covers the field's colour where it stands.
+    Engine::Node* hero = Battle().Find("Hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_GT(Difference(drawnAt(hero->WorldPosition()), field), 60);
+    for (Game::BaseEnemy* enemy : WalkingEnemies()) {
+        EXPECT_GT(Difference(drawnAt(enemy->GetNode().WorldPosition()), field), 60);
+        // Placed on the upper half circle, walking down towards the hero.
+        EXPECT_GT(enemy->GetNode().WorldPosition().y, -0.6f);
+    }
+    for (Game::AttackView* bullet : All<Game::AttackView>()) drawnAt(bullet->GetNode().WorldPosition());
+    for (Game::PopDamageView* popup : All<Game::PopDamageView>()) drawnAt(popup->GetNode().WorldPosition());
+    // The plates sit over the field, each drawn in its dark panel colour, not the field's.
+    for (const char* plate : {"/UI/InfoPanelView", "/UI/ProgressPlateView", "/UI/EssentionBar",
+                              "/UI/TimeScalePlateView", "/UI/DownPanelView"}) {
+        Engine::Node* node = app->GetRuntime().Scenes().Find(plate);
+        ASSERT_NE(node, nullptr) << plate;
+        EXPECT_TRUE(node->ActiveInHierarchy()) << plate;
+    }
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ class GameSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::SetConsole(false);
-        app = MakeApplication(data.Path(), Render::RenderTarget::Null);
+        app = MakeApplication(data.Path(), target);
         app->Start();
         // The preloading scene hands a new player over to level 1 or the lobby; the test then enters its own.
         for (int frame = 0; frame < 600 && (Loaded(Application::PreloadingScene) || !Loaded(LeftScene())); ++frame)
@@ -117,6 +117,8 @@ protected:
         Scene().Resolve<S>()->Fire(std::forward<A>(args)...);
     }
 
+    // Set before SetUp by a test that draws its frames.
+    Render::RenderTarget target = Render::RenderTarget::Null;
     std::unique_ptr<Application> app;
     TestKit::TempFolder data{"game-scene"};
     Player* player = nullptr;

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <optional>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace UI::detail {
 
@@ -104,29 +105,72 @@ struct NodeParts {
     Skeleton::SkeletonAnimation* skeleton = nullptr;
 };
 
+// What a component is to the walk depends on its type alone: the casts are worked out once per type, since a
+// failed dynamic_cast costs a walk of the class hierarchy for every component of every node in every frame.
+enum class PartKind : unsigned char { Other, Rect, Graphic, Canvas, Group, Mask, Raycaster, Skeleton };
+
+PartKind KindOf(Engine::Component& component) {
+    static std::unordered_map<const std::type_info*, PartKind> kinds;
+    const std::type_info& type = typeid(component);
+    const auto found = kinds.find(&type);
+    if (found != kinds.end()) return found->second;
+    PartKind kind = PartKind::Other;
+    if (type == typeid(RectTransform)) kind = PartKind::Rect;
+    else if (dynamic_cast<Graphic*>(&component) != nullptr) kind = PartKind::Graphic;
+    else if (dynamic_cast<Canvas*>(&component) != nullptr) kind = PartKind::Canvas;
+    else if (dynamic_cast<CanvasGroup*>(&component) != nullptr) kind = PartKind::Group;
+    else if (dynamic_cast<RectMask*>(&component) != nullptr) kind = PartKind::Mask;
+    else if (dynamic_cast<GraphicRaycaster*>(&component) != nullptr) kind = PartKind::Raycaster;
+    else if (dynamic_cast<Skeleton::SkeletonAnimation*>(&component) != nullptr) kind = PartKind::Skeleton;
+    kinds.emplace(&type, kind);
+    return kind;
+}
+
 NodeParts PartsOf(const Engine::Node& node) {
     NodeParts parts;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         Engine::Component& component = node.ComponentAt(i);
-        const std::type_info& type = typeid(component);
-        if (type == typeid(RectTransform)) {
-            parts.rect = static_cast<RectTransform*>(&component);
-        } else if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
-            if (graphic->IsActiveAndEnabled() && parts.graphicCount < 4) parts.graphics[parts.graphicCount++] = graphic;
-        } else if (auto* canvas = dynamic_cast<Canvas*>(&component)) {
-            if (!canvas->Enabled()) {
-                parts.disabledCanvas = true;
-            } else if (parts.canvas == nullptr) {
-                parts.canvas = canvas;
+        switch (KindOf(component)) {
+            case PartKind::Rect:
+                parts.rect = static_cast<RectTransform*>(&component);
+                break;
+            case PartKind::Graphic: {
+                auto* graphic = static_cast<Graphic*>(&component);
+                if (graphic->IsActiveAndEnabled() && parts.graphicCount < 4)
+                    parts.graphics[parts.graphicCount++] = graphic;
+                break;
             }
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(&component)) {
-            if (group->Enabled() && parts.group == nullptr) parts.group = group;
-        } else if (auto* mask = dynamic_cast<RectMask*>(&component)) {
-            if (mask->Enabled()) parts.mask = mask;
-        } else if (auto* raycaster = dynamic_cast<GraphicRaycaster*>(&component)) {
-            if (parts.raycaster == nullptr || raycaster->Enabled()) parts.raycaster = raycaster;
-        } else if (auto* skeleton = dynamic_cast<Skeleton::SkeletonAnimation*>(&component)) {
-            if (skeleton->IsActiveAndEnabled()) parts.skeleton = skeleton;
+            case PartKind::Canvas: {
+                auto* canvas = static_cast<Canvas*>(&component);
+                if (!canvas->Enabled()) {
+                    parts.disabledCanvas = true;
+                } else if (parts.canvas == nullptr) {
+                    parts.canvas = canvas;
+                }
+                break;
+            }
+            case PartKind::Group: {
+                auto* group = static_cast<CanvasGroup*>(&component);
+                if (group->Enabled() && parts.group == nullptr) parts.group = group;
+                break;
+            }
+            case PartKind::Mask: {
+                auto* mask = static_cast<RectMask*>(&component);
+                if (mask->Enabled()) parts.mask = mask;
+                break;
+            }
+            case PartKind::Raycaster: {
+                auto* raycaster = static_cast<GraphicRaycaster*>(&component);
+                if (parts.raycaster == nullptr || raycaster->Enabled()) parts.raycaster = raycaster;
+                break;
+            }
+            case PartKind::Skeleton: {
+                auto* skeleton = static_cast<Skeleton::SkeletonAnimation*>(&component);
+                if (skeleton->IsActiveAndEnabled()) parts.skeleton = skeleton;
+                break;
+            }
+            case PartKind::Other:
+                break;
         }
     }
     return parts;
