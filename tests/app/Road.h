@@ -27,6 +27,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inject/Container.h"
+#include "platform/inject/SceneContext.h"
 #include "platform/render/Vector2.h"
 
 namespace Tidewell::Testing {
@@ -57,6 +58,13 @@ public:
     Engine::Runtime& Runtime() { return _app->GetRuntime(); }
     Inject::Container& Project() { return *_app->Project().GetContainer(); }
     Player& Profile() { return *Project().Resolve<Player>(); }
+    // The container of a loaded scene; null when it is not loaded.
+    Inject::Container* SceneContainer(const std::string& scene) {
+        Engine::Scene* loaded = Runtime().Scenes().GetScene(scene);
+        Engine::Node* root = loaded != nullptr ? loaded->FindRoot("SceneContext") : nullptr;
+        auto* context = root != nullptr ? root->GetComponent<Inject::SceneContext>() : nullptr;
+        return context != nullptr ? context->GetContainer() : nullptr;
+    }
 
     // Loads the preloading scene and runs until the project container is up; false when it did not come.
     bool Start() {

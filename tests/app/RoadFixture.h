@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Image.h"
 #include "tests/app/Road.h"
@@ -29,15 +30,17 @@ protected:
         Engine::Log::SetConsole(true);
     }
 
-    // From a fresh data folder to the first scene a new player gets.
-    void StartAsNewPlayer() {
+    // From a fresh data folder to the first scene a new player gets; `network` forces the device's reachability
+    // from before the start.
+    void StartAsNewPlayer(std::optional<Engine::Reachability> network = std::nullopt) {
         road = std::make_unique<Road>(root / "data");
+        if (network) road->App().GetDevice().ForceReachability(*network);
         ASSERT_TRUE(road->Start());
     }
     // The program again on the same data folder, as after a restart.
-    void Restart() {
+    void Restart(std::optional<Engine::Reachability> network = std::nullopt) {
         road.reset();
-        StartAsNewPlayer();
+        StartAsNewPlayer(network);
     }
 
     // The frame now, written as "<step>.png" in the test's folder and read back.
