@@ -4,10 +4,9 @@
 #include <string>
 
 #include "core/Localization/T.h"
+#include "core/Windows/WindowTweens.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
-#include "platform/tween/NodeTweens.h"
-#include "platform/tween/ValueTween.h"
 #include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell::Game {
@@ -16,19 +15,6 @@ namespace {
 const UI::ComponentRegistration<LaunchLevelWindow> registration;
 
 using Localization::T;
-
-Tween::Handle ScaleXY(Engine::Node& node, float scale, double seconds) {
-    return Tween::Scale(node, Engine::Vector3{scale, scale, node.LocalScale().z}, seconds);
-}
-
-Tween::Handle Fade(UI::CanvasGroup& group, float alpha, double seconds) {
-    Engine::Ref<UI::CanvasGroup> target(group);
-    return Tween::To([target] { return target ? target->Alpha() : 0.0f; },
-                     [target](float value) {
-                         if (target) target->SetAlpha(value);
-                     },
-                     alpha, seconds);
-}
 
 // The body grows by the strip's height when the strip shows.
 constexpr float RewardsStripHeight = 70;
@@ -60,32 +46,15 @@ void LaunchLevelWindow::Initialize(std::shared_ptr<WindowOptions> options) {
 
 void LaunchLevelWindow::Show(std::function<void()> onComplete) {
     if (_canvasGroup == nullptr) TakeParts();
-    Engine::Node& body = _bodyTransform->GetNode();
-    _canvasGroup->SetAlpha(0.1f);
-    body.SetLocalScale({0.7f, 0.7f, body.LocalScale().z});
     _animation.Kill();
-    _animation = Tween::NewSequence();
-    _animation.Insert(0, Fade(*_canvasGroup, 1.0f, 0.13))
-        .Insert(0, ScaleXY(body, 1.03f, 0.13))
-        .Insert(0.13, ScaleXY(body, 0.98f, 0.08))
-        .Insert(0.21, ScaleXY(body, 1.0f, 0.08));
-    _animation.SetClock(Tween::Clock::Unscaled).SetTarget(GetNode()).OnComplete([onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-    });
+    _animation = WindowTweens::Show(*_canvasGroup, _bodyTransform->GetNode(), GetNode(), std::move(onComplete));
     PlayShowSound();
 }
 
 void LaunchLevelWindow::Hide(std::function<void()> onComplete) {
     if (_canvasGroup == nullptr) TakeParts();
-    Engine::Node& body = _bodyTransform->GetNode();
     _animation.Kill();
-    _animation = Tween::NewSequence();
-    _animation.Insert(0, ScaleXY(body, 1.03f, 0.1))
-        .Insert(0.1, ScaleXY(body, 0.7f, 0.116))
-        .Insert(0.1, Fade(*_canvasGroup, 0.0f, 0.116));
-    _animation.SetClock(Tween::Clock::Unscaled).SetTarget(GetNode()).OnComplete([onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-    });
+    _animation = WindowTweens::Hide(*_canvasGroup, _bodyTransform->GetNode(), GetNode(), std::move(onComplete));
     PlayHideSound();
 }
 
