@@ -43,6 +43,11 @@ void LocationsScrollCell::UpdateContent(const LocationScrollData& item) {
 void LocationsScrollCell::ShowItem() {
     // Named after its location, so a chip can be found by path.
     GetNode().SetName(_item.FinalLocation ? std::string("LocationFinal") : "Location" + std::to_string(_item.Id));
+    // Parts of the cell destroyed from outside leave it as it stands.
+    if (!_lockedObject || !_finalSign || !_pathCreator) {
+        Engine::Log::Error("Cell {0} has lost its lock, sign or path", GetNode().Path());
+        return;
+    }
     _lockedObject->SetActive(_item.IsLocked || _item.FinalLocation);
     _finalSign->SetActive(_item.FinalLocation);
     const std::vector<Render::Vector2>& points = _item.Id == 0 ? _pathCreator->FirstLevelPoints : _pathCreator->Points;

@@ -41,7 +41,7 @@ Tween::Sequence Show(UI::CanvasGroup& group, Engine::Node& body, Engine::Node& o
         .Insert(0, ScaleXY(body, 1.03f, 0.13))
         .Insert(0.13, ScaleXY(body, 0.98f, 0.08))
         .Insert(0.21, ScaleXY(body, 1.0f, 0.08));
-    return Finish(std::move(sequence), owner, std::move(onComplete));
+    return Finish(sequence, owner, std::move(onComplete));
 }
 
 Tween::Sequence Hide(UI::CanvasGroup& group, Engine::Node& body, Engine::Node& owner,
@@ -50,7 +50,7 @@ Tween::Sequence Hide(UI::CanvasGroup& group, Engine::Node& body, Engine::Node& o
     sequence.Insert(0, ScaleXY(body, 1.03f, 0.1))
         .Insert(0.1, ScaleXY(body, 0.7f, 0.116))
         .Insert(0.1, Fade(group, 0.0f, 0.116));
-    return Finish(std::move(sequence), owner, std::move(onComplete));
+    return Finish(sequence, owner, std::move(onComplete));
 }
 
 }  // namespace Tidewell::WindowTweens
