@@ -202,7 +202,8 @@ TEST_F(Road, LeavingLevelOneBeforeItsFirstStarLosesALife) {
     ASSERT_EQ(road->Profile().InfinityLivesTime(), 0);
     const float lives = road->Profile().Health();
     road->Run(1);
-    EXPECT_FLOAT_EQ(road->Profile().Health(), lives - 1) << "the start takes a life";
+    EXPECT_NEAR(road->Profile().Health(), lives - 1, 0.01)
+        << "the start takes a life (the wall clock refills a little)";
     const Render::Image level = SaveStep("1-level");
     ExpectTheLevelDrawn(level);
 
