@@ -1,12 +1,10 @@
 #include "commerce/GameStoreWindowKitItemView.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "commerce/BoosterOf.h"
+#include "commerce/PayoutRewardViews.h"
 #include "commerce/StoreProductType.h"
 #include "core/Localization/T.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -23,19 +21,6 @@ void GameStoreWindowKitItemView::Awake() {
     _livesRewardView->GetNode().SetActive(false);
 }
 
-template <class T>
-T* GameStoreWindowKitItemView::CopyOf(T& source) {
-    if (Layouts == nullptr) {
-        Engine::Log::Error("The kit card {0} has no layout loader to show its rewards", ProductId);
-        return nullptr;
-    }
-    // Copies go under the booster template's parent, the lives as well.
-    UI::LayoutResult copy = Layouts->Copy(source.GetNode(), _boosterRewardView->GetNode().Parent());
-    T* view = copy.template RootComponent<T>();
-    if (view != nullptr) view->GetNode().SetActive(true);
-    return view;
-}
-
 void GameStoreWindowKitItemView::Initialize(const StoreProduct& product) {
     InitializeCommon(product);
     _titleLabel->SetText(Localization::T::GetString(product.Title()));
@@ -50,22 +35,9 @@ void GameStoreWindowKitItemView::Initialize(const StoreProduct& product) {
     }
     _currencyLabel->SetText(std::to_string(HardCurrencyAmount(product)));
 
-    for (const StoreProductPayout& payout : product.Payouts()) {
-        if (payout.Type == PayoutType::Booster) {
-            const std::optional<Game::BoosterType> type = BoosterOf(payout.Subtype, product.ID());
-            if (!type) continue;
-            auto* view = CopyOf(*_boosterRewardView);
-            if (view == nullptr) continue;
-            view->Initialize(*type, payout.Amount);
-            RewardViews.push_back(view);
-        } else if (payout.Type == PayoutType::InfinityLives) {
-            auto* view = CopyOf(*_livesRewardView);
-            if (view == nullptr) continue;
-            view->Initialize(payout.Amount);
-            view->GetNode().SetAsLastSibling();
-            RewardViews.push_back(view);
-        }
-    }
+    const auto views =
+        MakePayoutRewardViews(Layouts, *_boosterRewardView, *_livesRewardView, product.Payouts(), product.ID(), "kit");
+    RewardViews.insert(RewardViews.end(), views.begin(), views.end());
 }
 
 void GameStoreWindowKitItemView::SetPink() {

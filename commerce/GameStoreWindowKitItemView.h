@@ -35,9 +35,6 @@ protected:
     void Awake() override;
 
 private:
-    template <class T>
-    T* CopyOf(T& source);
-
     UI::LayoutMember<UI::Label> _titleLabel;
     UI::LayoutMember<GameStoreBoosterRewardView> _boosterRewardView;
     UI::LayoutMember<GameStoreInfinityLivesRewardView> _livesRewardView;

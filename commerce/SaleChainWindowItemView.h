@@ -41,9 +41,6 @@ public:
     JSON_FIELDS(_priceLabel, _currencyLabel, _buyButton, _boosterRewardView, _livesRewardView)
 
 private:
-    template <class T>
-    T* CopyOf(T& source);
-
     UI::LayoutMember<UI::Label> _priceLabel;
     UI::LayoutMember<UI::Label> _currencyLabel;
     UI::LayoutMember<UI::Button> _buyButton;
