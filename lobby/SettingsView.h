@@ -1,0 +1,25 @@
+#pragma once
+// The lobby's settings button: its press raises MenuButtonClicked. The button is the one on the view's own
+// node.
+#include "core/Views/View.h"
+#include "platform/engine/Connection.h"
+#include "platform/engine/Event.h"
+#include "platform/ui/Button.h"
+
+namespace Tidewell::Meta {
+
+class SettingsView : public View {
+public:
+    Engine::Event<> MenuButtonClicked;
+
+    void Initialize();
+
+protected:
+    void Awake() override;
+
+private:
+    UI::Button* _button = nullptr;
+    Engine::Connection _click;
+};
+
+}  // namespace Tidewell::Meta
