@@ -62,6 +62,8 @@ void EditProfileWindow::BuildAvatarButtons() {
         }
         if (button == nullptr) break;
         const std::string& name = names[i];
+        // Named after their pictures, so that each can be told from the others.
+        button->GetNode().SetName("Avatar_" + name);
         button->Initialize(SpriteNamed(name), false);
         _controls.Add(button->ToggleButtonClicked.Add([this, name] { UpdateUserAvatar(name); }));
         _avatarButtons[name] = Engine::Ref<EditProfileWindowAvatarButtonView>(button);

@@ -39,6 +39,7 @@ void LocaleWindow::InitializeByMediator(const std::string& currentLocale,
         }
         if (entry == nullptr) break;
         const LocalizationSettings::Locale& locale = locales[i];
+        entry->GetNode().SetName("Language_" + locale.Code);
         entry->Initialize(locale.Code, locale.Name, locale.Code == currentLocale);
         Engine::Ref<LocaleWindowLanguageView> ref(entry);
         _selections.Add(entry->Selected.Add([this, ref] {

@@ -52,6 +52,7 @@ protected:
         for (const char* button : {"Layouts/Lobby/SettingsView", "Layouts/Lobby/ProfileButtonView"}) {
             UI::LayoutResult made = loader->Instantiate(button, *ui);
             ASSERT_TRUE(made) << made.Error();
+            made.Root()->SetSiblingIndex(1);  // under the windows, above the floor
         }
     }
 
