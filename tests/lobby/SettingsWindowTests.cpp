@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "LobbyFixture.h"
 #include "ProfileWindowsFixture.h"
 #include "core/Localization/LocalizationService.h"
 #include "core/Widgets/Tooltip.h"
 #include "lobby/EditProfileWindow.h"
 #include "lobby/LocaleWindow.h"
 #include "lobby/SettingsWindow.h"
+#include "platform/render/Renderer.h"
 
 namespace Tidewell {
 namespace {
@@ -58,8 +60,11 @@ TEST_F(SettingsWindowCase, ShowsTheIdWithTheVersionTheLanguageInCapitalsAndNever
     EXPECT_EQ(Text("SettingsWindow/Content/Language/LocaleButton/Code"), "EN");
     EXPECT_TRUE(Shown("SettingsWindow/Content/Links/RateButton"));
     EXPECT_FALSE(Shown("SettingsWindow/Content/Sound/Fullscreen"));
+    // Not even once the platform is in full-screen mode.
+    app->Graphics().GetRenderer().SetFullscreen(true);
     app->GetRuntime().RunFor(1.2);  // the watcher has looked again
     EXPECT_FALSE(Shown("SettingsWindow/Content/Sound/Fullscreen"));
+    app->Graphics().GetRenderer().SetFullscreen(false);
 
     // A language chosen elsewhere shows before the lobby reloads.
     Scene().Resolve<SwitchLocaleSignal>()->Fire("ru");
@@ -167,6 +172,37 @@ TEST_F(SettingsDrawn, CopyPutsTheIdOnTheClipboardEvenDuringASwipeAndASecondPress
     EXPECT_TRUE(tooltip->Opened());
     app->GetRuntime().RunFor(1.2);
     EXPECT_FALSE(tooltip->Opened()) << "closes itself after a second";
+}
+
+}  // namespace
+}  // namespace Tidewell
+
+namespace Tidewell {
+namespace {
+
+// The real lobby has every service the three windows ask for, and their templates.
+class ProfileWindowsInTheLobby : public Testing::LobbyFixture {};
+
+TEST_F(ProfileWindowsInTheLobby, TheLobbyOpensTheSettingsProfileAndLanguageWindows) {
+    Start();
+    ASSERT_TRUE(Loaded("Lobby"));
+    struct Case {
+        const char* name;
+        WindowTypeKey type;
+    };
+    for (const Case& c : {Case{"SettingsWindow", WindowType<SettingsWindow>()},
+                          Case{"EditProfileWindow", WindowType<Meta::EditProfileWindow>()},
+                          Case{"LocaleWindow", WindowType<Meta::LocaleWindow>()}}) {
+        SCOPED_TRACE(c.name);
+        Lobby().Resolve<PushWindowSignal>()->Fire(c.type, WindowOptions::Empty());
+        Run(0.6);
+        Engine::Node* node = app->GetRuntime().Scenes().Find(std::string("/UI/WindowsManager/") + c.name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(node->ActiveInHierarchy());
+        Lobby().Resolve<PopWindowSignal>()->Fire(WindowTypeKey{});
+        Run(0.6);
+        EXPECT_EQ(app->GetRuntime().Scenes().Find(std::string("/UI/WindowsManager/") + c.name), nullptr);
+    }
 }
 
 }  // namespace
