@@ -12,7 +12,7 @@ const UI::ComponentRegistration<PlayerStatWindow> registration;
 }  // namespace
 
 std::array<PlayerStatWindow::Slot, 6> PlayerStatWindow::Slots() {
-    return {Slot{_hat, InventoryItemType::Hat},   Slot{_roba, InventoryItemType::Roba},
+    return {Slot{_hat, InventoryItemType::Hat},     Slot{_roba, InventoryItemType::Roba},
             Slot{_boots, InventoryItemType::Boots}, Slot{_staff, InventoryItemType::Staff},
             Slot{_ring, InventoryItemType::Ring},   Slot{_neck, InventoryItemType::Neck}};
 }
@@ -33,8 +33,9 @@ void PlayerStatWindow::UpdateItemsInfo() {
     if (_player == nullptr) return;
     _playerStats->UpdateView(*_player);
     for (const Slot& slot : Slots()) {
-        auto worn = std::find_if(_player->Equipment.begin(), _player->Equipment.end(),
-                                 [&](const EquipmentInventoryItem& item) { return item.Type == slot.type && item.IsEquipped; });
+        auto worn =
+            std::find_if(_player->Equipment.begin(), _player->Equipment.end(),
+                         [&](const EquipmentInventoryItem& item) { return item.Type == slot.type && item.IsEquipped; });
         if (worn != _player->Equipment.end()) slot.view->Initialize(static_cast<const InventoryItem&>(*worn));
     }
 }

@@ -145,9 +145,12 @@ TEST_F(EquipmentWindows, AnEmptySlotOpensItsTypeWithTheEmptyIconAndNothingToEqui
         const char* icon;
     };
     const std::vector<Case> cases{
-        {"Hat", InventoryItemType::Hat, "icon_head_empty"},     {"Roba", InventoryItemType::Roba, "icon_chest_empty"},
-        {"Boots", InventoryItemType::Boots, "icon_legs_empty"}, {"Staff", InventoryItemType::Staff, "icon_weapon_empty"},
-        {"Ring", InventoryItemType::Ring, "icon_ring_empty"},   {"Neck", InventoryItemType::Neck, "icon_neck_empty"},
+        {"Hat", InventoryItemType::Hat, "icon_head_empty"},
+        {"Roba", InventoryItemType::Roba, "icon_chest_empty"},
+        {"Boots", InventoryItemType::Boots, "icon_legs_empty"},
+        {"Staff", InventoryItemType::Staff, "icon_weapon_empty"},
+        {"Ring", InventoryItemType::Ring, "icon_ring_empty"},
+        {"Neck", InventoryItemType::Neck, "icon_neck_empty"},
     };
     player->Equipment = {Item("Boots_leather", InventoryItemType::Boots, 1)};
     for (const Case& c : cases) {
@@ -185,7 +188,7 @@ TEST_F(EquipmentWindows, ItemsNoneWornShowTheEmptyIconUntilOneIsPickedThenItsSta
     Click(Items + "Item2");
     EXPECT_EQ(Sprite(Viewed + "Background/Item"), "Staff_oak");
     EXPECT_EQ(Sprite(Viewed + "Background"), "rare_action");
-    EXPECT_EQ(Sprite(Items + "Item2/Frame"), "item_frame_selected");
+    EXPECT_EQ(Sprite(Items + "Item2/Frame"), "item_selection_gold");
     EXPECT_EQ(Text(Viewed + "Name"), "Oak staff");
     EXPECT_TRUE(Active(Viewed + "ItemStatsView/AttackDamage"));
     EXPECT_EQ(Text(Viewed + "ItemStatsView/AttackDamage/Value"), "6.5");
@@ -195,8 +198,8 @@ TEST_F(EquipmentWindows, ItemsNoneWornShowTheEmptyIconUntilOneIsPickedThenItsSta
 
     // Another pick moves the selection frame.
     Click(Items + "Item1");
-    EXPECT_EQ(Sprite(Items + "Item1/Frame"), "item_frame_selected");
-    EXPECT_EQ(Sprite(Items + "Item2/Frame"), "item_frame");
+    EXPECT_EQ(Sprite(Items + "Item1/Frame"), "item_selection_gold");
+    EXPECT_EQ(Sprite(Items + "Item2/Frame"), "");  // the frame has no picture of its own
     EXPECT_FALSE(Active(Viewed + "ItemStatsView/CritChance"));
     Click(InventoryWindow + "/Content/EquipButton");
     EXPECT_EQ(events, (std::vector<std::string>{"save", "equip"}));
