@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -239,23 +241,32 @@ TEST_F(EquipmentWindows, TheStatWindowShowsTheNewItemAndStatsOnceTheInventoryClo
 
 TEST_F(EquipmentWindows, AnUpgradeShowsItsPriceRoundedTakesItCutAndIsRefusedWhenShort) {
     struct Case {
+        float price;
         int coins;
         bool bought;
         int left;
         std::vector<std::string> events;
     };
-    for (const Case& c : std::vector<Case>{{12, false, 12, {}}, {13, true, 1, {"save", "coins 1"}}}) {
-        SCOPED_TRACE(c.coins);
+    const std::vector<Case> cases{
+        {12.6f, 12, false, 12, {}},
+        {12.6f, 13, true, 1, {"save", "coins 1"}},
+        {std::numeric_limits<float>::quiet_NaN(), 13, false, 13, {}},  // a price that is no number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.price) + " for " + std::to_string(c.coins));
         StatFloatProperty& damage = player->Stats.AttackDamage;
         damage.UpgradesCount = 0;
-        damage.StartPrice = 12.6f;
+        damage.StartPrice = c.price;
         damage.UpgradePriceModifler = 0;
         const float start = damage.Value;
         player->PromoHardCurrency = c.coins;
         player->RealHardCurrency = 0;
         OpenUpgrades(MagicSchool::Phisycal);
         EXPECT_EQ(Text(Rows + "Row1/Name"), damage.Name);
-        EXPECT_EQ(Text(Rows + "Row1/BuyButton/Price"), "13");
+        const std::string price = Text(Rows + "Row1/BuyButton/Price");
+        if (!std::isnan(c.price)) {
+            EXPECT_EQ(price, "13");
+        }
 
         Click(Rows + "Row1/BuyButton");
         EXPECT_EQ(player->HardCurrency(), c.left);
@@ -271,7 +282,7 @@ TEST_F(EquipmentWindows, AnUpgradeShowsItsPriceRoundedTakesItCutAndIsRefusedWhen
         } else {
             EXPECT_EQ(damage.Value, start);
         }
-        EXPECT_EQ(Text(Rows + "Row1/BuyButton/Price"), "13");
+        EXPECT_EQ(Text(Rows + "Row1/BuyButton/Price"), price);
         CloseAll();
     }
 }
