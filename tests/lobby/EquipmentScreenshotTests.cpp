@@ -90,8 +90,7 @@ TEST_F(EquipmentPictures, TheInventoryWindowShowsTheWornStaffAmongTheStaffs) {
     ASSERT_EQ(frame.Width(), 720);
     EXPECT_EQ(Text(InventoryWindow + "/Content/Viewed/Name"), "Oak staff");
     EXPECT_TRUE(Active(InventoryWindow + "/Content/Items/Content/Item1/Worn"));
-    EXPECT_LT(At(InventoryWindow + "/Content/Items/Content/Item3").y,
-              At(InventoryWindow + "/Content/EquipButton").y);
+    EXPECT_LT(At(InventoryWindow + "/Content/Items/Content/Item3").y, At(InventoryWindow + "/Content/EquipButton").y);
 }
 
 TEST_F(EquipmentPictures, TheUpgradeWindowListsThePhysicalStats) {
