@@ -52,7 +52,8 @@ void InventoryItemView::Select() {
 }
 
 void InventoryItemView::UnSelect() {
-    if (_frame && !_defaultFrame.Empty()) _frame->SetSprite(_defaultFrame.Get());
+    // A frame without a picture of its own goes back to none.
+    if (_frame) _frame->SetSprite(_defaultFrame.Get());
 }
 
 void InventoryItemView::SetEquipState(bool state) {
