@@ -40,8 +40,16 @@ protected:
             audio = std::make_shared<RecordedAudio>(c.Parent()->Resolve<Audio::IAudioPlayer>());
             return audio;
         });
-        UI::LayoutResult made = loader->Instantiate("Layouts/Lobby/Hub", *scene.Find("UI"));
+        // Under a screen holder, as the screen panel has it; shown later, the hub is hidden before it
+        // ever awakes, as the panel does on creation.
+        Engine::Node& screens = UI::RectTransform::CreateChild(*scene.Find("UI"), "Screens").GetNode();
+        UI::RectTransform::Ensure(screens).SetAnchors({0, 0}, {1, 1});
+        UI::RectTransform::Ensure(screens).SetSizeDelta({0, 0});
+        screens.SetActive(false);
+        UI::LayoutResult made = loader->Instantiate("Layouts/Lobby/Hub", screens);
         ASSERT_TRUE(made) << made.Error();
+        if (shownLater) screens.Find("Hub")->SetActive(false);
+        screens.SetActive(true);
     }
 
     void SetUp() override {
@@ -85,6 +93,7 @@ protected:
         std::shared_ptr<WindowOptions> options;
     };
 
+    bool shownLater = false;
     ApplicationSettings settings;
     LobbyClock clock;
     std::shared_ptr<Player> player = std::make_shared<Player>(settings, clock);
@@ -107,9 +116,9 @@ protected:
 
 TEST_P(HubVisibility, TrainersShowByThePlayersLevelAndTheOthersAlways) {
     const VisibilityCase& c = GetParam();
-    const std::vector<std::pair<std::string, bool>> shown{{"FireTrainer", c.fire},  {"EarthTrainer", c.earth},
-                                                          {"AirTrainer", c.air},    {"HeroTrainer", true},
-                                                          {"ElderHelper", true},    {"ScoutHelper", true}};
+    const std::vector<std::pair<std::string, bool>> shown{{"FireTrainer", c.fire}, {"EarthTrainer", c.earth},
+                                                          {"AirTrainer", c.air},   {"HeroTrainer", true},
+                                                          {"ElderHelper", true},   {"ScoutHelper", true}};
     for (const auto& [name, expected] : shown) {
         Engine::Node& node = Character(name);
         EXPECT_EQ(node.ActiveInHierarchy(), expected) << name;
@@ -118,8 +127,9 @@ TEST_P(HubVisibility, TrainersShowByThePlayersLevelAndTheOthersAlways) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HubVisibility,
-                         ::testing::Values(VisibilityCase{3, false, false, false}, VisibilityCase{4, true, false, false},
-                                           VisibilityCase{6, true, true, false}, VisibilityCase{9, true, true, true}));
+                         ::testing::Values(VisibilityCase{3, false, false, false},
+                                           VisibilityCase{4, true, false, false}, VisibilityCase{6, true, true, false},
+                                           VisibilityCase{9, true, true, true}));
 
 TEST_F(HubScene, AHiddenTrainersPlaceIsWalkedThroughWithoutAWindow) {
     player->Level = 9;  // too late: visibility was decided on the first frame, at level 0
@@ -194,6 +204,44 @@ TEST_F(HubScene, EveryHintIsDrawnOverManyTalks) {
     for (const Push& push : pushes) seen.push_back(dynamic_cast<Meta::DialogWindowOptions&>(*push.options).Message);
     for (const std::string& hint : helper.Dialogs())
         EXPECT_NE(std::find(seen.begin(), seen.end(), hint), seen.end()) << hint;
+}
+
+// The screen panel shows and hides the hub's object; the world, its camera and its bodies go with it.
+TEST_F(HubScene, AHiddenHubLeavesNoCameraAndNoBodies) {
+    Engine::Node& hub = *Find("/UI/Screens/Hub");
+    hub.SetActive(false);
+    app->GetRuntime().RunFrames(1);
+    EXPECT_FALSE(Find("/HubWorld")->ActiveInHierarchy());
+    EXPECT_EQ(Render::Camera::Main(), nullptr);
+    EXPECT_FALSE(Character("Avatar").GetComponent<Physics::Collider2D>()->InWorld());
+    hub.SetActive(true);
+    app->GetRuntime().RunFrames(1);
+    EXPECT_NE(Render::Camera::Main(), nullptr);
+    EXPECT_TRUE(Character("HeroTrainer").GetComponent<Physics::Collider2D>()->InWorld());
+    Tap(WorldOf("HeroTrainer"));
+    app->GetRuntime().RunFor(3);
+    EXPECT_EQ(pushes.size(), 1u);
+}
+
+// As the lobby has it: the panel hides the hub before its first frame and shows it later; the trainers are
+// decided then.
+class HubShownLater : public HubScene {
+protected:
+    HubShownLater() { shownLater = true; }
+};
+
+TEST_F(HubShownLater, TrainersFollowTheLevelWhenTheHubIsFirstShown) {
+    EXPECT_EQ(Find("/HubWorld"), nullptr) << "still inside the hidden hub";
+    player->Level = 6;
+    Find("/UI/Screens/Hub")->SetActive(true);
+    app->GetRuntime().RunFrames(2);
+    EXPECT_TRUE(Character("FireTrainer").ActiveInHierarchy());
+    EXPECT_TRUE(Character("EarthTrainer").ActiveInHierarchy());
+    EXPECT_FALSE(Character("AirTrainer").ActiveInHierarchy());
+    Tap(WorldOf("EarthTrainer"));
+    app->GetRuntime().RunFor(3);
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(dynamic_cast<Meta::UpgradePlayerWindowOptions&>(*pushes[0].options).SelectedSchool, MagicSchool::Earth);
 }
 
 TEST_F(HubScene, TappingRightMirrorsTheAvatarAndTappingLeftRestoresItsScale) {
