@@ -69,7 +69,7 @@ void PlayerLobbyController::Move(Render::Vector2 newPosition) {
     }
     const Render::Vector2 from = body->Position();
     const float distance = std::hypot(newPosition.x - from.x, newPosition.y - from.y);
-    // A speed the scene left at 0 (or below) must not make an endless or NaN walk: it arrives at once.
+    // A scene that gives no speed gets a walk that ends at once rather than a division by zero.
     const double seconds = _lobbySpeed > 0 ? distance / _lobbySpeed : 0;
     Engine::Ref<Physics::Rigidbody2D> target(body);
     _moveTween = Tween::To(
