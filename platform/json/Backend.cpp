@@ -301,8 +301,14 @@ bool Reader::ReadUnsigned(std::uint64_t& out, std::uint64_t max) {
         return true;
     }
     if (node.is_number_integer()) {
-        _state->Fail("number out of range");  // negative
-        return false;
+        // A signed number may still be a positive one (layout data is re-read from parsed values).
+        const auto number = node.get<std::int64_t>();
+        if (number < 0 || static_cast<std::uint64_t>(number) > max) {
+            _state->Fail("number out of range");
+            return false;
+        }
+        out = static_cast<std::uint64_t>(number);
+        return true;
     }
     const double number = node.get<double>();
     if (number != std::trunc(number)) {

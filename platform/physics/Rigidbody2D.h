@@ -6,8 +6,11 @@
 //   Dynamic    moved by forces, contacts and joints; writes its node's position after each step
 //   Kinematic  moved by its velocity or by its node; pushes dynamic bodies, is not pushed
 //   Static     never moves
+// Layout data sets bodyType (by name), mass, linearDrag, angularDrag and constraints (the number of the
+// flags below, 4 for a body that keeps its angle).
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/json/Enum.h"
 #include "platform/physics/Types.h"
 
 #include <optional>
@@ -22,6 +25,7 @@ class Collider2D;
 class TargetJoint2D;
 
 enum class BodyType { Dynamic, Kinematic, Static };
+JSON_ENUM_NAMES(BodyType, Dynamic, Kinematic, Static)
 
 // Axes a body keeps: frozen X or Y keeps that coordinate, frozen rotation its angle.
 enum Constraints : unsigned {
@@ -75,6 +79,16 @@ public:
 
     // The world it is in, while it is in one.
     World* GetWorld() const { return _world.Get(); }
+
+    // Read before the body is made, so the settings take effect when it enters the world.
+    template <class V>
+    void Fields(V& v) {
+        v("bodyType", _type);
+        v("mass", _mass);
+        v("linearDrag", _linearDrag);
+        v("angularDrag", _angularDrag);
+        v("constraints", _constraints);
+    }
 
 protected:
     void OnEnable() override;

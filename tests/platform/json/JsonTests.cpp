@@ -21,6 +21,11 @@ struct Stat {
     JSON_FIELDS(Value, UpgradesCount, IsPercentValue)
 };
 
+struct Flags {
+    unsigned mask = 0;
+    JSON_FIELDS(mask)
+};
+
 struct Hero {
     int MaxHealth = 5;
     std::int64_t MailID = 0;
@@ -382,6 +387,15 @@ TEST(JsonValue, InspectsAndConvertsWithoutTheBackend) {
 
     Json::Value number(5);
     EXPECT_THROW(number.AsObject(), std::logic_error);
+
+    // A value holds whole numbers as signed ones: a positive one still reads into an unsigned member.
+    Json::Value flags = Json::Value::MakeObject();
+    flags["mask"] = Json::Value(4);
+    Flags read;
+    ASSERT_TRUE(Json::FromValue(flags, read).Ok());
+    EXPECT_EQ(read.mask, 4u);
+    flags["mask"] = Json::Value(-4);
+    EXPECT_EQ(Json::FromValue(flags, read).Error(), "mask: number out of range");
 }
 
 TEST(JsonEnum, NamesAndParsing) {
