@@ -3,6 +3,8 @@
 namespace Tidewell::Meta {
 
 const std::vector<std::string>& LobbyWindowLayouts() {
+    // One layout a line, so that each window adds its own.
+    // clang-format off
     static const std::vector<std::string> layouts{
         "Layouts/Windows/RewardWindow",
         "Layouts/Windows/LaunchLevelWindow",
@@ -12,6 +14,7 @@ const std::vector<std::string>& LobbyWindowLayouts() {
         "Layouts/Windows/DialogWindow",
         "Layouts/Windows/FacebookFailWindow",
     };
+    // clang-format on
     return layouts;
 }
 

@@ -8,7 +8,9 @@ namespace {
 const UI::ComponentRegistration<SupportWindowMediator> registration;
 }  // namespace
 
-void SupportWindowMediator::OnRegister() { _ok = View->OkButtonClicked.Add([this] { OnOkButtonClicked(); }); }
+void SupportWindowMediator::OnRegister() {
+    _ok = View->OkButtonClicked.Add([this] { OnOkButtonClicked(); });
+}
 
 void SupportWindowMediator::OnRemove() { _ok.Disconnect(); }
 

@@ -31,8 +31,8 @@ protected:
     static constexpr const char* Books = "/UI/WindowsManager/PlayerBooksWindow";
 
     BooksWindowFixture() {
-        for (const char* name : {"PlayerBooksWindow", "RateUsWindow", "SupportWindow", "DialogWindow",
-                                 "FacebookFailWindow"}) {
+        for (const char* name :
+             {"PlayerBooksWindow", "RateUsWindow", "SupportWindow", "DialogWindow", "FacebookFailWindow"}) {
             windowLayouts.push_back(std::string("Layouts/Windows/") + name);
         }
         player->BookItemsCollection = {Book(MagicSchool::Fire, "Fire book", "Sets the foe on fire."),

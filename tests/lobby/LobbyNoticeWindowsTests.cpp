@@ -7,14 +7,20 @@
 
 #include "BooksWindowFixture.h"
 #include "core/Social/FacebookSignals.h"
+#include "core/Windows/WindowSignals.h"
 #include "lobby/DialogWindow.h"
 #include "lobby/FacebookFailWindow.h"
 #include "lobby/RateUsWindow.h"
 #include "lobby/SupportWindow.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/lobby/LobbyFixture.h"
 
 namespace Tidewell {
 namespace {
+
+using Testing::LobbyFixture;
 
 class NoticeWindows : public Testing::BooksWindowFixture {
 protected:
@@ -50,7 +56,8 @@ TEST_F(NoticeWindows, RateOpensTheStorePageStopsTheRequestsSavesAndCloses) {
     Click(std::string(RateUs) + "/Content/Buttons/RateButton");
     Settle();
     opener.WaitForChildren();
-    const std::string page = "market://details?id=" + app->Project().GetContainer()->Resolve<Engine::Device>()->Identifier();
+    const std::string page =
+        "market://details?id=" + app->Project().GetContainer()->Resolve<Engine::Device>()->Identifier();
     EXPECT_EQ(standIn.Arguments(), (std::vector<std::string>{"1", "[" + page + "]"}));
     EXPECT_FALSE(player->ShowRateUsDialog);
     EXPECT_EQ(saves, 1);
@@ -111,6 +118,37 @@ TEST_F(NoticeWindows, TheDialogSaysItsMessageAsGivenAndNeedsItsOwnOptions) {
     ASSERT_TRUE(made) << made.Error();
     auto* dialog = made.RootComponent<Meta::DialogWindow>();
     EXPECT_THROW(dialog->Initialize(WindowOptions::Empty()), std::logic_error);
+}
+
+// The real lobby holds every one of these windows, with what their mediators need.
+TEST_F(LobbyFixture, TheLobbyOpensTheBooksAndNoticeWindows) {
+    Start();
+    ASSERT_TRUE(Loaded("Lobby"));
+    auto dialog = std::make_shared<Meta::DialogWindowOptions>();
+    dialog->Message = "Hello";
+    struct Case {
+        WindowTypeKey type;
+        std::shared_ptr<WindowOptions> options;
+        std::string name;
+    };
+    const std::vector<Case> cases{
+        {WindowType<Meta::PlayerBooksWindow>(), WindowOptions::Empty(), "PlayerBooksWindow"},
+        {WindowType<Meta::RateUsWindow>(), WindowOptions::Empty(), "RateUsWindow"},
+        {WindowType<Meta::SupportWindow>(), WindowOptions::Empty(), "SupportWindow"},
+        {WindowType<Meta::DialogWindow>(), dialog, "DialogWindow"},
+        {WindowType<Meta::FacebookFailWindow>(), WindowOptions::Empty(), "FacebookFailWindow"}};
+    Engine::LogCapture errors(Engine::LogLevel::Error);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lobby().Resolve<PushWindowSignal>()->Fire(c.type, c.options);
+        Run(0.6);
+        Engine::Node* window = app->GetRuntime().Scenes().Find("/UI/WindowsManager/" + c.name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->ActiveInHierarchy());
+        Lobby().Resolve<PopWindowSignal>()->Fire(c.type);
+        Run(0.6);
+    }
+    EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
 }
 
 }  // namespace
