@@ -66,12 +66,15 @@ TEST_F(NoticeWindows, RateOpensTheStorePageStopsTheRequestsSavesAndCloses) {
 
 TEST_F(NoticeWindows, DislikeStopsTheRequestsOnlyWhereTheCadencesRemainderIsTheShowTimes) {
     struct Case {
-        int showTimes;
-        int level;
+        int frequency, showTimes, level;
         bool stops;
     };
-    for (const Case& c : std::vector<Case>{{0, 20, true}, {2, 20, false}, {2, 22, true}, {0, 23, false}}) {
-        SCOPED_TRACE(std::to_string(c.showTimes) + " at level " + std::to_string(c.level));
+    // A frequency of 0 is no cadence: nothing to divide by, nothing stops.
+    for (const Case& c : std::vector<Case>{
+             {5, 0, 20, true}, {5, 2, 20, false}, {5, 2, 22, true}, {5, 0, 23, false}, {0, 0, 20, false}}) {
+        SCOPED_TRACE(std::to_string(c.frequency) + "/" + std::to_string(c.showTimes) + " at level " +
+                     std::to_string(c.level));
+        settings.RateUsShowFrequency = c.frequency;
         settings.RateUsShowTimes = c.showTimes;
         player->ShowRateUsDialog = true;
         OpenRateUs(c.level);

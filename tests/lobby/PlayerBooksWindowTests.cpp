@@ -207,6 +207,17 @@ TEST_F(BooksWindow, DropsWithoutADraggedBookAndDropsOnTheListChangeNothing) {
     EXPECT_TRUE(placed.empty());
 }
 
+TEST_F(BooksWindow, ABookItemOfNoSchoolOfMagicIsNotPlaced) {
+    player->BookItemsCollection.push_back(Book(MagicSchool::Phisycal, "Odd book", "No magic."));
+    Hold({MagicSchool::Fire, std::nullopt, std::nullopt});
+    OpenBooks();
+    DragOnto(std::string(Books) + "/Content/Books/Book4", First);
+    EXPECT_EQ(Held(), (Slots{MagicSchool::Fire, std::nullopt, std::nullopt}));
+    EXPECT_TRUE(player->FireBookStats.IsActive);
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(placed.empty());
+}
+
 TEST_F(BooksWindow, TheDraggedCopyFollowsTheFingerLargerAndGoesAtTheEnd) {
     OpenBooks();
     UI::EventSystem& events = app->Events();
