@@ -1,17 +1,22 @@
 #pragma once
-// Declared so that the hub's helpers can name it; its parts are built with the window.
-#include <string>
+// One line of speech, as the hub's trainers open it. Its options must be DialogWindowOptions: other
+// options are a programming error.
+#include <memory>
 
 #include "core/Windows/Window.h"
-#include "core/Windows/WindowOptions.h"
+#include "lobby/DialogWindowOptions.h"
+#include "platform/ui/Label.h"
 
 namespace Tidewell::Meta {
 
-class DialogWindowOptions : public WindowOptions {
+class DialogWindow : public Window {
 public:
-    std::string Message;
-};
+    void Initialize(std::shared_ptr<WindowOptions> options) override;
 
-class DialogWindow : public Window {};
+    JSON_FIELDS_DERIVED(Window, _label)
+
+private:
+    UI::LayoutMember<UI::Label> _label;
+};
 
 }  // namespace Tidewell::Meta

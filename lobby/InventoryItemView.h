@@ -35,6 +35,9 @@ public:
 
 protected:
     void Start() override;
+    // For derived views: the icon object and the view's own button (may be absent).
+    UI::Image& ItemIcon() const { return *_ItemIcon; }
+    UI::Button* OwnButton() const { return _button.Get(); }
 
 private:
     UI::LayoutMember<UI::Image> _ItemIcon;

@@ -15,6 +15,11 @@ const std::vector<std::string>& LobbyWindowLayouts() {
         "Layouts/Windows/PlayerInventoryWindow",
         "Layouts/Windows/UpgradePlayerWindow",
         "Layouts/Windows/SpellInfoWindow",
+        "Layouts/Windows/PlayerBooksWindow",
+        "Layouts/Windows/RateUsWindow",
+        "Layouts/Windows/SupportWindow",
+        "Layouts/Windows/DialogWindow",
+        "Layouts/Windows/FacebookFailWindow",
     };
     // clang-format on
     return layouts;

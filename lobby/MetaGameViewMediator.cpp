@@ -7,6 +7,7 @@
 #include "events/StarTournamentEvent.h"
 #include "game_ui/LaunchLevelWindow.h"
 #include "game_ui/LaunchLevelWindowOptions.h"
+#include "lobby/FacebookFailWindow.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -68,8 +69,7 @@ void MetaGameViewMediator::OpenLostConnectionWindow() {
 
 void MetaGameViewMediator::OnFacebookLogingFailed() {
     if (!_sceneAppeared) return;
-    // The lobby has no Facebook-fail window to open.
-    Engine::Log::Warning("Facebook login failed");
+    _pushWindowSignal->Fire(WindowType<FacebookFailWindow>(), std::make_shared<WindowOptions>());
 }
 
 void MetaGameViewMediator::OnLevelFetchingFinished(const Game::PrefetchOptions& options,

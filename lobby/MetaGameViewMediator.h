@@ -1,8 +1,8 @@
 #pragma once
 // The lobby map's answers to the scene: on its appearance (after every other listener) it marks the player
 // onboarded and plays the entry jingle or, after a lost level, the life-lost sound; the lack signals open
-// the lives store or the lost-connection window; a fetched level opens the level launch window.
-// A failed Facebook login after the scene appeared is only logged: the lobby has no Facebook-fail window.
+// the lives store or the lost-connection window; a fetched level opens the level launch window; a failed
+// Facebook login after the scene appeared opens the Facebook-fail window.
 #include <memory>
 
 #include "core/Audio/IAudioPlayer.h"

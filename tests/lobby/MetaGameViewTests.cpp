@@ -16,7 +16,10 @@ namespace {
 
 class MapView : public Testing::LobbyPanelsFixture {
 protected:
-    MapView() { panels = {"Layouts/Lobby/MetaGameView"}; }
+    MapView() {
+        panels = {"Layouts/Lobby/MetaGameView"};
+        windowLayouts.emplace_back("Layouts/Windows/FacebookFailWindow");
+    }
 
     void Appear() {
         Scene().Resolve<SceneAppearSignal>()->Fire();
@@ -104,14 +107,15 @@ TEST_F(MapView, LacksOpenTheirWindows) {
     EXPECT_EQ(log.Count("OnHardCurrencyLack"), 1);
 }
 
-TEST_F(MapView, AFailedFacebookLoginIsOnlyLoggedAndOnlyAfterTheSceneAppeared) {
-    Engine::LogCapture log;
+TEST_F(MapView, AFailedFacebookLoginOpensItsWindowOnlyAfterTheSceneAppeared) {
     Scene().Resolve<FacebookLogingFailedSignal>()->Fire();
-    EXPECT_EQ(log.Count("Facebook login failed"), 0);
+    EXPECT_TRUE(pushes.empty());
     Appear();
     Scene().Resolve<FacebookLogingFailedSignal>()->Fire();
-    EXPECT_EQ(log.Count("Facebook login failed"), 1);
-    EXPECT_TRUE(pushes.empty());
+    ASSERT_EQ(PushedNames(), std::vector<std::string>{"FacebookFailWindow"});
+    EXPECT_NE(pushes[0].options, WindowOptions::Empty()) << "a window of its own options";
+    Settle();
+    EXPECT_TRUE(Active("/UI/WindowsManager/FacebookFailWindow"));
 }
 
 TEST_F(MapView, ABoughtItemPlaysThePurchaseSound) {
