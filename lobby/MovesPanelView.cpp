@@ -118,8 +118,10 @@ void MovesPanelView::MoveBack() {
     if (rect == nullptr || rect->AnchoredPosition().x == _startPosX) return;
     _moveBack.Kill();
     _moveBack = Tween::To([rect] { return rect->AnchoredPosition().x; },
-                          [rect](float x) { rect->SetAnchoredPosition({x, rect->AnchoredPosition().y}); }, _startPosX,
-                          MoveBackSeconds)
+                          [rect](float x) {
+                              rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+                          },
+                          _startPosX, MoveBackSeconds)
                     .SetEase(Tween::Ease::OutCubic)
                     .SetTarget(*rect);
 }

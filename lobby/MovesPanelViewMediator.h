@@ -26,7 +26,8 @@ public:
 
     INJECT_METHOD(std::shared_ptr<MetaGame> metaGame, std::shared_ptr<Player> player,
                   std::shared_ptr<ViewState> viewState, std::shared_ptr<SwitchMovePanelSignal> switchMovePanelSignal,
-                  std::shared_ptr<PushWindowSignal> pushWindowSignal, std::shared_ptr<EquipItemSignal> equipItemSignal) {
+                  std::shared_ptr<PushWindowSignal> pushWindowSignal,
+                  std::shared_ptr<EquipItemSignal> equipItemSignal) {
         _metaGame = std::move(metaGame);
         _player = std::move(player);
         _viewState = std::move(viewState);

@@ -51,8 +51,8 @@ public:
     // Empty: the default picture; an address (with "//"): downloaded; otherwise a picture of the atlas.
     void UpdateAvatar(const std::string& avatar);
 
-    JSON_FIELDS(_returnButton, _returnTransform, _returnCanvas, _returnFrame, _returnAvatar, _pinSprites,
-                _playerAvatar, _defaultPlayerAvatar, _avatarAtlas)
+    JSON_FIELDS(_returnButton, _returnTransform, _returnCanvas, _returnFrame, _returnAvatar, _pinSprites, _playerAvatar,
+                _defaultPlayerAvatar, _avatarAtlas)
 
 protected:
     void OnDestroy() override;
