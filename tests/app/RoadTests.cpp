@@ -25,8 +25,8 @@ const std::string CompleteContinue = Complete + "/Content/SubmitButton";
 const std::string Exit = "/UI/WindowsManager/ExitLevelWindow";
 const std::string ExitLeave = Exit + "/Content/Buttons/ExitButton";
 
-const std::string Chips = "/UI/LocationsScroll/Viewport/Content/Location0/Level";
-const std::string PlayButton = "/UI/PlayButtonView";
+const std::string Chips = "/UI/MovesPanelView/RegionMap/LocationsScroll/Viewport/Content/Location0/Level";
+const std::string PlayButton = "/UI/MovesPanelView/RegionMap/PlayButtonView";
 const std::string Launch = "/UI/WindowsManager/LaunchLevelWindow";
 const std::string LaunchStart = Launch + "/Body/StartButton";
 const std::string LivesPercent = "/UI/HealthPanelView/Percent";

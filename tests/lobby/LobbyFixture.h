@@ -1,7 +1,7 @@
 #pragma once
 // The whole application on virtual time started as a returning player starts it: the preloading scene hands
 // over to the real "Lobby". A hook sees the project container before the lobby's is made. Counts the
-// scene appearances and the profile saves.
+// scene appearances and the profile saves. Frames are drawn only when a test sets an off-screen target.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,7 +41,7 @@ protected:
     void Start(std::function<void(Inject::Container& project)> before = {}) {
         appearances = 0;
         saveCount = 0;
-        app = MakeApplication(data.Path(), Render::RenderTarget::Null);
+        app = MakeApplication(data.Path(), target);
         app->Project().LoadScene(Application::PreloadingScene, [this, before](Inject::Container& preloading) {
             Inject::Container& project = *preloading.Parent();
             player = project.Resolve<Player>().get();
@@ -61,6 +61,8 @@ protected:
     Inject::Container& Lobby() { return ContainerOf(*app, "Lobby"); }
     Inject::Container& Project() { return *app->Project().GetContainer(); }
 
+    // Off screen for a test that looks at the frames.
+    Render::RenderTarget target = Render::RenderTarget::Null;
     TestKit::TempFolder data{"lobby"};
     std::unique_ptr<Application> app;
     Player* player = nullptr;
