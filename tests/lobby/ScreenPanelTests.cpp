@@ -5,6 +5,7 @@
 
 #include "core/Audio/IAudioPlayer.h"
 #include "core/Player/EquipmentInventoryItem.h"
+#include "core/Windows/WindowSignals.h"
 #include "core/Windows/WindowType.h"
 #include "lobby/LobbySignals.h"
 #include "lobby/MovesPanelViewMediator.h"
@@ -181,9 +182,13 @@ TEST_F(ScreenPanel, SwipeThresholds) {
 
 TEST_F(ScreenPanel, ThePanelButtonsOpenTheSettingsTheStatsAndTheBooks) {
     const std::string panel = std::string(Panel) + "/PanelButtons/";
-    Click(panel + "SettingsButton");
-    Click(panel + "InventoryButton");
-    Click(panel + "BooksButton");
+    // Each window is closed before the next press: an open window takes the presses.
+    for (const char* button : {"SettingsButton", "InventoryButton", "BooksButton"}) {
+        Click(panel + button);
+        Run(0.5);
+        Lobby().Resolve<PopWindowSignal>()->Fire(WindowTypeKey{});
+        Run(0.5);
+    }
     ASSERT_EQ(pushes.size(), 3u);
     EXPECT_EQ(pushes[0].type, WindowType<Meta::SettingsWindow>());
     EXPECT_EQ(pushes[1].type, WindowType<Meta::PlayerStatWindow>());
