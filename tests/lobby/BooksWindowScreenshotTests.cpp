@@ -25,6 +25,11 @@ TEST_F(BooksWindowPicture, ThreeBooksTwoOfThemSlotted) {
     player->BattleActiveBook = &player->AirBookStats;
     player->AirBookStats.IsActive = true;
     player->AirBookStats.InBattleSlot = true;
+    // As long as the longest description a level hands out, so the picture shows whether it fits its box.
+    player->BookItemsCollection[1].Description =
+        "The book of spells of Earth magic. Contains the destructive magic of the earth element. One of the main "
+        "schools of elements used by magicians in the Orvane Academy. Advanced students of the Orvane Academy begin "
+        "to study it in the wake of fire magic.";
     OpenBooks();
     Press(std::string(Books) + "/Content/Books/Book2");
     Settle();
