@@ -308,8 +308,10 @@ TEST_F(DrawnHubScene, ScreenshotShowsEveryCharacterWithItsName) {
     auto saved = Render::Image::Load(png);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.Value().Width(), 720);
-    if (const char* keep = std::getenv("TIDEWELL_LOBBY_PNGS"))
+    if (const char* keep = std::getenv("TIDEWELL_LOBBY_PNGS"); keep != nullptr && *keep != '\0') {
+        fs::create_directories(keep);
         fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    }
 }
 
 }  // namespace
