@@ -4,7 +4,10 @@
 #include <string>
 
 #include "commerce/GameStoreWindow.h"
+#include "commerce/Fly/FlyCoinChainView.h"
 #include "commerce/GameStoreWindowOptions.h"
+#include "commerce/HardCurrencyPanelView.h"
+#include "core/Player/Player.h"
 #include "core/Windows/WindowType.h"
 #include "lobby/LobbySignals.h"
 #include "lobby/ReturnPinView.h"
@@ -138,6 +141,23 @@ TEST_F(LobbyButtons, TheShopButtonOpensTheStoreWithItsSuccessAnimationUnlessALob
     EXPECT_FALSE(options->EnableCloseButton);
     Run(0.5);
     EXPECT_TRUE(Active("/UI/WindowsManager/GameStoreWindow"));
+}
+
+// The store's coins fly to the lobby's own panel on the map and land there: no chain is left behind.
+TEST_F(LobbyButtons, CoinsBoughtInTheStoreLandInTheLobbysPanel) {
+    const int before = player->HardCurrency();
+    Click("/UI/ShopButtonView/Button");
+    Run(0.5);
+    Click("/UI/WindowsManager/GameStoreWindow/ShortView/Coins/seafable_coins_pack_2/BuyButton");
+    Run(0.3);
+    EXPECT_EQ(player->HardCurrency(), before + 550);
+    auto& panel = *Find("/UI/HardCurrencyPanelView")->GetComponent<Purchasing::HardCurrencyPanelView>();
+    EXPECT_FALSE(panel.AddButtonObject().ActiveSelf()) << "the lobby's panel leaves the store to the shop button";
+    Run(8);
+    EXPECT_FALSE(Active("/UI/WindowsManager/GameStoreWindow"));
+    EXPECT_EQ(Find("/UI")->GetComponentInChildren<Purchasing::FlyCoinChainView>(), nullptr);
+    EXPECT_EQ(panel.Counter().Value(), before + 550);
+    EXPECT_FALSE(State().AnimatedNow());
 }
 
 }  // namespace
