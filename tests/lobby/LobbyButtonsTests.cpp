@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "commerce/GameStoreWindow.h"
 #include "commerce/Fly/FlyCoinChainView.h"
+#include "commerce/GameStoreWindow.h"
 #include "commerce/GameStoreWindowOptions.h"
 #include "commerce/HardCurrencyPanelView.h"
 #include "core/Player/Player.h"
