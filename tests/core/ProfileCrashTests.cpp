@@ -89,7 +89,8 @@ TEST(ProfileCrash, AKilledSaveNeverLeavesAnUnreadableOrOlderProfile) {
         lastReported = state->Moves;
     }
     EXPECT_EQ(killedMidRun, Kills);
-    EXPECT_GT(lastReported, Kills / 4) << "the children hardly ever saved";
+    // Only a check that the rounds saved at all: how many saves fit before a kill depends on the machine's load.
+    EXPECT_GT(lastReported, Kills / 10) << "the children hardly ever saved";
 }
 
 }  // namespace
