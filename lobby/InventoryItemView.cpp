@@ -1,5 +1,6 @@
 #include "lobby/InventoryItemView.h"
 
+#include "lobby/RarityPicture.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -22,24 +23,8 @@ void InventoryItemView::Initialize(std::optional<InventoryItem> data) {
 }
 
 void InventoryItemView::PickBackground(ItemRare rare) {
-    const UI::SpriteRef* sprite = nullptr;
-    switch (rare) {
-        case ItemRare::common:
-            sprite = &_commonBackground;
-            break;
-        case ItemRare::uncommon:
-            sprite = &_unCommonBackground;
-            break;
-        case ItemRare::rare:
-            sprite = &_rareBackground;
-            break;
-        case ItemRare::epic:
-            sprite = &_epicBackground;
-            break;
-        case ItemRare::legendary:
-            sprite = &_legendaryBackground;
-            break;
-    }
+    const UI::SpriteRef* sprite = RarityPicture(rare, _commonBackground, _unCommonBackground, _rareBackground,
+                                                _epicBackground, _legendaryBackground);
     if (sprite != nullptr && !sprite->Empty()) _background->SetSprite(sprite->Get());
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lobby/RarityPicture.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -91,24 +92,8 @@ void PlayerInventoryWindow::OnItemClick(InventoryItemView& view) {
 }
 
 void PlayerInventoryWindow::PickBackground(ItemRare rare) {
-    const UI::SpriteRef* sprite = nullptr;
-    switch (rare) {
-        case ItemRare::common:
-            sprite = &_commonBackground;
-            break;
-        case ItemRare::uncommon:
-            sprite = &_unCommonBackground;
-            break;
-        case ItemRare::rare:
-            sprite = &_rareBackground;
-            break;
-        case ItemRare::epic:
-            sprite = &_epicBackground;
-            break;
-        case ItemRare::legendary:
-            sprite = &_legendaryBackground;
-            break;
-    }
+    const UI::SpriteRef* sprite = RarityPicture(rare, _commonBackground, _unCommonBackground, _rareBackground,
+                                                _epicBackground, _legendaryBackground);
     if (sprite != nullptr && !sprite->Empty()) _viewedItemBackground->SetSprite(sprite->Get());
 }
 
