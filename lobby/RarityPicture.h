@@ -5,9 +5,9 @@
 
 namespace Tidewell::Meta {
 
-inline const UI::SpriteRef* RarityPicture(ItemRare rarity, const UI::SpriteRef& common,
-                                          const UI::SpriteRef& uncommon, const UI::SpriteRef& rare,
-                                          const UI::SpriteRef& epic, const UI::SpriteRef& legendary) {
+inline const UI::SpriteRef* RarityPicture(ItemRare rarity, const UI::SpriteRef& common, const UI::SpriteRef& uncommon,
+                                          const UI::SpriteRef& rare, const UI::SpriteRef& epic,
+                                          const UI::SpriteRef& legendary) {
     switch (rarity) {
         case ItemRare::common:
             return &common;
