@@ -11,12 +11,12 @@
 #include <string>
 
 #include "board/Game.h"
+#include "board/GameSignals.h"
 #include "board/StartGameOptions.h"
 #include "core/Levels/ILevelDataManager.h"
 #include "core/Player/Player.h"
-#include "level/BattleController.h"
-#include "level/GameScene.h"
-#include "level/GameSignals.h"
+#include "level/Battle/BattleController.h"
+#include "level/Scene/GameScene.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"

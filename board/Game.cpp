@@ -1,10 +1,10 @@
 #include "board/Game.h"
 
-#include "board/Bomb.h"
-#include "board/ColoredElement.h"
-#include "board/Joker.h"
-#include "board/Plague.h"
-#include "board/Police.h"
+#include "board/Elements/Bomb.h"
+#include "board/Elements/ColoredElement.h"
+#include "board/Elements/Joker.h"
+#include "board/Elements/Plague.h"
+#include "board/Elements/Police.h"
 
 #include <algorithm>
 
@@ -60,6 +60,11 @@ bool Game::PlagueExists() const {
     return std::any_of(Field->begin(), Field->end(), [](const std::shared_ptr<Slot>& slot) {
         return slot && dynamic_cast<const Plague*>(slot->Element.get()) != nullptr;
     });
+}
+
+bool Game::AllTasksCompleted() const {
+    return std::all_of(Tasks.begin(), Tasks.end(),
+                       [](const std::shared_ptr<ITask>& task) { return task->Completed(); });
 }
 
 bool Game::IsTargetElement(const std::shared_ptr<INode>& node, const RemoveElementOptions& options) const {

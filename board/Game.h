@@ -3,26 +3,26 @@
 // guard and mediator of the scene, which read and write its members directly. The board half holds the
 // grid, the goals, the move and score counters and the per-move pipeline counters; the battle half the
 // waves, the hero's health and stats, the essence and the enemies. Only the operations below do anything.
-#include "board/BoosterType.h"
 #include "board/BotMode.h"
 #include "board/DataMatrix2.h"
-#include "board/ElementColor.h"
-#include "board/ElementDirection.h"
-#include "board/INode.h"
-#include "board/ITask.h"
+#include "board/Elements/ElementColor.h"
+#include "board/Elements/ElementDirection.h"
+#include "board/Elements/INode.h"
+#include "board/Elements/Reaction.h"
 #include "board/LevelResult.h"
 #include "board/LevelSettings.h"
-#include "board/LevelType.h"
-#include "board/Reaction.h"
 #include "board/RemoveElementOptions.h"
 #include "board/Slot.h"
+#include "board/Tasks/ITask.h"
+#include "core/Game/BoosterType.h"
+#include "core/Game/LevelType.h"
 #include "core/Levels/Level.h"
 #include "core/Player/AirBookStats.h"
 #include "core/Player/EarthBookStats.h"
 #include "core/Player/FireBookStats.h"
 #include "core/Player/PlayerStats.h"
+#include "core/Tutorials/TutorialData.h"
 #include "platform/engine/Ref.h"
-#include "tutorials/TutorialData.h"
 
 #include <map>
 #include <memory>
@@ -151,6 +151,8 @@ public:
     // Some cell holds a plague piece itself, not one wrapped in a decorator.
     bool PlagueExists() const;
     // Some goal not yet completed counts this removed node.
+    // Every goal of the level is reached (a level without goals has reached them all).
+    bool AllTasksCompleted() const;
     bool IsTargetElement(const std::shared_ptr<INode>& node, const RemoveElementOptions& options) const;
     // The level's tutorial for the coming move, if it has one.
     std::optional<TutorialData> GetCurrentMoveTutorial() const;

@@ -1,7 +1,7 @@
 #pragma once
 // How one element or floor tile is being removed. A plain value: every call gets its own copy, so a command
 // that changes the options it passes on never changes what its caller holds.
-#include "board/BoosterType.h"
+#include "core/Game/BoosterType.h"
 
 #include <memory>
 #include <optional>

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "board/BoosterType.h"
 #include "board/BotMode.h"
-#include "board/LevelType.h"
+#include "core/Game/BoosterType.h"
+#include "core/Game/LevelType.h"
+#include "core/Game/LuckyCameraReward.h"
 #include "core/Levels/Level.h"
-#include "events/LuckyCameraEvent.h"
 
 namespace Tidewell::Game {
 
@@ -22,7 +22,7 @@ public:
     StartGameOptions(std::shared_ptr<Level> levelData, std::vector<BoosterType> boosters,
                      std::optional<Tidewell::Game::BotMode> botMode, Tidewell::Game::LevelType levelType,
                      std::optional<std::string> levelId, int levelPattern,
-                     std::optional<Events::LuckyCameraEvent::Reward> bonusBoosters)
+                     std::optional<Tidewell::Game::LuckyCameraReward> bonusBoosters)
         : LevelData(std::move(levelData)), LevelPattern(levelPattern), Boosters(std::move(boosters)), BotMode(botMode),
           LevelType(levelType), BonusBoosters(std::move(bonusBoosters)), LevelId(std::move(levelId)) {}
 
@@ -31,7 +31,7 @@ public:
     std::vector<BoosterType> Boosters;
     std::optional<Tidewell::Game::BotMode> BotMode;  // set: the bot plays the level in this mode
     Tidewell::Game::LevelType LevelType = Tidewell::Game::LevelType::MainChain;
-    std::optional<Events::LuckyCameraEvent::Reward> BonusBoosters;
+    std::optional<Tidewell::Game::LuckyCameraReward> BonusBoosters;
     std::optional<std::string> LevelId;
 };
 

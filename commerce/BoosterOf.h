@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "board/BoosterType.h"
+#include "core/Game/BoosterType.h"
 
 namespace Tidewell::Purchasing {
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "board/BoosterType.h"
-#include "commerce/StoreProduct.h"
-#include "commerce/StoreProductType.h"
+#include "core/Game/BoosterType.h"
+#include "core/Purchasing/StoreProduct.h"
+#include "core/Purchasing/StoreProductType.h"
 #include "platform/engine/Log.h"
 
 namespace Tidewell::Purchasing {

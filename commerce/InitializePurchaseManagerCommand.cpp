@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "board/BoosterType.h"
-#include "commerce/StoreProductType.h"
+#include "core/Game/BoosterType.h"
+#include "core/Purchasing/StoreProductType.h"
 #include "events/PiggyBankEvent.h"
 #include "events/SaleChainEvent.h"
 #include "online/TWSAnalytics/PaymentEvent.h"

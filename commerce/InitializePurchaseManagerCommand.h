@@ -14,9 +14,9 @@
 
 #include "commerce/PaymentsValidation/PaymentsValidationManager.h"
 #include "commerce/PurchaseManager.h"
-#include "commerce/StoreProductPayout.h"
 #include "core/Player/Player.h"
 #include "core/Player/SavePlayerProfileSignal.h"
+#include "core/Purchasing/StoreProductPayout.h"
 #include "core/Social/SocialAPIManager.h"
 #include "events/IEventsManager.h"
 #include "online/AppsFlyer/AFManager.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "commerce/PurchaseManagerSettings.h"
-#include "commerce/StoreProduct.h"
+#include "core/Purchasing/StoreProduct.h"
 #include "platform/engine/Event.h"
 #include "platform/inject/Inject.h"
 #include "platform/purchasing/Purchasing.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The settings resource "Config/Products": the catalogue, in the order used everywhere.
-#include "commerce/StoreProductPrototype.h"
+#include "core/Purchasing/StoreProductPrototype.h"
 #include "platform/json/Fields.h"
 
 #include <vector>
@@ -8,6 +8,7 @@
 namespace Tidewell::Purchasing {
 
 struct PurchaseManagerSettings {
+    static constexpr const char* ResourceName = "Config/Products";
     std::vector<StoreProductPrototype> Products;
 
     JSON_FIELDS(Products)

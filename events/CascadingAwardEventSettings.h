@@ -8,6 +8,7 @@
 namespace Tidewell::Events {
 
 struct CascadingAwardEventSettings {
+    static constexpr const char* ResourceName = "Config/CascadingAwardEvent";
     std::vector<CascadingAwardStage> RankedEventStages;
 
     JSON_FIELDS(RankedEventStages)

@@ -8,6 +8,7 @@
 namespace Tidewell::Events {
 
 struct LuckyCameraEventSettings {
+    static constexpr const char* ResourceName = "Config/LuckyCameraEvent";
     std::vector<LuckyCameraStage> Stages;
 
     JSON_FIELDS(Stages)

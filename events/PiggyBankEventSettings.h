@@ -7,6 +7,7 @@
 namespace Tidewell::Events {
 
 struct PiggyBankEventSettings {
+    static constexpr const char* ResourceName = "Config/PiggyBankEvent";
     int CurrencyRewardPerLevelMultiplier = 0;
     int MinHardCurrencyForReward = 0;
     int MaxHardCurrencyForReward = 0;

@@ -8,6 +8,7 @@
 namespace Tidewell::Events {
 
 struct RaceEventSettings {
+    static constexpr const char* ResourceName = "Config/RaceEvent";
     std::vector<RankEventsReward> RewardsByRank;
     int BotCount = 0;
     int StrongBotCount = 0;

@@ -9,6 +9,7 @@
 namespace Tidewell::Events {
 
 struct SaleChainEventSettings {
+    static constexpr const char* ResourceName = "Config/SaleChainEvent";
     std::vector<std::string> StoreProductIDs;
     std::vector<SaleChainEventReward> Rewards;
 

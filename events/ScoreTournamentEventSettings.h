@@ -4,6 +4,8 @@
 
 namespace Tidewell::Events {
 
-struct ScoreTournamentEventSettings : BaseRankedEventSettings {};
+struct ScoreTournamentEventSettings : BaseRankedEventSettings {
+    static constexpr const char* ResourceName = "Config/ScoreTournamentEvent";
+};
 
 }  // namespace Tidewell::Events

@@ -4,6 +4,8 @@
 
 namespace Tidewell::Events {
 
-struct StarTournamentEventSettings : BaseRankedEventSettings {};
+struct StarTournamentEventSettings : BaseRankedEventSettings {
+    static constexpr const char* ResourceName = "Config/StarTournamentEvent";
+};
 
 }  // namespace Tidewell::Events

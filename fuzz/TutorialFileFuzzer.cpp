@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Levels/LevelDataManager.h"
+#include "core/Tutorials/TutorialDataJsonConverter.h"
 #include "platform/archive/Gzip.h"
-#include "tutorials/TutorialDataJsonConverter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Items/BookItemView.h"
+#include "core/Items/InventoryItemView.h"
 #include "core/Player/InventoryItem.h"
 #include "core/Windows/Window.h"
 #include "game_ui/CompleteLevelWindowOptions.h"
-#include "lobby/BookItemView.h"
-#include "lobby/InventoryItemView.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutLoader.h"

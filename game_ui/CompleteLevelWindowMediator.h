@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "board/Game.h"
+#include "board/GameSignals.h"
 #include "core/Player/Player.h"
 #include "core/Views/Mediator.h"
 #include "game_ui/CompleteLevelWindow.h"
-#include "level/GameSignals.h"
 #include "platform/engine/Connection.h"
 
 namespace Tidewell::Game {

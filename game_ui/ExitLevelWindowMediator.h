@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "board/Game.h"
+#include "board/GameSignals.h"
+#include "board/GameTutorialShowSignal.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Views/Mediator.h"
 #include "core/Windows/WindowSignals.h"
 #include "game_ui/ExitLevelWindow.h"
-#include "level/GameSignals.h"
 #include "platform/engine/ConnectionSet.h"
-#include "tutorials/GameTutorialShowSignal.h"
 
 namespace Tidewell::Game {
 

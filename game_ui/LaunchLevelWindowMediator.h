@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "board/GameSignals.h"
 #include "core/Views/Mediator.h"
 #include "events/IEventsManager.h"
 #include "events/LuckyCameraEvent.h"
 #include "game_ui/LaunchLevelWindow.h"
-#include "level/GameSignals.h"
 #include "online/AppsFlyer/AppsFlyerEventLogger.h"
 #include "platform/engine/Connection.h"
 #include "platform/inject/Inject.h"

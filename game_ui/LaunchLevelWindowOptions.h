@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "board/LevelType.h"
+#include "core/Game/LevelType.h"
 #include "core/Levels/Level.h"
 #include "core/Windows/WindowOptions.h"
 

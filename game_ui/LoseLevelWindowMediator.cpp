@@ -1,6 +1,6 @@
 #include "game_ui/LoseLevelWindowMediator.h"
 
-#include "commerce/HealthStoreWindow.h"
+#include "commerce/Store/HealthStoreWindow.h"
 #include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell::Game {

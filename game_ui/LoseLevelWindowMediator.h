@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "board/Game.h"
+#include "board/GameSignals.h"
 #include "core/Player/Player.h"
 #include "core/Views/Mediator.h"
 #include "core/Windows/WindowSignals.h"
 #include "game_ui/LoseLevelWindow.h"
-#include "level/GameSignals.h"
 #include "platform/engine/Connection.h"
 
 namespace Tidewell::Game {

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "board/Game.h"
+#include "board/GameSignals.h"
+#include "board/GameTutorialShowSignal.h"
 #include "core/Audio/AudioSignals.h"
 #include "core/Audio/IAudioPlayer.h"
 #include "core/Signals/ProjectSignals.h"
@@ -12,9 +14,7 @@
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
 #include "game_ui/MenuView.h"
-#include "level/GameSignals.h"
 #include "platform/engine/ConnectionSet.h"
-#include "tutorials/GameTutorialShowSignal.h"
 
 namespace Tidewell::Game {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/ITask.h"
+#include "board/Tasks/ITask.h"
 #include "core/Views/View.h"
 
 namespace Tidewell::Game {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/ITask.h"
+#include "board/Tasks/ITask.h"
 #include "core/Audio/IAudioPlayer.h"
 #include "core/Views/View.h"
 #include "game_ui/StartGamePlateView.h"

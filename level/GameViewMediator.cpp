@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "commerce/GameStoreWindow.h"
-#include "commerce/GameStoreWindowOptions.h"
-#include "commerce/HealthStoreWindow.h"
+#include "commerce/Store/GameStoreWindow.h"
+#include "commerce/Store/GameStoreWindowOptions.h"
+#include "commerce/Store/HealthStoreWindow.h"
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Windows/LostConnectionWindow.h"
 #include "core/Windows/WindowType.h"

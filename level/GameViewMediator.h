@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "board/Game.h"
+#include "board/GameSignals.h"
 #include "core/Levels/Level.h"
 #include "core/Levels/PrefetchOptions.h"
 #include "core/Player/Player.h"
@@ -13,7 +14,6 @@
 #include "core/Views/Mediator.h"
 #include "core/Windows/WindowSignals.h"
 #include "game_ui/StartGamePlateView.h"
-#include "level/GameSignals.h"
 #include "level/GameView.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/RoutineHandle.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Signals the lobby's container declares for its own parts.
-#include "lobby/LocationUnlockReward.h"
+#include "core/Meta/LocationUnlockReward.h"
 #include "platform/inject/Signal.h"
 
 #include <memory>

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "platform/json/Fields.h"
-#include "platform/json/Result.h"
 
 namespace Tidewell {
 
 struct AnalyticsSettings {
+    static constexpr const char* ResourceName = "Config/Analytics";
     // Ends in "/v1/"; the method path is appended directly.
     std::string TWSAnalyticsURL;
     // 256 lower-case hex digits; only makes the auth token.
@@ -28,7 +28,5 @@ struct AnalyticsSettings {
     JSON_FIELDS(TWSAnalyticsURL, TWSAnalyticsKey, TWSAnalyticsTimeoutSeconds, TallybirdURL, TallybirdKey,
                 TallybirdTimeoutSeconds, SignaturePrefix, AppsFlyerDevKey)
 };
-
-[[nodiscard]] Json::Result ReadSettings(std::string_view text, AnalyticsSettings& settings);
 
 }  // namespace Tidewell

@@ -2,7 +2,7 @@
 // A start-up command: points the backend client at its address and key and registers this device with it.
 #include <memory>
 
-#include "online/OnlineSettings.h"
+#include "core/Settings/OnlineSettings.h"
 #include "online/Server.h"
 #include "platform/engine/Device.h"
 #include "platform/inject/Inject.h"

@@ -4,6 +4,8 @@
 
 namespace Tidewell::MobileServices {
 
-void MobileServicesInstaller::Install(Inject::Container& container) { container.Bind<Server>(); }
+void MobileServicesInstaller::Install(Inject::Container& container) {
+    container.BindInterfacesAndSelfTo<Server, IUserRoleSource>();
+}
 
 }  // namespace Tidewell::MobileServices

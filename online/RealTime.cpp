@@ -4,7 +4,7 @@
 #include <chrono>
 #include <exception>
 
-#include "online/OnlineSettings.h"
+#include "core/Settings/OnlineSettings.h"
 #include "online/ServerTimeText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"

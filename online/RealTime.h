@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "online/IRealTime.h"
-#include "online/OnlineSettings.h"
+#include "core/Settings/OnlineSettings.h"
+#include "core/Time/IRealTime.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/inject/Inject.h"
 #include "platform/inject/Lifecycle.h"

@@ -127,6 +127,16 @@ Json::Value Server::Ints(const std::vector<int>& values) {
     return list;
 }
 
+Engine::Task<std::optional<int>> Server::LoadUserRoleAsync() {
+    auto done = std::make_shared<Engine::TaskCompletionSource<std::optional<int>>>();
+    Send(MSConstants::FetchUserData, {}, 1, 1, {}, [done](std::optional<std::string> reply) {
+        const auto response = reply ? Parse<UserDataFetchResponse<Json::Value>>(*reply) : std::nullopt;
+        const bool answered = response && response->Status == ServerResponseStatus::Success && response->Data;
+        done->TrySetResult(answered ? std::optional<int>(response->Data->Role) : std::nullopt);
+    });
+    return done->GetTask();
+}
+
 Engine::Task<std::optional<ServerResponse>> Server::ResetUserData() {
     return API<ServerResponse>(MSConstants::ResetUserData);
 }

@@ -15,9 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/Player/IUserRoleSource.h"
+#include "core/Settings/OnlineSettings.h"
 #include "online/CancellationToken.h"
 #include "online/MSConstants.h"
-#include "online/OnlineSettings.h"
 #include "online/ServerResponse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
@@ -30,7 +31,7 @@
 
 namespace Tidewell::MobileServices {
 
-class Server {
+class Server : public IUserRoleSource {
 public:
     // The backend's snake case: a run of capitals stays one word ("MailID" is "mail_id").
     static constexpr Json::Naming Naming = Json::Naming::SnakeCase;
@@ -98,6 +99,8 @@ public:
         return API<PublishUserStateResponse<T>>(MSConstants::PublishUserData, Body({{"data", ToBody(userState)}}), 1, 1,
                                                 std::move(cancellation));
     }
+    // The role bits of "users/fetch".
+    Engine::Task<std::optional<int>> LoadUserRoleAsync() override;
     Engine::Task<std::optional<ServerResponse>> ResetUserData();
     Engine::Task<std::optional<GameRivalsFetchResponse>> LoadGameRivalsAsync(int count);
     Engine::Task<std::optional<GameRivalDataPublishResponse>> PublishSelfDataToRivalsAsync(

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "board/BoosterType.h"
+#include "core/Game/BoosterType.h"
 #include "core/Views/View.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"

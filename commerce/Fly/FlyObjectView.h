@@ -8,10 +8,10 @@
 // Template settings (layout data): _uiParticle (optional, the pop's particles).
 #include <optional>
 
-#include "board/BoosterType.h"
 #include "commerce/Fly/BaseFlyBonusView.h"
 #include "commerce/Fly/FlyViewFactory.h"
-#include "core/Widgets/ParticleSystem.h"
+#include "core/Game/BoosterType.h"
+#include "core/Widgets/Particles/ParticleSystem.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "platform/json/Fields.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "commerce/PaymentsValidation/IapVerifiedProduct.h"
-#include "commerce/StoreProduct.h"
+#include "core/Purchasing/StoreProduct.h"
 
 namespace Tidewell::PaymentsValidation {
 

@@ -6,9 +6,9 @@
 // _hideAmountLabelForOneBooster.
 #include <string_view>
 
-#include "board/BoosterType.h"
 #include "commerce/Rewards/BaseRewardView.h"
-#include "core/Widgets/SpriteAtlas.h"
+#include "core/Game/BoosterType.h"
+#include "core/Widgets/Images/SpriteAtlas.h"
 #include "platform/json/Fields.h"
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/Image.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoosterType.h"
+#include "core/Game/BoosterType.h"
 #include "core/Windows/WindowOptions.h"
 
 namespace Tidewell::Purchasing {

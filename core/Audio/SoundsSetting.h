@@ -8,6 +8,7 @@
 namespace Tidewell::Audio {
 
 struct SoundsSetting {
+    static constexpr const char* ResourceName = "Config/Sounds";
     std::vector<SoundData> Sounds;
 
     JSON_FIELDS(Sounds)

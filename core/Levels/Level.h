@@ -9,9 +9,9 @@
 #include "core/Player/EarthBookStats.h"
 #include "core/Player/FireBookStats.h"
 #include "core/Player/PlayerStats.h"
+#include "core/Tutorials/TutorialData.h"
 #include "platform/json/Enum.h"
 #include "platform/json/Fields.h"
-#include "tutorials/TutorialData.h"
 
 namespace Tidewell {
 

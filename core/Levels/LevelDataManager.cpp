@@ -10,13 +10,13 @@
 #include "core/Levels/LevelDataCheck.h"
 #include "core/Levels/TempStorage.h"
 #include "core/Player/Player.h"
-#include "online/OnlineSettings.h"
+#include "core/Settings/OnlineSettings.h"
+#include "core/Tutorials/TutorialDataJsonConverter.h"
 #include "platform/archive/Gzip.h"
 #include "platform/archive/Zip.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Guid.h"
 #include "platform/engine/Waits.h"
-#include "tutorials/TutorialDataJsonConverter.h"
 
 namespace Tidewell::Game {
 

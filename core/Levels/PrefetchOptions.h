@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "board/LevelType.h"
+#include "core/Game/LevelType.h"
 
 namespace Tidewell::Game {
 

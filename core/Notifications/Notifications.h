@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "online/IRealTime.h"
+#include "core/Time/IRealTime.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/inject/Inject.h"
 #include "platform/notifications/INotificationService.h"

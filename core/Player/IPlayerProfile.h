@@ -2,7 +2,7 @@
 // What the online services read of the player's profile; PlayerProfile answers it from the Player.
 #include <string>
 
-#include "board/BoosterType.h"
+#include "core/Game/BoosterType.h"
 
 namespace Tidewell {
 

@@ -3,7 +3,7 @@
 // is dropped, and the outcome is announced. Returns at the load's first real wait.
 #include <memory>
 
-#include "commerce/IOffersManager.h"
+#include "core/Offers/IOffersManager.h"
 #include "core/Player/IPlayerRepository.h"
 #include "core/Player/Player.h"
 #include "core/Signals/ProjectSignals.h"

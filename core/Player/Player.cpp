@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/Settings/ApplicationSettings.h"
-#include "online/IRealTime.h"
+#include "core/Time/IRealTime.h"
 
 namespace Tidewell {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoosterType.h"
+#include "core/Game/BoosterType.h"
 #include "core/Player/AirBookStats.h"
 #include "core/Player/BookItem.h"
 #include "core/Player/EarthBookStats.h"
@@ -20,7 +20,7 @@
 #include "core/Settings/DailyBonus.h"
 #include "core/Settings/MovesChestReward.h"
 #include "core/Social/SocialProfile.h"
-#include "online/IRealTime.h"
+#include "core/Time/IRealTime.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell {

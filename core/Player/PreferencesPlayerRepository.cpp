@@ -8,7 +8,7 @@
 #include "core/Player/Player.h"
 #include "core/Player/UserStateWriter.h"
 #include "core/Settings/ApplicationSettings.h"
-#include "online/IRealTime.h"
+#include "core/Time/IRealTime.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/json/Json.h"
@@ -55,10 +55,10 @@ std::runtime_error SaveRefused() {
 
 PreferencesPlayerRepository::PreferencesPlayerRepository(const ApplicationSettings& settings,
                                                          const OnlineSettings& online, IRealTime& realTime,
-                                                         MobileServices::Server& server,
+                                                         IUserRoleSource& userRoles,
                                                          Engine::PreferenceStore& preferences,
                                                          const Engine::Device& device)
-    : _settings(settings), _online(online), _realTime(realTime), _server(server), _preferences(preferences),
+    : _settings(settings), _online(online), _realTime(realTime), _userRoles(userRoles), _preferences(preferences),
       _device(device) {}
 
 std::optional<UserState> PreferencesPlayerRepository::ReadUserState(std::string_view text,
@@ -293,13 +293,12 @@ Engine::Task<bool> PreferencesPlayerRepository::LoadUserCheatPanelStateAsync(con
     const auto& name = _online.DeveloperAccessName;
     if (name.empty() || state.SelfName.value_or("") != name) return Engine::Task<bool>::FromResult(false);
     auto done = std::make_shared<Engine::TaskCompletionSource<bool>>();
-    auto fetch = _server.LoadUserDataAsync<Json::Value>();
-    _routines.StartRoutine([](Engine::Task<std::optional<MobileServices::UserDataFetchResponse<Json::Value>>> pending,
+    auto fetch = _userRoles.LoadUserRoleAsync();
+    _routines.StartRoutine([](Engine::Task<std::optional<int>> pending,
                               std::shared_ptr<Engine::TaskCompletionSource<bool>> granted) -> Engine::Routine {
         try {
-            const auto& reply = co_await pending;
-            granted->SetResult(reply && reply->Status == MobileServices::ServerResponseStatus::Success && reply->Data &&
-                               (reply->Data->Role & 1) != 0);
+            const std::optional<int> role = co_await pending;
+            granted->SetResult(role && (*role & 1) != 0);
         } catch (...) {
             granted->SetException(std::current_exception());
         }

@@ -17,11 +17,11 @@
 #include <string>
 
 #include "core/Player/IPlayerRepository.h"
+#include "core/Player/IUserRoleSource.h"
 #include "core/Player/UserState.h"
 #include "core/Settings/ApplicationSettings.h"
-#include "online/IRealTime.h"
-#include "online/OnlineSettings.h"
-#include "online/Server.h"
+#include "core/Settings/OnlineSettings.h"
+#include "core/Time/IRealTime.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Routine.h"
@@ -41,7 +41,7 @@ public:
     };
 
     INJECT(PreferencesPlayerRepository(const ApplicationSettings& settings, const OnlineSettings& online,
-                                       IRealTime& realTime, MobileServices::Server& server,
+                                       IRealTime& realTime, IUserRoleSource& userRoles,
                                        Engine::PreferenceStore& preferences, const Engine::Device& device));
     PreferencesPlayerRepository(const PreferencesPlayerRepository&) = delete;
     PreferencesPlayerRepository& operator=(const PreferencesPlayerRepository&) = delete;
@@ -78,7 +78,7 @@ private:
     const ApplicationSettings& _settings;
     const OnlineSettings& _online;  // the developer access name
     IRealTime& _realTime;
-    MobileServices::Server& _server;
+    IUserRoleSource& _userRoles;
     Engine::PreferenceStore& _preferences;
     const Engine::Device& _device;
     Stage _stage = Stage::NotLoaded;

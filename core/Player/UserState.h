@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoosterType.h"
+#include "core/Game/BoosterType.h"
 #include "core/Player/AirBookStats.h"
 #include "core/Player/BookItem.h"
 #include "core/Player/EarthBookStats.h"

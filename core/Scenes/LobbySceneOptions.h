@@ -1,7 +1,7 @@
 #pragma once
 // What the lobby is entered with; bound into the lobby's container by the switch. A reloaded lobby and the
 // lobby entered from the preloading scene have none.
-#include "board/LevelType.h"
+#include "core/Game/LevelType.h"
 
 namespace Tidewell {
 

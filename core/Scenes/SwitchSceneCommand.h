@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/Meta/MetaGame.h"
 #include "core/Signals/ProjectSignals.h"
-#include "lobby/MetaGame.h"
 #include "platform/inject/Container.h"
 #include "platform/inject/Inject.h"
 

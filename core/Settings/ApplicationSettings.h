@@ -2,7 +2,6 @@
 // The settings resource "Config/Application": the defaults of a new profile, lives, bonuses, rewards,
 // links and locales. `Game` and `MetaGame` are replaced at start by "Config/Game" and "Config/MetaGame".
 // Times are whole seconds.
-#include "board/GameSettings.h"
 #include "core/Player/AirBookStats.h"
 #include "core/Player/EarthBookStats.h"
 #include "core/Player/FireBookStats.h"
@@ -10,11 +9,12 @@
 #include "core/Settings/BoostShopItem.h"
 #include "core/Settings/BoosterAccessLevel.h"
 #include "core/Settings/DailyBonus.h"
+#include "core/Settings/GameSettings.h"
 #include "core/Settings/LocalizationSettings.h"
+#include "core/Settings/MetaGameSettings.h"
 #include "core/Settings/MovesChestReward.h"
 #include "core/Settings/PlatformLink.h"
 #include "core/Settings/RewardValues.h"
-#include "lobby/MetaGameSettings.h"
 #include "platform/json/Fields.h"
 
 #include <string>
@@ -23,6 +23,7 @@
 namespace Tidewell {
 
 struct ApplicationSettings {
+    static constexpr const char* ResourceName = "Config/Application";
     PlayerStats Stats;
     FireBookStats FireBook;
     EarthBookStats EarthBook;

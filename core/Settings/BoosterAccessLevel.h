@@ -1,6 +1,6 @@
 #pragma once
 // The player level from which one booster is available.
-#include "board/BoosterType.h"
+#include "core/Game/BoosterType.h"
 #include "platform/json/Fields.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Signals declared by the project installer. Project-wide ones have one instance for the run; per-scene
 // ones are declared in the project and every scene container gets its own instance.
-#include "board/BoosterType.h"
+#include "core/Game/BoosterType.h"
 #include "core/Player/PayerType.h"
 #include "platform/inject/Signal.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Widgets/NetworkImage.h"
+#include "core/Widgets/Images/NetworkImage.h"
 #include "platform/engine/Log.h"
 
 namespace Tidewell {

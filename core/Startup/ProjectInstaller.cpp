@@ -1,17 +1,14 @@
 #include "core/Startup/ProjectInstaller.h"
+#include "core/Startup/SettingsResources.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "board/GameSettings.h"
 #include "commerce/InitializePurchaseManagerCommand.h"
-#include "commerce/OffersManagerSettings.h"
 #include "commerce/PaymentsValidation/PaymentsValidationManagerInstaller.h"
 #include "commerce/PurchaseManager.h"
 #include "commerce/PurchaseManagerInstaller.h"
-#include "commerce/PurchaseManagerSettings.h"
 #include "core/Audio/AudioPlayerInstaller.h"
-#include "core/Audio/SoundsSetting.h"
 #include "core/Levels/ILevelDataManager.h"
 #include "core/Levels/LevelDataManager.h"
 #include "core/Localization/LocalizationServiceInstaller.h"
@@ -29,8 +26,6 @@
 #include "core/RoutineRunner/RoutineRunnerInstaller.h"
 #include "core/Scenes/LogSceneAppearCommand.h"
 #include "core/Settings/ApplicationSettings.h"
-#include "core/Settings/SettingsCheck.h"
-#include "core/Settings/SettingsReader.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Social/ActivateFacebookCommand.h"
 #include "core/Social/FacebookSignals.h"
@@ -41,21 +36,11 @@
 #include "core/Startup/ProjectSignalsKernelInstaller.h"
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
-#include "events/CascadingAwardEventSettings.h"
-#include "events/LuckyCameraEventSettings.h"
-#include "events/PiggyBankEventSettings.h"
-#include "events/RaceEventSettings.h"
-#include "events/SaleChainEventSettings.h"
-#include "events/ScoreTournamentEventSettings.h"
-#include "events/StarTournamentEventSettings.h"
-#include "lobby/MetaGameSettings.h"
-#include "online/AnalyticsSettings.h"
 #include "online/AppsFlyer/AFManagerInstaller.h"
 #include "online/AppsFlyer/AppsFlyerEventLogger.h"
 #include "online/AppsFlyer/InitializeAppsflyerCommand.h"
 #include "online/InitializeMobileServicesCommand.h"
 #include "online/MobileServicesInstaller.h"
-#include "online/OnlineSettings.h"
 #include "online/RealTimeInstaller.h"
 #include "online/TWSAnalytics/InitializeTWSAnalyticsCommand.h"
 #include "online/TWSAnalytics/TWSAnalyticsInstaller.h"
@@ -68,48 +53,8 @@
 
 namespace Tidewell {
 
-template <class Settings>
-std::shared_ptr<Settings> ProjectInstaller::LoadSettingsResource(const Engine::Resources& resources,
-                                                                 std::string_view path) {
-    auto fail = [&](const std::string& why) {
-        return SettingsResourceError("Unable to load settings resource " + std::string(path) + ": " + why);
-    };
-    // Too large a file is refused before it is read into memory.
-    if (auto file = resources.Find(path)) {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(file.Value(), error);
-        if (!error && size > MaxSettingsSize)
-            throw fail(std::to_string(size) + " bytes, more than the " + std::to_string(MaxSettingsSize) +
-                       " a settings resource may hold");
-    }
-    auto text = resources.LoadText(path);
-    if (!text) throw fail(text.Error());
-    auto settings = std::make_shared<Settings>();
-    if (auto result = ReadSettings(text.Value(), *settings); !result) throw fail(result.Error());
-    return settings;
-}
-
-struct ProjectInstaller::LoadedSettings {
-    std::shared_ptr<ApplicationSettings> application;
-    std::shared_ptr<Audio::SoundsSetting> sounds;
-    std::shared_ptr<Game::GameSettings> game;
-    std::shared_ptr<Meta::MetaGameSettings> metaGame;
-    std::shared_ptr<Purchasing::PurchaseManagerSettings> products;
-    std::shared_ptr<Offers::OffersManagerSettings> offers;
-    std::shared_ptr<Events::PiggyBankEventSettings> piggyBank;
-    std::shared_ptr<Events::SaleChainEventSettings> saleChain;
-    std::shared_ptr<Events::StarTournamentEventSettings> starTournament;
-    std::shared_ptr<Events::ScoreTournamentEventSettings> scoreTournament;
-    std::shared_ptr<Events::CascadingAwardEventSettings> cascadingAward;
-    std::shared_ptr<Events::LuckyCameraEventSettings> luckyCamera;
-    std::shared_ptr<Events::RaceEventSettings> race;
-    // The addresses and keys of the outside services.
-    std::shared_ptr<OnlineSettings> online;
-    std::shared_ptr<AnalyticsSettings> analytics;
-};
-
 ProjectInstaller::ProjectInstaller(Inject::Container& container, Engine::Node& root)
-    : _container(container), _root(root), _settings(std::make_unique<LoadedSettings>()) {}
+    : _container(container), _root(root) {}
 
 ProjectInstaller::~ProjectInstaller() = default;
 
@@ -119,34 +64,12 @@ void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Nod
     installer.InstallServices();
     installer.BindEventLogger();
     installer.DeclareProjectSignals();
-    installer.BindSettings();
     installer.BindModels();
     installer.BindProjectCommands();
 }
 
 void ProjectInstaller::ReadSettingsResources() {
-    using namespace Tidewell::Events;
-    const auto& resources = *_container.Resolve<Engine::Resources>();
-    auto& s = *_settings;
-    s.application = LoadSettingsResource<ApplicationSettings>(resources, "Config/Application");
-    if (auto checked = SettingsCheck::Check(*s.application); !checked)
-        throw SettingsResourceError("Unable to load settings resource Config/Application: " + checked.Error());
-    s.sounds = LoadSettingsResource<Audio::SoundsSetting>(resources, "Config/Sounds");
-    s.game = LoadSettingsResource<Game::GameSettings>(resources, "Config/Game");
-    s.application->Game = *s.game;
-    s.metaGame = LoadSettingsResource<Meta::MetaGameSettings>(resources, "Config/MetaGame");
-    s.application->MetaGame = *s.metaGame;
-    s.products = LoadSettingsResource<Purchasing::PurchaseManagerSettings>(resources, "Config/Products");
-    s.offers = LoadSettingsResource<Offers::OffersManagerSettings>(resources, "Config/Offers");
-    s.piggyBank = LoadSettingsResource<PiggyBankEventSettings>(resources, "Config/PiggyBankEvent");
-    s.saleChain = LoadSettingsResource<SaleChainEventSettings>(resources, "Config/SaleChainEvent");
-    s.starTournament = LoadSettingsResource<StarTournamentEventSettings>(resources, "Config/StarTournamentEvent");
-    s.scoreTournament = LoadSettingsResource<ScoreTournamentEventSettings>(resources, "Config/ScoreTournamentEvent");
-    s.cascadingAward = LoadSettingsResource<CascadingAwardEventSettings>(resources, "Config/CascadingAwardEvent");
-    s.luckyCamera = LoadSettingsResource<LuckyCameraEventSettings>(resources, "Config/LuckyCameraEvent");
-    s.race = LoadSettingsResource<RaceEventSettings>(resources, "Config/RaceEvent");
-    s.online = LoadSettingsResource<OnlineSettings>(resources, "Config/Online");
-    s.analytics = LoadSettingsResource<AnalyticsSettings>(resources, "Config/Analytics");
+    _application = SettingsResources::Install(_container, *_container.Resolve<Engine::Resources>());
 }
 
 // The long-lived services, in their order.
@@ -158,8 +81,7 @@ void ProjectInstaller::InstallServices() {
     PaymentsValidation::PaymentsValidationManagerInstaller::Install(_container);
     Purchasing::PurchaseManagerInstaller::Install(_container);
     Localization::LocalizationServiceInstaller::Install(
-        _container,
-        std::shared_ptr<LocalizationSettings>(_settings->application, &_settings->application->Localization));
+        _container, std::shared_ptr<LocalizationSettings>(_application, &_application->Localization));
     MobileServices::UpdatesManagerInstaller::Install(_container);
     Tallybird::TallybirdInstaller::Install(_container);
     TWSAnalytics::TWSAnalyticsInstaller::Install(_container);
@@ -219,27 +141,6 @@ void ProjectInstaller::DeclareProjectSignals() {
     _container.DeclareSignal<FacebookLoggedOutSignal>();
     _container.DeclareSignal<ShowSpinnerSignal>().PerScene();
     _container.DeclareSignal<HideSpinnerSignal>().PerScene();
-}
-
-// Each settings object under its own type.
-void ProjectInstaller::BindSettings() {
-    const auto& s = *_settings;
-    _container.BindInstance(s.application);
-    _container.BindInstance(s.game);
-    _container.BindInstance(s.metaGame);
-    _container.BindInstance(s.piggyBank);
-    _container.BindInstance(s.saleChain);
-    _container.BindInstance(s.starTournament);
-    _container.BindInstance(s.scoreTournament);
-    _container.BindInstance(s.cascadingAward);
-    _container.BindInstance(s.luckyCamera);
-    _container.BindInstance(s.race);
-    _container.BindInstance(s.sounds);
-    _container.BindInstance(s.online);
-    _container.BindInstance(s.analytics);
-    _container.BindInstance(s.products).WhenInjectedInto<Purchasing::PurchaseManager>();
-    // The offers settings are read (a broken file stops the start) and bound for their one consumer when the
-    // offers manager exists.
 }
 
 // The profile (also as the analytics clients read it) and each scene's own interface state.

@@ -7,8 +7,8 @@
 #include <memory>
 #include "platform/json/Fields.h"
 
+#include "core/Meta/MetaGame.h"
 #include "core/Views/View.h"
-#include "lobby/MetaGame.h"
 #include "platform/inject/Inject.h"
 #include "platform/inject/Injectable.h"
 #include "platform/ui/ComponentRef.h"

@@ -3,8 +3,8 @@
 // a cheater's profile.
 #include <string>
 
-#include "commerce/StoreProduct.h"
 #include "core/Player/IPlayerProfile.h"
+#include "core/Purchasing/StoreProduct.h"
 #include "platform/attribution/IAttributionSdk.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/inject/Inject.h"

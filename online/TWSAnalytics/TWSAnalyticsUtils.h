@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "board/BoosterType.h"
+#include "core/Game/BoosterType.h"
 #include "platform/purchasing/Decimal.h"
 
 namespace Tidewell::TWSAnalytics {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoosterType.h"
+#include "core/Game/BoosterType.h"
 #include "platform/purchasing/Decimal.h"
 
 namespace Tidewell::Tallybird {

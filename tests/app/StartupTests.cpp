@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "core/Signals/ProjectSignals.h"
-#include "online/IRealTime.h"
+#include "core/Time/IRealTime.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioThread.h"
 #include "platform/engine/Log.h"

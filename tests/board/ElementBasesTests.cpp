@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "board/BaseDecorator.h"
-#include "board/BaseElement.h"
-#include "board/BaseFloor.h"
-#include "board/BaseTask.h"
+#include "board/Elements/BaseDecorator.h"
+#include "board/Elements/BaseElement.h"
+#include "board/Elements/BaseFloor.h"
 #include "board/Slot.h"
+#include "board/Tasks/BaseTask.h"
 
 namespace Tidewell::Game {
 namespace {

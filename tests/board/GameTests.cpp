@@ -3,18 +3,18 @@
 #include <memory>
 #include <vector>
 
-#include "board/BaseDecorator.h"
-#include "board/BaseTask.h"
-#include "board/Bomb.h"
-#include "board/ColoredElement.h"
-#include "board/FreeFloorStripsTask.h"
-#include "board/FreeFloorTilesTask.h"
+#include "board/Elements/BaseDecorator.h"
+#include "board/Elements/Bomb.h"
+#include "board/Elements/ColoredElement.h"
+#include "board/Elements/Joker.h"
+#include "board/Elements/Pad.h"
+#include "board/Elements/Plague.h"
+#include "board/Elements/Police.h"
+#include "board/Elements/Strip.h"
 #include "board/Game.h"
-#include "board/Joker.h"
-#include "board/Pad.h"
-#include "board/Plague.h"
-#include "board/Police.h"
-#include "board/Strip.h"
+#include "board/Tasks/BaseTask.h"
+#include "board/Tasks/FreeFloorStripsTask.h"
+#include "board/Tasks/FreeFloorTilesTask.h"
 #include "tests/board/BoardFixture.h"
 
 namespace Tidewell::Game {

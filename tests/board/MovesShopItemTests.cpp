@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "board/MovesShopItem.h"
+#include "core/Game/MovesShopItem.h"
 
 namespace Tidewell::Game {
 namespace {

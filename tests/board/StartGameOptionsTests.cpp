@@ -19,7 +19,7 @@ TEST(StartGameOptions, EmptyOptionsAndEveryArgumentInItsField) {
     EXPECT_FALSE(empty.LevelId);
 
     auto level = std::make_shared<Level>();
-    Events::LuckyCameraEvent::Reward reward;
+    Tidewell::Game::LuckyCameraReward reward;
     reward.Boosters = {BonusElementType::Joker};
     const StartGameOptions options(level, {BoosterType::Bomb}, BotMode::Chain, LevelType::DayLevel, "12", 3, reward);
     EXPECT_EQ(options.LevelData, level);

@@ -11,7 +11,7 @@
 
 #include "commerce/PaymentsValidation/PaymentsValidationManager.h"
 #include "commerce/PaymentsValidation/SQLiteEventsDataRepository.h"
-#include "commerce/StoreProduct.h"
+#include "core/Purchasing/StoreProduct.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"

@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
-#include "commerce/GameStoreWindow.h"
-#include "commerce/GameStoreWindowMediator.h"
-#include "commerce/GameStoreWindowOptions.h"
-#include "commerce/HealthStoreWindow.h"
 #include "commerce/PurchaseManager.h"
+#include "commerce/Store/GameStoreWindow.h"
+#include "commerce/Store/GameStoreWindowMediator.h"
+#include "commerce/Store/GameStoreWindowOptions.h"
+#include "commerce/Store/HealthStoreWindow.h"
+#include "commerce/Store/StoreWindowLayouts.h"
 #include "commerce/StoreSignals.h"
-#include "commerce/StoreWindowLayouts.h"
-#include "core/Player/BuyLivesCommand.h"
 #include "core/Player/Player.h"
 #include "core/Signals/ProfileSignals.h"
 #include "platform/engine/ConnectionSet.h"

@@ -9,9 +9,9 @@
 #include "core/Levels/LevelDataCheck.h"
 #include "core/Levels/LevelDataJsonConverter.h"
 #include "core/Levels/VectorIntConverter.h"
+#include "core/Tutorials/TutorialDataJsonConverter.h"
 #include "platform/engine/Log.h"
 #include "platform/json/Json.h"
-#include "tutorials/TutorialDataJsonConverter.h"
 
 namespace Tidewell::Game {
 namespace {

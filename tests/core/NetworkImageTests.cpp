@@ -1,4 +1,4 @@
-#include "core/Widgets/NetworkImage.h"
+#include "core/Widgets/Images/NetworkImage.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "PictureServer.h"
-#include "core/Widgets/NetworkImageCache.h"
-#include "core/Widgets/TextureDownload.h"
+#include "core/Widgets/Images/NetworkImageCache.h"
+#include "core/Widgets/Images/TextureDownload.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RoutineHost.h"
 #include "platform/engine/Time.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "commerce/IOffersManager.h"
+#include "core/Offers/IOffersManager.h"
 #include "core/Player/LoadPlayerProfileCommand.h"
-#include "core/Player/NetworkPlayerRepository.h"
 #include "core/Player/PreferencesPlayerRepository.h"
+#include "online/NetworkPlayerRepository.h"
 #include "platform/engine/Log.h"
 #include "platform/json/Json.h"
 #include "tests/core/ProfileFixture.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A game clock the profile tests set by hand: every profile rule reads time at the moment it is asked.
-#include "online/IRealTime.h"
+#include "core/Time/IRealTime.h"
 
 namespace Tidewell::Testing {
 

@@ -8,7 +8,7 @@
 #include "core/Player/Player.h"
 #include "core/Player/PreferencesPlayerRepository.h"
 #include "core/Settings/ApplicationSettings.h"
-#include "online/OnlineSettings.h"
+#include "core/Settings/OnlineSettings.h"
 #include "online/Server.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/PreferenceStore.h"

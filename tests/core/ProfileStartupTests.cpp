@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Player/BuyLivesCommand.h"
+#include "commerce/BuyLivesCommand.h"
 #include "core/Player/IPlayerProfile.h"
 #include "core/Player/Player.h"
 #include "core/Player/SavePlayerProfileSignal.h"

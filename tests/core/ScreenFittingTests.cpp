@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Widgets/AspectRatioAdjuster.h"
-#include "core/Widgets/BackGroundItemsScale.h"
-#include "core/Widgets/CameraCanvasScaler.h"
-#include "core/Widgets/CameraCanvasScalerOnRatio.h"
-#include "core/Widgets/CanvasScaleModeSwitcher.h"
-#include "core/Widgets/ScaledContentSizeFitter.h"
+#include "core/Widgets/Screen/AspectRatioAdjuster.h"
+#include "core/Widgets/Screen/BackGroundItemsScale.h"
+#include "core/Widgets/Screen/CameraCanvasScaler.h"
+#include "core/Widgets/Screen/CameraCanvasScalerOnRatio.h"
+#include "core/Widgets/Screen/CanvasScaleModeSwitcher.h"
+#include "core/Widgets/Screen/ScaledContentSizeFitter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Widgets/AutoScrollView.h"
-#include "core/Widgets/BaseScollController.h"
-#include "core/Widgets/ScrollBarHider.h"
-#include "core/Widgets/TouchScrollRect.h"
+#include "core/Widgets/Scroll/AutoScrollView.h"
+#include "core/Widgets/Scroll/BaseScollController.h"
+#include "core/Widgets/Scroll/ScrollBarHider.h"
+#include "core/Widgets/Scroll/TouchScrollRect.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/TweenManager.h"

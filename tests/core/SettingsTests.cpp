@@ -1,9 +1,10 @@
-#include "board/BoosterType.h"
-#include "board/GameSettings.h"
-#include "commerce/OffersManagerSettings.h"
+#include "commerce/Offers/OffersManagerSettings.h"
 #include "commerce/PurchaseManagerSettings.h"
 #include "core/Audio/SoundsSetting.h"
+#include "core/Game/BoosterType.h"
 #include "core/Settings/ApplicationSettings.h"
+#include "core/Settings/GameSettings.h"
+#include "core/Settings/MetaGameSettings.h"
 #include "core/Settings/SettingsReader.h"
 #include "events/CascadingAwardEventSettings.h"
 #include "events/LuckyCameraEventSettings.h"
@@ -12,7 +13,6 @@
 #include "events/SaleChainEventSettings.h"
 #include "events/ScoreTournamentEventSettings.h"
 #include "events/StarTournamentEventSettings.h"
-#include "lobby/MetaGameSettings.h"
 
 #include <gtest/gtest.h>
 

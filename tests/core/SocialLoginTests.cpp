@@ -16,7 +16,7 @@
 #include "core/Social/LogInUsingFacebookCommand.h"
 #include "core/Social/SocialAPIJSBridge.h"
 #include "core/Social/SocialAPIManager.h"
-#include "core/Widgets/NetworkImage.h"
+#include "core/Widgets/Images/NetworkImage.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Image.h"

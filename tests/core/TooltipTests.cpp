@@ -10,11 +10,11 @@
 #include <fstream>
 #include <string>
 
-#include "core/Widgets/DynamicTooltip.h"
-#include "core/Widgets/ShowTextTooltip.h"
-#include "core/Widgets/TextTooltip.h"
-#include "core/Widgets/Tooltip.h"
-#include "core/Widgets/TooltipInvoker.h"
+#include "core/Widgets/Tooltips/DynamicTooltip.h"
+#include "core/Widgets/Tooltips/ShowTextTooltip.h"
+#include "core/Widgets/Tooltips/TextTooltip.h"
+#include "core/Widgets/Tooltips/Tooltip.h"
+#include "core/Widgets/Tooltips/TooltipInvoker.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Time.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Widgets/ParticleSystem.h"
-#include "core/Widgets/ParticleToTarget.h"
+#include "core/Meta/MetaGame.h"
+#include "core/Widgets/Particles/ParticleSystem.h"
+#include "core/Widgets/Particles/ParticleToTarget.h"
 #include "core/Widgets/WaterView.h"
-#include "lobby/MetaGame.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Time.h"

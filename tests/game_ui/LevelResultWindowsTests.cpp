@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "LevelWindowsFixture.h"
+#include "core/Items/BookItemView.h"
+#include "core/Items/InventoryItemView.h"
 #include "core/Player/BookItem.h"
 #include "core/Player/EquipmentInventoryItem.h"
 #include "core/Windows/LostConnectionWindow.h"
 #include "game_ui/CompleteLevelWindow.h"
 #include "game_ui/LoseLevelWindow.h"
-#include "lobby/BookItemView.h"
-#include "lobby/InventoryItemView.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Image.h"
 

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/GameSignals.h"
+#include "board/GameTutorialShowSignal.h"
 #include "core/Audio/AudioSignals.h"
 #include "core/Player/Player.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Windows/WindowSignals.h"
 #include "game_ui/GameWindowLayouts.h"
-#include "level/GameSignals.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/Label.h"
 #include "tests/core/ProfileClock.h"
 #include "tests/core/WindowSceneFixture.h"
-#include "tutorials/GameTutorialShowSignal.h"
 
 namespace Tidewell::Testing {
 

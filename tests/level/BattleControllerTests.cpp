@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "board/WaweOptions.h"
 #include "core/Settings/ApplicationSettings.h"
-#include "level/WaweOptions.h"
 #include "platform/engine/Time.h"
 #include "tests/core/ProfileClock.h"
 #include "tests/level/BattleFixture.h"

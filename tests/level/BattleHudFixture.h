@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/GameSignals.h"
 #include "core/Player/Player.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "game_ui/GameWindowLayouts.h"
-#include "level/GameSignals.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "BattleHudFixture.h"
-#include "level/AttackView.h"
-#include "level/BaseEnemy.h"
-#include "level/GameScene.h"
-#include "level/PopDamageView.h"
+#include "level/Battle/AttackView.h"
+#include "level/Battle/BaseEnemy.h"
+#include "level/Effects/PopDamageView.h"
+#include "level/Scene/GameScene.h"
 #include "platform/engine/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"

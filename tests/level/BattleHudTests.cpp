@@ -8,7 +8,7 @@
 
 #include "BattleHudFixture.h"
 #include "game_ui/SpellInfoWindow.h"
-#include "level/AvatarsScroll.h"
+#include "level/Hud/AvatarsScroll.h"
 #include "platform/attribution/LocalAttributionSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "level/AirHitBuf.h"
-#include "level/ArsonBuf.h"
-#include "level/BattleViewsInstaller.h"
-#include "level/DecelerationBuf.h"
-#include "level/EarthWave.h"
-#include "level/FireExplostion.h"
-#include "level/StunBuf.h"
+#include "level/Effects/AirHitBuf.h"
+#include "level/Effects/ArsonBuf.h"
+#include "level/Effects/DecelerationBuf.h"
+#include "level/Effects/EarthWave.h"
+#include "level/Effects/FireExplostion.h"
+#include "level/Effects/StunBuf.h"
+#include "level/Scene/BattleViewsInstaller.h"
 #include "platform/inject/Container.h"
 #include "tests/level/HeroBattleFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "level/CompleteLevelCommand.h"
+#include "level/Commands/CompleteLevelCommand.h"
 
 namespace Tidewell::Game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "level/AttackData.h"
-#include "level/StunBuf.h"
+#include "level/Battle/AttackData.h"
+#include "level/Effects/StunBuf.h"
 #include "platform/engine/Time.h"
 #include "tests/level/BattleFixture.h"
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "board/WaweOptions.h"
 #include "core/Levels/ILevelDataManager.h"
-#include "level/BaseEnemy.h"
-#include "level/BattleController.h"
-#include "level/GameScene.h"
-#include "level/PlayerGameController.h"
-#include "level/WaweOptions.h"
+#include "level/Battle/BaseEnemy.h"
+#include "level/Battle/BattleController.h"
+#include "level/Battle/PlayerGameController.h"
+#include "level/Scene/GameScene.h"
 #include "platform/engine/Random.h"
 #include "tests/level/GameSceneFixture.h"
 

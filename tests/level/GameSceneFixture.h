@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "board/GameSignals.h"
 #include "board/StartGameOptions.h"
 #include "core/Player/Player.h"
 #include "core/Player/SavePlayerProfileSignal.h"
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Windows/WindowSignals.h"
-#include "level/GameScene.h"
-#include "level/GameSignals.h"
+#include "level/Scene/GameScene.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"

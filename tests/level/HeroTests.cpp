@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "level/AirHitBuf.h"
-#include "level/ArsonBuf.h"
-#include "level/BattleChance.h"
-#include "level/DecelerationBuf.h"
-#include "level/EarthWave.h"
-#include "level/FireExplostion.h"
-#include "level/StunBuf.h"
+#include "level/Battle/BattleChance.h"
+#include "level/Effects/AirHitBuf.h"
+#include "level/Effects/ArsonBuf.h"
+#include "level/Effects/DecelerationBuf.h"
+#include "level/Effects/EarthWave.h"
+#include "level/Effects/FireExplostion.h"
+#include "level/Effects/StunBuf.h"
 #include "tests/level/HeroBattleFixture.h"
 
 namespace Tidewell::Testing {

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardSignals.h"
-#include "board/GameSettings.h"
-#include "commerce/GameStoreWindowOptions.h"
+#include "board/GameTutorialShowSignal.h"
+#include "commerce/Store/GameStoreWindowOptions.h"
 #include "core/Player/BookItem.h"
+#include "core/Settings/GameSettings.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Windows/LostConnectionWindow.h"
 #include "game_ui/CompleteLevelWindowOptions.h"
 #include "game_ui/LoseLevelWindow.h"
 #include "game_ui/LoseLevelWindowOptions.h"
-#include "level/GenerateRandomLevelDataCommand.h"
-#include "level/LevelResultGate.h"
+#include "level/Commands/GenerateRandomLevelDataCommand.h"
+#include "level/Commands/LevelResultGate.h"
 #include "online/TWSAnalytics/TWSAnalyticsEvents.h"
 #include "online/Tallybird/TallybirdEvents.h"
 #include "tests/level/GameSceneFixture.h"
-#include "tutorials/GameTutorialShowSignal.h"
 
 namespace Tidewell::Testing {
 namespace {

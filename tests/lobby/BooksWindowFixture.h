@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Items/BookItemView.h"
 #include "core/Platform/LinkOpener.h"
 #include "core/Player/Player.h"
 #include "core/Player/SavePlayerProfileSignal.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Signals/ProfileSignals.h"
-#include "lobby/BookItemView.h"
-#include "lobby/PlayerBooksWindow.h"
+#include "lobby/Hero/PlayerBooksWindow.h"
 #include "platform/dialogs/UrlOpener.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/render/Input.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "lobby/PlayerStatWindow.h"
-#include "lobby/UpgradePlayerWindow.h"
+#include "lobby/Hero/PlayerStatWindow.h"
+#include "lobby/Hero/UpgradePlayerWindow.h"
 #include "platform/render/Image.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/lobby/EquipmentWindowsFixture.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Items/InventoryItemView.h"
 #include "core/Player/EquipmentInventoryItem.h"
 #include "core/Player/Player.h"
 #include "core/Player/PreferencesPlayerRepository.h"
@@ -17,9 +18,8 @@
 #include "core/Player/UserState.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Windows/WindowSignals.h"
-#include "lobby/InventoryItemView.h"
 #include "lobby/LobbySignals.h"
-#include "lobby/MonoLobbyInstaller.h"
+#include "lobby/Scene/MonoLobbyInstaller.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/PreferenceStore.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game_ui/SpellInfoWindow.h"
+#include "lobby/Hero/PlayerInventoryWindow.h"
+#include "lobby/Hero/PlayerInventoryWindowOptions.h"
+#include "lobby/Hero/PlayerStatWindow.h"
+#include "lobby/Hero/UpgradePlayerWindow.h"
 #include "lobby/LobbySignals.h"
-#include "lobby/PlayerInventoryWindow.h"
-#include "lobby/PlayerInventoryWindowOptions.h"
-#include "lobby/PlayerStatWindow.h"
-#include "lobby/UpgradePlayerWindow.h"
 #include "tests/lobby/EquipmentWindowsFixture.h"
 
 namespace Tidewell {

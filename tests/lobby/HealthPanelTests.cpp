@@ -5,7 +5,7 @@
 
 #include "LobbyPanelsFixture.h"
 #include "commerce/Fly/FlyObjectView.h"
-#include "lobby/HealthPanelViewMediator.h"
+#include "lobby/Panels/HealthPanelViewMediator.h"
 
 namespace Tidewell {
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "commerce/Fly/FlyCoinChainView.h"
-#include "commerce/GameStoreWindow.h"
-#include "commerce/GameStoreWindowOptions.h"
-#include "commerce/HardCurrencyPanelView.h"
+#include "commerce/Panels/HardCurrencyPanelView.h"
+#include "commerce/Store/GameStoreWindow.h"
+#include "commerce/Store/GameStoreWindowOptions.h"
 #include "core/Player/Player.h"
 #include "core/Windows/WindowType.h"
 #include "lobby/LobbySignals.h"
-#include "lobby/ReturnPinView.h"
+#include "lobby/Screens/ReturnPinView.h"
 #include "platform/engine/Connection.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"

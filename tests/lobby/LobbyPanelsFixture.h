@@ -15,18 +15,18 @@
 #include <utility>
 #include <vector>
 
+#include "board/GameSignals.h"
 #include "commerce/Fly/FlyRewardsInstaller.h"
 #include "core/Audio/IAudioPlayer.h"
 #include "core/Levels/LevelDataManager.h"
+#include "core/Meta/MetaGame.h"
 #include "core/Player/Player.h"
 #include "core/Player/SavePlayerProfileSignal.h"
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Settings/ApplicationSettings.h"
+#include "core/Settings/MetaGameSettings.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Windows/WindowSignals.h"
-#include "level/GameSignals.h"
-#include "lobby/MetaGame.h"
-#include "lobby/MetaGameSettings.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Label.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ProfileWindowsFixture.h"
-#include "lobby/LocaleWindow.h"
-#include "lobby/LocaleWindowLanguageView.h"
+#include "lobby/Windows/LocaleWindow.h"
+#include "lobby/Windows/LocaleWindowLanguageView.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 

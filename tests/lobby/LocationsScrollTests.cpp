@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/Windows/LostConnectionWindow.h"
-#include "lobby/LocationCloudShadows.h"
+#include "lobby/Map/LocationCloudShadows.h"
 #include "platform/engine/Task.h"
 #include "tests/lobby/MapSceneFixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/MapBuilder.h"
+#include "lobby/Map/MapBuilder.h"
 #include "platform/engine/Log.h"
 
 namespace Tidewell::Meta {

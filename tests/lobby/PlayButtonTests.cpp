@@ -10,8 +10,8 @@
 #include "commerce/Fly/FlyCoinChainView.h"
 #include "commerce/Fly/FlyObjectView.h"
 #include "core/Windows/AlertWindowOptions.h"
-#include "lobby/PlayButtonView.h"
-#include "lobby/PlayButtonViewMediator.h"
+#include "lobby/Map/PlayButtonView.h"
+#include "lobby/Map/PlayButtonViewMediator.h"
 
 namespace Tidewell {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BooksWindowFixture.h"
-#include "lobby/BattleBookItemView.h"
+#include "lobby/Hero/BattleBookItemView.h"
 #include "platform/ui/Image.h"
 
 namespace Tidewell {

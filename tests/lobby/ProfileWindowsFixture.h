@@ -22,7 +22,7 @@
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Signals/ProfileSignals.h"
 #include "core/Windows/WindowSignals.h"
-#include "lobby/LobbyWindowLayouts.h"
+#include "lobby/Scene/LobbyWindowLayouts.h"
 #include "platform/dialogs/UrlOpener.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Device.h"

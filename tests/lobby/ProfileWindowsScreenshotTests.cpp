@@ -5,9 +5,9 @@
 #include <string>
 
 #include "ProfileWindowsFixture.h"
-#include "lobby/EditProfileWindow.h"
-#include "lobby/LocaleWindow.h"
-#include "lobby/SettingsWindow.h"
+#include "lobby/Windows/EditProfileWindow.h"
+#include "lobby/Windows/LocaleWindow.h"
+#include "lobby/Windows/SettingsWindow.h"
 #include "platform/render/Image.h"
 #include "platform/ui/EventSystem.h"
 

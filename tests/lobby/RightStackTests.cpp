@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "commerce/OfferButtonView.h"
+#include "commerce/Offers/OfferButtonView.h"
 #include "events/EventButtonView.h"
-#include "lobby/RightStackButtonsView.h"
+#include "lobby/Screens/RightStackButtonsView.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/json/Fields.h"

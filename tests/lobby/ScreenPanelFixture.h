@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Meta/MetaGame.h"
+#include "core/Meta/SwitchMovePanelSignal.h"
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
-#include "lobby/DownButtonsView.h"
-#include "lobby/MetaGame.h"
-#include "lobby/MovesPanelView.h"
-#include "lobby/SwitchMovePanelSignal.h"
+#include "lobby/Screens/DownButtonsView.h"
+#include "lobby/Screens/MovesPanelView.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/render/Input.h"
 #include "platform/ui/EventSystem.h"

@@ -7,10 +7,10 @@
 #include "LobbyFixture.h"
 #include "ProfileWindowsFixture.h"
 #include "core/Localization/LocalizationService.h"
-#include "core/Widgets/Tooltip.h"
-#include "lobby/EditProfileWindow.h"
-#include "lobby/LocaleWindow.h"
-#include "lobby/SettingsWindow.h"
+#include "core/Widgets/Tooltips/Tooltip.h"
+#include "lobby/Windows/EditProfileWindow.h"
+#include "lobby/Windows/LocaleWindow.h"
+#include "lobby/Windows/SettingsWindow.h"
 #include "platform/render/Renderer.h"
 
 namespace Tidewell {

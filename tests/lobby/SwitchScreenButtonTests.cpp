@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "lobby/SwitchMovePanelSignal.h"
+#include "core/Meta/SwitchMovePanelSignal.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Log.h"
 #include "platform/inject/Container.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Meta/LocationUnlockReward.h"
 #include "core/Signals/ProjectSignals.h"
+#include "core/Time/IRealTime.h"
 #include "lobby/LobbySignals.h"
-#include "lobby/LocationUnlockReward.h"
-#include "online/IRealTime.h"
 #include "online/TWSAnalytics/TWSAnalyticsEvents.h"
 #include "online/Tallybird/TallybirdEvents.h"
 #include "tests/lobby/LobbyFixture.h"

@@ -1,0 +1,15 @@
+#pragma once
+// The board piece Police: only what the board's rest test needs so far, its direction and whether it is a
+// hint copy of the booster tutorials; its answers come with the board's pieces.
+#include "board/Elements/BaseElement.h"
+
+namespace Tidewell::Game {
+
+class Police : public BaseElement {
+public:
+    Police(ElementDirection direction, bool hint) : BaseElement(direction), Hint(hint) {}
+
+    bool Hint = false;
+};
+
+}  // namespace Tidewell::Game

@@ -1,0 +1,85 @@
+#pragma once
+// The game scene's own signals: each is declared by the game installer, so every game scene container has
+// its own instance and it ends with the scene. The board's step signals, which carry board pieces, are in
+// board/BoardSignals.h.
+#include <functional>
+#include <memory>
+
+#include "board/StartGameOptions.h"
+#include "board/WaweOptions.h"
+#include "core/Game/BoosterType.h"
+#include "core/Game/MovesShopItem.h"
+#include "core/Levels/Level.h"
+#include "core/Levels/PrefetchOptions.h"
+#include "core/Purchasing/StoreProduct.h"
+#include "core/Scenes/LobbySceneOptions.h"
+#include "core/Windows/WindowSignals.h"  // SetPauseStateSignal: windows opened WithPause fire it
+#include "platform/inject/Signal.h"
+
+namespace Tidewell::Game {
+
+// A level's life.
+class InitGameSignal : public Inject::Signal<> {};
+class GameInitedSignal : public Inject::Signal<> {};  // fired after the set-up, heard by nobody
+class StartGameSignal : public Inject::Signal<> {};   // half a second of game time after the scene appears
+class GamePreparedSignal : public Inject::Signal<> {};
+class GameStartedSignal : public Inject::Signal<> {};
+class RequestGameIterationSignal : public Inject::Signal<> {};
+class MainIterationSignal : public Inject::Signal<> {};
+class CheckForMovesSignal : public Inject::Signal<> {};
+class MovesUpdateSignal : public Inject::Signal<int> {};
+class UpdateNextMoveSignal : public Inject::Signal<> {};
+class WaweStartedSignal : public Inject::Signal<WaweOptions> {};  // fired by the battle as each wave starts
+
+// The start-of-level show.
+class ShowFieldSignal : public Inject::Signal<> {};
+class ShowElementsSignal : public Inject::Signal<> {};
+class ShowDecoratorsSignal : public Inject::Signal<> {};
+class ShowHintsSignal : public Inject::Signal<> {};
+class FieldShownSignal : public Inject::Signal<> {};
+class ElementsShownSignal : public Inject::Signal<> {};
+class DecoratorsShownSignal : public Inject::Signal<> {};
+class HintsShownSignal : public Inject::Signal<> {};
+class ShowStartGamePlateSignal : public Inject::Signal<> {};
+class StartGamePlateShownSignal : public Inject::Signal<> {};
+
+// The result: reported once per level; the recorded result then fires the completed or lose signal.
+class CompleteLevelSignal : public Inject::Signal<> {};
+class LoseLevelSignal : public Inject::Signal<> {};
+class LevelCompletedSignal : public Inject::Signal<> {};
+class EndlessLevelCompletedSignal : public Inject::Signal<> {};
+class DayLevelCompletedSignal : public Inject::Signal<> {};
+class LevelLoseSignal : public Inject::Signal<> {};
+class LevelLoseConfirmSignal : public Inject::Signal<> {};  // the lose window's confirm button
+class DayLevelLoseSignal : public Inject::Signal<> {};
+class RequestGameFinishSignal : public Inject::Signal<> {};
+class FinishGameInstantlySignal : public Inject::Signal<> {};
+// Whether the level was won, and a callback only the field view's finishing animation calls.
+class GameFinishingSignal : public Inject::Signal<bool, std::function<void()>> {};
+class TaskCollectedSignal : public Inject::Signal<> {};
+class AccureMovesScoreSignal : public Inject::Signal<> {};
+class MovesScoreAccuredSignal : public Inject::Signal<> {};
+
+// Leaving and re-entering.
+class PrefetchLevelDataSignal : public Inject::Signal<PrefetchOptions> {};
+class LevelFetchedSignal : public Inject::Signal<PrefetchOptions, std::shared_ptr<Level>> {};
+class LevelFetchingErrorSignal : public Inject::Signal<PrefetchOptions> {};
+class SwitchToGameSignal : public Inject::Signal<StartGameOptions> {};
+class SwitchToLobbySignal : public Inject::Signal<LobbySceneOptions> {};
+class SwitchToEditorSignal : public Inject::Signal<int> {};
+
+// Moves and boosters.
+class EndMovesSignal : public Inject::Signal<std::shared_ptr<Purchasing::StoreProduct>, MovesShopItem> {};
+class BuyMovesSignal : public Inject::Signal<> {};
+class RejectMovesBuyingSignal : public Inject::Signal<> {};
+class AccrueBonusSignal : public Inject::Signal<> {};
+class AccrueBonusProgressSignal : public Inject::Signal<float> {};
+class ActivateAccruedBonusSignal : public Inject::Signal<> {};
+class BuyBoosterSignal : public Inject::Signal<BoosterType> {};
+class ActivateBoosterSignal : public Inject::Signal<BoosterType> {};
+class DeactivateBoosterSignal : public Inject::Signal<> {};
+class BoosterActivationSignal : public Inject::Signal<BoosterType> {};
+class BoosterDeactivationSignal : public Inject::Signal<BoosterType> {};
+class BoosterUsedSignal : public Inject::Signal<BoosterType> {};
+
+}  // namespace Tidewell::Game

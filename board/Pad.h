@@ -1,9 +1,0 @@
-#pragma once
-// A pad floor tile; the floor goals count them. It keeps the floor defaults.
-#include "board/BaseFloor.h"
-
-namespace Tidewell::Game {
-
-class Pad : public BaseFloor {};
-
-}  // namespace Tidewell::Game

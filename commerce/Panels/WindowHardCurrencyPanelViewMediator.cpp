@@ -1,0 +1,18 @@
+#include "commerce/Panels/WindowHardCurrencyPanelViewMediator.h"
+
+#include "platform/ui/ComponentRegistry.h"
+
+namespace Tidewell::Purchasing {
+
+namespace {
+const UI::ComponentRegistration<WindowHardCurrencyPanelViewMediator> registration;
+}  // namespace
+
+void WindowHardCurrencyPanelViewMediator::OnRegister() {
+    _update = _hardCurrencyUpdateSignal->Subscribe([this](int amount) { View->UpdateHardCurrency(amount); });
+    View->Initialize(_player->HardCurrency());
+}
+
+void WindowHardCurrencyPanelViewMediator::OnRemove() { _update.Disconnect(); }
+
+}  // namespace Tidewell::Purchasing

@@ -1,9 +1,0 @@
-#pragma once
-// The same text tooltip under the name older templates use.
-#include "core/Widgets/TextTooltip.h"
-
-namespace Tidewell {
-
-class TMPTextTooltip final : public TextTooltip {};
-
-}  // namespace Tidewell

@@ -1,0 +1,29 @@
+#include "level/Scene/GameScene.h"
+
+#include <vector>
+
+#include "level/Scene/GameInstaller.h"
+#include "level/Scene/MonoGameInstaller.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "platform/inject/SceneContext.h"
+#include "platform/ui/LayoutLoader.h"
+
+namespace Tidewell::Game {
+
+void GameScene::Register(Engine::SceneManager& scenes, UI::LayoutLoader& layouts) {
+    scenes.RegisterScene(Name, [&layouts](Engine::Scene& scene) {
+        auto mono = std::make_shared<MonoGameInstaller>(MonoGameInstaller::DefaultSettings(), scene, layouts);
+        std::vector<Inject::SceneContext::Installer> installers{
+            GameInstaller::Install, [mono](Inject::Container& container) { mono->InstallBindings(container); }};
+        scene.CreateNode("SceneContext").AddComponent<Inject::SceneContext>(installers);
+        UI::LayoutResult made = layouts.Instantiate(Layout, scene);
+        if (!made) Engine::Log::Error("The game scene's layout did not load: {0}", made.Error());
+        // The battle's world beside the interface.
+        UI::LayoutResult battle = layouts.Instantiate(BattleLayout, scene);
+        if (!battle) Engine::Log::Error("The game scene's battle did not load: {0}", battle.Error());
+    });
+}
+
+}  // namespace Tidewell::Game

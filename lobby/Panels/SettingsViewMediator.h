@@ -1,0 +1,33 @@
+#pragma once
+// Opens the settings window from the lobby's settings button, unless a lobby animation runs.
+#include <memory>
+
+#include "core/Views/Mediator.h"
+#include "core/Views/ViewState.h"
+#include "core/Windows/WindowSignals.h"
+#include "lobby/Panels/SettingsView.h"
+#include "platform/engine/ConnectionSet.h"
+#include "platform/inject/Inject.h"
+
+namespace Tidewell::Meta {
+
+class SettingsViewMediator : public Mediator<SettingsView, SettingsViewMediator> {
+public:
+    INJECT_METHOD(std::shared_ptr<ViewState> viewState, std::shared_ptr<PushWindowSignal> pushWindowSignal) {
+        _viewState = std::move(viewState);
+        _pushWindowSignal = std::move(pushWindowSignal);
+    }
+
+    void OnMenuButtonClicked();
+
+protected:
+    void OnRegister() override;
+    void OnRemove() override;
+
+private:
+    std::shared_ptr<ViewState> _viewState;
+    std::shared_ptr<PushWindowSignal> _pushWindowSignal;
+    Engine::ConnectionSet _connections;
+};
+
+}  // namespace Tidewell::Meta

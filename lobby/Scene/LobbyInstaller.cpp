@@ -1,0 +1,121 @@
+#include "lobby/Scene/LobbyInstaller.h"
+
+#include <memory>
+
+#include "board/GameSignals.h"
+#include "commerce/BuyLivesCommand.h"
+#include "commerce/BuyPiggyBankCommand.h"
+#include "commerce/BuyStoreProductCommand.h"
+#include "commerce/Offers/OfferSignals.h"
+#include "commerce/StoreSignals.h"
+#include "core/Audio/AudioSignals.h"
+#include "core/Audio/LoadAudioStateCommand.h"
+#include "core/Audio/ToggleEffectsStateCommand.h"
+#include "core/Audio/ToggleMusicStateCommand.h"
+#include "core/Meta/MetaGame.h"
+#include "core/Meta/SwitchMovePanelSignal.h"
+#include "core/Notifications/ScheduleDailyBonusNotificationCommand.h"
+#include "core/Notifications/ScheduleRefillLivesNotificationCommand.h"
+#include "core/Notifications/ScheduleRetantionNotificationsCommand.h"
+#include "core/Platform/TrackUsageCommand.h"
+#include "core/Player/UpdateUserProfileCommand.h"
+#include "core/Scenes/ReloadSceneCommand.h"
+#include "core/Scenes/SceneSignals.h"
+#include "core/Scenes/SceneSignalsKernel.h"
+#include "core/Scenes/SwitchLocaleCommand.h"
+#include "core/Scenes/SwitchSceneCommand.h"
+#include "core/Signals/ProfileSignals.h"
+#include "core/Signals/ProjectSignals.h"
+#include "events/EventSignals.h"
+#include "level/Commands/PrefetchLevelDataCommand.h"
+#include "level/Commands/SwitchToGameCommand.h"
+#include "level/Commands/SwitchToLobbyCommand.h"
+#include "lobby/BonusSignals.h"
+#include "lobby/Commands/LobbySceneStartCommand.h"
+#include "lobby/Commands/ReloadLobbySceneAfterUnpauseCommand.h"
+#include "lobby/Commands/TakeLocationRewardCommand.h"
+#include "lobby/LobbySignals.h"
+#include "platform/engine/Log.h"
+
+namespace Tidewell::Meta {
+
+namespace {
+
+void DeclareSignals(Inject::Container& c) {
+    c.DeclareSignal<Events::RunnableEventStarted>();
+    c.DeclareSignal<Offers::OfferUpdateSignal>();
+    c.DeclareSignal<Events::RankedEventUpdateSignal>();
+    c.DeclareSignal<Game::LevelFetchedSignal>();
+    c.DeclareSignal<Game::LevelFetchingErrorSignal>();
+    c.DeclareSignal<SwitchMovePanelSignal>();
+    c.DeclareSignal<EquipItemSignal>();
+    c.DeclareSignal<SetNewActiveBookSignal>();
+    c.DeclareSignal<ScrollToCurrentLevel>();
+    c.DeclareSignal<CurrentLevelVisibleSignal>();
+    c.DeclareSignal<CurrentLevelInvisibleSignal>();
+}
+
+// Broken map settings leave the lobby without a map rather than dividing by a zero later.
+std::shared_ptr<MetaGame> MakeMetaGame(Inject::Container& c) {
+    auto settings = c.Resolve<MetaGameSettings>();
+    if (auto checked = LobbyInstaller::CheckSettings(*settings); !checked) {
+        Engine::Log::Error("Unable to use settings resource {0}: {1}", LobbyInstaller::MetaGameResource,
+                           checked.Error());
+        return std::make_shared<MetaGame>();
+    }
+    return std::make_shared<MetaGame>(*settings);
+}
+
+// In the order of the lobby's table. A signal whose command belongs to a subsystem still to come is only
+// declared, heard by nobody yet; the scene start and the unpause also lack their offer and ranked-event
+// commands until those exist.
+void BindCommands(Inject::Container& c) {
+    c.DeclareSignal<Game::BuyBoosterSignal>();  // the booster purchase
+    c.BindSignal<SceneAppearSignal>().ToCommand<TrackUsageCommand>();
+    c.BindSignal<SceneStartSignal>().ToCommand<LobbySceneStartCommand>();
+    c.BindSignal<SceneStartSignal>().ToCommand<Audio::LoadAudioStateCommand>();
+    c.BindSignal<SceneStartSignal>().ToCommand<ScheduleRefillLivesNotificationCommand>();
+    c.BindSignal<SceneStartSignal>().ToCommand<ScheduleDailyBonusNotificationCommand>();
+    c.BindSignal<SceneStartSignal>().ToCommand<ScheduleRetantionNotificationsCommand>();
+    c.BindSignal<ApplicationUnpauseSignal>().ToCommand<ReloadLobbySceneAfterUnpauseCommand>();
+    c.BindSignal<ReloadSceneSignal>().ToCommand<ReloadSceneCommand>();
+    c.BindSignal<Game::SwitchToLobbySignal>().ToCommand<Game::SwitchToLobbyCommand>();
+    c.BindSignal<Audio::ToggleEffectsStateSignal>().ToCommand<Audio::ToggleEffectsStateCommand>();
+    c.BindSignal<Audio::ToggleMusicStateSignal>().ToCommand<Audio::ToggleMusicStateCommand>();
+    c.BindSignal<SwitchSceneSignal>().ToCommand<SwitchSceneCommand>();
+    c.BindSignal<BuyLivesSignal>().ToCommand<BuyLivesCommand>();
+    c.BindSignal<Purchasing::BuyStoreProductSignal>().ToCommand<Purchasing::BuyStoreProductCommand>();
+    c.BindSignal<Purchasing::BuyPiggyBankSignal>().ToCommand<Purchasing::BuyPiggyBankCommand>();
+    c.DeclareSignal<TakeMovesChestRewardSignal>();  // the bonuses
+    c.DeclareSignal<TakeDailyBonusSignal>();
+    c.DeclareSignal<TakeAdditionalDailyBonusSignal>();
+    c.DeclareSignal<TakeWelcomeBonusSignal>();
+    c.BindSignal<Game::PrefetchLevelDataSignal>().ToCommand<Game::PrefetchLevelDataCommand>();
+    c.BindSignal<Game::SwitchToGameSignal>().ToCommand<Game::SwitchToGameCommand>();
+    c.DeclareSignal<Events::TakeEventRewardSignal>();  // live events and offers
+    c.DeclareSignal<Events::TryStartRunnableEventSignal>();
+    c.DeclareSignal<Offers::OfferBoughtSignal>();
+    c.BindSignal<UpdateUserProfileSignal>().ToCommand<UpdateUserProfileCommand>();
+    c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
+    c.BindSignal<TakeLocationRewardSignal>().ToCommand<TakeLocationRewardCommand>();
+    c.DeclareSignal<Events::SyncRankedEventsSignal>();
+    c.DeclareSignal<Game::SwitchToEditorSignal>();  // the level editor
+}
+
+}  // namespace
+
+Json::Result LobbyInstaller::CheckSettings(const MetaGameSettings& settings) {
+    if (settings.LocationCards.empty()) return Json::Result::Failure("LocationCards: no location");
+    if (settings.LocationCards.front().LevelsCount <= 0)
+        return Json::Result::Failure("LocationCards[0].LevelsCount: must be positive");
+    return {};
+}
+
+void LobbyInstaller::Install(Inject::Container& container) {
+    SceneSignalKernelInstaller::Install(container);
+    DeclareSignals(container);
+    container.BindInstance(MakeMetaGame(container));
+    BindCommands(container);
+}
+
+}  // namespace Tidewell::Meta

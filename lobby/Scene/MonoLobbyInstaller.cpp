@@ -1,0 +1,43 @@
+#include "lobby/Scene/MonoLobbyInstaller.h"
+
+#include <memory>
+
+#include "commerce/Fly/FlyCoinChainView.h"
+#include "commerce/Fly/FlyObjectView.h"
+#include "commerce/Fly/FlyRewardsInstaller.h"
+#include "commerce/Store/StoreWindowLayouts.h"
+#include "core/Items/BookItemView.h"
+#include "core/Items/InventoryItemView.h"
+#include "core/Windows/WindowsInstaller.h"
+#include "lobby/Scene/LobbyWindowLayouts.h"
+#include "platform/ui/LayoutLoader.h"
+
+namespace Tidewell::Meta {
+
+MonoLobbyInstaller::Settings MonoLobbyInstaller::DefaultSettings() {
+    Settings settings;
+    settings.FlyCoinChainViewPrefab = Purchasing::FlyRewardsInstaller::FlyCoinChainLayout;
+    settings.FlyObjectViewPrefab = Purchasing::FlyRewardsInstaller::FlyObjectLayout;
+    settings.InventoryItemViewPrefab = "Layouts/Widgets/InventoryItemView";
+    settings.BookItemViewPrefab = "Layouts/Widgets/BookItemView";
+    settings.WindowPrefabs = WindowsInstaller::CommonWindowLayouts();
+    const auto& store = Purchasing::StoreWindowLayouts::List();
+    settings.WindowPrefabs.insert(settings.WindowPrefabs.end(), store.begin(), store.end());
+    const auto& lobby = LobbyWindowLayouts();
+    settings.WindowPrefabs.insert(settings.WindowPrefabs.end(), lobby.begin(), lobby.end());
+    return settings;
+}
+
+void MonoLobbyInstaller::InstallBindings(Inject::Container& container) const {
+    WindowsInstaller::InstallBindings(container, _scene, _layouts, _settings.WindowPrefabs);
+    container.BindInstance(std::make_shared<Purchasing::FlyCoinChainView::Factory>(
+        container, _layouts, _scene, _settings.FlyCoinChainViewPrefab, FlyParent));
+    container.BindInstance(std::make_shared<InventoryItemView::Factory>(container, _layouts, _scene,
+                                                                        _settings.InventoryItemViewPrefab, ""));
+    container.BindInstance(
+        std::make_shared<BookItemView::Factory>(container, _layouts, _scene, _settings.BookItemViewPrefab, ""));
+    container.BindInstance(std::make_shared<Purchasing::FlyObjectView::Factory>(
+        container, _layouts, _scene, _settings.FlyObjectViewPrefab, FlyParent));
+}
+
+}  // namespace Tidewell::Meta

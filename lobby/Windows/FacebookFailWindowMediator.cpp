@@ -1,0 +1,19 @@
+#include "lobby/Windows/FacebookFailWindowMediator.h"
+
+#include "platform/ui/ComponentRegistry.h"
+
+namespace Tidewell::Meta {
+
+namespace {
+const UI::ComponentRegistration<FacebookFailWindowMediator> registration;
+}  // namespace
+
+void FacebookFailWindowMediator::OnRegister() {
+    _again = View->AgainButtonClicked.Add([this] { OnAgainButtonClicked(); });
+}
+
+void FacebookFailWindowMediator::OnRemove() { _again.Disconnect(); }
+
+void FacebookFailWindowMediator::OnAgainButtonClicked() { View->Close(); }
+
+}  // namespace Tidewell::Meta

@@ -1,0 +1,19 @@
+#include "lobby/Windows/SupportWindowMediator.h"
+
+#include "platform/ui/ComponentRegistry.h"
+
+namespace Tidewell::Meta {
+
+namespace {
+const UI::ComponentRegistration<SupportWindowMediator> registration;
+}  // namespace
+
+void SupportWindowMediator::OnRegister() {
+    _ok = View->OkButtonClicked.Add([this] { OnOkButtonClicked(); });
+}
+
+void SupportWindowMediator::OnRemove() { _ok.Disconnect(); }
+
+void SupportWindowMediator::OnOkButtonClicked() { View->Close(); }
+
+}  // namespace Tidewell::Meta

@@ -1,0 +1,21 @@
+#pragma once
+// The support notice's OK button closes it.
+#include "core/Views/Mediator.h"
+#include "lobby/Windows/SupportWindow.h"
+#include "platform/engine/Connection.h"
+
+namespace Tidewell::Meta {
+
+class SupportWindowMediator : public Mediator<SupportWindow, SupportWindowMediator> {
+public:
+    void OnOkButtonClicked();
+
+protected:
+    void OnRegister() override;
+    void OnRemove() override;
+
+private:
+    Engine::Connection _ok;
+};
+
+}  // namespace Tidewell::Meta
