@@ -21,7 +21,11 @@ public:
     Referable() = default;
     // A copy is a new object: it gets its own life, Refs to the original stay with the original.
     Referable(const Referable&) {}
-    Referable& operator=(const Referable&) { return *this; }
+    // Assigning takes nothing of the other object: this one keeps its life and its Refs.
+    Referable& operator=(const Referable& other) {
+        if (this == &other) return *this;
+        return *this;
+    }
 
     // Shared with every Ref to this object; lives until the last Ref goes.
     const std::shared_ptr<detail::Life>& LifeToken() const;

@@ -24,7 +24,8 @@ constexpr float HorizontalFraction(Alignment alignment) {
 }
 // 0 top, 0.5 middle, 1 bottom.
 constexpr float VerticalFraction(Alignment alignment) {
-    return static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f;
+    const int row = static_cast<int>(alignment) / 3;
+    return static_cast<float>(row) * 0.5f;
 }
 
 }  // namespace UI
