@@ -9,6 +9,7 @@
 #include "core/Player/PreferencesPlayerRepository.h"
 #include "platform/engine/Log.h"
 #include "platform/json/Json.h"
+#include "tests/core/ProfileEarlierText.h"
 #include "tests/core/ProfileFixture.h"
 
 #include <httplib.h>
@@ -39,8 +40,42 @@ protected:
         return false;
     }
 
+    // Every field of a stat apart from its default, and apart from the other stats' (n counts from 1).
+    static void FillStat(StatFloatProperty& stat, int n) {
+        const float f = static_cast<float>(n);
+        stat.Value = 0.1f * f;
+        stat.Name = "Stat " + std::to_string(n);
+        stat.Description = "What stat " + std::to_string(n) + " does";
+        stat.UpgradesCount = n;
+        stat.BattleUpgradesCount = n + 1;
+        stat.ExponentPriceModifler = 1.5f + f;
+        stat.UpgradePriceModifler = 2.25f + f;
+        stat.StartPrice = 100 + f;
+        stat.ExponentModifler = 0.3f + f;
+        stat.UpgradeModifler = 0.7f + f;
+        stat.AdditiveValue = 0.01f * f;
+        stat.StartValue = 3 + f;
+        stat.IsPercentValue = true;
+    }
+
     // Every stored member set apart from its default.
     static void FillEveryMember(Player& p) {
+        int n = 0;
+        for (auto* stat : p.Stats.GetProperties()) FillStat(*stat, ++n);
+        for (BattleMagicBook* book :
+             {static_cast<BattleMagicBook*>(&p.FireBookStats), static_cast<BattleMagicBook*>(&p.EarthBookStats),
+              static_cast<BattleMagicBook*>(&p.AirBookStats)}) {
+            for (auto* stat : book->GetProperties()) FillStat(*stat, ++n);
+            book->IsActive = true;
+            book->InBattleSlot = true;
+        }
+        // The resists are stored but not shown.
+        for (auto* stat : {&p.FireBookStats.FireResist, &p.EarthBookStats.EarthMagicResist,
+                           &p.AirBookStats.AdditiveAirResist, &p.AirBookStats.RangeAttackRepelChance})
+            FillStat(*stat, ++n);
+        p.FireBookStats.ArsonTickPerSecond = 0.5f;
+        p.FireBookStats.FireShieldTickPerSecond = 1.5f;
+        p.FireBookStats.FireShieldRadius = 2.75f;
         p.Stats.Type = MagicSchool::Air;
         p.Stats.AttackRange.Value = 4.5f;
         p.Stats.Resists[Elements::Dark] = 0.125f;
@@ -60,10 +95,26 @@ protected:
         ring.IsEquipped = true;
         ring.Armor = 1.5f;
         ring.Resists[Elements::Water] = 0.25f;
-        p.Equipment = {ring};
+        ring.ItemViewName = "ring_7";
+        ring.HpRegen = 0.2f;
+        ring.Health = 10;
+        ring.AttackSpeed = 0.3f;
+        ring.AttackDamage = 4;
+        ring.AttackRange = 0.5f;
+        ring.CritChance = 0.05f;
+        ring.CritMultipler = 1.75f;
+        ring.DodgeChance = 0.15f;
+        EquipmentInventoryItem hat;
+        hat.ItemFullName = "Hat";
+        hat.Type = InventoryItemType::Hat;
+        p.Equipment = {ring, hat};
         BookItem book;
         book.BookType = MagicSchool::Earth;
         book.Description = "old";
+        book.ItemFullName = "Earth tome";
+        book.ItemViewName = "tome_2";
+        book.Type = InventoryItemType::Book;
+        book.Rare = ItemRare::rare;
         p.BookItemsCollection = {book};
         p.Cheater = true;
         p.Cohort = 2;
@@ -175,6 +226,82 @@ TEST_F(ProfileStorage, SavingAndLoadingKeepsEveryStoredMember) {
     EXPECT_FALSE(second->New);
     EXPECT_FALSE(second->DefaultStateLoaded) << "the first save writes IsDefaultUserState false";
     EXPECT_TRUE(second->Cheater);
+}
+
+TEST_F(ProfileStorage, AProfileTheEarlierCodeSavedLoadsWholeAndSavesToTheSameText) {
+    auto expected = Load();
+    FillEveryMember(*expected);
+    ASSERT_TRUE(preferences->SetString("user_state", std::string(Testing::EarlierProfileText)));
+    Reopen();
+    clock.Set(Testing::EarlierProfileSaveTime + 500);
+    auto loaded = Load();
+    EXPECT_TRUE(log.empty()) << log.front();
+    auto& p = *loaded;
+    auto& e = *expected;
+    EXPECT_EQ(Json::Write(p.Stats), Json::Write(e.Stats));
+    EXPECT_EQ(Json::Write(p.FireBookStats), Json::Write(e.FireBookStats));
+    EXPECT_EQ(Json::Write(p.EarthBookStats), Json::Write(e.EarthBookStats));
+    EXPECT_EQ(Json::Write(p.AirBookStats), Json::Write(e.AirBookStats));
+    EXPECT_EQ(p.FirstActiveBook, &p.FireBookStats);
+    EXPECT_EQ(p.SecondActiveBook, &p.EarthBookStats);
+    EXPECT_EQ(p.BattleActiveBook, &p.AirBookStats);
+    EXPECT_EQ(p.Equipment, e.Equipment);
+    EXPECT_EQ(p.BookItemsCollection, e.BookItemsCollection);
+    EXPECT_TRUE(p.Cheater);
+    EXPECT_EQ(p.Cohort, e.Cohort);
+    EXPECT_EQ(p.CustomChain, e.CustomChain);
+    EXPECT_EQ(p.Level, e.Level);
+    EXPECT_EQ(p.League, e.League);
+    EXPECT_EQ(p.HealthValue, e.HealthValue);
+    EXPECT_EQ(p.HealthUpdateTime, e.HealthUpdateTime);
+    EXPECT_EQ(p.PromoHardCurrency, e.PromoHardCurrency);
+    EXPECT_EQ(p.RealHardCurrency, e.RealHardCurrency);
+    EXPECT_EQ(p.MoneyBoxHardCurrency, e.MoneyBoxHardCurrency);
+    EXPECT_EQ(p.InfinityLivesEndTime, e.InfinityLivesEndTime);
+    EXPECT_TRUE(p.InitalInfinityLivesSync);
+    EXPECT_EQ(p.Moves, e.Moves);
+    EXPECT_EQ(p.OpenedMovesChests, e.OpenedMovesChests);
+    EXPECT_EQ(p.Boosters, e.Boosters);
+    EXPECT_EQ(p.DailyBonusLastTime, e.DailyBonusLastTime);
+    EXPECT_EQ(p.LastLevelShowRateUs, e.LastLevelShowRateUs);
+    EXPECT_TRUE(p.ShowRateUsDialog);
+    EXPECT_EQ(p.LastLoginTime, e.LastLoginTime);
+    EXPECT_EQ(p.LastSaveTime, Testing::EarlierProfileSaveTime);
+    EXPECT_EQ(p.PreviousSaveTime, Testing::EarlierProfileSaveTime);
+    EXPECT_EQ(p.DailyBonusCurrentDay, e.DailyBonusCurrentDay);
+    EXPECT_EQ(p.DailyBonusCurentPoints, e.DailyBonusCurentPoints);
+    EXPECT_EQ(p.DailyBonusUsedBags, e.DailyBonusUsedBags);
+    EXPECT_EQ(p.PayerTypeValue, PayerType::Payer);
+    EXPECT_EQ(p.PayerTypeUpdateTime, e.PayerTypeUpdateTime);
+    EXPECT_EQ(p.Offer, e.Offer);
+    EXPECT_EQ(p.OfferEndTime, e.OfferEndTime);
+    EXPECT_EQ(p.ShowingOffers, e.ShowingOffers);
+    EXPECT_EQ(p.SelfName, e.SelfName);
+    EXPECT_EQ(p.SelfAvatar, e.SelfAvatar);
+    EXPECT_EQ(p.FacebookId, e.FacebookId);
+    EXPECT_EQ(p.FacebookName, e.FacebookName);
+    EXPECT_EQ(p.FacebookAvatar, e.FacebookAvatar);
+    EXPECT_FALSE(p.DefaultStateLoaded);
+    EXPECT_EQ(p.CompletedLevels, e.CompletedLevels);
+    EXPECT_EQ(p.PlayedPatterns, e.PlayedPatterns);
+    EXPECT_EQ(p.LoseBeforeBuyOffer, e.LoseBeforeBuyOffer);
+    EXPECT_TRUE(p.JokerIntroShown);
+    EXPECT_TRUE(p.BombIntroShown);
+    EXPECT_TRUE(p.PoliceIntroShown);
+    EXPECT_TRUE(p.Onboarded);
+    EXPECT_EQ(p.CompletedTutorials, e.CompletedTutorials);
+    EXPECT_EQ(p.LogLoss, e.LogLoss);
+    EXPECT_EQ(p.LogLossPattern, e.LogLossPattern);
+    EXPECT_EQ(p.LogLossExtraMoves, e.LogLossExtraMoves);
+    EXPECT_EQ(p.PureUsage, e.PureUsage);
+    EXPECT_EQ(p.UsageTimer, e.UsageTimer);
+    EXPECT_FALSE(p.New);
+    EXPECT_EQ(p.CurrentLoginTime, Testing::EarlierProfileSaveTime + 500);
+
+    // Saved again at the same time, it is the same text to the byte.
+    clock.Set(Testing::EarlierProfileSaveTime);
+    Save(p);
+    EXPECT_EQ(Stored(), Testing::EarlierProfileText);
 }
 
 TEST_F(ProfileStorage, TheFastWriterWritesWhatTheRecordWriterWould) {
