@@ -214,8 +214,8 @@ TEST_F(ProfileStorage, SavingAndLoadingKeepsEveryStoredMember) {
     Save(*first);
     Reopen();
     auto second = Load();
-    EXPECT_EQ(PreferencesPlayerRepository::WriteUserState(repository->MakeUserState(*second)),
-              PreferencesPlayerRepository::WriteUserState(repository->MakeUserState(*first)));
+    EXPECT_EQ(PreferencesPlayerRepository::WriteUserState(*second),
+              PreferencesPlayerRepository::WriteUserState(*first));
     EXPECT_EQ(second->OpenedMovesChests, 2);
     EXPECT_NE(Stored().find("\"OpenedStarChests\":2"), std::string::npos);
     EXPECT_EQ(second->FirstActiveBook, &second->FireBookStats);
@@ -268,6 +268,7 @@ TEST_F(ProfileStorage, AProfileTheEarlierCodeSavedLoadsWholeAndSavesToTheSameTex
     EXPECT_EQ(p.LastLoginTime, e.LastLoginTime);
     EXPECT_EQ(p.LastSaveTime, Testing::EarlierProfileSaveTime);
     EXPECT_EQ(p.PreviousSaveTime, Testing::EarlierProfileSaveTime);
+    EXPECT_EQ(p.Timestamp, Testing::EarlierProfileSaveTime);
     EXPECT_EQ(p.DailyBonusCurrentDay, e.DailyBonusCurrentDay);
     EXPECT_EQ(p.DailyBonusCurentPoints, e.DailyBonusCurentPoints);
     EXPECT_EQ(p.DailyBonusUsedBags, e.DailyBonusUsedBags);
@@ -310,13 +311,12 @@ TEST_F(ProfileStorage, TheFastWriterWritesWhatTheRecordWriterWould) {
     player->SelfName = std::string("tab\tquote\"nul") + '\0' + "bad\xff\xc3(end \xf0\x9f\x90\x9f";
     player->Stats.Armor.Value = 0.1f;
     player->Stats.Health.Value = 1e-7f;
-    const UserState state = repository->MakeUserState(*player);
     Json::Value fast;
     Json::Value records;
-    ASSERT_TRUE(Json::Read(PreferencesPlayerRepository::WriteUserState(state), fast));
-    ASSERT_TRUE(Json::Read(Json::Write(state), records));
+    ASSERT_TRUE(Json::Read(PreferencesPlayerRepository::WriteUserState(*player), fast));
+    ASSERT_TRUE(Json::Read(Json::Write(*player), records));
     EXPECT_TRUE(fast == records);
-    UserState read;
+    Player read(settings, clock);
     ASSERT_TRUE(Json::FromValue(fast, read));
     EXPECT_EQ(read.SelfName,
               std::string("tab\tquote\"nul") + '\0' + "bad\xef\xbf\xbd\xef\xbf\xbd(end \xf0\x9f\x90\x9f");
@@ -436,7 +436,7 @@ TEST_F(ProfileStorage, AStoredSlotRefersToTheLoadedBookOfItsSchool) {
 class FailingCheck final : public PreferencesPlayerRepository {
 public:
     using PreferencesPlayerRepository::PreferencesPlayerRepository;
-    Engine::Task<bool> LoadUserCheatPanelStateAsync(const UserState&) override {
+    Engine::Task<bool> LoadUserCheatPanelStateAsync(const Player&) override {
         Engine::TaskCompletionSource<bool> failed;
         failed.SetException(std::make_exception_ptr(std::runtime_error("backend down")));
         return failed.GetTask();
@@ -470,6 +470,7 @@ public:
         _server.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(_mutex);
             _paths.push_back(request.path);
+            _bodies.push_back(request.body);
             response.set_content(_reply, "application/json");
         });
         _port = _server.bind_to_any_port("127.0.0.1");
@@ -489,6 +490,10 @@ public:
         std::lock_guard lock(_mutex);
         return _paths;
     }
+    std::vector<std::string> Bodies() const {
+        std::lock_guard lock(_mutex);
+        return _bodies;
+    }
 
 private:
     httplib::Server _server;
@@ -497,6 +502,7 @@ private:
     mutable std::mutex _mutex;
     std::string _reply;
     std::vector<std::string> _paths;
+    std::vector<std::string> _bodies;
 };
 
 // The configured offers, as the offers manager will answer for them.
@@ -575,6 +581,16 @@ protected:
         return player;
     }
 
+    // Steps the run until `done` holds, for five seconds at most.
+    template <class Condition>
+    bool RunUntil(Condition done) {
+        for (int frames = 0; frames < 5000 && !done(); ++frames) {
+            runtime.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
     Backend backend;
 
 private:
@@ -617,6 +633,47 @@ TEST_F(DeveloperAccess, TheBackendCopyWinsOnlyWhenItWasSavedLater) {
     EXPECT_EQ(load(2000), std::make_pair(40, std::string("u1")));
     EXPECT_EQ(clock.Now(), 1700000500) << "the reply's time is taken";
     EXPECT_EQ(load(500), std::make_pair(7, std::string("u1")));
+}
+
+TEST_F(DeveloperAccess, ABackendCopyThatDoesNotReadFailsTheLoad) {
+    NetworkPlayerRepository network(settings, online, clock, server, *preferences, device);
+    backend.Answer(R"({"status":0,"time":0,"data":{"api_uid":"u1","role":0,"data":{"level":"forty"}}})");
+    ASSERT_TRUE(preferences->SetString("user_state", R"({"Level":7})"));
+    Player player(settings, clock);
+    auto task = network.LoadPlayerAsync(player);
+    ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_EQ(player.Level, 0) << "neither copy reached the player";
+    EXPECT_TRUE(network.SavePlayerAsync(player).IsFaulted());
+    EXPECT_EQ(Stored(), R"({"Level":7})");
+}
+
+TEST_F(DeveloperAccess, ASaveIsPublishedInTheBackendsNamingWithoutItsNulls) {
+    NetworkPlayerRepository network(settings, online, clock, server, *preferences, device);
+    backend.Answer(R"({"status":0,"time":0,"data":{"api_uid":"u1","role":0,"data":{"level":40}}})");
+    Player player(settings, clock);
+    auto load = network.LoadPlayerAsync(player);
+    ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
+    ASSERT_FALSE(load.IsFaulted());
+    player.OpenedMovesChests = 2;
+    player.BattleActiveBook = &player.AirBookStats;
+    clock.Advance(60);
+    EXPECT_FALSE(network.SavePlayerAsync(player).IsFaulted());
+    ASSERT_TRUE(RunUntil([&] { return backend.Bodies().size() == 2; }));
+
+    Json::Value body;
+    ASSERT_TRUE(Json::Read(backend.Bodies()[1], body));
+    const Json::Value* data = body.Find("data");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Find("level")->AsInt(), 40);
+    EXPECT_EQ(data->Find("opened_star_chests")->AsInt(), 2);
+    EXPECT_EQ(data->Find("timestamp")->AsInt(), clock.Now());
+    EXPECT_FALSE(data->Find("is_default_user_state")->AsBool(true));
+    EXPECT_EQ(data->Find("first_active_book"), nullptr) << "an empty slot is left out";
+    ASSERT_NE(data->Find("battle_active_book"), nullptr);
+    EXPECT_EQ(data->Find("battle_active_book")->Find("Type")->AsInt(), static_cast<int>(MagicSchool::Air))
+        << "a slot holds the book as the device stores it";
+    EXPECT_NE(Stored().find("\"OpenedStarChests\":2"), std::string::npos) << "the device's copy is saved first";
 }
 
 TEST_F(ProfileStorage, OtherNamesNeverAskTheBackend) {
