@@ -50,7 +50,7 @@ void BM_SerialiseLargeProfile(benchmark::State& state) {
     MakeLarge(*player);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = PreferencesPlayerRepository::WriteUserState(device.repository->MakeUserState(*player));
+        const std::string text = PreferencesPlayerRepository::WriteUserState(*player);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "core/Player/Player.h"
 #include "platform/engine/Log.h"
+#include "platform/json/Json.h"
 
 namespace Tidewell {
 namespace {
@@ -42,43 +44,60 @@ NetworkPlayerRepository::NetworkPlayerRepository(const ApplicationSettings& sett
     : PreferencesPlayerRepository(settings, online, realTime, server, preferences, device), _clock(realTime),
       _backend(server) {}
 
-Engine::Task<PreferencesPlayerRepository::LoadedUserState> NetworkPlayerRepository::LoadUserStateAsync() {
+Engine::Task<PreferencesPlayerRepository::LoadedUserState> NetworkPlayerRepository::LoadUserStateAsync(Player& player) {
     auto done = std::make_shared<Engine::TaskCompletionSource<LoadedUserState>>();
-    _calls.StartRoutine(Fetch(done));
+    _calls.StartRoutine(Fetch(player, done));
     return done->GetTask();
 }
 
-Engine::Routine NetworkPlayerRepository::Fetch(std::shared_ptr<Engine::TaskCompletionSource<LoadedUserState>> done) {
+Engine::Routine NetworkPlayerRepository::Fetch(Player& player,
+                                               std::shared_ptr<Engine::TaskCompletionSource<LoadedUserState>> done) {
     try {
-        const auto reply = co_await _backend.LoadUserDataAsync<UserState>();
+        const auto reply = co_await _backend.LoadUserDataAsync<Json::Value>();
         if (!reply || reply->Status != MobileServices::ServerResponseStatus::Success || !reply->Data)
             throw std::runtime_error("Unable to load server user data. " + (reply ? StatusName(reply->Status) : ""));
         if (reply->Time > 0) _clock.SetNetworkTime(static_cast<int>(reply->Time));
-        LoadedUserState result{reply->Data->ApiUid, reply->Data->Data};
-        const auto local = co_await PreferencesPlayerRepository::LoadUserStateAsync();
-        if (local.State) {
-            Engine::Log::Info("Local user data is available");
-            if (result.State->Timestamp < local.State->Timestamp) {
-                Engine::Log::Info("Prefer local user data");
-                result.State = local.State;
-            } else {
-                Engine::Log::Info("Prefer server user data");
-            }
+        // The backend's copy reads whole or fails the load, as a reply that does not parse does. It is read on a
+        // player of its own first, to be weighed against the device's copy.
+        const Json::Value& copy = reply->Data->Data;
+        Player backend(player.Settings(), _clock);
+        if (auto read = ReadBackendCopy(copy, backend); !read) {
+            Engine::Log::Error("Unable to parse server response: {0}", read.Error());
+            throw std::runtime_error("Unable to load server user data. ");
         }
-        done->SetResult(std::move(result));
+        const LoadedUserState result{reply->Data->ApiUid, true};
+        const auto local = co_await PreferencesPlayerRepository::LoadUserStateAsync(player);
+        if (local.Stored) {
+            Engine::Log::Info("Local user data is available");
+            if (backend.Timestamp < player.Timestamp) {
+                Engine::Log::Info("Prefer local user data");
+                done->SetResult(result);
+                co_return;
+            }
+            Engine::Log::Info("Prefer server user data");
+        }
+        (void)ReadBackendCopy(copy, player);
+        done->SetResult(result);
     } catch (...) {
         done->SetException(std::current_exception());
     }
 }
 
-Engine::Task<void> NetworkPlayerRepository::SaveUserStateAsync(const UserState& state) {
-    auto saved = PreferencesPlayerRepository::SaveUserStateAsync(state);
+Json::Result NetworkPlayerRepository::ReadBackendCopy(const Json::Value& copy, Player& player) {
+    ClearUserState(player);
+    Json::Reader reader(copy, MobileServices::Server::Naming);
+    Json::Decode(reader, player);
+    return reader.TakeResult();
+}
+
+Engine::Task<void> NetworkPlayerRepository::SaveUserStateAsync(const Player& player) {
+    auto saved = PreferencesPlayerRepository::SaveUserStateAsync(player);
     if (saved.IsFaulted()) return saved;
-    _calls.StartRoutine(Publish(state));
+    _calls.StartRoutine(Publish(MobileServices::Server::ToBody(player)));
     return saved;
 }
 
-Engine::Routine NetworkPlayerRepository::Publish(UserState state) {
+Engine::Routine NetworkPlayerRepository::Publish(Json::Value state) {
     const auto reply = co_await _backend.PublishUserStateAsync(state);
     if (!reply || reply->Status != MobileServices::ServerResponseStatus::Success)
         Engine::Log::Error("Unable to save user profile to server");

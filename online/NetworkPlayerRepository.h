@@ -4,6 +4,8 @@
 // binds it: the game runs on the preference store alone.
 #include "core/Player/PreferencesPlayerRepository.h"
 #include "online/Server.h"
+#include "platform/json/Result.h"
+#include "platform/json/Value.h"
 
 namespace Tidewell {
 
@@ -13,12 +15,14 @@ public:
                                    IRealTime& realTime, MobileServices::Server& server,
                                    Engine::PreferenceStore& preferences, const Engine::Device& device));
 
-    Engine::Task<LoadedUserState> LoadUserStateAsync() override;
-    Engine::Task<void> SaveUserStateAsync(const UserState& state) override;
+    Engine::Task<LoadedUserState> LoadUserStateAsync(Player& player) override;
+    Engine::Task<void> SaveUserStateAsync(const Player& player) override;
 
 private:
-    Engine::Routine Fetch(std::shared_ptr<Engine::TaskCompletionSource<LoadedUserState>> done);
-    Engine::Routine Publish(UserState state);
+    Engine::Routine Fetch(Player& player, std::shared_ptr<Engine::TaskCompletionSource<LoadedUserState>> done);
+    Engine::Routine Publish(Json::Value state);
+    // The backend's copy into the cleared player, whole: the first member that does not read fails it.
+    static Json::Result ReadBackendCopy(const Json::Value& copy, Player& player);
 
     IRealTime& _clock;
     MobileServices::Server& _backend;

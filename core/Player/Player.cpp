@@ -6,6 +6,7 @@
 
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Time/IRealTime.h"
+#include "platform/json/Json.h"
 
 namespace Tidewell {
 namespace {
@@ -147,6 +148,21 @@ BattleMagicBook* Player::GetMagicBookByType(MagicSchool school) {
         default:
             return nullptr;
     }
+}
+
+Player::BookSlot::Stored Player::BookSlot::Save() const {
+    // Written as the book's own kind, with every member of its school.
+    if (slot == nullptr) return std::nullopt;
+    if (slot == &player.FireBookStats) return Json::ToValue(player.FireBookStats);
+    if (slot == &player.EarthBookStats) return Json::ToValue(player.EarthBookStats);
+    if (slot == &player.AirBookStats) return Json::ToValue(player.AirBookStats);
+    return Json::ToValue(*slot);
+}
+
+void Player::BookSlot::Load(Stored book) {
+    const Json::Value* type = book && book->IsObject() ? book->Find("Type") : nullptr;
+    slot =
+        type != nullptr && type->IsInt() ? player.GetMagicBookByType(static_cast<MagicSchool>(type->AsInt())) : nullptr;
 }
 
 void Player::AddEquipment(Tidewell::PlayerStats& stats) const {

@@ -2,7 +2,7 @@
 // The one profile of the person playing, for the whole run. It holds no timers: lives, unlimited lives,
 // offers, payer type and the daily bonus are worked out from stored Unix times and the game clock whenever
 // they are read. The profile repository fills it at start; whoever changes it fires SavePlayerProfileSignal.
-// Main thread only.
+// Fields() lists what is stored. Main thread only.
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +22,7 @@
 #include "core/Social/SocialProfile.h"
 #include "core/Time/IRealTime.h"
 #include "platform/inject/Inject.h"
+#include "platform/json/Value.h"
 
 namespace Tidewell {
 
@@ -44,6 +45,8 @@ public:
     std::string Id;
     bool New = false;
     bool Cheater = false;
+    // Whether the loaded profile held Cheater; one that did not takes the developer panel's answer. Not stored.
+    bool CheaterLoaded = false;
     int Cohort = 0;
     std::string CustomChain;
     int Level = 0;
@@ -63,6 +66,8 @@ public:
     int LastLoginTime = 0;
     // Set to now by every save.
     int LastSaveTime = 0;
+    // Set to now by every save as well; a backend copy of the profile and the device's are weighed by it.
+    int Timestamp = 0;
     // The last save of the run before this one, as loaded; the welcome-back rule reads it. Not stored.
     int PreviousSaveTime = 0;
     int CurrentLoginTime = 0;
@@ -184,7 +189,102 @@ public:
 
     const ApplicationSettings& Settings() const { return _settings; }
 
+    // The stored profile ("user_state"): every stored member under its key, in the order written. A key
+    // differs from its member where the stored form kept an earlier name; a member not listed is not stored.
+    template <class V>
+    void Fields(V& v) {
+        BookSlot first{*this, FirstActiveBook};
+        BookSlot second{*this, SecondActiveBook};
+        BookSlot battle{*this, BattleActiveBook};
+        CheaterFlag cheater{*this};
+        WrittenFalse isDefault{DefaultStateLoaded};
+        v("Stats", Stats);
+        v("FireBook", FireBookStats);
+        v("EarthBook", EarthBookStats);
+        v("AirBook", AirBookStats);
+        v("FirstActiveBook", first);
+        v("SecondActiveBook", second);
+        v("BattleActiveBook", battle);
+        v("Equipment", Equipment);
+        v("BookItemsCollection", BookItemsCollection);
+        v("Cheater", cheater);
+        v("Cohort", Cohort);
+        v("CustomChain", CustomChain);
+        v("Level", Level);
+        v("League", League);
+        v("HealthValue", HealthValue);
+        v("HealthUpdateTime", HealthUpdateTime);
+        v("PromoHardCurrency", PromoHardCurrency);
+        v("RealHardCurrency", RealHardCurrency);
+        v("MoneyBoxHardCurrency", MoneyBoxHardCurrency);
+        v("InfinityLivesEndTime", InfinityLivesEndTime);
+        v("InitalInfinityLivesSync", InitalInfinityLivesSync);
+        v("Moves", Moves);
+        v("OpenedStarChests", OpenedMovesChests);
+        v("Boosters", Boosters);
+        v("DailyBonusLastTime", DailyBonusLastTime);
+        v("LastLevelShowRateUs", LastLevelShowRateUs);
+        v("ShowRateUsDialog", ShowRateUsDialog);
+        v("LastLoginTime", LastLoginTime);
+        v("LastSaveTime", LastSaveTime);
+        v("DailyBonusCurrentDay", DailyBonusCurrentDay);
+        v("DailyBonusCurentPoints", DailyBonusCurentPoints);
+        v("DailyBonusUsedBags", DailyBonusUsedBags);
+        v("PayerTypeValue", PayerTypeValue);
+        v("PayerTypeUpdateTime", PayerTypeUpdateTime);
+        v("Offer", Offer);
+        v("OfferEndTime", OfferEndTime);
+        v("ShowingOffers", ShowingOffers);
+        v("SelfName", SelfName);
+        v("SelfAvatar", SelfAvatar);
+        v("FacebookId", FacebookId);
+        v("FacebookName", FacebookName);
+        v("FacebookAvatar", FacebookAvatar);
+        v("Timestamp", Timestamp);
+        v("IsDefaultUserState", isDefault);
+        v("CompletedLevels", CompletedLevels);
+        v("PlayedPatterns", PlayedPatterns);
+        v("LoseBeforeBuyOffer", LoseBeforeBuyOffer);
+        v("JokerIntroShown", JokerIntroShown);
+        v("BombIntroShown", BombIntroShown);
+        v("PoliceIntroShown", PoliceIntroShown);
+        v("Onboarded", Onboarded);
+        v("CompletedTutorials", CompletedTutorials);
+        v("LogLoss", LogLoss);
+        v("LogLossPattern", LogLossPattern);
+        v("LogLossExtraMoves", LogLossExtraMoves);
+        v("PureUsage", PureUsage);
+        v("UsageTimer", UsageTimer);
+    }
+
 private:
+    // The stored forms that differ from the members (Json::Adaptor). A book slot is stored as the whole book
+    // it holds, or null; reading it, only the book's school counts.
+    struct BookSlot {
+        Player& player;
+        BattleMagicBook*& slot;
+        using Stored = std::optional<Json::Value>;
+        Stored Save() const;
+        void Load(Stored book);
+    };
+    // Stored always; a profile without it (or with null) leaves the flag to the developer panel.
+    struct CheaterFlag {
+        Player& player;
+        using Stored = std::optional<bool>;
+        Stored Save() const { return player.Cheater; }
+        void Load(Stored flag) {
+            player.Cheater = flag.value_or(false);
+            player.CheaterLoaded = flag.has_value();
+        }
+    };
+    // Read into the member, always written false: only a new profile that was never saved is the default one.
+    struct WrittenFalse {
+        bool& member;
+        using Stored = bool;
+        Stored Save() const { return false; }
+        void Load(Stored value) { member = value; }
+    };
+
     int Now() const;
     // The streak starts again on the next bag; after the last bag, on the first.
     void UseUpCurrentBag();

@@ -25,27 +25,26 @@ struct MemberReader {
     void operator()(std::string_view name, Member& member) {
         const Json::Value* value = document.Find(name);
         if (value == nullptr) return;
-        Member read = member;
-        if (value->IsNull()) {
-            // Null is "absent" for members that can be absent and leaves the others as they are.
-            if constexpr (requires { read.reset(); }) member = Member{};
-            return;
+        // Null is "absent" for members that can be absent and leaves the others as they are.
+        Json::Reader reader(*value, Json::Naming::Exact);
+        if constexpr (Json::Adaptor<Member>) {
+            Json::Decode(reader, member);  // loads nothing unless all of it read
+        } else {
+            Member read = member;
+            Json::Decode(reader, read);
+            if (!reader.Failed()) member = std::move(read);
         }
-        if (auto result = Json::FromValue(*value, read); !result) {
-            errors.push_back(fmt::format("{0}: {1}", name, result.Error()));
-            return;
-        }
-        member = std::move(read);
+        if (auto result = reader.TakeResult(); !result) errors.push_back(fmt::format("{0}: {1}", name, result.Error()));
     }
 };
 
-// The school a stored book slot names; none for null, no school or an unreadable slot.
-std::optional<MagicSchool> SchoolOf(const std::optional<Json::Value>& slot) {
-    if (!slot || !slot->IsObject()) return std::nullopt;
-    const Json::Value* type = slot->Find("Type");
-    if (type == nullptr || !type->IsInt()) return std::nullopt;
-    return static_cast<MagicSchool>(type->AsInt());
-}
+struct MemberClearer {
+    template <class Member>
+    void operator()(std::string_view, Member& member) {
+        if constexpr (Json::Adaptor<Member>) member.Load(typename Member::Stored{});
+        else member = Member{};
+    }
+};
 
 std::runtime_error SaveRefused() {
     return std::runtime_error("the profile did not load, so the stored profile is kept as it is");
@@ -61,26 +60,29 @@ PreferencesPlayerRepository::PreferencesPlayerRepository(const ApplicationSettin
     : _settings(settings), _online(online), _realTime(realTime), _userRoles(userRoles), _preferences(preferences),
       _device(device) {}
 
-std::optional<UserState> PreferencesPlayerRepository::ReadUserState(std::string_view text,
-                                                                    std::vector<std::string>& errors) {
+void PreferencesPlayerRepository::ClearUserState(Player& player) {
+    MemberClearer clearer;
+    player.Fields(clearer);
+}
+
+bool PreferencesPlayerRepository::ReadUserState(std::string_view text, Player& player,
+                                                std::vector<std::string>& errors) {
+    ClearUserState(player);
     Json::Value document;
     if (auto result = Json::Read(text, document); !result) {
         errors.push_back(result.Error());
-        return std::nullopt;
+        return false;
     }
     if (!document.IsObject()) {
         errors.emplace_back("the stored text is not a JSON object");
-        return std::nullopt;
+        return false;
     }
-    UserState state;
     MemberReader reader{document, errors};
-    state.Fields(reader);
-    return state;
+    player.Fields(reader);
+    return true;
 }
 
-std::string PreferencesPlayerRepository::WriteUserState(const UserState& state) {
-    return UserStateWriter::Write(state);
-}
+std::string PreferencesPlayerRepository::WriteUserState(const Player& player) { return UserStateWriter::Write(player); }
 
 void PreferencesPlayerRepository::KeepUnreadable(const std::string& text) {
     std::string key = BackupKey;
@@ -93,13 +95,14 @@ void PreferencesPlayerRepository::KeepUnreadable(const std::string& text) {
     else Engine::Log::Warning("The unreadable user state is kept under {0}", key);
 }
 
-Engine::Task<PreferencesPlayerRepository::LoadedUserState> PreferencesPlayerRepository::LoadUserStateAsync() {
-    LoadedUserState loaded{_device.UniqueId(), std::nullopt};
+Engine::Task<PreferencesPlayerRepository::LoadedUserState> PreferencesPlayerRepository::LoadUserStateAsync(
+    Player& player) {
+    LoadedUserState loaded{_device.UniqueId(), false};
     const std::string text = _preferences.GetString(StateKey);
     if (!text.empty()) {
         std::vector<std::string> errors;
-        loaded.State = ReadUserState(text, errors);
-        if (!loaded.State)
+        loaded.Stored = ReadUserState(text, player, errors);
+        if (!loaded.Stored)
             Engine::Log::Error("Unable to deserialize local user state data: {0}", errors.empty() ? "" : errors[0]);
         else
             for (const auto& error : errors)
@@ -109,178 +112,101 @@ Engine::Task<PreferencesPlayerRepository::LoadedUserState> PreferencesPlayerRepo
     return Engine::Task<LoadedUserState>::FromResult(std::move(loaded));
 }
 
-std::optional<UserState> PreferencesPlayerRepository::LoadOldUserState() const {
+bool PreferencesPlayerRepository::LoadOldUserState(Player& player) const {
     const auto& p = _preferences;
-    if (!p.HasKey("level")) return std::nullopt;
+    if (!p.HasKey("level")) return false;
     const int now = _realTime.Now();
     const int initialBoosters = _settings.InitialBoosterAmount;
-    UserState state;
-    state.Level = p.GetInt("level", 1);
+    player.Level = p.GetInt("level", 1);
     const auto boosters = p.GetIntArray("boosters", std::vector<int>(6, initialBoosters));
     auto entry = [&](std::size_t i) { return i < boosters.size() ? boosters[i] : initialBoosters; };
-    state.Boosters[Game::BoosterType::Joker] = entry(3);
-    state.Boosters[Game::BoosterType::Bomb] = entry(4);
-    state.Boosters[Game::BoosterType::Police] = entry(5);
-    state.Cheater = p.GetBool("cheater", false);
-    state.Cohort = p.GetInt("cohort", 0);
-    state.CustomChain = p.GetString("custom_chain", "");
-    state.League = p.GetInt("league", _settings.InitialLeague);
-    state.HealthValue = p.GetFloat("health", _settings.MaxHealth);
-    state.HealthUpdateTime = p.GetInt("health_update_time", 0);
-    state.PromoHardCurrency = p.GetInt("hard_currency", _settings.InitialHardCurrency);
-    state.RealHardCurrency = p.GetInt("real_hard_currency", 0);
-    state.MoneyBoxHardCurrency = p.GetInt("moneybox_hard_currency", 0);
-    state.InfinityLivesEndTime = p.GetInt("infinity_lives_end_time", now + _settings.InitialInfinityLivesTime);
-    state.Moves = p.GetInt("moves", _settings.InitialMovesAmount);
-    state.OpenedStarChests = p.GetInt("opened_star_chests", 0);
-    state.DailyBonusLastTime = p.GetInt("daily_bonus_last_time", 0);
-    state.DailyBonusCurrentDay = p.GetInt("daily_bonus_current_day", 0);
-    state.DailyBonusCurentPoints = p.GetInt("daily_bonus_curent_points", 0);
-    state.DailyBonusUsedBags = p.GetIntArray("daily_bonus_used_bags");
-    state.LastLevelShowRateUs = p.GetInt("last_level_show_rateUs", 0);
-    state.ShowRateUsDialog = p.GetBool("show_rate_us_dialog", true);
-    state.LastLoginTime = p.GetInt("last_login_time", now);
-    state.LastSaveTime = p.GetInt("last_save_time", now);
-    state.PayerTypeValue = p.GetInt("payer_type_value", 0);
-    state.PayerTypeUpdateTime = p.GetInt("payer_type_update_time", 0);
-    state.Offer = p.GetInt("offer", 0);
-    state.OfferEndTime = p.GetInt("offer_end_time", 0);
-    state.ShowingOffers = p.GetIntArray("showing_offers");
-    state.SelfName = p.GetString("self_name", "");
-    state.SelfAvatar = p.GetString("self_avatar", "");
-    state.FacebookId = p.GetString("fb_id", "");
-    state.FacebookName = p.GetString("fb_name", "");
-    state.FacebookAvatar = p.GetString("fb_avatar", "");
-    state.LoseBeforeBuyOffer = p.GetInt("lose_before_buy_offer", 0);
-    state.CompletedLevels.emplace();
-    state.PlayedPatterns.emplace();
-    state.Stats = _settings.Stats;
-    state.FireBook = _settings.FireBook;
-    state.EarthBook = _settings.EarthBook;
-    state.AirBook = _settings.AirBook;
-    return state;
+    player.Boosters[Game::BoosterType::Joker] = entry(3);
+    player.Boosters[Game::BoosterType::Bomb] = entry(4);
+    player.Boosters[Game::BoosterType::Police] = entry(5);
+    player.Cheater = p.GetBool("cheater", false);
+    player.CheaterLoaded = true;
+    player.Cohort = p.GetInt("cohort", 0);
+    player.CustomChain = p.GetString("custom_chain", "");
+    player.League = p.GetInt("league", _settings.InitialLeague);
+    player.HealthValue = p.GetFloat("health", _settings.MaxHealth);
+    player.HealthUpdateTime = p.GetInt("health_update_time", 0);
+    player.PromoHardCurrency = p.GetInt("hard_currency", _settings.InitialHardCurrency);
+    player.RealHardCurrency = p.GetInt("real_hard_currency", 0);
+    player.MoneyBoxHardCurrency = p.GetInt("moneybox_hard_currency", 0);
+    player.InfinityLivesEndTime = p.GetInt("infinity_lives_end_time", now + _settings.InitialInfinityLivesTime);
+    player.Moves = p.GetInt("moves", _settings.InitialMovesAmount);
+    player.OpenedMovesChests = p.GetInt("opened_star_chests", 0);
+    player.DailyBonusLastTime = p.GetInt("daily_bonus_last_time", 0);
+    player.DailyBonusCurrentDay = p.GetInt("daily_bonus_current_day", 0);
+    player.DailyBonusCurentPoints = p.GetInt("daily_bonus_curent_points", 0);
+    player.DailyBonusUsedBags = p.GetIntArray("daily_bonus_used_bags");
+    player.LastLevelShowRateUs = p.GetInt("last_level_show_rateUs", 0);
+    player.ShowRateUsDialog = p.GetBool("show_rate_us_dialog", true);
+    player.LastLoginTime = p.GetInt("last_login_time", now);
+    player.LastSaveTime = p.GetInt("last_save_time", now);
+    player.PayerTypeValue = static_cast<PayerType>(p.GetInt("payer_type_value", 0));
+    player.PayerTypeUpdateTime = p.GetInt("payer_type_update_time", 0);
+    player.Offer = p.GetInt("offer", 0);
+    player.OfferEndTime = p.GetInt("offer_end_time", 0);
+    player.ShowingOffers = p.GetIntArray("showing_offers");
+    player.SelfName = p.GetString("self_name", "");
+    player.SelfAvatar = p.GetString("self_avatar", "");
+    player.FacebookId = p.GetString("fb_id", "");
+    player.FacebookName = p.GetString("fb_name", "");
+    player.FacebookAvatar = p.GetString("fb_avatar", "");
+    player.LoseBeforeBuyOffer = p.GetInt("lose_before_buy_offer", 0);
+    player.Stats = _settings.Stats;
+    player.FireBookStats = _settings.FireBook;
+    player.EarthBookStats = _settings.EarthBook;
+    player.AirBookStats = _settings.AirBook;
+    return true;
 }
 
-UserState PreferencesPlayerRepository::GetDefaultUserState() const {
+void PreferencesPlayerRepository::LoadDefaultUserState(Player& player) const {
     const int now = _realTime.Now();
-    UserState state;
     for (auto type : {Game::BoosterType::Bomb, Game::BoosterType::Joker, Game::BoosterType::Police})
-        state.Boosters[type] = _settings.InitialBoosterAmount;
+        player.Boosters[type] = _settings.InitialBoosterAmount;
     // Copies: upgrades of the new profile must not change the settings in memory.
-    state.Stats = _settings.Stats;
-    state.FireBook = _settings.FireBook;
-    state.EarthBook = _settings.EarthBook;
-    state.AirBook = _settings.AirBook;
-    state.Level = 1;
-    state.League = _settings.InitialLeague;
-    state.HealthValue = _settings.MaxHealth;
-    state.PromoHardCurrency = _settings.InitialHardCurrency;
-    state.InfinityLivesEndTime = now + _settings.InitialInfinityLivesTime;
-    state.CompletedLevels.emplace();
-    state.PlayedPatterns.emplace();
-    state.CompletedTutorials.emplace();
-    state.ShowRateUsDialog = true;
-    state.LastLoginTime = now;
-    state.LastSaveTime = now;
+    player.Stats = _settings.Stats;
+    player.FireBookStats = _settings.FireBook;
+    player.EarthBookStats = _settings.EarthBook;
+    player.AirBookStats = _settings.AirBook;
+    player.Level = 1;
+    player.League = _settings.InitialLeague;
+    player.HealthValue = _settings.MaxHealth;
+    player.PromoHardCurrency = _settings.InitialHardCurrency;
+    player.InfinityLivesEndTime = now + _settings.InitialInfinityLivesTime;
+    player.ShowRateUsDialog = true;
+    player.LastLoginTime = now;
+    player.LastSaveTime = now;
     // The settings check at start makes sure both lists have entries.
     auto& random = Engine::Random::Shared();
     const auto& first = _settings.DefaultPlayerFirstNames;
     const auto& last = _settings.DefaultPlayerLastNames;
-    state.SelfName =
+    player.SelfName =
         fmt::format("{0}{1}", first[static_cast<std::size_t>(random.Range(0, static_cast<int>(first.size())))],
                     last[static_cast<std::size_t>(random.Range(0, static_cast<int>(last.size())))]);
-    state.SelfAvatar = "1";
-    state.IsDefaultUserState = true;
-    state.LogLoss = -1;
-    state.LogLossPattern = -1;
-    return state;
+    player.SelfAvatar = "1";
+    player.DefaultStateLoaded = true;
+    player.LogLoss = -1;
+    player.LogLossPattern = -1;
 }
 
-void PreferencesPlayerRepository::PatchUserState(UserState& state, const ApplicationSettings& settings) {
-    if (state.Level < 1) state.Level = 1;
-    if (state.League < 0) state.League = settings.InitialLeague;
-    for (auto* text : {&state.CustomChain, &state.SelfName, &state.SelfAvatar, &state.FacebookId, &state.FacebookName,
-                       &state.FacebookAvatar})
-        if (!*text) text->emplace();
-    if (!state.DailyBonusUsedBags) state.DailyBonusUsedBags.emplace();
-    if (!state.ShowingOffers) state.ShowingOffers.emplace();
+void PreferencesPlayerRepository::PatchUserState(Player& player, const ApplicationSettings& settings) {
+    if (player.Level < 1) player.Level = 1;
+    if (player.League < 0) player.League = settings.InitialLeague;
 }
 
-void PreferencesPlayerRepository::ApplyUserState(Player& player, const std::string& userId, bool isNew,
-                                                 UserState& state) const {
+void PreferencesPlayerRepository::ApplyUserState(Player& player, const std::string& userId, bool isNew) const {
     player.Id = userId;
     player.New = isNew;
-    player.Stats = state.Stats;
-    player.FireBookStats = state.FireBook;
-    player.EarthBookStats = state.EarthBook;
-    player.AirBookStats = state.AirBook;
-    auto slot = [&](const std::optional<Json::Value>& stored) -> BattleMagicBook* {
-        const auto school = SchoolOf(stored);
-        return school ? player.GetMagicBookByType(*school) : nullptr;
-    };
-    player.FirstActiveBook = slot(state.FirstActiveBook);
-    player.SecondActiveBook = slot(state.SecondActiveBook);
-    player.BattleActiveBook = slot(state.BattleActiveBook);
-    player.Equipment = state.Equipment.value_or(std::vector<EquipmentInventoryItem>{});
-    player.BookItemsCollection = state.BookItemsCollection.value_or(std::vector<BookItem>{});
-    player.Cheater = state.Cheater.value_or(false);
-    player.Cohort = state.Cohort;
-    player.CustomChain = state.CustomChain.value_or("");
-    player.Level = state.Level;
-    player.League = state.League;
-    player.HealthValue = state.HealthValue;
-    player.HealthUpdateTime = state.HealthUpdateTime;
-    player.PromoHardCurrency = state.PromoHardCurrency;
-    player.RealHardCurrency = state.RealHardCurrency;
-    player.MoneyBoxHardCurrency = state.MoneyBoxHardCurrency;
-    player.InfinityLivesEndTime = state.InfinityLivesEndTime;
-    player.InitalInfinityLivesSync = state.InitalInfinityLivesSync;
-    player.Moves = state.Moves;
-    player.OpenedMovesChests = state.OpenedStarChests;
-    player.Boosters = state.Boosters;
-    player.DailyBonusLastTime = state.DailyBonusLastTime;
-    player.LastLevelShowRateUs = state.LastLevelShowRateUs;
-    player.ShowRateUsDialog = state.ShowRateUsDialog;
-    player.LastLoginTime = state.LastLoginTime;
-    player.LastSaveTime = state.LastSaveTime;
-    player.PreviousSaveTime = state.LastSaveTime;
-    player.DailyBonusCurrentDay = state.DailyBonusCurrentDay;
-    player.DailyBonusCurentPoints = state.DailyBonusCurentPoints;
-    if (state.DailyBonusUsedBags)
-        player.DailyBonusUsedBags.insert(player.DailyBonusUsedBags.end(), state.DailyBonusUsedBags->begin(),
-                                         state.DailyBonusUsedBags->end());
-    player.PayerTypeValue = static_cast<PayerType>(state.PayerTypeValue);
-    player.PayerTypeUpdateTime = state.PayerTypeUpdateTime;
-    player.Offer = state.Offer;
-    player.OfferEndTime = state.OfferEndTime;
-    if (state.ShowingOffers)
-        player.ShowingOffers.insert(player.ShowingOffers.end(), state.ShowingOffers->begin(),
-                                    state.ShowingOffers->end());
-    player.SelfName = state.SelfName.value_or("");
-    player.SelfAvatar = state.SelfAvatar.value_or("");
-    player.FacebookId = state.FacebookId.value_or("");
-    player.FacebookName = state.FacebookName.value_or("");
-    player.FacebookAvatar = state.FacebookAvatar.value_or("");
-    player.CompletedLevels = state.CompletedLevels.value_or(std::map<int, int>{});
-    player.PlayedPatterns = state.PlayedPatterns.value_or(std::map<int, std::vector<int>>{});
-    player.LoseBeforeBuyOffer = state.LoseBeforeBuyOffer;
-    player.JokerIntroShown = state.JokerIntroShown;
-    player.BombIntroShown = state.BombIntroShown;
-    player.PoliceIntroShown = state.PoliceIntroShown;
-    player.Onboarded = state.Onboarded;
-    player.CompletedTutorials = state.CompletedTutorials.value_or(std::vector<std::string>{});
-    player.LogLoss = state.LogLoss;
-    player.LogLossPattern = state.LogLossPattern;
-    player.LogLossExtraMoves = state.LogLossExtraMoves;
-    player.PureUsage = state.PureUsage;
-    player.UsageTimer = state.UsageTimer;
+    player.PreviousSaveTime = player.LastSaveTime;
     player.CurrentLoginTime = _realTime.Now();
-    player.DefaultStateLoaded = state.IsDefaultUserState;
 }
 
-void PreferencesPlayerRepository::ApplyCheatUserState(Player& player, bool cheatPanel, const UserState& state) {
+void PreferencesPlayerRepository::ApplyCheatUserState(Player& player, bool cheatPanel) {
     player.CheatPanel = cheatPanel;
-    player.Cheater = state.Cheater.value_or(cheatPanel);
+    if (!player.CheaterLoaded) player.Cheater = cheatPanel;
 }
 
 void PreferencesPlayerRepository::ApplySocialProfile(Player& player) {
@@ -289,9 +215,9 @@ void PreferencesPlayerRepository::ApplySocialProfile(Player& player) {
     if (!player.SocialProfile->Avatar.empty()) player.SelfAvatar = player.SocialProfile->Avatar;
 }
 
-Engine::Task<bool> PreferencesPlayerRepository::LoadUserCheatPanelStateAsync(const UserState& state) {
+Engine::Task<bool> PreferencesPlayerRepository::LoadUserCheatPanelStateAsync(const Player& player) {
     const auto& name = _online.DeveloperAccessName;
-    if (name.empty() || state.SelfName.value_or("") != name) return Engine::Task<bool>::FromResult(false);
+    if (name.empty() || player.SelfName != name) return Engine::Task<bool>::FromResult(false);
     auto done = std::make_shared<Engine::TaskCompletionSource<bool>>();
     auto fetch = _userRoles.LoadUserRoleAsync();
     _routines.StartRoutine([](Engine::Task<std::optional<int>> pending,
@@ -315,16 +241,16 @@ Engine::Task<void> PreferencesPlayerRepository::LoadPlayerAsync(Player& player) 
 Engine::Routine PreferencesPlayerRepository::Load(Player& player,
                                                   std::shared_ptr<Engine::TaskCompletionSource<void>> done) {
     try {
-        const auto loaded = co_await LoadUserStateAsync();
-        const bool stored = loaded.State.has_value();
-        std::optional<UserState> state = loaded.State;
-        if (!state) state = LoadOldUserState();
-        if (!state) state = GetDefaultUserState();
-        PatchUserState(*state, _settings);
-        ApplyUserState(player, loaded.UserId, !stored, *state);
+        const auto loaded = co_await LoadUserStateAsync(player);
+        if (!loaded.Stored) {
+            ClearUserState(player);
+            if (!LoadOldUserState(player)) LoadDefaultUserState(player);
+        }
+        PatchUserState(player, _settings);
+        ApplyUserState(player, loaded.UserId, !loaded.Stored);
         _stage = Stage::Applied;
-        const bool cheatPanel = co_await LoadUserCheatPanelStateAsync(*state);
-        ApplyCheatUserState(player, cheatPanel, *state);
+        const bool cheatPanel = co_await LoadUserCheatPanelStateAsync(player);
+        ApplyCheatUserState(player, cheatPanel);
         ApplySocialProfile(player);
     } catch (...) {
         _stage = Stage::Failed;
@@ -334,89 +260,21 @@ Engine::Routine PreferencesPlayerRepository::Load(Player& player,
     done->SetResult();
 }
 
-UserState PreferencesPlayerRepository::MakeUserState(Player& player) const {
-    const int now = _realTime.Now();
-    UserState state;
-    state.Stats = player.Stats;
-    state.FireBook = player.FireBookStats;
-    state.EarthBook = player.EarthBookStats;
-    state.AirBook = player.AirBookStats;
-    auto slot = [&](BattleMagicBook* book) -> std::optional<Json::Value> {
-        if (book == nullptr) return std::nullopt;
-        if (book == &player.FireBookStats) return Json::ToValue(player.FireBookStats);
-        if (book == &player.EarthBookStats) return Json::ToValue(player.EarthBookStats);
-        if (book == &player.AirBookStats) return Json::ToValue(player.AirBookStats);
-        return Json::ToValue(*book);
-    };
-    state.FirstActiveBook = slot(player.FirstActiveBook);
-    state.SecondActiveBook = slot(player.SecondActiveBook);
-    state.BattleActiveBook = slot(player.BattleActiveBook);
-    state.Equipment = player.Equipment;
-    state.BookItemsCollection = player.BookItemsCollection;
-    state.Cheater = player.Cheater;
-    state.Cohort = player.Cohort;
-    state.CustomChain = player.CustomChain;
-    state.Level = player.Level;
-    state.League = player.League;
-    state.HealthValue = player.HealthValue;
-    state.HealthUpdateTime = player.HealthUpdateTime;
-    state.PromoHardCurrency = player.PromoHardCurrency;
-    state.RealHardCurrency = player.RealHardCurrency;
-    state.MoneyBoxHardCurrency = player.MoneyBoxHardCurrency;
-    state.InfinityLivesEndTime = player.InfinityLivesEndTime;
-    state.InitalInfinityLivesSync = player.InitalInfinityLivesSync;
-    state.Moves = player.Moves;
-    state.OpenedStarChests = player.OpenedMovesChests;
-    state.Boosters = player.Boosters;
-    state.DailyBonusLastTime = player.DailyBonusLastTime;
-    state.LastLevelShowRateUs = player.LastLevelShowRateUs;
-    state.ShowRateUsDialog = player.ShowRateUsDialog;
-    state.LastLoginTime = player.LastLoginTime;
-    state.LastSaveTime = now;
-    state.DailyBonusCurrentDay = player.DailyBonusCurrentDay;
-    state.DailyBonusCurentPoints = player.DailyBonusCurentPoints;
-    state.DailyBonusUsedBags = player.DailyBonusUsedBags;
-    state.PayerTypeValue = static_cast<int>(player.PayerTypeValue);
-    state.PayerTypeUpdateTime = player.PayerTypeUpdateTime;
-    state.Offer = player.Offer;
-    state.OfferEndTime = player.OfferEndTime;
-    state.ShowingOffers = player.ShowingOffers;
-    state.SelfName = player.SelfName;
-    state.SelfAvatar = player.SelfAvatar;
-    state.FacebookId = player.FacebookId;
-    state.FacebookName = player.FacebookName;
-    state.FacebookAvatar = player.FacebookAvatar;
-    state.Timestamp = now;
-    state.CompletedLevels = player.CompletedLevels;
-    state.PlayedPatterns = player.PlayedPatterns;
-    state.LoseBeforeBuyOffer = player.LoseBeforeBuyOffer;
-    state.JokerIntroShown = player.JokerIntroShown;
-    state.BombIntroShown = player.BombIntroShown;
-    state.PoliceIntroShown = player.PoliceIntroShown;
-    state.Onboarded = player.Onboarded;
-    state.CompletedTutorials = player.CompletedTutorials;
-    state.LogLoss = player.LogLoss;
-    state.LogLossPattern = player.LogLossPattern;
-    state.LogLossExtraMoves = player.LogLossExtraMoves;
-    state.PureUsage = player.PureUsage;
-    state.UsageTimer = player.UsageTimer;
-    return state;
-}
-
 Engine::Task<void> PreferencesPlayerRepository::SavePlayerAsync(Player& player) {
     auto done = std::make_shared<Engine::TaskCompletionSource<void>>();
     if (!SavesAllowed()) {
         done->SetException(std::make_exception_ptr(SaveRefused()));
         return done->GetTask();
     }
-    const UserState state = MakeUserState(player);
-    player.LastSaveTime = state.LastSaveTime;
-    return SaveUserStateAsync(state);
+    const int now = _realTime.Now();
+    player.LastSaveTime = now;
+    player.Timestamp = now;
+    return SaveUserStateAsync(player);
 }
 
-Engine::Task<void> PreferencesPlayerRepository::SaveUserStateAsync(const UserState& state) {
+Engine::Task<void> PreferencesPlayerRepository::SaveUserStateAsync(const Player& player) {
     auto done = std::make_shared<Engine::TaskCompletionSource<void>>();
-    if (auto status = _preferences.SetString(StateKey, WriteUserState(state)); !status)
+    if (auto status = _preferences.SetString(StateKey, WriteUserState(player)); !status)
         done->SetException(std::make_exception_ptr(std::runtime_error(status.Error())));
     else done->SetResult();
     return done->GetTask();

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/Player/Player.h"
 #include "platform/json/Enum.h"
 #include "platform/json/Json.h"
 
@@ -96,7 +97,9 @@ public:
 
     template <class T>
     void Value(const T& value) {
-        if constexpr (std::same_as<T, bool>) {
+        if constexpr (Json::Adaptor<T>) {
+            Value(value.Save());
+        } else if constexpr (std::same_as<T, bool>) {
             text += value ? "true" : "false";
         } else if constexpr (std::is_enum_v<T>) {
             if constexpr (Json::NamedEnum<T>) {
@@ -211,10 +214,10 @@ private:
 
 }  // namespace
 
-std::string UserStateWriter::Write(const UserState& state) {
+std::string UserStateWriter::Write(const Player& player) {
     TextWriter writer;
     writer.text.reserve(128 * 1024);
-    writer.Value(state);
+    writer.Value(player);
     return std::move(writer.text);
 }
 

@@ -8,9 +8,21 @@
 //
 // Supported: bool, integers, float, double, std::string, enums (numbers, or names with a name table),
 // std::vector, std::optional (absent = null), std::map keyed by text, integers or named enums,
-// OrderedMap, Json::Value (verbatim), and records declaring JSON_FIELDS.
+// OrderedMap, Json::Value (verbatim), records declaring JSON_FIELDS, and adaptors (below).
 // A null read into a value that cannot be absent leaves it as it was (a record field keeps its
 // initial value); only std::optional and Json::Value take the null.
+//
+// A member whose JSON form is another type is handed to the visitor through an adaptor, a small object
+// over the member that reads and writes exactly as its `Stored` type would (nulls, skipped nulls and
+// failures included) and converts on the way:
+//
+//     struct SlotField {
+//         Book*& slot;
+//         using Stored = std::optional<Json::Value>;  // the whole book, or null
+//         Stored Save() const;
+//         void Load(Stored stored);                   // only once the whole of it read
+//     };
+//     template <class V> void Fields(V& v) { SlotField slot{ActiveBook}; v("ActiveBook", slot); }
 #include "platform/json/Enum.h"
 #include "platform/json/OrderedMap.h"
 #include "platform/json/Reader.h"
@@ -26,9 +38,18 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Json {
+
+template <class T>
+concept Adaptor = requires(T& adaptor, const T& constant) {
+    typename T::Stored;
+    { constant.Save() } -> std::same_as<typename T::Stored>;
+    adaptor.Load(std::declval<typename T::Stored>());
+};
+
 namespace Detail {
 
 struct FieldProbe {
@@ -52,6 +73,13 @@ bool HoldsNull(const std::optional<T>& value) {
     return !value.has_value();
 }
 inline bool HoldsNull(const Value& value) { return value.IsNull(); }
+
+template <Adaptor T>
+struct IsNullable<T> : IsNullable<typename T::Stored> {};
+template <Adaptor T>
+bool HoldsNull(const T& adaptor) {
+    return HoldsNull(adaptor.Save());
+}
 
 }  // namespace Detail
 
@@ -303,6 +331,20 @@ void EncodeValue(Writer& writer, const OrderedMap<T>& value) {
         Encode(writer, item);
     }
     writer.EndObject();
+}
+
+// Adaptors
+
+template <Adaptor T>
+void DecodeValue(Reader& reader, T& adaptor) {
+    typename T::Stored stored{};
+    Decode(reader, stored);
+    if (!reader.Failed()) adaptor.Load(std::move(stored));
+}
+
+template <Adaptor T>
+void EncodeValue(Writer& writer, const T& adaptor) {
+    Encode(writer, adaptor.Save());
 }
 
 // Records

@@ -9,6 +9,7 @@
 #include "online/NetworkPlayerRepository.h"
 #include "platform/engine/Log.h"
 #include "platform/json/Json.h"
+#include "tests/core/ProfileEarlierText.h"
 #include "tests/core/ProfileFixture.h"
 
 #include <httplib.h>
@@ -39,8 +40,42 @@ protected:
         return false;
     }
 
+    // Every field of a stat apart from its default, and apart from the other stats' (n counts from 1).
+    static void FillStat(StatFloatProperty& stat, int n) {
+        const float f = static_cast<float>(n);
+        stat.Value = 0.1f * f;
+        stat.Name = "Stat " + std::to_string(n);
+        stat.Description = "What stat " + std::to_string(n) + " does";
+        stat.UpgradesCount = n;
+        stat.BattleUpgradesCount = n + 1;
+        stat.ExponentPriceModifler = 1.5f + f;
+        stat.UpgradePriceModifler = 2.25f + f;
+        stat.StartPrice = 100 + f;
+        stat.ExponentModifler = 0.3f + f;
+        stat.UpgradeModifler = 0.7f + f;
+        stat.AdditiveValue = 0.01f * f;
+        stat.StartValue = 3 + f;
+        stat.IsPercentValue = true;
+    }
+
     // Every stored member set apart from its default.
     static void FillEveryMember(Player& p) {
+        int n = 0;
+        for (auto* stat : p.Stats.GetProperties()) FillStat(*stat, ++n);
+        for (BattleMagicBook* book :
+             {static_cast<BattleMagicBook*>(&p.FireBookStats), static_cast<BattleMagicBook*>(&p.EarthBookStats),
+              static_cast<BattleMagicBook*>(&p.AirBookStats)}) {
+            for (auto* stat : book->GetProperties()) FillStat(*stat, ++n);
+            book->IsActive = true;
+            book->InBattleSlot = true;
+        }
+        // The resists are stored but not shown.
+        for (auto* stat : {&p.FireBookStats.FireResist, &p.EarthBookStats.EarthMagicResist,
+                           &p.AirBookStats.AdditiveAirResist, &p.AirBookStats.RangeAttackRepelChance})
+            FillStat(*stat, ++n);
+        p.FireBookStats.ArsonTickPerSecond = 0.5f;
+        p.FireBookStats.FireShieldTickPerSecond = 1.5f;
+        p.FireBookStats.FireShieldRadius = 2.75f;
         p.Stats.Type = MagicSchool::Air;
         p.Stats.AttackRange.Value = 4.5f;
         p.Stats.Resists[Elements::Dark] = 0.125f;
@@ -60,10 +95,26 @@ protected:
         ring.IsEquipped = true;
         ring.Armor = 1.5f;
         ring.Resists[Elements::Water] = 0.25f;
-        p.Equipment = {ring};
+        ring.ItemViewName = "ring_7";
+        ring.HpRegen = 0.2f;
+        ring.Health = 10;
+        ring.AttackSpeed = 0.3f;
+        ring.AttackDamage = 4;
+        ring.AttackRange = 0.5f;
+        ring.CritChance = 0.05f;
+        ring.CritMultipler = 1.75f;
+        ring.DodgeChance = 0.15f;
+        EquipmentInventoryItem hat;
+        hat.ItemFullName = "Hat";
+        hat.Type = InventoryItemType::Hat;
+        p.Equipment = {ring, hat};
         BookItem book;
         book.BookType = MagicSchool::Earth;
         book.Description = "old";
+        book.ItemFullName = "Earth tome";
+        book.ItemViewName = "tome_2";
+        book.Type = InventoryItemType::Book;
+        book.Rare = ItemRare::rare;
         p.BookItemsCollection = {book};
         p.Cheater = true;
         p.Cohort = 2;
@@ -163,8 +214,8 @@ TEST_F(ProfileStorage, SavingAndLoadingKeepsEveryStoredMember) {
     Save(*first);
     Reopen();
     auto second = Load();
-    EXPECT_EQ(PreferencesPlayerRepository::WriteUserState(repository->MakeUserState(*second)),
-              PreferencesPlayerRepository::WriteUserState(repository->MakeUserState(*first)));
+    EXPECT_EQ(PreferencesPlayerRepository::WriteUserState(*second),
+              PreferencesPlayerRepository::WriteUserState(*first));
     EXPECT_EQ(second->OpenedMovesChests, 2);
     EXPECT_NE(Stored().find("\"OpenedStarChests\":2"), std::string::npos);
     EXPECT_EQ(second->FirstActiveBook, &second->FireBookStats);
@@ -177,19 +228,95 @@ TEST_F(ProfileStorage, SavingAndLoadingKeepsEveryStoredMember) {
     EXPECT_TRUE(second->Cheater);
 }
 
+TEST_F(ProfileStorage, AProfileTheEarlierCodeSavedLoadsWholeAndSavesToTheSameText) {
+    auto expected = Load();
+    FillEveryMember(*expected);
+    ASSERT_TRUE(preferences->SetString("user_state", std::string(Testing::EarlierProfileText)));
+    Reopen();
+    clock.Set(Testing::EarlierProfileSaveTime + 500);
+    auto loaded = Load();
+    EXPECT_TRUE(log.empty()) << log.front();
+    auto& p = *loaded;
+    auto& e = *expected;
+    EXPECT_EQ(Json::Write(p.Stats), Json::Write(e.Stats));
+    EXPECT_EQ(Json::Write(p.FireBookStats), Json::Write(e.FireBookStats));
+    EXPECT_EQ(Json::Write(p.EarthBookStats), Json::Write(e.EarthBookStats));
+    EXPECT_EQ(Json::Write(p.AirBookStats), Json::Write(e.AirBookStats));
+    EXPECT_EQ(p.FirstActiveBook, &p.FireBookStats);
+    EXPECT_EQ(p.SecondActiveBook, &p.EarthBookStats);
+    EXPECT_EQ(p.BattleActiveBook, &p.AirBookStats);
+    EXPECT_EQ(p.Equipment, e.Equipment);
+    EXPECT_EQ(p.BookItemsCollection, e.BookItemsCollection);
+    EXPECT_TRUE(p.Cheater);
+    EXPECT_EQ(p.Cohort, e.Cohort);
+    EXPECT_EQ(p.CustomChain, e.CustomChain);
+    EXPECT_EQ(p.Level, e.Level);
+    EXPECT_EQ(p.League, e.League);
+    EXPECT_EQ(p.HealthValue, e.HealthValue);
+    EXPECT_EQ(p.HealthUpdateTime, e.HealthUpdateTime);
+    EXPECT_EQ(p.PromoHardCurrency, e.PromoHardCurrency);
+    EXPECT_EQ(p.RealHardCurrency, e.RealHardCurrency);
+    EXPECT_EQ(p.MoneyBoxHardCurrency, e.MoneyBoxHardCurrency);
+    EXPECT_EQ(p.InfinityLivesEndTime, e.InfinityLivesEndTime);
+    EXPECT_TRUE(p.InitalInfinityLivesSync);
+    EXPECT_EQ(p.Moves, e.Moves);
+    EXPECT_EQ(p.OpenedMovesChests, e.OpenedMovesChests);
+    EXPECT_EQ(p.Boosters, e.Boosters);
+    EXPECT_EQ(p.DailyBonusLastTime, e.DailyBonusLastTime);
+    EXPECT_EQ(p.LastLevelShowRateUs, e.LastLevelShowRateUs);
+    EXPECT_TRUE(p.ShowRateUsDialog);
+    EXPECT_EQ(p.LastLoginTime, e.LastLoginTime);
+    EXPECT_EQ(p.LastSaveTime, Testing::EarlierProfileSaveTime);
+    EXPECT_EQ(p.PreviousSaveTime, Testing::EarlierProfileSaveTime);
+    EXPECT_EQ(p.Timestamp, Testing::EarlierProfileSaveTime);
+    EXPECT_EQ(p.DailyBonusCurrentDay, e.DailyBonusCurrentDay);
+    EXPECT_EQ(p.DailyBonusCurentPoints, e.DailyBonusCurentPoints);
+    EXPECT_EQ(p.DailyBonusUsedBags, e.DailyBonusUsedBags);
+    EXPECT_EQ(p.PayerTypeValue, PayerType::Payer);
+    EXPECT_EQ(p.PayerTypeUpdateTime, e.PayerTypeUpdateTime);
+    EXPECT_EQ(p.Offer, e.Offer);
+    EXPECT_EQ(p.OfferEndTime, e.OfferEndTime);
+    EXPECT_EQ(p.ShowingOffers, e.ShowingOffers);
+    EXPECT_EQ(p.SelfName, e.SelfName);
+    EXPECT_EQ(p.SelfAvatar, e.SelfAvatar);
+    EXPECT_EQ(p.FacebookId, e.FacebookId);
+    EXPECT_EQ(p.FacebookName, e.FacebookName);
+    EXPECT_EQ(p.FacebookAvatar, e.FacebookAvatar);
+    EXPECT_FALSE(p.DefaultStateLoaded);
+    EXPECT_EQ(p.CompletedLevels, e.CompletedLevels);
+    EXPECT_EQ(p.PlayedPatterns, e.PlayedPatterns);
+    EXPECT_EQ(p.LoseBeforeBuyOffer, e.LoseBeforeBuyOffer);
+    EXPECT_TRUE(p.JokerIntroShown);
+    EXPECT_TRUE(p.BombIntroShown);
+    EXPECT_TRUE(p.PoliceIntroShown);
+    EXPECT_TRUE(p.Onboarded);
+    EXPECT_EQ(p.CompletedTutorials, e.CompletedTutorials);
+    EXPECT_EQ(p.LogLoss, e.LogLoss);
+    EXPECT_EQ(p.LogLossPattern, e.LogLossPattern);
+    EXPECT_EQ(p.LogLossExtraMoves, e.LogLossExtraMoves);
+    EXPECT_EQ(p.PureUsage, e.PureUsage);
+    EXPECT_EQ(p.UsageTimer, e.UsageTimer);
+    EXPECT_FALSE(p.New);
+    EXPECT_EQ(p.CurrentLoginTime, Testing::EarlierProfileSaveTime + 500);
+
+    // Saved again at the same time, it is the same text to the byte.
+    clock.Set(Testing::EarlierProfileSaveTime);
+    Save(p);
+    EXPECT_EQ(Stored(), Testing::EarlierProfileText);
+}
+
 TEST_F(ProfileStorage, TheFastWriterWritesWhatTheRecordWriterWould) {
     auto player = Load();
     FillEveryMember(*player);
     player->SelfName = std::string("tab\tquote\"nul") + '\0' + "bad\xff\xc3(end \xf0\x9f\x90\x9f";
     player->Stats.Armor.Value = 0.1f;
     player->Stats.Health.Value = 1e-7f;
-    const UserState state = repository->MakeUserState(*player);
     Json::Value fast;
     Json::Value records;
-    ASSERT_TRUE(Json::Read(PreferencesPlayerRepository::WriteUserState(state), fast));
-    ASSERT_TRUE(Json::Read(Json::Write(state), records));
+    ASSERT_TRUE(Json::Read(PreferencesPlayerRepository::WriteUserState(*player), fast));
+    ASSERT_TRUE(Json::Read(Json::Write(*player), records));
     EXPECT_TRUE(fast == records);
-    UserState read;
+    Player read(settings, clock);
     ASSERT_TRUE(Json::FromValue(fast, read));
     EXPECT_EQ(read.SelfName,
               std::string("tab\tquote\"nul") + '\0' + "bad\xef\xbf\xbd\xef\xbf\xbd(end \xf0\x9f\x90\x9f");
@@ -309,7 +436,7 @@ TEST_F(ProfileStorage, AStoredSlotRefersToTheLoadedBookOfItsSchool) {
 class FailingCheck final : public PreferencesPlayerRepository {
 public:
     using PreferencesPlayerRepository::PreferencesPlayerRepository;
-    Engine::Task<bool> LoadUserCheatPanelStateAsync(const UserState&) override {
+    Engine::Task<bool> LoadUserCheatPanelStateAsync(const Player&) override {
         Engine::TaskCompletionSource<bool> failed;
         failed.SetException(std::make_exception_ptr(std::runtime_error("backend down")));
         return failed.GetTask();
@@ -343,6 +470,7 @@ public:
         _server.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(_mutex);
             _paths.push_back(request.path);
+            _bodies.push_back(request.body);
             response.set_content(_reply, "application/json");
         });
         _port = _server.bind_to_any_port("127.0.0.1");
@@ -362,6 +490,10 @@ public:
         std::lock_guard lock(_mutex);
         return _paths;
     }
+    std::vector<std::string> Bodies() const {
+        std::lock_guard lock(_mutex);
+        return _bodies;
+    }
 
 private:
     httplib::Server _server;
@@ -370,6 +502,7 @@ private:
     mutable std::mutex _mutex;
     std::string _reply;
     std::vector<std::string> _paths;
+    std::vector<std::string> _bodies;
 };
 
 // The configured offers, as the offers manager will answer for them.
@@ -448,6 +581,16 @@ protected:
         return player;
     }
 
+    // Steps the run until `done` holds, for five seconds at most.
+    template <class Condition>
+    bool RunUntil(Condition done) {
+        for (int frames = 0; frames < 5000 && !done(); ++frames) {
+            runtime.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
     Backend backend;
 
 private:
@@ -490,6 +633,47 @@ TEST_F(DeveloperAccess, TheBackendCopyWinsOnlyWhenItWasSavedLater) {
     EXPECT_EQ(load(2000), std::make_pair(40, std::string("u1")));
     EXPECT_EQ(clock.Now(), 1700000500) << "the reply's time is taken";
     EXPECT_EQ(load(500), std::make_pair(7, std::string("u1")));
+}
+
+TEST_F(DeveloperAccess, ABackendCopyThatDoesNotReadFailsTheLoad) {
+    NetworkPlayerRepository network(settings, online, clock, server, *preferences, device);
+    backend.Answer(R"({"status":0,"time":0,"data":{"api_uid":"u1","role":0,"data":{"level":"forty"}}})");
+    ASSERT_TRUE(preferences->SetString("user_state", R"({"Level":7})"));
+    Player player(settings, clock);
+    auto task = network.LoadPlayerAsync(player);
+    ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_EQ(player.Level, 0) << "neither copy reached the player";
+    EXPECT_TRUE(network.SavePlayerAsync(player).IsFaulted());
+    EXPECT_EQ(Stored(), R"({"Level":7})");
+}
+
+TEST_F(DeveloperAccess, ASaveIsPublishedInTheBackendsNamingWithoutItsNulls) {
+    NetworkPlayerRepository network(settings, online, clock, server, *preferences, device);
+    backend.Answer(R"({"status":0,"time":0,"data":{"api_uid":"u1","role":0,"data":{"level":40}}})");
+    Player player(settings, clock);
+    auto load = network.LoadPlayerAsync(player);
+    ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
+    ASSERT_FALSE(load.IsFaulted());
+    player.OpenedMovesChests = 2;
+    player.BattleActiveBook = &player.AirBookStats;
+    clock.Advance(60);
+    EXPECT_FALSE(network.SavePlayerAsync(player).IsFaulted());
+    ASSERT_TRUE(RunUntil([&] { return backend.Bodies().size() == 2; }));
+
+    Json::Value body;
+    ASSERT_TRUE(Json::Read(backend.Bodies()[1], body));
+    const Json::Value* data = body.Find("data");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Find("level")->AsInt(), 40);
+    EXPECT_EQ(data->Find("opened_star_chests")->AsInt(), 2);
+    EXPECT_EQ(data->Find("timestamp")->AsInt(), clock.Now());
+    EXPECT_FALSE(data->Find("is_default_user_state")->AsBool(true));
+    EXPECT_EQ(data->Find("first_active_book"), nullptr) << "an empty slot is left out";
+    ASSERT_NE(data->Find("battle_active_book"), nullptr);
+    EXPECT_EQ(data->Find("battle_active_book")->Find("Type")->AsInt(), static_cast<int>(MagicSchool::Air))
+        << "a slot holds the book as the device stores it";
+    EXPECT_NE(Stored().find("\"OpenedStarChests\":2"), std::string::npos) << "the device's copy is saved first";
 }
 
 TEST_F(ProfileStorage, OtherNamesNeverAskTheBackend) {

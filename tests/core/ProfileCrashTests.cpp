@@ -81,12 +81,12 @@ TEST(ProfileCrash, AKilledSaveNeverLeavesAnUnreadableOrOlderProfile) {
         ASSERT_TRUE(device.preferences->KeptAside().empty()) << "the store file did not parse, round " << round;
         const std::string text = device.Stored();
         std::vector<std::string> errors;
-        const auto state = PreferencesPlayerRepository::ReadUserState(text, errors);
-        ASSERT_TRUE(state.has_value()) << "round " << round;
+        Player stored(device.settings, device.clock);
+        ASSERT_TRUE(PreferencesPlayerRepository::ReadUserState(text, stored, errors)) << "round " << round;
         ASSERT_TRUE(errors.empty()) << errors.front();
-        ASSERT_GE(state->Moves, lastReported) << "a save that returned was lost, round " << round;
-        ASSERT_LE(state->Moves, lastReported + 1) << "round " << round;
-        lastReported = state->Moves;
+        ASSERT_GE(stored.Moves, lastReported) << "a save that returned was lost, round " << round;
+        ASSERT_LE(stored.Moves, lastReported + 1) << "round " << round;
+        lastReported = stored.Moves;
     }
     EXPECT_EQ(killedMidRun, Kills);
     // Only a check that the rounds saved at all: how many saves fit before a kill depends on the machine's load.

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,8 @@
 #include "core/Player/Player.h"
 #include "core/Player/PreferencesPlayerRepository.h"
 #include "core/Player/SavePlayerProfileSignal.h"
-#include "core/Player/UserState.h"
 #include "core/Signals/ProjectSignals.h"
+#include "core/Time/IRealTime.h"
 #include "core/Windows/WindowSignals.h"
 #include "lobby/LobbySignals.h"
 #include "lobby/Scene/MonoLobbyInstaller.h"
@@ -90,16 +89,18 @@ protected:
     }
     bool Interactable(const std::string& path) { return Find(path)->GetComponent<UI::Button>()->Interactable(); }
 
-    // The profile as it was saved last.
-    std::optional<UserState> Stored() {
+    // The profile as it was saved last; none when the stored text is no profile.
+    std::unique_ptr<Player> Stored() {
         const std::string text =
             Scene().Resolve<Engine::PreferenceStore>()->GetString(PreferencesPlayerRepository::StateKey);
+        auto stored = std::make_unique<Player>(player->Settings(), *Scene().Resolve<IRealTime>());
         std::vector<std::string> errors;
-        return PreferencesPlayerRepository::ReadUserState(text, errors);
+        if (!PreferencesPlayerRepository::ReadUserState(text, *stored, errors)) return nullptr;
+        return stored;
     }
     std::vector<EquipmentInventoryItem> StoredEquipment() {
         auto state = Stored();
-        return state && state->Equipment ? *state->Equipment : std::vector<EquipmentInventoryItem>{};
+        return state ? state->Equipment : std::vector<EquipmentInventoryItem>{};
     }
 
     struct PushRecord {

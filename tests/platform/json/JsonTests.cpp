@@ -97,6 +97,34 @@ struct Derived : Base {
     JSON_FIELDS_DERIVED(Base, Bonus)
 };
 
+// A pointer into the record stored as the index it points at (or null), and a share stored in percent.
+struct Team {
+    int Scores[3] = {10, 20, 30};
+    int* Best = nullptr;
+    float Share = 0.5f;
+
+    struct BestField {
+        Team& team;
+        using Stored = std::optional<int>;
+        Stored Save() const { return team.Best ? Stored(static_cast<int>(team.Best - team.Scores)) : std::nullopt; }
+        void Load(Stored index) { team.Best = index && *index >= 0 && *index < 3 ? &team.Scores[*index] : nullptr; }
+    };
+    struct PercentField {
+        float& share;
+        using Stored = int;
+        Stored Save() const { return static_cast<int>(share * 100); }
+        void Load(Stored percent) { share = static_cast<float>(percent) / 100; }
+    };
+
+    template <class V>
+    void Fields(V& v) {
+        BestField best{*this};
+        PercentField share{Share};
+        v("BestScore", best);
+        v("SharePercent", share);
+    }
+};
+
 TEST(JsonNaming, RulesAsATable) {
     struct Case {
         const char* Name;
@@ -350,6 +378,28 @@ TEST(JsonRecord, TypesWithTheirOwnFormAreFoundNextToTheType) {
     EXPECT_EQ(back.Path[0].Y, 0);
     const Json::Result wrong = Json::Read(R"({"Path": [[1, 2]]})", back);
     EXPECT_EQ(wrong.Error(), "Path[0]: expected {x, y}");
+}
+
+TEST(JsonRecord, AdaptorsReadAndWriteAsTheirStoredType) {
+    Team team;
+    team.Best = &team.Scores[2];
+    EXPECT_EQ(Json::Write(team), R"({"BestScore":2,"SharePercent":50})");
+    EXPECT_EQ(Json::Write(team, Json::Naming::SnakeCase), R"({"best_score":2,"share_percent":50})");
+    team.Best = nullptr;
+    EXPECT_EQ(Json::Write(team), R"({"BestScore":null,"SharePercent":50})");
+    EXPECT_EQ(Json::Write(team, Json::Naming::Exact, {.SkipNulls = true}), R"({"SharePercent":50})");
+
+    Team back;
+    ASSERT_TRUE(Json::Read(R"({"BestScore": 1, "SharePercent": 25})", back).Ok());
+    EXPECT_EQ(back.Best, &back.Scores[1]);
+    EXPECT_FLOAT_EQ(back.Share, 0.25f);
+    ASSERT_TRUE(Json::Read(R"({"BestScore": null, "SharePercent": null})", back).Ok());
+    EXPECT_EQ(back.Best, nullptr) << "a nullable stored form takes the null";
+    EXPECT_FLOAT_EQ(back.Share, 0.25f) << "the others keep their value";
+    back.Best = &back.Scores[0];
+    const Json::Result wrong = Json::Read(R"({"BestScore": "first", "SharePercent": 10})", back);
+    EXPECT_EQ(wrong.Error(), "BestScore: expected integer, found string");
+    EXPECT_EQ(back.Best, &back.Scores[0]) << "nothing is loaded from a stored form that did not read";
 }
 
 TEST(JsonRecord, OrderedMapKeepsFileOrder) {
