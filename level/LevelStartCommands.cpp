@@ -10,7 +10,7 @@
 #include "level/StartGameCommand.h"
 #include "level/TakePlayerLifeCommand.h"
 #include "online/TWSAnalytics/LevelStartEvent.h"
-#include "online/Tallybird/GameStartEvent.h"
+#include "online/Tallybird/GameStageEvent.h"
 #include "platform/engine/Runtime.h"
 
 namespace Tidewell::Game {
@@ -127,7 +127,7 @@ void OpenGameCommand::Execute() {
     _game.Opened = true;
     const Level& level = *_game.LevelData;
     if (_tallybird != nullptr) {
-        Tallybird::GameStartEvent event;
+        Tallybird::GameStageEvent event(Tallybird::GameStageEvent::Stage::Start);
         event.LevelId = level.Id;
         event.LevelTime = level.Data.System.Time;
         event.AbTest = level.Cohort;  // the cohort goes out as the test group, the pattern as the cohort

@@ -9,21 +9,17 @@
 #include "AnalyticsTestServer.h"
 #include "online/TWSAnalytics/BoosterUseEvent.h"
 #include "online/TWSAnalytics/GameClickEvent.h"
-#include "online/TWSAnalytics/GameEventFinishEvent.h"
-#include "online/TWSAnalytics/GameEventStartEvent.h"
+#include "online/TWSAnalytics/GameEventStageEvent.h"
 #include "online/TWSAnalytics/LevelLoseEvent.h"
 #include "online/TWSAnalytics/LevelStartEvent.h"
 #include "online/TWSAnalytics/LevelWinEvent.h"
 #include "online/TWSAnalytics/PaymentEvent.h"
 #include "online/TWSAnalytics/TransactionEvent.h"
 #include "online/TWSAnalytics/TutorialStepEvent.h"
-#include "online/Tallybird/ContentExitEvent.h"
-#include "online/Tallybird/ContentFailEvent.h"
+#include "online/Tallybird/ContentOutcomeEvent.h"
 #include "online/Tallybird/ContentStartEvent.h"
-#include "online/Tallybird/ContentWinEvent.h"
 #include "online/Tallybird/GameEndEvent.h"
-#include "online/Tallybird/GameFailEvent.h"
-#include "online/Tallybird/GameStartEvent.h"
+#include "online/Tallybird/GameStageEvent.h"
 #include "online/Tallybird/InstallEvent.h"
 #include "online/Tallybird/LoginEvent.h"
 #include "online/Tallybird/PaymentEvent.h"
@@ -37,6 +33,9 @@ namespace Tidewell {
 namespace {
 
 using namespace Testing;
+using LiveEventStage = TWSAnalytics::GameEventStageEvent::Stage;
+using Outcome = Tallybird::ContentOutcomeEvent::Outcome;
+using GameStage = Tallybird::GameStageEvent::Stage;
 
 constexpr const char* Stamp = "2021-02-03 04:05:06";
 
@@ -90,13 +89,13 @@ const std::vector<TwsCase>& TwsCases() {
          R"({"type":"click_event","stamp":"2021-02-03 04:05:06","subtype":"settings_click","level":7,"level_pattern":0,"amount":5,"api_type":11,"api_uid":"device-1","session_id":"{session}","version":"1.2.3","__id":"{id}"})"},
         {"live event start, nothing set",
          [](auto& tws) {
-             TWSAnalytics::GameEventStartEvent ev;
+             TWSAnalytics::GameEventStageEvent ev(LiveEventStage::Start);
              Push(tws, ev);
          },
          R"({"type":"event_start","stamp":"2021-02-03 04:05:06","category":null,"category_id":null,"api_type":11,"api_uid":"device-1","session_id":"{session}","version":"1.2.3","__id":"{id}"})"},
         {"live event start",
          [](auto& tws) {
-             TWSAnalytics::GameEventStartEvent ev;
+             TWSAnalytics::GameEventStageEvent ev(LiveEventStage::Start);
              ev.Category = "moneybox";
              ev.CategoryId = "mb-1";
              Push(tws, ev);
@@ -104,7 +103,7 @@ const std::vector<TwsCase>& TwsCases() {
          R"({"type":"event_start","stamp":"2021-02-03 04:05:06","category":"moneybox","category_id":"mb-1","api_type":11,"api_uid":"device-1","session_id":"{session}","version":"1.2.3","__id":"{id}"})"},
         {"live event finish",
          [](auto& tws) {
-             TWSAnalytics::GameEventFinishEvent ev;
+             TWSAnalytics::GameEventStageEvent ev(LiveEventStage::Finish);
              ev.Category = "star_tournament";
              Push(tws, ev);
          },
@@ -270,13 +269,13 @@ const std::vector<TallyCase>& TallyCases() {
              R"({"id":"{id}","type":"content_start","data":{"stamp":"2021-02-03 04:05:06","ab_test":1,"content_id":2,"content_chain":"chain","content_time":30,"slot_id":4,"slot_time":50,"api_type":11,"api_uid":"device-1","version":"1.2.3"}})"},
             {"content win, nothing set",
              [](auto& tally) {
-                 Tallybird::ContentWinEvent ev;
+                 Tallybird::ContentOutcomeEvent ev(Outcome::Win);
                  Push(tally, ev);
              },
              R"({"id":"{id}","type":"content_win","data":{"stamp":"2021-02-03 04:05:06","ab_test":0,"boosters":null,"content_id":0,"content_chain":null,"content_time":0,"elapsed":null,"slot_id":0,"slot_time":0,"api_type":11,"api_uid":"device-1","version":"1.2.3"}})"},
             {"content win",
              [](auto& tally) {
-                 Tallybird::ContentWinEvent ev;
+                 Tallybird::ContentOutcomeEvent ev(Outcome::Win);
                  ev.AbTest = 1;
                  ev.Boosters = std::vector<int>{6, 4};
                  ev.ContentId = 2;
@@ -290,7 +289,7 @@ const std::vector<TallyCase>& TallyCases() {
              R"({"id":"{id}","type":"content_win","data":{"stamp":"2021-02-03 04:05:06","ab_test":1,"boosters":[6,4],"content_id":2,"content_chain":"","content_time":30,"elapsed":[5,10,-1],"slot_id":4,"slot_time":50,"api_type":11,"api_uid":"device-1","version":"1.2.3"}})"},
             {"content fail",
              [](auto& tally) {
-                 Tallybird::ContentFailEvent ev;
+                 Tallybird::ContentOutcomeEvent ev(Outcome::Fail);
                  ev.Boosters = std::vector<int>{};
                  ev.ContentId = 8;
                  Push(tally, ev);
@@ -298,7 +297,7 @@ const std::vector<TallyCase>& TallyCases() {
              R"({"id":"{id}","type":"content_fail","data":{"stamp":"2021-02-03 04:05:06","ab_test":0,"boosters":[],"content_id":8,"content_chain":null,"content_time":0,"elapsed":null,"slot_id":0,"slot_time":0,"api_type":11,"api_uid":"device-1","version":"1.2.3"}})"},
             {"content exit",
              [](auto& tally) {
-                 Tallybird::ContentExitEvent ev;
+                 Tallybird::ContentOutcomeEvent ev(Outcome::Exit);
                  ev.Elapsed = std::vector<int>(10, -1);
                  ev.SlotTime = -5;
                  Push(tally, ev);
@@ -306,13 +305,13 @@ const std::vector<TallyCase>& TallyCases() {
              R"({"id":"{id}","type":"content_exit","data":{"stamp":"2021-02-03 04:05:06","ab_test":0,"boosters":null,"content_id":0,"content_chain":null,"content_time":0,"elapsed":[-1,-1,-1,-1,-1,-1,-1,-1,-1,-1],"slot_id":0,"slot_time":-5,"api_type":11,"api_uid":"device-1","version":"1.2.3"}})"},
             {"game start, nothing set",
              [](auto& tally) {
-                 Tallybird::GameStartEvent ev;
+                 Tallybird::GameStageEvent ev(GameStage::Start);
                  Push(tally, ev);
              },
              R"({"id":"{id}","type":"game_start","data":{"stamp":"2021-02-03 04:05:06","level_id":0,"level_time":0,"cohort":0,"conversion":0,"boosters":null,"ab_test":0,"api_type":11,"api_uid":"device-1","version":"1.2.3"}})"},
             {"game start",
              [](auto& tally) {
-                 Tallybird::GameStartEvent ev;
+                 Tallybird::GameStageEvent ev(GameStage::Start);
                  ev.LevelId = 31;
                  ev.LevelTime = 120;
                  ev.Cohort = 2;
@@ -324,7 +323,7 @@ const std::vector<TallyCase>& TallyCases() {
              R"({"id":"{id}","type":"game_start","data":{"stamp":"2021-02-03 04:05:06","level_id":31,"level_time":120,"cohort":2,"conversion":1,"boosters":[50,50,4],"ab_test":3,"api_type":11,"api_uid":"device-1","version":"1.2.3"}})"},
             {"game fail",
              [](auto& tally) {
-                 Tallybird::GameFailEvent ev;
+                 Tallybird::GameStageEvent ev(GameStage::Fail);
                  ev.LevelId = 31;
                  ev.AbTest = 3;
                  ev.Boosters = std::vector<int>{6};
