@@ -5,7 +5,7 @@
 #include <string>
 #include "online/TWSAnalytics/LevelLoseEvent.h"
 #include "online/TWSAnalytics/TransactionEvent.h"
-#include "online/Tallybird/GameFailEvent.h"
+#include "online/Tallybird/GameStageEvent.h"
 #include "online/Tallybird/TallybirdUtils.h"
 
 namespace Tidewell::Game {
@@ -15,7 +15,7 @@ void LoseLevelCommand::Execute() {
     _player.LoseBeforeBuyOffer += 1;
     const Level& level = *_game.LevelData;
     if (_tallybird != nullptr) {
-        Tallybird::GameFailEvent event;
+        Tallybird::GameStageEvent event(Tallybird::GameStageEvent::Stage::Fail);
         event.LevelId = level.Id;
         event.LevelTime = level.Data.System.Time;
         event.Cohort = _game.LevelPattern;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 #include <tuple>
-#include "online/Tallybird/GameStartEvent.h"
+#include "online/Tallybird/GameStageEvent.h"
 
 namespace Tidewell::Game {
 
@@ -12,7 +12,7 @@ void OpenGameCommand::Execute() {
     _game.Opened = true;
     const Level& level = *_game.LevelData;
     if (_tallybird != nullptr) {
-        Tallybird::GameStartEvent event;
+        Tallybird::GameStageEvent event(Tallybird::GameStageEvent::Stage::Start);
         event.LevelId = level.Id;
         event.LevelTime = level.Data.System.Time;
         event.AbTest = level.Cohort;  // the cohort goes out as the test group, the pattern as the cohort

@@ -1,38 +1,50 @@
 #pragma once
-// Helpers of the event classes: the creation stamp and the value rules of the rows (an unset text or list is
-// null; an "if set" key is left out when its text is empty or its number absent).
+// The value rules of the event fields: the creation stamp, and the values that are left out of a row. A plain
+// std::optional field goes out as null while unset; a LeftOutUnset field is left out while unset; a LeftOutEmpty
+// text is left out while unset or empty.
+#include <concepts>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
+#include <utility>
 
-#include "platform/json/Value.h"
+#include "platform/json/Codec.h"
 
 namespace Tidewell::Analytics {
 
 // The current UTC time as "yyyy-MM-dd HH:mm:ss".
 std::string UtcStamp();
 
-inline void Put(Json::Value& map, std::string_view key, const std::optional<std::string>& text) {
-    map[key] = text ? Json::Value(*text) : Json::Value();
-}
+template <class T, bool EmptyIsUnset = false>
+class LeftOutUnset {
+public:
+    LeftOutUnset() = default;
+    // Whatever sets a std::optional<T>: a value, another optional, std::nullopt.
+    template <class U>
+    requires std::constructible_from<std::optional<T>, U &&> LeftOutUnset(U&& value) : _value(std::forward<U>(value)) {}
 
-inline void Put(Json::Value& map, std::string_view key, const std::optional<std::vector<int>>& list) {
-    if (!list) {
-        map[key] = Json::Value();
-        return;
+    const std::optional<T>& Get() const { return _value; }
+    bool IsSet() const {
+        if constexpr (EmptyIsUnset) {
+            return _value.has_value() && !_value->empty();
+        } else {
+            return _value.has_value();
+        }
     }
-    Json::Value array = Json::Value::MakeArray();
-    for (int value : *list) array.Append(value);
-    map[key] = std::move(array);
+
+private:
+    std::optional<T> _value;
+};
+
+using LeftOutEmpty = LeftOutUnset<std::string, true>;
+
+template <class T, bool EmptyIsUnset>
+bool IsAbsent(const LeftOutUnset<T, EmptyIsUnset>& value) {
+    return !value.IsSet();
 }
 
-inline void PutIfSet(Json::Value& map, std::string_view key, const std::optional<std::string>& text) {
-    if (text && !text->empty()) map[key] = *text;
-}
-
-inline void PutIfSet(Json::Value& map, std::string_view key, const std::optional<int>& number) {
-    if (number) map[key] = *number;
+template <class T, bool EmptyIsUnset>
+void EncodeValue(Json::Writer& writer, const LeftOutUnset<T, EmptyIsUnset>& value) {
+    Json::Encode(writer, value.Get());
 }
 
 }  // namespace Tidewell::Analytics

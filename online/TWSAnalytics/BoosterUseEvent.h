@@ -1,19 +1,25 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "online/TWSAnalytics/Event.h"
 
 namespace Tidewell::TWSAnalytics {
 
-class BoosterUseEvent final : public Event {
+class BoosterUseEvent final : public EventOf<BoosterUseEvent> {
 public:
+    BoosterUseEvent() : EventOf("booster_use") {}
+
     int LevelId = 0;
     int LevelPattern = 0;
     std::optional<std::string> BoosterType;
-    std::string EventType() const override { return "booster_use"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        map["level"] = LevelId;
-        map["level_pattern"] = LevelPattern;
-        Analytics::Put(map, "reference", BoosterType);
+
+    template <class JsonVisitor>
+    void Fields(JsonVisitor& visitor) {
+        Event::Fields(visitor);
+        visitor("Level", LevelId);
+        visitor("LevelPattern", LevelPattern);
+        visitor("Reference", BoosterType);
     }
 };
 

@@ -1,20 +1,27 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "online/TWSAnalytics/Event.h"
 
 namespace Tidewell::TWSAnalytics {
 
-class GameClickEvent final : public Event {
+class GameClickEvent final : public EventOf<GameClickEvent> {
 public:
+    GameClickEvent() : EventOf("click_event") {}
+
+    std::optional<std::string> EventSubType;
     int LevelId = 0;
-    std::optional<int> LevelPattern;
+    Analytics::LeftOutUnset<int> LevelPattern;
     int Amount = 0;
-    std::string EventType() const override { return "click_event"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        Analytics::Put(map, "subtype", EventSubType);
-        map["level"] = LevelId;
-        Analytics::PutIfSet(map, "level_pattern", LevelPattern);
-        map["amount"] = Amount;
+
+    template <class JsonVisitor>
+    void Fields(JsonVisitor& visitor) {
+        Event::Fields(visitor);
+        visitor("Subtype", EventSubType);
+        visitor("Level", LevelId);
+        visitor("LevelPattern", LevelPattern);
+        visitor("Amount", Amount);
     }
 };
 

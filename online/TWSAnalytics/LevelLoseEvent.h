@@ -1,18 +1,25 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "online/TWSAnalytics/Event.h"
 
 namespace Tidewell::TWSAnalytics {
 
-class LevelLoseEvent final : public Event {
+class LevelLoseEvent final : public EventOf<LevelLoseEvent> {
 public:
+    LevelLoseEvent() : EventOf("level_lose") {}
+
+    std::optional<std::string> EventSubType;
     int LevelId = 0;
     int LevelPattern = 0;
-    std::string EventType() const override { return "level_lose"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        Analytics::Put(map, "subtype", EventSubType);
-        map["level"] = LevelId;
-        map["level_pattern"] = LevelPattern;
+
+    template <class JsonVisitor>
+    void Fields(JsonVisitor& visitor) {
+        Event::Fields(visitor);
+        visitor("Subtype", EventSubType);
+        visitor("Level", LevelId);
+        visitor("LevelPattern", LevelPattern);
     }
 };
 

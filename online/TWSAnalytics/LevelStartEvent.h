@@ -3,15 +3,18 @@
 
 namespace Tidewell::TWSAnalytics {
 
-class LevelStartEvent final : public Event {
+class LevelStartEvent final : public EventOf<LevelStartEvent> {
 public:
+    LevelStartEvent() : EventOf("level_start") {}
+
     int LevelId = 0;
     int LevelPattern = 0;
-    std::string EventType() const override { return "level_start"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        map["level"] = LevelId;
-        map["level_pattern"] = LevelPattern;
+
+    template <class JsonVisitor>
+    void Fields(JsonVisitor& visitor) {
+        Event::Fields(visitor);
+        visitor("Level", LevelId);
+        visitor("LevelPattern", LevelPattern);
     }
 };
 

@@ -1,22 +1,29 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "online/TWSAnalytics/Event.h"
 
 namespace Tidewell::TWSAnalytics {
 
-class LevelWinEvent final : public Event {
+class LevelWinEvent final : public EventOf<LevelWinEvent> {
 public:
+    LevelWinEvent() : EventOf("level_win") {}
+
+    std::optional<std::string> EventSubType;
     int LevelId = 0;
     int LevelPattern = 0;
-    std::optional<int> Amount;
-    std::optional<int> Reference;
-    std::string EventType() const override { return "level_win"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        Analytics::Put(map, "subtype", EventSubType);
-        map["level"] = LevelId;
-        map["level_pattern"] = LevelPattern;
-        Analytics::PutIfSet(map, "amount", Amount);
-        Analytics::PutIfSet(map, "reference", Reference);
+    Analytics::LeftOutUnset<int> Amount;
+    Analytics::LeftOutUnset<int> Reference;
+
+    template <class JsonVisitor>
+    void Fields(JsonVisitor& visitor) {
+        Event::Fields(visitor);
+        visitor("Subtype", EventSubType);
+        visitor("Level", LevelId);
+        visitor("LevelPattern", LevelPattern);
+        visitor("Amount", Amount);
+        visitor("Reference", Reference);
     }
 };
 

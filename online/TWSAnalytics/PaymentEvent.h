@@ -1,20 +1,27 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "online/TWSAnalytics/Event.h"
 
 namespace Tidewell::TWSAnalytics {
 
-class PaymentEvent final : public Event {
+class PaymentEvent final : public EventOf<PaymentEvent> {
 public:
+    PaymentEvent() : EventOf("payment") {}
+
+    std::optional<std::string> EventSubType;
     std::optional<std::string> Amount;
     std::optional<std::string> Currency;
     std::optional<std::string> ProductId;
-    std::string EventType() const override { return "payment"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        Analytics::Put(map, "subtype", EventSubType);
-        Analytics::Put(map, "amount", Amount);
-        Analytics::Put(map, "currency", Currency);
-        Analytics::Put(map, "product_id", ProductId);
+
+    template <class JsonVisitor>
+    void Fields(JsonVisitor& visitor) {
+        Event::Fields(visitor);
+        visitor("Subtype", EventSubType);
+        visitor("Amount", Amount);
+        visitor("Currency", Currency);
+        visitor("ProductId", ProductId);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "online/TWSAnalytics/TWSAnalyticsEvents.h"
 
 #include "platform/engine/Guid.h"
-#include "platform/json/Json.h"
+#include "platform/json/Writer.h"
 
 namespace Tidewell::TWSAnalytics {
 
@@ -37,14 +37,21 @@ void TWSAnalyticsEvents::PushEvent(const Event& ev) {
 Analytics::EventDataRow TWSAnalyticsEvents::EventToEventDataRow(const Event& ev) const {
     Analytics::EventDataRow row;
     row.Id = Engine::Guid::New().ToString();
-    Json::Value map = Json::Value::MakeObject();
-    ev.ToDictionary(map);
-    map["api_type"] = ApiType;
-    map["api_uid"] = ApiUid;
-    map["session_id"] = SessionKey;
-    map["version"] = AppVersion;
-    map["__id"] = row.Id;
-    row.SerializedDictionary = Json::Write(map);
+    Json::Writer writer(Event::Naming, {});
+    writer.BeginObject();
+    ev.WriteFields(writer);
+    writer.Key("api_type");
+    writer.WriteSigned(ApiType);
+    writer.Key("api_uid");
+    writer.WriteString(ApiUid);
+    writer.Key("session_id");
+    writer.WriteString(SessionKey);
+    writer.Key("version");
+    writer.WriteString(AppVersion);
+    writer.Key("__id");
+    writer.WriteString(row.Id);
+    writer.EndObject();
+    row.SerializedDictionary = writer.TakeText();
     return row;
 }
 

@@ -1,30 +1,37 @@
 #pragma once
+#include <string>
+
 #include "online/TWSAnalytics/Event.h"
 
 namespace Tidewell::TWSAnalytics {
 
-class TransactionEvent final : public Event {
+// The subtype goes out even when it is empty; the other texts do not.
+class TransactionEvent final : public EventOf<TransactionEvent> {
 public:
+    TransactionEvent() : EventOf("transaction") {}
+
+    Analytics::LeftOutUnset<std::string> EventSubType;
     int LevelId = 0;
-    std::optional<int> LevelPattern;
+    Analytics::LeftOutUnset<int> LevelPattern;
     int Amount = 0;
-    std::optional<std::string> Currency;
-    std::optional<std::string> Category;
-    std::optional<std::string> CategoryId;
-    std::optional<std::string> Reference;
-    std::optional<std::string> ProductId;
-    std::string EventType() const override { return "transaction"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        if (EventSubType) map["subtype"] = *EventSubType;
-        map["level"] = LevelId;
-        Analytics::PutIfSet(map, "level_pattern", LevelPattern);
-        map["amount"] = Amount;
-        Analytics::PutIfSet(map, "currency", Currency);
-        Analytics::PutIfSet(map, "category", Category);
-        Analytics::PutIfSet(map, "category_id", CategoryId);
-        Analytics::PutIfSet(map, "reference", Reference);
-        Analytics::PutIfSet(map, "product_id", ProductId);
+    Analytics::LeftOutEmpty Currency;
+    Analytics::LeftOutEmpty Category;
+    Analytics::LeftOutEmpty CategoryId;
+    Analytics::LeftOutEmpty Reference;
+    Analytics::LeftOutEmpty ProductId;
+
+    template <class JsonVisitor>
+    void Fields(JsonVisitor& visitor) {
+        Event::Fields(visitor);
+        visitor("Subtype", EventSubType);
+        visitor("Level", LevelId);
+        visitor("LevelPattern", LevelPattern);
+        visitor("Amount", Amount);
+        visitor("Currency", Currency);
+        visitor("Category", Category);
+        visitor("CategoryId", CategoryId);
+        visitor("Reference", Reference);
+        visitor("ProductId", ProductId);
     }
 };
 

@@ -1,18 +1,25 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "online/TWSAnalytics/Event.h"
 
 namespace Tidewell::TWSAnalytics {
 
-class TutorialStepEvent final : public Event {
+class TutorialStepEvent final : public EventOf<TutorialStepEvent> {
 public:
+    TutorialStepEvent() : EventOf("tutorial_step") {}
+
+    std::optional<std::string> EventSubType;
     int LevelId = 0;
     int Amount = 0;
-    std::string EventType() const override { return "tutorial_step"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        Analytics::Put(map, "subtype", EventSubType);
-        map["level"] = LevelId;
-        map["amount"] = Amount;
+
+    template <class JsonVisitor>
+    void Fields(JsonVisitor& visitor) {
+        Event::Fields(visitor);
+        visitor("Subtype", EventSubType);
+        visitor("Level", LevelId);
+        visitor("Amount", Amount);
     }
 };
 

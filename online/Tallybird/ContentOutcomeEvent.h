@@ -1,11 +1,19 @@
 #pragma once
-// The keys shared by the content win, fail and exit events.
+// How a piece of content ended: won ("content_win"), failed ("content_fail") or left ("content_exit").
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "online/Tallybird/Event.h"
 
 namespace Tidewell::Tallybird {
 
-class ContentOutcomeEvent : public Event {
+class ContentOutcomeEvent final : public EventOf<ContentOutcomeEvent> {
 public:
+    enum class Outcome { Win, Fail, Exit };
+
+    explicit ContentOutcomeEvent(Outcome outcome) : EventOf(Name(outcome)) {}
+
     int AbTest = 0;
     std::optional<std::vector<int>> Boosters;
     int ContentId = 0;
@@ -15,16 +23,19 @@ public:
     int SlotId = 0;
     int SlotTime = 0;
 
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        map["ab_test"] = AbTest;
-        Analytics::Put(map, "boosters", Boosters);
-        map["content_id"] = ContentId;
-        Analytics::Put(map, "content_chain", ContentChain);
-        map["content_time"] = ContentTime;
-        Analytics::Put(map, "elapsed", Elapsed);
-        map["slot_id"] = SlotId;
-        map["slot_time"] = SlotTime;
+    JSON_FIELDS_DERIVED(Event, AbTest, Boosters, ContentId, ContentChain, ContentTime, Elapsed, SlotId, SlotTime)
+
+private:
+    static const char* Name(Outcome outcome) {
+        switch (outcome) {
+            case Outcome::Win:
+                return "content_win";
+            case Outcome::Fail:
+                return "content_fail";
+            case Outcome::Exit:
+                return "content_exit";
+        }
+        return "content_exit";
     }
 };
 

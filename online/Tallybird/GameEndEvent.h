@@ -1,26 +1,23 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include "online/Tallybird/Event.h"
 
 namespace Tidewell::Tallybird {
 
-class GameEndEvent final : public Event {
+class GameEndEvent final : public EventOf<GameEndEvent> {
 public:
+    GameEndEvent() : EventOf("game_end") {}
+
     int LevelId = 0;
     int LevelTime = 0;
     int Cohort = 0;
     int Conversion = 0;
     int AbTest = 0;
     std::optional<std::vector<int>> Boosters;
-    std::string EventType() const override { return "game_end"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        map["level_id"] = LevelId;
-        map["level_time"] = LevelTime;
-        map["cohort"] = Cohort;
-        map["conversion"] = Conversion;
-        map["ab_test"] = AbTest;
-        Analytics::Put(map, "boosters", Boosters);
-    }
+
+    JSON_FIELDS_DERIVED(Event, LevelId, LevelTime, Cohort, Conversion, AbTest, Boosters)
 };
 
 }  // namespace Tidewell::Tallybird

@@ -1,20 +1,20 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "online/Tallybird/Event.h"
 
 namespace Tidewell::Tallybird {
 
-class InstallEvent final : public Event {
+class InstallEvent final : public EventOf<InstallEvent> {
 public:
+    InstallEvent() : EventOf("install") {}
+
     int Cohort = 0;
     std::optional<std::string> Source = std::string();
     int AbTest = 0;
-    std::string EventType() const override { return "install"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        map["cohort"] = Cohort;
-        Analytics::Put(map, "source", Source);
-        map["ab_test"] = AbTest;
-    }
+
+    JSON_FIELDS_DERIVED(Event, Cohort, Source, AbTest)
 };
 
 }  // namespace Tidewell::Tallybird

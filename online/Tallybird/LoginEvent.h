@@ -3,16 +3,14 @@
 
 namespace Tidewell::Tallybird {
 
-class LoginEvent final : public Event {
+class LoginEvent final : public EventOf<LoginEvent> {
 public:
+    LoginEvent() : EventOf("login") {}
+
     int Cohort = 0;
     int AbTest = 0;
-    std::string EventType() const override { return "login"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        map["cohort"] = Cohort;
-        map["ab_test"] = AbTest;
-    }
+
+    JSON_FIELDS_DERIVED(Event, Cohort, AbTest)
 };
 
 }  // namespace Tidewell::Tallybird

@@ -1,7 +1,7 @@
 #include "online/Tallybird/TallybirdEvents.h"
 
 #include "platform/engine/Guid.h"
-#include "platform/json/Json.h"
+#include "platform/json/Writer.h"
 
 namespace Tidewell::Tallybird {
 
@@ -28,16 +28,24 @@ void TallybirdEvents::PushEvent(const Event& ev) {
 Analytics::EventDataRow TallybirdEvents::EventToEventDataRow(const Event& ev) const {
     Analytics::EventDataRow row;
     row.Id = Engine::Guid::New().ToString();
-    Json::Value data = Json::Value::MakeObject();
-    ev.ToDictionary(data);
-    data["api_type"] = ApiType;
-    data["api_uid"] = ApiUid;
-    data["version"] = AppVersion;
-    Json::Value map = Json::Value::MakeObject();
-    map["id"] = row.Id;
-    map["type"] = ev.EventType();
-    map["data"] = std::move(data);
-    row.SerializedDictionary = Json::Write(map);
+    Json::Writer writer(Event::Naming, {});
+    writer.BeginObject();
+    writer.Key("id");
+    writer.WriteString(row.Id);
+    writer.Key("type");
+    writer.WriteString(ev.EventType());
+    writer.Key("data");
+    writer.BeginObject();
+    ev.WriteFields(writer);
+    writer.Key("api_type");
+    writer.WriteSigned(ApiType);
+    writer.Key("api_uid");
+    writer.WriteString(ApiUid);
+    writer.Key("version");
+    writer.WriteString(AppVersion);
+    writer.EndObject();
+    writer.EndObject();
+    row.SerializedDictionary = writer.TakeText();
     return row;
 }
 

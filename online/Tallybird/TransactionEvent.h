@@ -3,8 +3,10 @@
 
 namespace Tidewell::Tallybird {
 
-class TransactionEvent final : public Event {
+class TransactionEvent final : public EventOf<TransactionEvent> {
 public:
+    TransactionEvent() : EventOf("transaction") {}
+
     int LevelId = 0;
     int LevelTime = 0;
     int Cohort = 0;
@@ -15,20 +17,8 @@ public:
     int RefId = 0;
     int AbTest = 0;
     int Server = 0;
-    std::string EventType() const override { return "transaction"; }
-    void ToDictionary(Json::Value& map) const override {
-        Event::ToDictionary(map);
-        map["level_id"] = LevelId;
-        map["level_time"] = LevelTime;
-        map["cohort"] = Cohort;
-        map["debit"] = Debit;
-        map["type"] = Type;
-        map["amount"] = Amount;
-        map["ref"] = Ref;
-        map["ref_id"] = RefId;
-        map["ab_test"] = AbTest;
-        map["server"] = Server;
-    }
+
+    JSON_FIELDS_DERIVED(Event, LevelId, LevelTime, Cohort, Debit, Type, Amount, Ref, RefId, AbTest, Server)
 };
 
 }  // namespace Tidewell::Tallybird

@@ -9,6 +9,8 @@
 // Supported: bool, integers, float, double, std::string, enums (numbers, or names with a name table),
 // std::vector, std::optional (absent = null), std::map keyed by text, integers or named enums,
 // OrderedMap, Json::Value (verbatim), records declaring JSON_FIELDS, and adaptors (below).
+// A type of its own may also leave its record member out, whatever the write options, by declaring
+// `bool IsAbsent(const T& value)` beside its type; a member for which it holds is not written.
 // A null read into a value that cannot be absent leaves it as it was (a record field keeps its
 // initial value); only std::optional and Json::Value take the null.
 //
@@ -79,6 +81,15 @@ struct IsNullable<T> : IsNullable<typename T::Stored> {};
 template <Adaptor T>
 bool HoldsNull(const T& adaptor) {
     return HoldsNull(adaptor.Save());
+}
+
+template <class T>
+bool LeftOut(const T& value) {
+    if constexpr (requires { IsAbsent(value); }) {
+        return IsAbsent(value);
+    } else {
+        return false;
+    }
 }
 
 }  // namespace Detail
@@ -370,7 +381,7 @@ public:
     explicit FieldEncoder(Writer& writer) : _writer(writer) {}
     template <class T>
     void operator()(std::string_view name, T& field) {
-        if (_writer.SkipNulls() && HoldsNull(field)) return;
+        if (LeftOut(field) || (_writer.SkipNulls() && HoldsNull(field))) return;
         _writer.Member(name);
         Encode(_writer, static_cast<const T&>(field));
     }
@@ -389,12 +400,19 @@ void DecodeValue(Reader& reader, T& record) {
     record.Fields(fields);
 }
 
+// A record's members, written into the object the writer has open: a caller may write members of its own
+// beside them.
 template <Record T>
-void EncodeValue(Writer& writer, const T& record) {
-    writer.BeginObject();
+void EncodeMembers(Writer& writer, const T& record) {
     Detail::FieldEncoder fields(writer);
     // The field list is declared once for both directions; encoding only reads the fields.
     const_cast<T&>(record).Fields(fields);
+}
+
+template <Record T>
+void EncodeValue(Writer& writer, const T& record) {
+    writer.BeginObject();
+    EncodeMembers(writer, record);
     writer.EndObject();
 }
 

@@ -125,6 +125,21 @@ struct Team {
     }
 };
 
+// A count that its record leaves out while it is zero.
+struct Streak {
+    int Value = 0;
+};
+
+bool IsAbsent(const Streak& streak) { return streak.Value == 0; }
+void EncodeValue(Json::Writer& writer, const Streak& streak) { writer.WriteSigned(streak.Value); }
+
+struct Score {
+    Streak Wins;
+    std::optional<int> Rank;
+    Streak Losses;
+    JSON_FIELDS(Wins, Rank, Losses)
+};
+
 TEST(JsonNaming, RulesAsATable) {
     struct Case {
         const char* Name;
@@ -362,6 +377,30 @@ TEST(JsonRecord, DerivedListsBaseFieldsFirst) {
     ASSERT_TRUE(Json::Read(R"({"Bonus": 2, "Level": 1})", back).Ok());
     EXPECT_EQ(back.Level, 1);
     EXPECT_EQ(back.Bonus, 2);
+}
+
+TEST(JsonRecord, ATypeOfItsOwnLeavesItsMemberOutWhateverTheOptions) {
+    Score score;
+    score.Losses.Value = 2;
+    EXPECT_EQ(Json::Write(score), R"({"Rank":null,"Losses":2})");
+    EXPECT_EQ(Json::Write(score, Json::Naming::SnakeCase, {.SkipNulls = true}), R"({"losses":2})");
+    score.Wins.Value = -1;
+    EXPECT_EQ(Json::Write(score), R"({"Wins":-1,"Rank":null,"Losses":2})");
+}
+
+TEST(JsonRecord, MembersGoIntoAnObjectTheCallerKeepsOpen) {
+    Derived derived;
+    derived.Level = 3;
+    derived.Bonus = 4;
+    Json::Writer writer(Json::Naming::SnakeCase, {});
+    writer.BeginObject();
+    writer.Key("Id");
+    writer.WriteString("a");
+    Json::EncodeMembers(writer, derived);
+    writer.Key("Tail");
+    writer.WriteSigned(1);
+    writer.EndObject();
+    EXPECT_EQ(writer.TakeText(), R"({"Id":"a","level":3,"bonus":4,"Tail":1})");
 }
 
 TEST(JsonRecord, TypesWithTheirOwnFormAreFoundNextToTheType) {
