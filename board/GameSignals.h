@@ -7,11 +7,8 @@
 
 #include "board/StartGameOptions.h"
 #include "board/WaweOptions.h"
-#include "core/Game/BoosterType.h"
-#include "core/Game/MovesShopItem.h"
 #include "core/Levels/Level.h"
 #include "core/Levels/PrefetchOptions.h"
-#include "core/Purchasing/StoreProduct.h"
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Windows/WindowSignals.h"  // SetPauseStateSignal: windows opened WithPause fire it
 #include "platform/inject/Signal.h"
@@ -27,7 +24,6 @@ class GameStartedSignal : public Inject::Signal<> {};
 class RequestGameIterationSignal : public Inject::Signal<> {};
 class MainIterationSignal : public Inject::Signal<> {};
 class CheckForMovesSignal : public Inject::Signal<> {};
-class MovesUpdateSignal : public Inject::Signal<int> {};
 class UpdateNextMoveSignal : public Inject::Signal<> {};
 class WaweStartedSignal : public Inject::Signal<WaweOptions> {};  // fired by the battle as each wave starts
 
@@ -47,17 +43,12 @@ class StartGamePlateShownSignal : public Inject::Signal<> {};
 class CompleteLevelSignal : public Inject::Signal<> {};
 class LoseLevelSignal : public Inject::Signal<> {};
 class LevelCompletedSignal : public Inject::Signal<> {};
-class EndlessLevelCompletedSignal : public Inject::Signal<> {};
-class DayLevelCompletedSignal : public Inject::Signal<> {};
 class LevelLoseSignal : public Inject::Signal<> {};
 class LevelLoseConfirmSignal : public Inject::Signal<> {};  // the lose window's confirm button
-class DayLevelLoseSignal : public Inject::Signal<> {};
 class RequestGameFinishSignal : public Inject::Signal<> {};
 class FinishGameInstantlySignal : public Inject::Signal<> {};
 // Whether the level was won, and a callback only the field view's finishing animation calls.
 class GameFinishingSignal : public Inject::Signal<bool, std::function<void()>> {};
-class TaskCollectedSignal : public Inject::Signal<> {};
-class AccureMovesScoreSignal : public Inject::Signal<> {};
 class MovesScoreAccuredSignal : public Inject::Signal<> {};
 
 // Leaving and re-entering.
@@ -69,17 +60,7 @@ class SwitchToLobbySignal : public Inject::Signal<LobbySceneOptions> {};
 class SwitchToEditorSignal : public Inject::Signal<int> {};
 
 // Moves and boosters.
-class EndMovesSignal : public Inject::Signal<std::shared_ptr<Purchasing::StoreProduct>, MovesShopItem> {};
-class BuyMovesSignal : public Inject::Signal<> {};
-class RejectMovesBuyingSignal : public Inject::Signal<> {};
 class AccrueBonusSignal : public Inject::Signal<> {};
-class AccrueBonusProgressSignal : public Inject::Signal<float> {};
-class ActivateAccruedBonusSignal : public Inject::Signal<> {};
-class BuyBoosterSignal : public Inject::Signal<BoosterType> {};
-class ActivateBoosterSignal : public Inject::Signal<BoosterType> {};
 class DeactivateBoosterSignal : public Inject::Signal<> {};
-class BoosterActivationSignal : public Inject::Signal<BoosterType> {};
-class BoosterDeactivationSignal : public Inject::Signal<BoosterType> {};
-class BoosterUsedSignal : public Inject::Signal<BoosterType> {};
 
 }  // namespace Tidewell::Game

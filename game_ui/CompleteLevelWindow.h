@@ -18,6 +18,7 @@ namespace Tidewell::Game {
 
 class CompleteLevelWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/CompleteLevelWindow";
     Engine::Event<> SumbitButtonClicked;
 
     // The scene's layout loader copies the item templates; without one no entry is made.

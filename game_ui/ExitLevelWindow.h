@@ -14,6 +14,7 @@ namespace Tidewell::Game {
 
 class ExitLevelWindow : public BaseWindow {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/ExitLevelWindow";
     // The exit button: leave the level.
     Engine::Event<> RejectButtonClicked;
     // The submit button: stay in the level.

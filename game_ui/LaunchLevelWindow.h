@@ -26,6 +26,7 @@ namespace Tidewell::Game {
 
 class LaunchLevelWindow : public BaseWindow {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/LaunchLevelWindow";
     Engine::Event<> StartGameRequested;
 
     void Initialize(std::shared_ptr<WindowOptions> options) override;

@@ -16,6 +16,7 @@ namespace Tidewell::Game {
 
 class LoseLevelWindow : public BaseWindow, public UI::IPointerClickHandler {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/LoseLevelWindow";
     Engine::Event<> BackdropButtonClicked;
     Engine::Event<> RestartButtonClicked;
 

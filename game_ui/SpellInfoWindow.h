@@ -11,6 +11,7 @@ namespace Tidewell::Game {
 
 class SpellInfoWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/SpellInfoWindow";
     void Initialize(std::shared_ptr<WindowOptions> options) override;
 
     JSON_FIELDS_DERIVED(Window, _label)

@@ -41,6 +41,7 @@ namespace Tidewell::Purchasing {
 
 class RewardWindow : public BaseWindow, public UI::IPointerClickHandler {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/RewardWindow";
     static constexpr Engine::Vector3 rewardFinalPosition{0, 280, 0};
     static constexpr Engine::Vector3 captionFinalPosition{0, 450, 0};
     static constexpr float rewardAngleStep = 30;

@@ -37,6 +37,7 @@ namespace Tidewell::Purchasing {
 
 class GameStoreWindow : public BaseWindow {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/GameStoreWindow";
     static constexpr const char* ButtonClickID = "tap_menu";
     static constexpr const char* ShowWindowSoundId = "open_bank";
     static constexpr const char* PurchasedItemKey = "purchased_item_{0}";

@@ -17,6 +17,7 @@ namespace Tidewell::Purchasing {
 
 class HealthStoreWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/HealthStoreWindow";
     Engine::Event<> BuyButtonClicked;
     Engine::Event<> LowBuyButtonClicked;
 

@@ -53,16 +53,12 @@ class BoosterBonusCollectSignal : public Inject::Signal<Purchasing::BaseFlyBonus
 class PlayerBoostersUpdateSignal : public Inject::Signal<Game::BoosterType, int> {};
 class PlayerPayerTypeUpdateSignal : public Inject::Signal<PayerType> {};
 class NetworkLackSignal : public Inject::Signal<> {};
-class PlayerLevelUpdateSignal : public Inject::Signal<int> {};
 class PlayerHealthUpdateSignal : public Inject::Signal<float> {};
 class PlayerHealthLackSignal : public Inject::Signal<> {};
-class PlayerExperienceUpdateSignal : public Inject::Signal<int> {};
-class PlayerPuzzleProgressUpdateSignal : public Inject::Signal<> {};
 class EffectsStateUpdateSignal : public Inject::Signal<bool> {};
 class MusicStateUpdateSignal : public Inject::Signal<bool> {};
 class RestartMusicSignal : public Inject::Signal<> {};
 class ItemBoughtSignal : public Inject::Signal<> {};
-class MovesChestUpdateSignal : public Inject::Signal<> {};
 class TutorialStartedSignal : public Inject::Signal<> {};
 class TutorialFinishedSignal : public Inject::Signal<> {};
 class ShowSpinnerSignal : public Inject::Signal<> {};

@@ -117,18 +117,14 @@ void ProjectInstaller::DeclareProjectSignals() {
     _container.DeclareSignal<HealthBonusCollectSignal>().PerScene();
     _container.DeclareSignal<BoosterBonusCollectSignal>().PerScene();
     _container.DeclareSignal<NetworkLackSignal>().PerScene();
-    _container.DeclareSignal<PlayerLevelUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerHealthUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerHealthLackSignal>().PerScene();
-    _container.DeclareSignal<PlayerExperienceUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerBoostersUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerPayerTypeUpdateSignal>().PerScene();
-    _container.DeclareSignal<PlayerPuzzleProgressUpdateSignal>().PerScene();
     _container.DeclareSignal<EffectsStateUpdateSignal>().PerScene();
     _container.DeclareSignal<MusicStateUpdateSignal>().PerScene();
     _container.DeclareSignal<RestartMusicSignal>().PerScene();
     _container.DeclareSignal<ItemBoughtSignal>().PerScene();
-    _container.DeclareSignal<MovesChestUpdateSignal>().PerScene();
     _container.DeclareSignal<TutorialStartedSignal>().PerScene();
     _container.DeclareSignal<TutorialFinishedSignal>().PerScene();
     _container.DeclareSignal<PlayerCheaterUpdateSignal>();

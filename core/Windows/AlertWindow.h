@@ -9,6 +9,7 @@ namespace Tidewell {
 
 class AlertWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/AlertWindow";
     void Initialize(std::shared_ptr<WindowOptions> options) override;
 
     JSON_FIELDS_DERIVED(Window, _messageLabel, _submitButton, _submitButtonText)

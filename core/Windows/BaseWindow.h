@@ -25,8 +25,8 @@ namespace Tidewell {
 
 class BaseWindow : public View, public Inject::IInjectable {
 public:
-    // Makes a new window of exactly the requested type from the scene's window templates, injected by the
-    // scene's container, as a root of the scene; throws when it cannot (the stack logs it and drops the entry).
+    // Makes a new window of exactly the requested type from the layout the type names, injected by the scene's
+    // container, as a root of the scene; throws when it cannot (the stack logs it and drops the entry).
     class Factory {
     public:
         virtual ~Factory() = default;

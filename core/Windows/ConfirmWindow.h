@@ -9,6 +9,7 @@ namespace Tidewell {
 
 class ConfirmWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/ConfirmWindow";
     void Initialize(std::shared_ptr<WindowOptions> options) override;
 
     JSON_FIELDS_DERIVED(Window, _headerLabel, _messageLabel, _submitButton, _submitButtonText, _declineButton,

@@ -26,6 +26,7 @@ namespace Tidewell {
 
 class InfoWindow : public BaseWindow, public UI::IPointerClickHandler {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/InfoWindow";
     struct Step {
         UI::LayoutMember<Engine::Node> StepTransform;
         UI::LayoutMember<UI::CanvasGroup> StepCanvasGroup;

@@ -9,6 +9,7 @@ namespace Tidewell {
 
 class LostConnectionWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/LostConnectionWindow";
     Engine::Event<> ContinueButtonClicked;
 
     void Initialize(std::shared_ptr<WindowOptions> options) override;

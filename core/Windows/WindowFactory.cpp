@@ -21,32 +21,30 @@ bool HoldsWindowOfType(const UI::LayoutTemplate& layout, const UI::ComponentRegi
 
 }  // namespace
 
-WindowFactory::WindowFactory(std::vector<std::string> prefabs, Inject::Container& container, UI::LayoutLoader& loader,
-                             Engine::Scene& scene)
-    : _prefabs(std::move(prefabs)), _container(container), _loader(loader), _scene(scene) {}
+WindowFactory::WindowFactory(Inject::Container& container, UI::LayoutLoader& loader, Engine::Scene& scene)
+    : _container(container), _loader(loader), _scene(scene) {}
 
 BaseWindow& WindowFactory::Create(WindowTypeKey windowType) {
-    for (const std::string& name : _prefabs) {
-        if (name.empty()) {
-            Engine::Log::Error("Empty element in windows prefabs list");
-            continue;
-        }
-        UI::TemplateResult loaded = _loader.Load(name);
-        if (!loaded) continue;  // logged by the loader
-        const UI::LayoutTemplate& layout = *loaded.Template();
-        if (!HoldsWindowOfType(layout, _loader.Registry(), windowType)) continue;
-
-        UI::InstantiateOptions options;
-        options.beforeActivate = [this](Engine::Node& root) { Inject::InjectNode(_container, root); };
-        UI::LayoutResult made = _loader.Instantiate(layout, _scene, options);
-        BaseWindow* window = made.RootComponent<BaseWindow>();
-        if (window != nullptr && windowType.IsTypeOf(*window)) return *window;
-        // The template of that type cannot be made (logged by the loader) or holds no window.
-        if (made.Root() != nullptr) Engine::Destroy(*made.Root());
-        break;
-    }
+    if (BaseWindow* window = Make(windowType)) return *window;
     Engine::Log::Error("Unable to get window with type {0}", windowType.Name());
     throw WindowFactoryError("Unknown window type");
+}
+
+BaseWindow* WindowFactory::Make(const WindowTypeKey& windowType) {
+    if (windowType.IsNull()) return nullptr;
+    UI::TemplateResult loaded = _loader.Load(windowType.Layout());
+    if (!loaded) return nullptr;  // logged by the loader
+    const UI::LayoutTemplate& layout = *loaded.Template();
+    if (!HoldsWindowOfType(layout, _loader.Registry(), windowType)) return nullptr;
+
+    UI::InstantiateOptions options;
+    options.beforeActivate = [this](Engine::Node& root) { Inject::InjectNode(_container, root); };
+    UI::LayoutResult made = _loader.Instantiate(layout, _scene, options);
+    BaseWindow* window = made.RootComponent<BaseWindow>();
+    if (window != nullptr && windowType.IsTypeOf(*window)) return window;
+    // The layout cannot be made (logged by the loader) or holds no window.
+    if (made.Root() != nullptr) Engine::Destroy(*made.Root());
+    return nullptr;
 }
 
 }  // namespace Tidewell

@@ -1,14 +1,12 @@
 #pragma once
-// The scene's BaseWindow::Factory (bound by WindowsInstaller): makes a window from the first of the scene's
-// window templates (layout names, "Layouts/Windows/AlertWindow") whose window is exactly of the requested
-// type. The copy is injected by the scene's container before it awakes and becomes a root of the scene; the
-// stack then moves it under itself.
-// An empty name in the list is logged ("Empty element in windows prefabs list") and skipped, as is a template
-// that does not load (the loader logs why). No match logs "Unable to get window with type {0}" and throws
-// WindowFactoryError("Unknown window type"); the window stack logs that and drops the entry.
+// The scene's BaseWindow::Factory (bound by WindowsInstaller): makes a window from the layout its type names
+// (WindowTypeKey::Layout, "Layouts/Windows/AlertWindow") when that layout's window is exactly of the
+// requested type. The copy is injected by the scene's container before it awakes and becomes a root of the
+// scene; the stack then moves it under itself.
+// A layout that does not load (the loader logs why), holds no window of that type or cannot be made logs
+// "Unable to get window with type {0}" and throws WindowFactoryError("Unknown window type"); the window stack
+// logs that and drops the entry.
 #include <stdexcept>
-#include <string>
-#include <vector>
 
 #include "core/Windows/BaseWindow.h"
 #include "platform/inject/Container.h"
@@ -28,13 +26,14 @@ public:
 class WindowFactory : public BaseWindow::Factory {
 public:
     // The loader, the container and the scene must outlive the factory (the scene's container holds it).
-    WindowFactory(std::vector<std::string> prefabs, Inject::Container& container, UI::LayoutLoader& loader,
-                  Engine::Scene& scene);
+    WindowFactory(Inject::Container& container, UI::LayoutLoader& loader, Engine::Scene& scene);
 
     BaseWindow& Create(WindowTypeKey windowType) override;
 
 private:
-    std::vector<std::string> _prefabs;
+    // Null when the layout does not load, holds no window of the type or cannot be made.
+    BaseWindow* Make(const WindowTypeKey& windowType);
+
     Inject::Container& _container;
     UI::LayoutLoader& _loader;
     Engine::Scene& _scene;

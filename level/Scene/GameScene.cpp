@@ -14,7 +14,7 @@ namespace Tidewell::Game {
 
 void GameScene::Register(Engine::SceneManager& scenes, UI::LayoutLoader& layouts) {
     scenes.RegisterScene(Name, [&layouts](Engine::Scene& scene) {
-        auto mono = std::make_shared<MonoGameInstaller>(MonoGameInstaller::DefaultSettings(), scene, layouts);
+        auto mono = std::make_shared<MonoGameInstaller>(scene, layouts);
         std::vector<Inject::SceneContext::Installer> installers{
             GameInstaller::Install, [mono](Inject::Container& container) { mono->InstallBindings(container); }};
         scene.CreateNode("SceneContext").AddComponent<Inject::SceneContext>(installers);

@@ -1,9 +1,6 @@
 #pragma once
 // The game scene's factories: the windows, flying rewards and enemies from templates of the scene's data, the
 // battle's other views made by code. The start plate comes with its subsystem.
-#include <string>
-#include <vector>
-
 #include "platform/inject/Container.h"
 
 namespace Engine {
@@ -21,21 +18,12 @@ public:
     static constexpr const char* BattleLayoutRoot = "Battle";
     static constexpr const char* EnemyTemplate = "Layouts/Game/Enemy";
 
-    struct Settings {
-        std::vector<std::string> WindowTemplates;  // window layouts, the common ones first
-    };
-
     // The scene and the loader must outlive the scene's container.
-    MonoGameInstaller(Settings settings, Engine::Scene& scene, UI::LayoutLoader& layouts)
-        : _settings(std::move(settings)), _scene(scene), _layouts(layouts) {}
+    MonoGameInstaller(Engine::Scene& scene, UI::LayoutLoader& layouts) : _scene(scene), _layouts(layouts) {}
 
     void InstallBindings(Inject::Container& container) const;
 
-    // The windows the game scene shows.
-    static Settings DefaultSettings();
-
 private:
-    Settings _settings;
     Engine::Scene& _scene;
     UI::LayoutLoader& _layouts;
 };

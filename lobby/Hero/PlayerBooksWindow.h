@@ -22,6 +22,7 @@ namespace Tidewell::Meta {
 
 class PlayerBooksWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/PlayerBooksWindow";
     using BookDropped = Engine::Event<const std::optional<BookItem>&, BookItemView&>;
 
     // The scene's layout loader copies the book template; without one the list stays empty.

@@ -27,6 +27,7 @@ namespace Tidewell::Meta {
 
 class PlayerInventoryWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/PlayerInventoryWindow";
     Engine::Event<EquipmentInventoryItem&> OnEquipItem;
 
     void InitializeByMediator(InventoryItemView::Factory& itemsFactory, Player& player);

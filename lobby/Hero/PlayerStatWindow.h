@@ -19,6 +19,7 @@ namespace Tidewell::Meta {
 
 class PlayerStatWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/PlayerStatWindow";
     Engine::Event<InventoryItemType> OnEquipButtonClick;
 
     // The player must outlive the window (the project's profile does).

@@ -24,6 +24,7 @@ namespace Tidewell::Meta {
 
 class UpgradePlayerWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/UpgradePlayerWindow";
     INJECT_METHOD(std::shared_ptr<Player> player, std::shared_ptr<PushWindowSignal> pushWindowSignal,
                   std::shared_ptr<SavePlayerProfileSignal> savePlayerProfileSignal,
                   std::shared_ptr<HardCurrencyUpdateSignal> hardCurrencyUpdateSignal,

@@ -11,6 +11,7 @@ namespace Tidewell::Meta {
 
 class DialogWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/DialogWindow";
     void Initialize(std::shared_ptr<WindowOptions> options) override;
 
     JSON_FIELDS_DERIVED(Window, _label)

@@ -6,7 +6,6 @@
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyPiggyBankCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
-#include "commerce/Offers/OfferSignals.h"
 #include "commerce/StoreSignals.h"
 #include "core/Audio/AudioSignals.h"
 #include "core/Audio/LoadAudioStateCommand.h"
@@ -26,11 +25,9 @@
 #include "core/Scenes/SwitchSceneCommand.h"
 #include "core/Signals/ProfileSignals.h"
 #include "core/Signals/ProjectSignals.h"
-#include "events/EventSignals.h"
 #include "level/Commands/PrefetchLevelDataCommand.h"
 #include "level/Commands/SwitchToGameCommand.h"
 #include "level/Commands/SwitchToLobbyCommand.h"
-#include "lobby/BonusSignals.h"
 #include "lobby/Commands/LobbySceneStartCommand.h"
 #include "lobby/Commands/ReloadLobbySceneAfterUnpauseCommand.h"
 #include "lobby/Commands/TakeLocationRewardCommand.h"
@@ -42,9 +39,6 @@ namespace Tidewell::Meta {
 namespace {
 
 void DeclareSignals(Inject::Container& c) {
-    c.DeclareSignal<Events::RunnableEventStarted>();
-    c.DeclareSignal<Offers::OfferUpdateSignal>();
-    c.DeclareSignal<Events::RankedEventUpdateSignal>();
     c.DeclareSignal<Game::LevelFetchedSignal>();
     c.DeclareSignal<Game::LevelFetchingErrorSignal>();
     c.DeclareSignal<SwitchMovePanelSignal>();
@@ -66,11 +60,9 @@ std::shared_ptr<MetaGame> MakeMetaGame(Inject::Container& c) {
     return std::make_shared<MetaGame>(*settings);
 }
 
-// In the order of the lobby's table. A signal whose command belongs to a subsystem still to come is only
-// declared, heard by nobody yet; the scene start and the unpause also lack their offer and ranked-event
+// In the order of the lobby's table; the scene start and the unpause lack their offer and ranked-event
 // commands until those exist.
 void BindCommands(Inject::Container& c) {
-    c.DeclareSignal<Game::BuyBoosterSignal>();  // the booster purchase
     c.BindSignal<SceneAppearSignal>().ToCommand<TrackUsageCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<LobbySceneStartCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<Audio::LoadAudioStateCommand>();
@@ -86,20 +78,11 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<BuyLivesSignal>().ToCommand<BuyLivesCommand>();
     c.BindSignal<Purchasing::BuyStoreProductSignal>().ToCommand<Purchasing::BuyStoreProductCommand>();
     c.BindSignal<Purchasing::BuyPiggyBankSignal>().ToCommand<Purchasing::BuyPiggyBankCommand>();
-    c.DeclareSignal<TakeMovesChestRewardSignal>();  // the bonuses
-    c.DeclareSignal<TakeDailyBonusSignal>();
-    c.DeclareSignal<TakeAdditionalDailyBonusSignal>();
-    c.DeclareSignal<TakeWelcomeBonusSignal>();
     c.BindSignal<Game::PrefetchLevelDataSignal>().ToCommand<Game::PrefetchLevelDataCommand>();
     c.BindSignal<Game::SwitchToGameSignal>().ToCommand<Game::SwitchToGameCommand>();
-    c.DeclareSignal<Events::TakeEventRewardSignal>();  // live events and offers
-    c.DeclareSignal<Events::TryStartRunnableEventSignal>();
-    c.DeclareSignal<Offers::OfferBoughtSignal>();
     c.BindSignal<UpdateUserProfileSignal>().ToCommand<UpdateUserProfileCommand>();
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
     c.BindSignal<TakeLocationRewardSignal>().ToCommand<TakeLocationRewardCommand>();
-    c.DeclareSignal<Events::SyncRankedEventsSignal>();
-    c.DeclareSignal<Game::SwitchToEditorSignal>();  // the level editor
 }
 
 }  // namespace

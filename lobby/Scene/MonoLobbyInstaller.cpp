@@ -5,11 +5,9 @@
 #include "commerce/Fly/FlyCoinChainView.h"
 #include "commerce/Fly/FlyObjectView.h"
 #include "commerce/Fly/FlyRewardsInstaller.h"
-#include "commerce/Store/StoreWindowLayouts.h"
 #include "core/Items/BookItemView.h"
 #include "core/Items/InventoryItemView.h"
 #include "core/Windows/WindowsInstaller.h"
-#include "lobby/Scene/LobbyWindowLayouts.h"
 #include "platform/ui/LayoutLoader.h"
 
 namespace Tidewell::Meta {
@@ -20,16 +18,11 @@ MonoLobbyInstaller::Settings MonoLobbyInstaller::DefaultSettings() {
     settings.FlyObjectViewPrefab = Purchasing::FlyRewardsInstaller::FlyObjectLayout;
     settings.InventoryItemViewPrefab = "Layouts/Widgets/InventoryItemView";
     settings.BookItemViewPrefab = "Layouts/Widgets/BookItemView";
-    settings.WindowPrefabs = WindowsInstaller::CommonWindowLayouts();
-    const auto& store = Purchasing::StoreWindowLayouts::List();
-    settings.WindowPrefabs.insert(settings.WindowPrefabs.end(), store.begin(), store.end());
-    const auto& lobby = LobbyWindowLayouts();
-    settings.WindowPrefabs.insert(settings.WindowPrefabs.end(), lobby.begin(), lobby.end());
     return settings;
 }
 
 void MonoLobbyInstaller::InstallBindings(Inject::Container& container) const {
-    WindowsInstaller::InstallBindings(container, _scene, _layouts, _settings.WindowPrefabs);
+    WindowsInstaller::InstallBindings(container, _scene, _layouts);
     container.BindInstance(std::make_shared<Purchasing::FlyCoinChainView::Factory>(
         container, _layouts, _scene, _settings.FlyCoinChainViewPrefab, FlyParent));
     container.BindInstance(std::make_shared<InventoryItemView::Factory>(container, _layouts, _scene,

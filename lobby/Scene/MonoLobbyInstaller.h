@@ -2,7 +2,6 @@
 // The lobby's factories over templates of the scene's data: the windows (made at once), the flying coin
 // chains and reward copies under the scene object "UI", and the item and book views.
 #include <string>
-#include <vector>
 
 #include "platform/inject/Container.h"
 
@@ -25,7 +24,6 @@ public:
         std::string FlyObjectViewPrefab;
         std::string InventoryItemViewPrefab;
         std::string BookItemViewPrefab;
-        std::vector<std::string> WindowPrefabs;  // window layouts, the common ones first
     };
 
     // The scene and the loader must outlive the scene's container.
@@ -34,7 +32,7 @@ public:
 
     void InstallBindings(Inject::Container& container) const;
 
-    // The lobby's templates: the common, store and lobby windows.
+    // The lobby's templates of flying rewards and item views.
     static Settings DefaultSettings();
 
 private:

@@ -35,6 +35,7 @@ namespace Tidewell::Meta {
 
 class EditProfileWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/EditProfileWindow";
     INJECT_METHOD(Inject::Optional<UI::LayoutLoader> layouts) { _layouts = std::move(layouts); }
     void InjectFrom(Inject::Container& container) override {
         Window::InjectFrom(container);

@@ -10,6 +10,7 @@ namespace Tidewell::Meta {
 
 class FacebookFailWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/FacebookFailWindow";
     Engine::Event<> AgainButtonClicked;
 
     void Initialize(std::shared_ptr<WindowOptions> options) override;

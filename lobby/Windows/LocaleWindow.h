@@ -24,6 +24,7 @@ namespace Tidewell::Meta {
 
 class LocaleWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/LocaleWindow";
     static constexpr int GridMargin = 35;
     static constexpr int GridConstraintCount = 3;
 

@@ -10,6 +10,7 @@ namespace Tidewell::Meta {
 
 class RateUsWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/RateUsWindow";
     Engine::Event<> OnRateButtonClicked;
     Engine::Event<> OnDislikeButtonClicked;
 

@@ -27,6 +27,7 @@ namespace Tidewell::Meta {
 
 class SettingsWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/SettingsWindow";
     static constexpr float CopyTooltipTime = 1.0f;
 
     INJECT_METHOD(std::shared_ptr<Engine::Device> device) { _device = std::move(device); }

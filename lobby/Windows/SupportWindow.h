@@ -10,6 +10,7 @@ namespace Tidewell::Meta {
 
 class SupportWindow : public Window {
 public:
+    static constexpr const char* Layout = "Layouts/Windows/SupportWindow";
     Engine::Event<> OkButtonClicked;
 
     void Initialize(std::shared_ptr<WindowOptions> options) override;

@@ -63,8 +63,6 @@ private:
 
 class RewardScene : public WindowSceneFixture {
 protected:
-    RewardScene() { windowLayouts.emplace_back("Layouts/Windows/RewardWindow"); }
-
     void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
         container.BindInstance(std::shared_ptr<UI::LayoutLoader>(loader.get(), [](UI::LayoutLoader*) {}));
         Purchasing::FlyRewardsInstaller::InstallBindings(container, scene, *loader, "UI", "UI", "UI");

@@ -15,7 +15,6 @@
 #include "commerce/Store/GameStoreWindowMediator.h"
 #include "commerce/Store/GameStoreWindowOptions.h"
 #include "commerce/Store/HealthStoreWindow.h"
-#include "commerce/Store/StoreWindowLayouts.h"
 #include "commerce/StoreSignals.h"
 #include "core/Player/Player.h"
 #include "core/Signals/ProfileSignals.h"
@@ -27,10 +26,6 @@ namespace Tidewell::Testing {
 
 class StoreScene : public RewardScene {
 protected:
-    StoreScene() {
-        for (const std::string& layout : Purchasing::StoreWindowLayouts::List()) windowLayouts.push_back(layout);
-    }
-
     void SetUp() override {
         RewardScene::SetUp();
         for (int i = 0; i < 30 && !Manager().Initialized(); ++i) app->GetRuntime().RunFrames(1);

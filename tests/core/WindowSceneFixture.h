@@ -1,7 +1,7 @@
 #pragma once
 // A scene "Lobby" as a game scene has it, the whole application around it on virtual time: an interface
 // canvas over a light floor, the window manager and the spinner from their layouts, and the window factory
-// over the common window layouts bound by WindowsInstaller. Subclasses may put stand-ins under the game's
+// bound by WindowsInstaller. Subclasses may put stand-ins under the game's
 // window names, add the pause signal, or draw the frames.
 #include <gtest/gtest.h>
 
@@ -89,7 +89,6 @@ protected:
     // Long enough for any show or hide to finish.
     void Settle() { app->GetRuntime().RunFor(0.6); }
 
-    std::vector<std::string> windowLayouts = WindowsInstaller::CommonWindowLayouts();
     bool withPauseSignal = false;
     bool drawn = false;  // frames are drawn only for the screenshots
     UI::ComponentRegistry registry;
@@ -100,7 +99,7 @@ protected:
 private:
     void BuildScene(Engine::Scene& scene) {
         std::vector<Inject::SceneContext::Installer> installers{[this, &scene](Inject::Container& container) {
-            WindowsInstaller::InstallBindings(container, scene, *loader, windowLayouts);
+            WindowsInstaller::InstallBindings(container, scene, *loader);
             if (withPauseSignal) container.DeclareSignal<SetPauseStateSignal>();
             InstallScene(container, scene);
         }};

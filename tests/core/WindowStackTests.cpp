@@ -80,7 +80,10 @@ using B = Probe<ConfirmWindow, 'B'>;
 using C = Probe<LostConnectionWindow, 'C'>;
 
 // A window whose layout cannot be made: put under the info window's name, it refuses that layout's settings.
-class Broken : public BaseWindow {};
+class Broken : public BaseWindow {
+public:
+    static constexpr const char* Layout = "Layouts/Windows/InfoWindow";
+};
 
 // The window scene with the common window layouts made as probes.
 class WindowScene : public Testing::WindowSceneFixture {
@@ -279,8 +282,8 @@ TEST_F(WindowScene, ClosingTheTopOfTwoEntriesOfOneTypePopsItself) {
 
 TEST_F(WindowScene, FactoryRefusesATypeWithoutTemplate) {
     Engine::LogCapture log(Engine::LogLevel::Error);
-    WindowFactory factory(windowLayouts, Scene(), *loader, *app->GetRuntime().Scenes().GetScene("Lobby"));
-    // The alert template makes the probe, a subclass of AlertWindow: the exact type has no template.
+    WindowFactory factory(Scene(), *loader, *app->GetRuntime().Scenes().GetScene("Lobby"));
+    // The alert layout makes the probe, a subclass of AlertWindow: the exact type has no template.
     EXPECT_THROW(
         {
             try {
@@ -327,13 +330,13 @@ TEST_F(WindowScene, WindowThatCannotBeMadeAloneLeavesNoWindowOpened) {
     EXPECT_EQ(TakeJournal(), (Journal{"C init", "C show"}));
 }
 
-TEST_F(WindowScene, FactorySkipsEmptyElements) {
+TEST_F(WindowScene, FactoryMakesTheWindowFromTheLayoutItsTypeNames) {
     Engine::LogCapture log(Engine::LogLevel::Error);
-    WindowFactory factory({"", "Layouts/Windows/LostConnectionWindow"}, Scene(), *loader,
-                          *app->GetRuntime().Scenes().GetScene("Lobby"));
+    WindowFactory factory(Scene(), *loader, *app->GetRuntime().Scenes().GetScene("Lobby"));
+    EXPECT_STREQ(WindowType<C>().Layout(), "Layouts/Windows/LostConnectionWindow");
     BaseWindow& made = factory.Create(WindowType<C>());
     EXPECT_EQ(typeid(made), typeid(C));
-    EXPECT_EQ(log.Count("Empty element in windows prefabs list"), 1);
+    EXPECT_TRUE(log.Lines().empty());
     EXPECT_TRUE(made.GetNode().ActiveInHierarchy());
     Engine::Destroy(made.GetNode());
 }

@@ -53,8 +53,6 @@ private:
 
 class LaunchLevelWindowTest : public Testing::LevelWindowsFixture {
 protected:
-    LaunchLevelWindowTest() { windowLayouts.emplace_back("Layouts/Windows/LaunchLevelWindow"); }
-
     void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
         LevelWindowsFixture::InstallScene(container, scene);
         container.BindInstanceAs<Events::IEventsManager>(events);

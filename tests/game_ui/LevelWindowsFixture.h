@@ -16,7 +16,6 @@
 #include "core/Player/Player.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Windows/WindowSignals.h"
-#include "game_ui/GameWindowLayouts.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
@@ -36,7 +35,6 @@ protected:
         withPauseSignal = true;
         settings.MaxHealth = 5;
         settings.HealthRepairTimeout = 1800;
-        for (const std::string& layout : Game::GameWindowLayouts()) windowLayouts.push_back(layout);
         auto level = std::make_shared<Game::Level>();
         level->Id = 7;
         level->Data.WawesForOneStar = 3;

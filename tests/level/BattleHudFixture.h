@@ -13,7 +13,6 @@
 #include "board/GameSignals.h"
 #include "core/Player/Player.h"
 #include "core/Settings/ApplicationSettings.h"
-#include "game_ui/GameWindowLayouts.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -39,7 +38,6 @@ protected:
 
     BattleHudFixture() {
         withPauseSignal = true;
-        for (const std::string& layout : Game::GameWindowLayouts()) windowLayouts.push_back(layout);
         level->Id = 7;
         level->Data.WawesForOneStar = 3;
         level->Data.WawesForTwoStar = 6;

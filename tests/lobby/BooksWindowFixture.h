@@ -31,10 +31,6 @@ protected:
     static constexpr const char* Books = "/UI/WindowsManager/PlayerBooksWindow";
 
     BooksWindowFixture() {
-        for (const char* name :
-             {"PlayerBooksWindow", "RateUsWindow", "SupportWindow", "DialogWindow", "FacebookFailWindow"}) {
-            windowLayouts.push_back(std::string("Layouts/Windows/") + name);
-        }
         player->BookItemsCollection = {Book(MagicSchool::Fire, "Fire book", "Sets the foe on fire."),
                                        Book(MagicSchool::Earth, "Earth book", "Shakes the ground."),
                                        Book(MagicSchool::Air, "Air book", "Three arrows of wind.")};

@@ -1,5 +1,5 @@
 #pragma once
-// The lobby's windows over the real application on virtual time: the lobby's window list, its item view
+// The lobby's windows over the real application on virtual time: the window factory, the lobby's item view
 // factory, the layout loader for copies and the lobby's EquipItemSignal, with the project's own profile
 // (saved for real on every SavePlayerProfileSignal). Saves, equip notices, coin updates and window pushes
 // are recorded in the order they came.
@@ -49,8 +49,6 @@ inline EquipmentInventoryItem Item(const std::string& name, InventoryItemType ty
 
 class EquipmentWindowsFixture : public WindowSceneFixture {
 protected:
-    EquipmentWindowsFixture() { windowLayouts = Meta::MonoLobbyInstaller::DefaultSettings().WindowPrefabs; }
-
     void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
         container.BindInstance(Inject::Unowned(*loader));
         container.DeclareSignal<Meta::EquipItemSignal>();

@@ -101,7 +101,6 @@ private:
 class LobbyPanelsFixture : public WindowSceneFixture {
 protected:
     LobbyPanelsFixture() {
-        windowLayouts.emplace_back("Layouts/Windows/LaunchLevelWindow");
         settings.MaxHealth = 5;
         settings.HealthRepairTimeout = 1000;
         settings.InitialInfinityLivesTime = 3600;

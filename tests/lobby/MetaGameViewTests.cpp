@@ -16,10 +16,7 @@ namespace {
 
 class MapView : public Testing::LobbyPanelsFixture {
 protected:
-    MapView() {
-        panels = {"Layouts/Lobby/MetaGameView"};
-        windowLayouts.emplace_back("Layouts/Windows/FacebookFailWindow");
-    }
+    MapView() { panels = {"Layouts/Lobby/MetaGameView"}; }
 
     void Appear() {
         Scene().Resolve<SceneAppearSignal>()->Fire();

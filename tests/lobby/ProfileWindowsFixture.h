@@ -22,7 +22,6 @@
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Signals/ProfileSignals.h"
 #include "core/Windows/WindowSignals.h"
-#include "lobby/Scene/LobbyWindowLayouts.h"
 #include "platform/dialogs/UrlOpener.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Device.h"
@@ -37,10 +36,6 @@ namespace Tidewell::Testing {
 class ProfileWindowsFixture : public WindowSceneFixture {
 protected:
     static constexpr const char* Windows = "/UI/WindowsManager/";
-
-    ProfileWindowsFixture() {
-        for (const std::string& layout : Meta::LobbyWindowLayouts()) windowLayouts.push_back(layout);
-    }
 
     void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
         container.BindInstance(std::shared_ptr<UI::LayoutLoader>(loader.get(), [](UI::LayoutLoader*) {}));
