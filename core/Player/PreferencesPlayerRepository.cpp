@@ -7,10 +7,10 @@
 
 #include "core/Player/Player.h"
 #include "core/Player/UserStateWriter.h"
+#include "core/Random/LooksRandom.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Time/IRealTime.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/json/Json.h"
 
 namespace Tidewell {
@@ -182,8 +182,8 @@ UserState PreferencesPlayerRepository::GetDefaultUserState() const {
     state.ShowRateUsDialog = true;
     state.LastLoginTime = now;
     state.LastSaveTime = now;
-    // The settings check at start makes sure both lists have entries.
-    auto& random = Engine::Random::Shared();
+    // The settings check at start makes sure both lists have entries. A name decides nothing: a look.
+    auto& random = LooksRandom::Shared();
     const auto& first = _settings.DefaultPlayerFirstNames;
     const auto& last = _settings.DefaultPlayerLastNames;
     state.SelfName =
