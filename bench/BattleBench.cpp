@@ -15,10 +15,10 @@
 #include "board/StartGameOptions.h"
 #include "core/Levels/ILevelDataManager.h"
 #include "core/Player/Player.h"
+#include "core/Random/GameplayRandom.h"
 #include "level/Battle/BattleController.h"
 #include "level/Scene/GameScene.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "tests/core/TestApplication.h"
 #include "tests/support/TempFolder.h"
@@ -80,6 +80,7 @@ public:
         Engine::Time::SetTimeScale(1);
     }
 
+    void SeedGameplay(std::uint64_t seed) { _app->Project().GetContainer()->Resolve<GameplayRandom>()->SetSeed(seed); }
     Game::Game& Record() { return *Testing::ContainerOf(*_app, Game::GameScene::Name).Resolve<Game::Game>(); }
     Engine::Runtime& Runtime() { return _app->GetRuntime(); }
     bool Decided() const { return _decided; }
@@ -127,7 +128,7 @@ void BM_BattleFrameAtTheHeaviestWave(benchmark::State& state) {
     level->Data.WawesCount = 1;
     level->BasePlayerStats.AttackRange.Value = 0;
     level->BasePlayerStats.Health.Value = 1e9F;
-    Engine::Random::Shared().SetSeed(1);
+    battle.SeedGameplay(1);
     battle.Enter(level);
     battle.Runtime().RunFor(battle.Record().WaweTime + 15);  // all placed, crowding the hero
     for (auto _ : state) battle.Runtime().RunFrames(1);
@@ -150,7 +151,7 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
             state.SkipWithError("no level");
             break;
         }
-        Engine::Random::Shared().SetSeed(42);
+        battle.SeedGameplay(42);
         battle.Enter(level, withInterface);
         state.ResumeTiming();
         const double start = Engine::Time::TimeSinceStart();

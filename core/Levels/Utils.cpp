@@ -5,8 +5,6 @@
 
 namespace Tidewell {
 
-Engine::Random& Utils::Rnd() { return Engine::Random::Shared(); }
-
 int Utils::Manhattan(Render::Vector2Int a, Render::Vector2Int b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
 float Utils::Manhattan(Render::Vector2 a, Render::Vector2 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }

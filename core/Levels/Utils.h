@@ -14,9 +14,6 @@ class Utils {
 public:
     Utils() = delete;
 
-    // The game's shared generator (seeded at start).
-    static Engine::Random& Rnd();
-
     // |a.x - b.x| + |a.y - b.y|.
     static int Manhattan(Render::Vector2Int a, Render::Vector2Int b);
     static float Manhattan(Render::Vector2 a, Render::Vector2 b);
@@ -48,9 +45,10 @@ public:
         }
     }
 
+    // From the source the caller names: the gameplay source for the board, the looks source for effects.
     template <class T>
-    static void Shuffle(std::vector<T>& list) {
-        InternalShuffle(list, Rnd());
+    static void Shuffle(std::vector<T>& list, Engine::Random& source) {
+        InternalShuffle(list, source);
     }
     // One seed, one order, on every platform.
     template <class T>

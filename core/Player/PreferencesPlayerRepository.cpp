@@ -7,10 +7,10 @@
 
 #include "core/Player/Player.h"
 #include "core/Player/UserStateWriter.h"
+#include "core/Random/LooksRandom.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Time/IRealTime.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/json/Json.h"
 
 namespace Tidewell {
@@ -179,8 +179,8 @@ void PreferencesPlayerRepository::LoadDefaultUserState(Player& player) const {
     player.ShowRateUsDialog = true;
     player.LastLoginTime = now;
     player.LastSaveTime = now;
-    // The settings check at start makes sure both lists have entries.
-    auto& random = Engine::Random::Shared();
+    // The settings check at start makes sure both lists have entries. A name decides nothing: a look.
+    auto& random = LooksRandom::Shared();
     const auto& first = _settings.DefaultPlayerFirstNames;
     const auto& last = _settings.DefaultPlayerLastNames;
     player.SelfName =

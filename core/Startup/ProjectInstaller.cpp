@@ -23,6 +23,7 @@
 #include "core/Player/PreferencesPlayerRepository.h"
 #include "core/Player/SavePlayerProfileCommand.h"
 #include "core/Player/SavePlayerProfileSignal.h"
+#include "core/Random/GameplayRandom.h"
 #include "core/RoutineRunner/RoutineRunnerInstaller.h"
 #include "core/Scenes/LogSceneAppearCommand.h"
 #include "core/Settings/ApplicationSettings.h"
@@ -139,9 +140,11 @@ void ProjectInstaller::DeclareProjectSignals() {
     _container.DeclareSignal<HideSpinnerSignal>().PerScene();
 }
 
-// The profile (also as the analytics clients read it) and each scene's own interface state.
+// The profile (also as the analytics clients read it), the rules' random source and each scene's own
+// interface state.
 void ProjectInstaller::BindModels() {
     _container.Bind<Player>();
+    _container.Bind<GameplayRandom>();
     _container.Bind<Game::ILevelDataManager, Game::LevelDataManager>();
     _container.Bind<IPlayerProfile, PlayerProfile>();
     _container.Bind<ViewState>().PerScene();

@@ -1,11 +1,11 @@
 #include "level/Battle/BaseEnemy.h"
 
 #include "board/Game.h"
+#include "core/Random/LooksRandom.h"
 #include "level/Battle/BattleChance.h"
 #include "level/Battle/PlayerGameController.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -177,7 +177,7 @@ void BaseEnemy::TryAttack() {
     if (auto* animator = _animator.Get()) animator->State().SetAnimation(0, v.x > 0 ? "attack_L" : "attack_R", false);
     _lastAttackTime = now;
     float damage = _stats.AttackDamage;
-    if (BattleChance::Crits(_stats.CritChance)) damage *= _stats.CritMultipler;
+    if (BattleChance::Crits(*_random, _stats.CritChance)) damage *= _stats.CritMultipler;
     AttackData data;
     data.Target = this;
     data.Damage = damage;
@@ -186,7 +186,7 @@ void BaseEnemy::TryAttack() {
 
 void BaseEnemy::AcceptAttack(const AttackData& data) {
     if (!_isAlive) return;
-    if (BattleChance::Passes(_stats.DodgeChance)) {
+    if (BattleChance::Passes(*_random, _stats.DodgeChance)) {
         OnEnemyDodge.Raise();
         ShowPopup("<color=red>Dodge");
         return;
@@ -194,7 +194,7 @@ void BaseEnemy::AcceptAttack(const AttackData& data) {
     for (const auto& buf : data.Buffs)
         if (buf) ApplyBuff(buf);
     for (const auto& effect : data.Effects) {
-        if (!effect || !BattleChance::Passes(effect->ExecuteChance)) continue;
+        if (!effect || !BattleChance::Passes(*_random, effect->ExecuteChance)) continue;
         if (!_effectsFactory) continue;
         if (BaseEffect* made = _effectsFactory->Create(effect))
             made->GetNode().SetWorldPosition(GetNode().WorldPosition());
@@ -218,9 +218,10 @@ void BaseEnemy::AcceptThornsDamage(float value) {
 
 void BaseEnemy::ShowPopup(const std::string& text) {
     if (!_textFactory) return;
-    Engine::Random& random = Engine::Random::Shared();
-    const float dx = random.Range(-0.2F, 0.2F);
-    const float dy = random.Range(-0.2F, 0.2F);
+    // Looks: a battle without popups draws the same from the gameplay source.
+    LooksRandom& looks = LooksRandom::Shared();
+    const float dx = looks.Range(-0.2F, 0.2F);
+    const float dy = looks.Range(-0.2F, 0.2F);
     PopDamageView& popup = _textFactory->Create();
     popup.GetNode().SetWorldPosition(GetNode().WorldPosition() + Engine::Vector3{dx, dy, 0});
     popup.Initialize(text);

@@ -5,12 +5,14 @@
 // for the battle controller to set it up again for a later wave. Its objects are never destroyed in battle.
 // Each life starts afresh: Initialize restores the body's constraints, the joint's force, the strike clock
 // and the stun count, and the routines of buffs of an earlier life end at its death. Once the level's
-// result is out (the hero rests) it neither moves on nor strikes.
+// result is out (the hero rests) it neither moves on nor strikes. Its crits, dodges and effect chances draw
+// from the gameplay source, its popups' jitter from the looks source.
 // Template settings: _view (the visual), _arsonView, _stunView, _decelerationView (markers), _animator (the
 // skeleton, one skin per kind) or _skeleton (the data to make it from on _view); the body, collider and joint
 // are found on the node or made from _radius, _mass, _drag, _jointFrequency, _jointDampingRatio and
 // _collisionLayer.
 #include "core/Audio/IAudioPlayer.h"
+#include "core/Random/GameplayRandom.h"
 #include "core/Views/View.h"
 #include "core/Views/ViewFactory.h"
 #include "level/Battle/AttackData.h"
@@ -54,23 +56,28 @@ public:
     Engine::Event<const EnemyStats&, BaseEnemy&> OnEnemyDie;
     Engine::Event<> OnEnemyDodge;
 
-    INJECT_METHOD(std::shared_ptr<PopDamageView::Factory> textFactory,
+    // Without a popup factory (a battle with no views) hits and dodges show nothing.
+    INJECT_METHOD(Inject::Optional<PopDamageView::Factory> textFactory,
                   Inject::Optional<BaseEffect::Factory> effectsFactory,
                   Inject::Optional<Audio::IAudioPlayer> audioPlayer, Inject::Optional<Tidewell::Game::Game> game,
-                  Inject::Optional<Engine::Resources> resources) {
+                  std::shared_ptr<GameplayRandom> random, Inject::Optional<Engine::Resources> resources) {
         _textFactory = std::move(textFactory);
         _effectsFactory = std::move(effectsFactory);
         _audioPlayer = std::move(audioPlayer);
         _game = std::move(game);
+        _random = std::move(random);
         _resources = std::move(resources);
     }
     // Without resources: the template then gives the animator itself, or the enemy has none.
     void Construct(std::shared_ptr<PopDamageView::Factory> textFactory,
                    std::shared_ptr<BaseEffect::Factory> effectsFactory,
-                   std::shared_ptr<Audio::IAudioPlayer> audioPlayer, std::shared_ptr<Tidewell::Game::Game> game) {
-        Construct(std::move(textFactory), Inject::Optional<BaseEffect::Factory>(std::move(effectsFactory)),
+                   std::shared_ptr<Audio::IAudioPlayer> audioPlayer, std::shared_ptr<Tidewell::Game::Game> game,
+                   std::shared_ptr<GameplayRandom> random) {
+        Construct(Inject::Optional<PopDamageView::Factory>(std::move(textFactory)),
+                  Inject::Optional<BaseEffect::Factory>(std::move(effectsFactory)),
                   Inject::Optional<Audio::IAudioPlayer>(std::move(audioPlayer)),
-                  Inject::Optional<Tidewell::Game::Game>(std::move(game)), Inject::Optional<Engine::Resources>());
+                  Inject::Optional<Tidewell::Game::Game>(std::move(game)), std::move(random),
+                  Inject::Optional<Engine::Resources>());
     }
 
     // A new life: placed by the battle controller first.
@@ -128,6 +135,7 @@ private:
     std::shared_ptr<BaseEffect::Factory> _effectsFactory;
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
     std::shared_ptr<Tidewell::Game::Game> _game;
+    std::shared_ptr<GameplayRandom> _random;
     std::shared_ptr<Engine::Resources> _resources;
 
     UI::ComponentRef<Engine::Node> _view;

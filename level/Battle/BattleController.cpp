@@ -1,11 +1,11 @@
 #include "level/Battle/BattleController.h"
 
 #include "board/Game.h"
+#include "core/Random/LooksRandom.h"
 #include "level/Battle/BattleChance.h"
 #include "level/Battle/PlayerGameController.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Waits.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -46,7 +46,8 @@ bool BattleController::BossJoins(const LevelData& data, int levelId, int wavesSt
 PlayerGameController* BattleController::Hero() const { return _hero.Get(); }
 
 void BattleController::Start() {
-    if (!_game || !_player || !_completeLevelSignal || !_loseLevelSignal || !_enemyFactory || !_waweStartedSignal) {
+    if (!_game || !_random || !_player || !_completeLevelSignal || !_loseLevelSignal || !_enemyFactory ||
+        !_waweStartedSignal) {
         Engine::Log::Error("The battle of {0} was not injected", GetNode().Path());
         return;
     }
@@ -84,13 +85,13 @@ Engine::Routine BattleController::EnemiesSpawner() {
         std::vector<EnemyStats> enemies = GenerateWaweEnemiesData(wave, absolute);
         for (EnemyStats& stats : enemies) {
             stats.StartPosition = SpawnPoint();
-            const float dely = Engine::Random::Shared().Range(0.0F, _game->WaweTime);
+            const float dely = _random->Range(0.0F, _game->WaweTime);
             StartRoutine(SpawnEnemy(stats, dely));
         }
         if (BossJoins(data, level.Id, _game->CurrentWaweNumber)) {
             EnemyStats boss = GenerateWaweBossData(wave, absolute);
             boss.StartPosition = SpawnPoint();
-            const float dely = Engine::Random::Shared().Range(0.0F, _game->WaweTime);
+            const float dely = _random->Range(0.0F, _game->WaweTime);
             StartRoutine(SpawnEnemy(boss, dely));
         }
         WaweOptions options;
@@ -107,7 +108,7 @@ Engine::Routine BattleController::EnemiesSpawner() {
 
 Engine::Vector3 BattleController::SpawnPoint() const {
     const float r = _spawnRadius;
-    const float x = Engine::Random::Shared().Range(-r, r);
+    const float x = _random->Range(-r, r);
     return {x, std::sqrt(std::max(r * r - x * x, 0.0F)), 0};
 }
 
@@ -144,7 +145,7 @@ std::vector<EnemyStats> BattleController::GenerateWaweEnemiesData(const GameWawe
     const auto n = static_cast<float>(absoluteWaweNumber);
     for (int i = 0; i < data.EnemyCount; ++i) {
         EnemyStats stats;
-        stats.Type = GetRandomType(data.Enemies);
+        stats.Type = GetRandomType(*_random, data.Enemies);
         stats.Health = EnemyHealth(n);
         stats.AttackDamage = EnemyDamage(n);
         stats.Armor = 0;
@@ -178,10 +179,10 @@ EnemyStats BattleController::GenerateWaweBossData(const GameWaweData& data, int 
     return stats;
 }
 
-EnemyType BattleController::GetRandomType(const std::map<EnemyType, float>& enemies) {
+EnemyType BattleController::GetRandomType(GameplayRandom& random, const std::map<EnemyType, float>& enemies) {
     float sum = 0;
     for (const auto& [type, weight] : enemies) sum += weight;
-    const float r = Engine::Random::Shared().Range(0.0F, sum);
+    const float r = random.Range(0.0F, sum);
     float running = 0;
     for (const auto& [type, weight] : enemies) {
         running += weight;
@@ -202,15 +203,15 @@ void BattleController::RewardForKillEnemy(const EnemyStats& stats, BaseEnemy& en
     if (Resting()) return;
     _game->EssentionCurrency += stats.EssentionReward;
     _enemiesKilled += 1;
-    if (BattleChance::Draw() <= 10) {
+    if (BattleChance::Draw(*_random) <= 10) {
         const int start = _game->LevelData ? _game->LevelData->Data.StartWaweNumber : 0;
         const int amount = HardCurrencyReward(start);
         _game->SumCurrencyReward += static_cast<float>(amount);
         _player->AccrueHardCurrency(amount);
-        Engine::Random& random = Engine::Random::Shared();
-        const float dx = random.Range(-0.4F, 0.4F);
-        const float dy = random.Range(-0.4F, 0.4F);
         if (_textFactory) {
+            LooksRandom& looks = LooksRandom::Shared();
+            const float dx = looks.Range(-0.4F, 0.4F);
+            const float dy = looks.Range(-0.4F, 0.4F);
             PopDamageView& popup = _textFactory->Create();
             popup.GetNode().SetWorldPosition(enemy.GetNode().WorldPosition() + Engine::Vector3{dx, dy, 0});
             popup.SetFontSize(7);

@@ -7,10 +7,12 @@
 // last star add a boss. Kills pay essence and, now and then, hard currency. The result is reported once:
 // won when the kills reach the waves' enemy counts, or when the hero falls after the one-star wave started;
 // lost when it falls earlier. Afterwards the battle rests: no further wave, placement or report.
-// Every draw is from the game's shared random source, so a seeded battle replays.
+// Every rule's draw (kinds, placements, moments, hard currency) is from the gameplay source, so a seeded
+// battle replays; the currency popup's jitter is from the looks source.
 // Scene settings: _hero (the hero's object), _spawnRadius (world units).
 #include "board/GameSignals.h"
 #include "core/Player/Player.h"
+#include "core/Random/GameplayRandom.h"
 #include "core/Views/View.h"
 #include "level/Battle/BaseEnemy.h"
 #include "level/Battle/EnemyStats.h"
@@ -35,12 +37,13 @@ class Game;
 
 class BattleController : public View, public Inject::Injectable<BattleController> {
 public:
-    INJECT_METHOD(std::shared_ptr<Tidewell::Game::Game> game, std::shared_ptr<Player> player,
-                  std::shared_ptr<CompleteLevelSignal> completeLevelSignal,
+    INJECT_METHOD(std::shared_ptr<Tidewell::Game::Game> game, std::shared_ptr<GameplayRandom> random,
+                  std::shared_ptr<Player> player, std::shared_ptr<CompleteLevelSignal> completeLevelSignal,
                   std::shared_ptr<LoseLevelSignal> loseLevelSignal, std::shared_ptr<BaseEnemy::Factory> enemyFactory,
-                  std::shared_ptr<PopDamageView::Factory> textFactory,
+                  Inject::Optional<PopDamageView::Factory> textFactory,
                   std::shared_ptr<WaweStartedSignal> waweStartedSignal) {
         _game = std::move(game);
+        _random = std::move(random);
         _player = std::move(player);
         _completeLevelSignal = std::move(completeLevelSignal);
         _loseLevelSignal = std::move(loseLevelSignal);
@@ -53,7 +56,7 @@ public:
     Engine::Routine SpawnEnemy(EnemyStats enemyStat, float dely);
     std::vector<EnemyStats> GenerateWaweEnemiesData(const GameWaweData& data, int absoluteWaweNumber) const;
     EnemyStats GenerateWaweBossData(const GameWaweData& data, int absoluteWaweNumber) const;
-    static EnemyType GetRandomType(const std::map<EnemyType, float>& enemies);
+    static EnemyType GetRandomType(GameplayRandom& random, const std::map<EnemyType, float>& enemies);
     void RewardForKillEnemy(const EnemyStats& stats, BaseEnemy& enemy);
     void ProcessWin();
     void ProcessLose();
@@ -92,6 +95,7 @@ private:
     bool Resting() const;
 
     std::shared_ptr<Tidewell::Game::Game> _game;
+    std::shared_ptr<GameplayRandom> _random;
     std::shared_ptr<Player> _player;
     std::shared_ptr<CompleteLevelSignal> _completeLevelSignal;
     std::shared_ptr<LoseLevelSignal> _loseLevelSignal;

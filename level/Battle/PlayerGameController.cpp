@@ -97,7 +97,7 @@ void PlayerGameController::Update() {
     const double interval = 1.0 / (static_cast<double>(game.SummaryAttackSpeed()) * AttackSpeedModifier());
     if (!(now - _lastAttackTime > interval)) return;
 
-    const bool triple = BattleChance::Passes(_airBookStats->TripleShootChance.Value);
+    const bool triple = BattleChance::Passes(*_random, _airBookStats->TripleShootChance.Value);
     if (triple && _airBookStats->IsActive && _airBookStats->InBattleSlot) {
         for (BaseEnemy* enemy : FindNearAliveEnemies(3)) Attack(*enemy);
     } else {
@@ -149,7 +149,7 @@ void PlayerGameController::Attack(BaseEnemy& target) {
     if (_audioPlayer) _audioPlayer->Play("Attack", false, false);
 
     float damage = game.SummaryDamage();
-    if (BattleChance::Crits(game.SummaryCritChance())) damage *= game.SummaryCritMultipler();
+    if (BattleChance::Crits(*_random, game.SummaryCritChance())) damage *= game.SummaryCritMultipler();
 
     AttackView& bullet = _bulletFactory->Create();
     Engine::Node* start = _bulletStartPosition.Get();
@@ -182,7 +182,7 @@ std::vector<std::shared_ptr<BaseBuf>> PlayerGameController::GenerageAttackBuff(B
         deceleration->Deceleration = _earthBookStats->Deceleration.Value;
         buffs.push_back(deceleration);
     }
-    if (_airBookStats->IsActive && BattleChance::Passes(_airBookStats->AirHitChance.Value)) {
+    if (_airBookStats->IsActive && BattleChance::Passes(*_random, _airBookStats->AirHitChance.Value)) {
         auto airHit = std::make_shared<AirHitBuf>();
         airHit->Direction = BattleGeometry::Normalized(target.GetNode().WorldPosition() - GetNode().WorldPosition()) *
                             _airBookStats->AirHitPower.Value;
@@ -220,7 +220,7 @@ void PlayerGameController::AcceptAttack(const AttackData& data) {
     // Behind the result window nothing changes.
     if (Resting()) return;
     Game& game = *_game;
-    if (BattleChance::Passes(game.SummaryDodgeChance())) {
+    if (BattleChance::Passes(*_random, game.SummaryDodgeChance())) {
         Dodge();
         return;
     }

@@ -3,6 +3,7 @@
 // range and the shot interval has passed it shoots: sometimes three shots (the air book in the battle slot),
 // each with its own crit draw and its own load of buffs and area effects from the books. It takes the
 // enemies' blows through dodge and armour, dies at zero health, and wears the fire and thorns shields.
+// Every chance draws from the gameplay source.
 // Once the level's result is out (a result signal fired) it rests: no regeneration, no shots, no blows taken,
 // so nothing changes behind the result window.
 // Scene settings: _fireShield (the shield's visual), _collider, _line (the range circle), _offset (the
@@ -14,6 +15,7 @@
 #include "core/Player/EarthBookStats.h"
 #include "core/Player/FireBookStats.h"
 #include "core/Player/PlayerController.h"
+#include "core/Random/GameplayRandom.h"
 #include "level/Battle/AttackData.h"
 #include "level/Battle/AttackView.h"
 #include "level/Effects/BaseBuf.h"
@@ -44,11 +46,12 @@ public:
     Engine::Event<> OnDodge;
     Engine::Event<const AttackData&> OnAttackAccept;
 
-    INJECT_METHOD(std::shared_ptr<Tidewell::Game::Game> game, std::shared_ptr<AttackView::Factory> bulletFactory,
-                  Inject::Optional<Audio::IAudioPlayer> audioPlayer,
+    INJECT_METHOD(std::shared_ptr<Tidewell::Game::Game> game, std::shared_ptr<GameplayRandom> random,
+                  std::shared_ptr<AttackView::Factory> bulletFactory, Inject::Optional<Audio::IAudioPlayer> audioPlayer,
                   Inject::Optional<CompleteLevelSignal> completeLevelSignal,
                   Inject::Optional<LoseLevelSignal> loseLevelSignal) {
         _game = std::move(game);
+        _random = std::move(random);
         _bulletFactory = std::move(bulletFactory);
         _audioPlayer = std::move(audioPlayer);
         if (completeLevelSignal) _onComplete = completeLevelSignal->Subscribe([this] { _resultReported = true; });
@@ -102,6 +105,7 @@ private:
     float AttackSpeedModifier() const;
 
     std::shared_ptr<Tidewell::Game::Game> _game;
+    std::shared_ptr<GameplayRandom> _random;
     std::shared_ptr<AttackView::Factory> _bulletFactory;
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
     FireBookStats* _fireBookStats = nullptr;

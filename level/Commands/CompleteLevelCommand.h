@@ -1,7 +1,8 @@
 #pragma once
 // Records a won level: the main chain moves on, a life comes back, the leftover moves fill the moves chest
 // and score, the level and star rewards are paid, the best stars kept, equipment and books drawn; the
-// profile is saved, Game.LevelResult filled, and LevelCompletedSignal opens the completion window.
+// profile is saved, Game.LevelResult filled, and LevelCompletedSignal opens the completion window. The items
+// are drawn from the gameplay source.
 #include <memory>
 #include <vector>
 
@@ -10,10 +11,10 @@
 #include "core/Player/InventoryItem.h"
 #include "core/Player/Player.h"
 #include "core/Player/SavePlayerProfileSignal.h"
+#include "core/Random/GameplayRandom.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Settings/GameSettings.h"
 #include "online/AppsFlyer/AppsFlyerEventLogger.h"
-#include "platform/engine/Random.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Game {
@@ -24,10 +25,10 @@ public:
                                 const ApplicationSettings& applicationSettings,
                                 std::shared_ptr<SavePlayerProfileSignal> savePlayerProfileSignal,
                                 std::shared_ptr<LevelCompletedSignal> levelCompletedSignal,
-                                EventLogger::AppsFlyerEventLogger* attribution))
+                                EventLogger::AppsFlyerEventLogger* attribution, GameplayRandom& random))
         : _player(player), _game(game), _gameSettings(gameSettings), _applicationSettings(applicationSettings),
           _savePlayerProfileSignal(std::move(savePlayerProfileSignal)),
-          _levelCompletedSignal(std::move(levelCompletedSignal)), _attribution(attribution) {}
+          _levelCompletedSignal(std::move(levelCompletedSignal)), _attribution(attribution), _random(random) {}
 
     void Execute();
 
@@ -49,7 +50,7 @@ private:
     std::shared_ptr<SavePlayerProfileSignal> _savePlayerProfileSignal;
     std::shared_ptr<LevelCompletedSignal> _levelCompletedSignal;
     EventLogger::AppsFlyerEventLogger* _attribution;
-    Engine::Random& _random = Engine::Random::Shared();
+    GameplayRandom& _random;
 };
 
 }  // namespace Tidewell::Game

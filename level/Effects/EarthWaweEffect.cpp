@@ -34,7 +34,7 @@ void EarthWaweEffect::Strike(const std::vector<Engine::Ref<BaseEnemy>>& enemies)
         if (BattleGeometry::Distance(enemy->GetNode().WorldPosition(), position) > data->Range) continue;
         enemy->ApplyDamage(std::max(data->Damage, 0.0f));
         for (const std::shared_ptr<BaseEffectData>& record : data->AdditiveEffects) {
-            if (!BattleChance::Passes(record->ExecuteChance) || _effectsFactory == nullptr) continue;
+            if (!BattleChance::Passes(*_random, record->ExecuteChance) || _effectsFactory == nullptr) continue;
             if (BaseEffect* effect = _effectsFactory->Create(record))
                 effect->GetNode().SetWorldPosition(enemy->GetNode().WorldPosition());
         }

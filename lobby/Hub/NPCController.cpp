@@ -1,12 +1,12 @@
 #include "lobby/Hub/NPCController.h"
 
 #include "core/Localization/T.h"
+#include "core/Random/LooksRandom.h"
 #include "core/Windows/WindowType.h"
 #include "lobby/Hero/UpgradePlayerWindow.h"
 #include "lobby/Hub/DialogWindow.h"
 #include "lobby/Hub/PlayerLobbyController.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -69,7 +69,7 @@ void NPCController::OnContact(Physics::Collider2D& other) {
 void NPCController::ShowDialogWindow() {
     if (!_pushWindowSignal || _dialogs.empty()) return;
     auto options = std::make_shared<DialogWindowOptions>();
-    const int index = Engine::Random::Shared().Index(static_cast<int>(_dialogs.size()));
+    const int index = LooksRandom::Shared().Index(static_cast<int>(_dialogs.size()));
     options->Message = Localization::T::GetString(_dialogs[static_cast<std::size_t>(index)]);
     _pushWindowSignal->Fire(WindowType<DialogWindow>(), options);
 }

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/Random/LooksRandom.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Waits.h"
 #include "platform/inject/Container.h"
 #include "platform/tween/ValueTween.h"
@@ -41,7 +41,7 @@ void LocationsScroll::InitializeByMediator(std::vector<LocationScrollData> locat
     CreateCell(1);
     if (_audioPlayer) {
         // The draw from [1, 2) is always 1: one map tune for now.
-        const int tune = Engine::Random::Shared().Range(1, 2);
+        const int tune = LooksRandom::Shared().Range(1, 2);
         _audioPlayer->PlayMusic(fmt::format(LobbyMusicSoundId, tune), true, !firstLoad);
         _audioPlayer->Play(WaterfallSoundId, true, false);
         _audioPlayer->Play(LobbySoundId, true, false);

@@ -7,7 +7,6 @@
 #include "lobby/Hero/PlayerBooksWindow.h"
 #include "lobby/Hero/PlayerStatWindow.h"
 #include "lobby/Windows/SettingsWindow.h"
-#include "platform/engine/Random.h"
 #include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell::Meta {
@@ -80,7 +79,7 @@ void MovesPanelViewMediator::test() {
     staff.Rare = ItemRare::legendary;
     staff.ItemFullName = "Staff_rare";
     staff.ItemViewName = "Staff rare";
-    staff.AttackDamage = Engine::Random::Shared().Range(0.9f, 1.1f) * 0.6578964f;
+    staff.AttackDamage = _random->Range(0.9f, 1.1f) * 0.6578964f;
     _player->Equipment.push_back(staff);
 }
 

@@ -9,6 +9,7 @@
 #include "core/Meta/MetaGame.h"
 #include "core/Meta/SwitchMovePanelSignal.h"
 #include "core/Player/Player.h"
+#include "core/Random/GameplayRandom.h"
 #include "core/Views/Mediator.h"
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
@@ -26,14 +27,15 @@ public:
 
     INJECT_METHOD(std::shared_ptr<MetaGame> metaGame, std::shared_ptr<Player> player,
                   std::shared_ptr<ViewState> viewState, std::shared_ptr<SwitchMovePanelSignal> switchMovePanelSignal,
-                  std::shared_ptr<PushWindowSignal> pushWindowSignal,
-                  std::shared_ptr<EquipItemSignal> equipItemSignal) {
+                  std::shared_ptr<PushWindowSignal> pushWindowSignal, std::shared_ptr<EquipItemSignal> equipItemSignal,
+                  std::shared_ptr<GameplayRandom> random) {
         _metaGame = std::move(metaGame);
         _player = std::move(player);
         _viewState = std::move(viewState);
         _switchMovePanelSignal = std::move(switchMovePanelSignal);
         _pushWindowSignal = std::move(pushWindowSignal);
         _equipItemSignal = std::move(equipItemSignal);
+        _random = std::move(random);
     }
 
     void SwitchScreen(MovePanelScreen screen, bool buttonSwipe);
@@ -44,7 +46,8 @@ public:
     void OnBooksButtonClick();
     void UpdatePing();
     bool IsShowInventoryPing() const;
-    // A developer's aid: adds a legendary staff to the equipment, saving nothing and telling no one.
+    // A developer's aid: adds a legendary staff to the equipment, saving nothing and telling no one. Its damage
+    // is a gameplay draw.
     void test();
 
 protected:
@@ -58,6 +61,7 @@ private:
     std::shared_ptr<SwitchMovePanelSignal> _switchMovePanelSignal;
     std::shared_ptr<PushWindowSignal> _pushWindowSignal;
     std::shared_ptr<EquipItemSignal> _equipItemSignal;
+    std::shared_ptr<GameplayRandom> _random;
     Engine::ConnectionSet _connections;
 };
 

@@ -11,11 +11,6 @@ Random::Random() : _engine(std::random_device{}() | std::uint64_t{std::random_de
 
 Random::Random(std::uint64_t seed) : _engine(seed) {}
 
-Random& Random::Shared() {
-    static Random shared;
-    return shared;
-}
-
 void Random::SetSeed(std::uint64_t seed) { _engine.seed(seed); }
 
 int Random::Index(int n) { return Range(0, n); }

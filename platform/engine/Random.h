@@ -1,7 +1,8 @@
 #pragma once
-// Random numbers. Random is the game's general source (one shared instance, seedable for tests);
-// SubtractiveRandom is the classic seeded generator of managed runtimes (Knuth's subtractive method), for
-// sequences that must repeat exactly for a given seed.
+// Random numbers. Random is a seedable generator; it keeps no shared instance: each user owns and names the
+// instances it draws from, so two kinds of draw never share a sequence by accident. SubtractiveRandom is the
+// classic seeded generator of managed runtimes (Knuth's subtractive method), for sequences that must repeat
+// exactly for a given seed.
 #include <array>
 #include <cstdint>
 #include <random>
@@ -12,9 +13,6 @@ class Random {
 public:
     Random();  // seeded from the system's entropy source
     explicit Random(std::uint64_t seed);
-
-    // The source shared by the whole game; main thread only.
-    static Random& Shared();
 
     void SetSeed(std::uint64_t seed);
 

@@ -78,7 +78,8 @@ TEST(UtilsTest, SeededShuffleRepeatsForOneSeed) {
     }
     std::vector<int> one{5};
     Utils::SeededShuffle(one, 3);
-    Utils::Shuffle(one);
+    Engine::Random source(3);
+    Utils::Shuffle(one, source);
     EXPECT_EQ(one, std::vector<int>{5});
 }
 
@@ -99,7 +100,8 @@ TEST(UtilsTest, InternalShuffleSwapsEachDrawWithTheShrinkingEnd) {
     std::vector<int> shuffled(50);
     for (int i = 0; i < 50; ++i) shuffled[static_cast<std::size_t>(i)] = i;
     auto sorted = shuffled;
-    Utils::Shuffle(shuffled);
+    Engine::Random source(5);
+    Utils::Shuffle(shuffled, source);
     EXPECT_TRUE(std::is_permutation(shuffled.begin(), shuffled.end(), sorted.begin()));
 }
 

@@ -55,16 +55,16 @@ TEST(BattleFormulas, BossesJoinAfterTheStarWavesAndEveryTenthFromLevelThree) {
 }
 
 TEST(BattleFormulas, TypeDrawsFollowTheWeights) {
-    Engine::Random::Shared().SetSeed(3);
-    EXPECT_EQ(BattleController::GetRandomType({}), EnemyType::BlueShard);
-    EXPECT_EQ(BattleController::GetRandomType({{EnemyType::RedShard, 1}}), EnemyType::RedShard);
+    GameplayRandom random(3);
+    EXPECT_EQ(BattleController::GetRandomType(random, {}), EnemyType::BlueShard);
+    EXPECT_EQ(BattleController::GetRandomType(random, {{EnemyType::RedShard, 1}}), EnemyType::RedShard);
     std::map<EnemyType, int> drawn;
     const std::map<EnemyType, float> weights{{EnemyType::BlueShard, 1}, {EnemyType::RedShard, 3}};
-    for (int i = 0; i < 4000; ++i) ++drawn[BattleController::GetRandomType(weights)];
+    for (int i = 0; i < 4000; ++i) ++drawn[BattleController::GetRandomType(random, weights)];
     EXPECT_NEAR(drawn[EnemyType::RedShard] / 4000.0, 0.75, 0.03);
     EXPECT_EQ(drawn[EnemyType::ShardBoss], 0);
     // A kind of weight 0 after another is never drawn but by an exact tie; all zero: the first key.
-    EXPECT_EQ(BattleController::GetRandomType({{EnemyType::BlueShard, 0}, {EnemyType::RedShard, 0}}),
+    EXPECT_EQ(BattleController::GetRandomType(random, {{EnemyType::BlueShard, 0}, {EnemyType::RedShard, 0}}),
               EnemyType::BlueShard);
 }
 
@@ -108,7 +108,8 @@ protected:
         Engine::Node& node = Field().CreateChild("BattleController");
         node.SetActive(false);
         controller = &node.AddComponent<BattleController>();
-        controller->Construct(game, player, complete, lose, enemies, popups, wawes);
+        controller->Construct(game, random, player, complete, lose, enemies,
+                              Inject::Optional<Game::PopDamageView::Factory>(popups), wawes);
         controller->SetHero(*hero);
         controller->SetSpawnRadius(4);
         node.SetActive(true);

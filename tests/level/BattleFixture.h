@@ -1,7 +1,7 @@
 #pragma once
 // A battle field on virtual time, built by code: the level record, the hero at the origin with a collider,
 // enemies made from a template like the scene's (a body pulled by its joint, a collider, the shard
-// skeleton), a popup factory, and the shared random source seeded so every run replays.
+// skeleton), a popup factory, and a gameplay source of its own seeded so every run replays.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,13 +12,13 @@
 #include "board/Game.h"
 #include "board/GameSignals.h"
 #include "core/Player/Player.h"
+#include "core/Random/GameplayRandom.h"
 #include "level/Battle/AttackView.h"
 #include "level/Battle/BaseEnemy.h"
 #include "level/Battle/BattleController.h"
 #include "level/Battle/PlayerGameController.h"
 #include "level/Effects/PopDamageView.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -38,7 +38,6 @@ protected:
     static constexpr const char* EnemyLayout = "Layouts/Game/Enemy";
 
     BattleField() {
-        Engine::Random::Shared().SetSeed(Seed);
         game = std::make_shared<Game::Game>();
         PlayerStats& stats = game->BattlePlayerStats;
         stats.Health.Value = 100;
@@ -65,7 +64,7 @@ protected:
         heroNode.AddComponent<Physics::Rigidbody2D>(Physics::BodyType::Static);
         auto& collider = heroNode.AddComponent<Physics::CircleCollider2D>(0.4F);
         hero = &heroNode.AddComponent<Game::PlayerGameController>();
-        hero->Construct(game, bullets, {}, Inject::Optional<Game::CompleteLevelSignal>(complete),
+        hero->Construct(game, random, bullets, {}, Inject::Optional<Game::CompleteLevelSignal>(complete),
                         Inject::Optional<Game::LoseLevelSignal>(lose));
         hero->SetCollider(collider);
     }
@@ -79,7 +78,8 @@ protected:
     Game::BaseEnemy& MakeEnemy() {
         UI::InstantiateOptions options;
         options.beforeActivate = [this](Engine::Node& root) {
-            root.GetComponent<Game::BaseEnemy>()->Construct(popups, {}, {}, Inject::Optional<Game::Game>(game),
+            root.GetComponent<Game::BaseEnemy>()->Construct(Inject::Optional<Game::PopDamageView::Factory>(popups), {},
+                                                            {}, Inject::Optional<Game::Game>(game), random,
                                                             Inject::Optional<Engine::Resources>(resources));
         };
         UI::LayoutResult made = ui.Loader().Instantiate(EnemyLayout, Field(), options);
@@ -117,6 +117,7 @@ protected:
     UI::UiHarness ui{TIDEWELL_CONFIG_DIR};
     std::shared_ptr<Engine::Resources> resources = std::make_shared<Engine::Resources>(TIDEWELL_CONFIG_DIR);
     Tween::TweenManager tweens{ui.GetRuntime()};
+    std::shared_ptr<GameplayRandom> random = std::make_shared<GameplayRandom>(Seed);
     std::shared_ptr<Game::Game> game;
     std::shared_ptr<Game::CompleteLevelSignal> complete = std::make_shared<Game::CompleteLevelSignal>();
     std::shared_ptr<Game::LoseLevelSignal> lose = std::make_shared<Game::LoseLevelSignal>();

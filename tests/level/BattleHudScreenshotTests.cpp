@@ -13,7 +13,6 @@
 #include "level/Battle/BaseEnemy.h"
 #include "level/Effects/PopDamageView.h"
 #include "level/Scene/GameScene.h"
-#include "platform/engine/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/ui/EventSystem.h"
@@ -173,7 +172,7 @@ protected:
 };
 
 TEST_F(BattleScreenshot, AWaveInProgressShowsEveryPartOfTheBattle) {
-    Engine::Random::Shared().SetSeed(7);
+    SeedGameplay(7);
     Start(Testing::OptionsFor(Level()));
     ASSERT_TRUE(Loaded("Game"));
     for (int frame = 0; frame < 60 * 60 && !WaveInFullSwing(); ++frame) app->GetRuntime().RunFrames(1);

@@ -273,6 +273,7 @@ TEST_F(HeroBattle, APopupRisesFadesAndGoes) {
 TEST_F(HeroBattle, TheSceneGetsPlaceholderBattleViewsInjectedByItsContainer) {
     Inject::Container container;
     container.BindInstance(game);
+    container.BindInstance(random);
     Engine::Scene& scene = Field().GetScene();
     Game::BattleViewsInstaller::InstallBindings(container, scene, "Battle");
     container.Start();

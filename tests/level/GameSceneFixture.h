@@ -4,6 +4,7 @@
 // saves and the lobby options of the way back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "board/StartGameOptions.h"
 #include "core/Player/Player.h"
 #include "core/Player/SavePlayerProfileSignal.h"
+#include "core/Random/GameplayRandom.h"
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Windows/WindowSignals.h"
 #include "level/Scene/GameScene.h"
@@ -92,6 +94,15 @@ protected:
         Engine::Log::SetConsole(true);
     }
 
+    // A fresh program on an emptied data folder, so its start-up takes the same frames as the first one's
+    // (the game clock a level starts at decides, to the frame, when the hero's shots come).
+    void Restart() {
+        TearDown();
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+            std::filesystem::remove_all(entry.path());
+        SetUp();
+    }
+
     // Enters the game scene alone; it appears at the end of the frame it starts in.
     void Enter(std::shared_ptr<Game::StartGameOptions> options) {
         Inject::ProjectContext::ExtraBindings bind;
@@ -108,6 +119,8 @@ protected:
     }
 
     void Run(double seconds) { app->GetRuntime().RunFor(seconds); }
+    // The program's gameplay source: what the rules draw from.
+    void SeedGameplay(std::uint64_t seed) { app->Project().GetContainer()->Resolve<GameplayRandom>()->SetSeed(seed); }
     std::string LeftScene() { return Loaded("Game") ? "Game" : "Lobby"; }
     bool Loaded(const std::string& name) { return app->GetRuntime().Scenes().GetScene(name) != nullptr; }
     Inject::Container& Scene() { return ContainerOf(*app, Game::GameScene::Name); }

@@ -1,7 +1,7 @@
 #pragma once
 // A small battle field in virtual time: the level record, the hero at the origin with a range circle,
 // enemies placed by the test that stand where they are put (no pull), the projectile, popup and effect
-// factories making placeholder objects by code, and the shared random source seeded so every run replays.
+// factories making placeholder objects by code, and a gameplay source of its own seeded so every run replays.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "core/Random/GameplayRandom.h"
 #include "level/Battle/AttackView.h"
 #include "level/Battle/BaseEnemy.h"
 #include "level/Battle/PlayerGameController.h"
@@ -17,7 +18,6 @@
 #include "level/Effects/FireExplosionEffect.h"
 #include "level/Effects/PopDamageView.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/LineRenderer.h"
@@ -34,7 +34,6 @@ public:
 
 protected:
     HeroBattle() {
-        Engine::Random::Shared().SetSeed(Seed);
         game = std::make_shared<Game::Game>();
         PlayerStats& stats = game->BattlePlayerStats;
         stats.Health.Value = 100;
@@ -70,7 +69,7 @@ protected:
             Engine::Node& node = Field().CreateChild("EarthWaweEffect");
             node.AddComponent<Render::SpriteRenderer>(ui.GetGraphics().Sprites().Get("earth_wawe"));
             auto& effect = node.AddComponent<Game::EarthWaweEffect>();
-            effect.Construct(game, effects);
+            effect.Construct(game, random, effects);
             return effect;
         });
         effects = std::make_shared<Game::EffectsFactory>(explosions, wawes);
@@ -78,7 +77,7 @@ protected:
         Engine::Node& heroNode = Field().CreateChild("Hero");
         auto& line = heroNode.CreateChild("Range").AddComponent<Render::LineRenderer>();
         hero = &heroNode.AddComponent<Game::PlayerGameController>();
-        hero->Construct(game, bullets, {}, Inject::Optional<Game::CompleteLevelSignal>(completeLevel),
+        hero->Construct(game, random, bullets, {}, Inject::Optional<Game::CompleteLevelSignal>(completeLevel),
                         Inject::Optional<Game::LoseLevelSignal>(loseLevel));
         hero->SetLine(line);
     }
@@ -93,8 +92,7 @@ protected:
         Engine::Node& node = Field().CreateChild("Enemy" + std::to_string(game->EnemiesPool.size()));
         node.CreateChild("View");
         auto& enemy = node.AddComponent<Game::BaseEnemy>();
-        enemy.Construct(popups, Inject::Optional<Game::BaseEffect::Factory>(effects), {},
-                        Inject::Optional<Game::Game>(game));
+        enemy.Construct(popups, effects, {}, game, random);
         node.SetWorldPosition({x, y, 0});
         Game::EnemyStats stats;
         stats.Health = health;
@@ -134,6 +132,7 @@ protected:
 
     UI::UiHarness ui;
     Tween::TweenManager tweens{ui.GetRuntime()};
+    std::shared_ptr<GameplayRandom> random = std::make_shared<GameplayRandom>(Seed);
     std::shared_ptr<Game::Game> game;
     std::shared_ptr<Game::CompleteLevelSignal> completeLevel = std::make_shared<Game::CompleteLevelSignal>();
     std::shared_ptr<Game::LoseLevelSignal> loseLevel = std::make_shared<Game::LoseLevelSignal>();

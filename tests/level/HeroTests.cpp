@@ -20,17 +20,19 @@ using Game::AttackData;
 using Game::BaseEnemy;
 using Game::BattleChance::Draw;
 
-std::vector<int> RecordDraws(int count) {
-    Engine::Random::Shared().SetSeed(HeroBattle::Seed);
+// The next draws of the source, which is then seeded again to draw them a second time.
+std::vector<int> RecordDraws(GameplayRandom& random, int count) {
+    random.SetSeed(HeroBattle::Seed);
     std::vector<int> draws;
-    for (int i = 0; i < count; ++i) draws.push_back(Draw());
-    Engine::Random::Shared().SetSeed(HeroBattle::Seed);
+    for (int i = 0; i < count; ++i) draws.push_back(Draw(random));
+    random.SetSeed(HeroBattle::Seed);
     return draws;
 }
 
 TEST(BattleChance, ChancesAtTheBoundariesPassAtLeastTheDrawAndCritAboveIt) {
     constexpr int Draws = 10100;
-    const std::vector<int> draws = RecordDraws(Draws);
+    GameplayRandom random;
+    const std::vector<int> draws = RecordDraws(random, Draws);
     EXPECT_EQ(*std::min_element(draws.begin(), draws.end()), 0);
     EXPECT_EQ(*std::max_element(draws.begin(), draws.end()), 100) << "both ends are drawn";
     const auto zeros = std::count(draws.begin(), draws.end(), 0);
@@ -45,12 +47,12 @@ TEST(BattleChance, ChancesAtTheBoundariesPassAtLeastTheDrawAndCritAboveIt) {
     for (const Case& c :
          {Case{0, zeros, 0}, Case{100, Draws, Draws - hundreds}, Case{-1, 0, 0}, Case{101, Draws, Draws}}) {
         SCOPED_TRACE(c.chance);
-        Engine::Random::Shared().SetSeed(HeroBattle::Seed);
+        random.SetSeed(HeroBattle::Seed);
         long passes = 0;
-        for (int i = 0; i < Draws; ++i) passes += Game::BattleChance::Passes(c.chance) ? 1 : 0;
-        Engine::Random::Shared().SetSeed(HeroBattle::Seed);
+        for (int i = 0; i < Draws; ++i) passes += Game::BattleChance::Passes(random, c.chance) ? 1 : 0;
+        random.SetSeed(HeroBattle::Seed);
         long crits = 0;
-        for (int i = 0; i < Draws; ++i) crits += Game::BattleChance::Crits(c.chance) ? 1 : 0;
+        for (int i = 0; i < Draws; ++i) crits += Game::BattleChance::Crits(random, c.chance) ? 1 : 0;
         EXPECT_EQ(passes, c.passes);
         EXPECT_EQ(crits, c.crits);
     }
@@ -120,7 +122,7 @@ TEST_F(HeroBattle, CritsReplayTheirDrawsWithAStrictTest) {
         SCOPED_TRACE(chance);
         game->BattlePlayerStats.CritChance.Value = chance;
         constexpr int Shots = 303;
-        const std::vector<int> draws = RecordDraws(Shots);
+        const std::vector<int> draws = RecordDraws(*random, Shots);
         shots.clear();
         for (int i = 0; i < Shots; ++i) hero->Attack(target);
         ASSERT_EQ(shots.size(), static_cast<std::size_t>(Shots));
@@ -147,7 +149,7 @@ TEST_F(HeroBattle, DodgesAndAirHitsPassWhenTheirChanceIsAtLeastTheDraw) {
     constexpr int Draws = 1010;
     for (float chance : {0.0f, 100.0f}) {
         SCOPED_TRACE(chance);
-        const std::vector<int> draws = RecordDraws(Draws);
+        const std::vector<int> draws = RecordDraws(*random, Draws);
         const auto expected = std::count_if(draws.begin(), draws.end(), [chance](int d) { return chance >= d; });
 
         game->BattlePlayerStats.DodgeChance.Value = chance;
@@ -160,7 +162,7 @@ TEST_F(HeroBattle, DodgesAndAirHitsPassWhenTheirChanceIsAtLeastTheDraw) {
         EXPECT_EQ(dodges, expected);
 
         game->BattleAirBookStats.AirHitChance.Value = chance;
-        Engine::Random::Shared().SetSeed(Seed);
+        random->SetSeed(Seed);
         long airHits = 0;
         for (int i = 0; i < Draws; ++i) airHits += static_cast<long>(hero->GenerageAttackBuff(enemy).size());
         EXPECT_EQ(airHits, expected);
@@ -433,7 +435,7 @@ TEST_F(HeroBattle, TheHeroRestsFromTheFirstResultSignal) {
         // A fresh hero for the other signal.
         Engine::Node& node = Field().CreateChild("Hero2");
         hero = &node.AddComponent<Game::PlayerGameController>();
-        hero->Construct(game, bullets, {}, Inject::Optional<Game::CompleteLevelSignal>(completeLevel),
+        hero->Construct(game, random, bullets, {}, Inject::Optional<Game::CompleteLevelSignal>(completeLevel),
                         Inject::Optional<Game::LoseLevelSignal>(loseLevel));
         game->EnemiesPool.clear();
     }

@@ -12,12 +12,12 @@
 
 #include "core/Localization/LocalizationService.h"
 #include "core/Localization/T.h"
+#include "core/Random/LooksRandom.h"
 #include "lobby/Hero/UpgradePlayerWindow.h"
 #include "lobby/Hub/DialogWindow.h"
 #include "lobby/Hub/HubView.h"
 #include "lobby/Hub/NPCController.h"
 #include "lobby/Hub/PlayerLobbyController.h"
-#include "platform/engine/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
@@ -198,7 +198,7 @@ TEST_F(HubScene, WalkingIntoAHelperOpensTheDialogWindowWithOneOfItsHintsTranslat
 
 TEST_F(HubScene, EveryHintIsDrawnOverManyTalks) {
     auto& helper = *Character("ScoutHelper").GetComponent<NPCController>();
-    Engine::Random::Shared().SetSeed(7);
+    LooksRandom::Shared().SetSeed(7);
     for (int i = 0; i < 200; ++i) helper.ShowDialogWindow();
     std::vector<std::string> seen;
     for (const Push& push : pushes) seen.push_back(dynamic_cast<Meta::DialogWindowOptions&>(*push.options).Message);
