@@ -29,7 +29,6 @@ void MovesPanelViewMediator::OnRegister() {
 }
 
 void MovesPanelViewMediator::OnRemove() {
-    _connections.Clear();
     if (View != nullptr) View->InitializeByMediator({});
 }
 

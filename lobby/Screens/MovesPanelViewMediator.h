@@ -14,7 +14,6 @@
 #include "core/Windows/WindowSignals.h"
 #include "lobby/LobbySignals.h"
 #include "lobby/Screens/MovesPanelView.h"
-#include "platform/engine/ConnectionSet.h"
 
 namespace Tidewell::Meta {
 
@@ -58,7 +57,6 @@ private:
     std::shared_ptr<SwitchMovePanelSignal> _switchMovePanelSignal;
     std::shared_ptr<PushWindowSignal> _pushWindowSignal;
     std::shared_ptr<EquipItemSignal> _equipItemSignal;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Meta
