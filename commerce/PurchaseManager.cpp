@@ -7,16 +7,14 @@
 
 namespace Tidewell::Purchasing {
 
-PurchaseManager::PurchaseManager(std::shared_ptr<PurchaseManagerSettings> settings, IAP::IPurchasingService& service)
-    : _settings(std::move(settings)), _service(service) {}
+PurchaseManager::PurchaseManager(std::shared_ptr<PurchaseManagerSettings> settings, IAP::IPurchasingService& service,
+                                 IPurchaseFulfillment& fulfillment)
+    : _settings(std::move(settings)), _service(service), _fulfillment(fulfillment) {}
 
-void PurchaseManager::Initialize(ProcessPurchaseMethod processPurchaseMethod,
-                                 ValidatePurchaseMethod validatePurchaseMethod, bool useStandartPurchasingModule,
+void PurchaseManager::Initialize(bool useStandartPurchasingModule,
                                  std::vector<std::shared_ptr<IAP::IPurchasingModule>> restPurchasingModules) {
     if (_initializeCalled) throw std::logic_error("PurchaseManager is initialised once");
     _initializeCalled = true;
-    _processPurchase = std::move(processPurchaseMethod);
-    _validatePurchase = std::move(validatePurchaseMethod);
 
     IAP::ConfigurationBuilder configuration;
     configuration.Modules = std::move(restPurchasingModules);
@@ -94,12 +92,12 @@ IAP::PurchaseProcessingResult PurchaseManager::ProcessPurchase(const IAP::Produc
     }
     // The record carries the receipt and transaction of this purchase.
     product->SetInternalProduct(record);
-    if (!_validatePurchase || !_validatePurchase(_currentStore, record)) {
+    if (!_fulfillment.ValidatePurchase(_currentStore, record)) {
         Engine::Log::Error("Purchase validation failed");
         Fail(product);
         return IAP::PurchaseProcessingResult::Complete;
     }
-    const auto result = _processPurchase ? _processPurchase(product) : IAP::PurchaseProcessingResult::Pending;
+    const auto result = _fulfillment.ProcessPurchase(product);
     _purchaseOpen = false;
     if (result == IAP::PurchaseProcessingResult::Complete) {
         ProductPurchased.Raise(product);

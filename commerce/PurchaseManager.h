@@ -1,6 +1,7 @@
 #pragma once
 // The catalogue of "Config/Products" as StoreProduct objects, and the one way to buy them: it registers the
-// products with the purchasing service, starts purchases and turns the service's notices into three events.
+// products with the purchasing service, starts purchases, has the injected fulfillment check and grant what
+// the store reports bought, and turns the service's notices into three events.
 //
 //     Engine::Connection c = purchaseManager.ProductPurchased.Add([](const StoreProductPtr& p) { ... });
 //     if (purchaseManager.Initialized()) purchaseManager.Buy("coins_1");
@@ -9,12 +10,12 @@
 // for every failure (store error, cancel, refused receipt, pending answer, a buy before readiness or while
 // another purchase is open), with the catalogue product or null for an id outside the catalogue.
 // Events reach the handlers added when the raise began, in order. One instance for the run; main thread only.
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "commerce/IPurchaseFulfillment.h"
 #include "commerce/PurchaseManagerSettings.h"
 #include "core/Purchasing/StoreProduct.h"
 #include "platform/engine/Event.h"
@@ -27,12 +28,8 @@ using StoreProductPtr = std::shared_ptr<StoreProduct>;
 
 class PurchaseManager final : public IAP::IStoreListener {
 public:
-    // Grants a bought product; Pending asks the store to deliver it again later.
-    using ProcessPurchaseMethod = std::function<IAP::PurchaseProcessingResult(const StoreProductPtr&)>;
-    // The receipt check of the store's record of a bought product, given the current store kind.
-    using ValidatePurchaseMethod = std::function<bool(IAP::AppStore, const IAP::Product&)>;
-
-    INJECT(PurchaseManager(std::shared_ptr<PurchaseManagerSettings> settings, IAP::IPurchasingService& service));
+    INJECT(PurchaseManager(std::shared_ptr<PurchaseManagerSettings> settings, IAP::IPurchasingService& service,
+                           IPurchaseFulfillment& fulfillment));
     PurchaseManager(const PurchaseManager&) = delete;
     PurchaseManager& operator=(const PurchaseManager&) = delete;
 
@@ -47,9 +44,8 @@ public:
     // The store that the standard module serves; NotSpecified when it is not used.
     IAP::AppStore CurrentStore() const { return _currentStore; }
 
-    // Once: keeps the callbacks, registers the catalogue and starts the service.
-    void Initialize(ProcessPurchaseMethod processPurchaseMethod, ValidatePurchaseMethod validatePurchaseMethod,
-                    bool useStandartPurchasingModule,
+    // Once: registers the catalogue and starts the service.
+    void Initialize(bool useStandartPurchasingModule,
                     std::vector<std::shared_ptr<IAP::IPurchasingModule>> restPurchasingModules);
 
     // New lists in catalogue order; empty before Initialize.
@@ -70,12 +66,11 @@ private:
 
     std::shared_ptr<PurchaseManagerSettings> _settings;
     IAP::IPurchasingService& _service;
+    IPurchaseFulfillment& _fulfillment;
     bool _initialized = false;
     bool _initializeCalled = false;
     bool _purchaseOpen = false;
     std::vector<StoreProductPtr> _products;
-    ProcessPurchaseMethod _processPurchase;
-    ValidatePurchaseMethod _validatePurchase;
     IAP::AppStore _currentStore = IAP::AppStore::NotSpecified;
     IAP::IStoreController* _controller = nullptr;
 };

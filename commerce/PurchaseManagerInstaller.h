@@ -1,5 +1,6 @@
 #pragma once
-// Binds the purchase manager as one instance of the project container.
+// Binds the purchase manager and the fulfillment it grants through, each one instance of the project
+// container.
 #include "platform/inject/Container.h"
 
 namespace Tidewell::Purchasing {

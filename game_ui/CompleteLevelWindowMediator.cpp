@@ -9,12 +9,10 @@ const UI::ComponentRegistration<CompleteLevelWindowMediator> registration;
 }  // namespace
 
 void CompleteLevelWindowMediator::OnRegister() {
-    _submit = View->SumbitButtonClicked.Add([this] { OnSubmit(); });
+    _connections.Add(View->SumbitButtonClicked.Add([this] { OnSubmit(); }));
     if (_game->LevelData && _game->LevelData->Hard) View->ShowDifficult();
     if (_game->LevelResult && !_game->LevelResult->Items.empty()) View->InstantateItems(_game->LevelResult->Items);
 }
-
-void CompleteLevelWindowMediator::OnRemove() { _submit.Disconnect(); }
 
 void CompleteLevelWindowMediator::OnSubmit() {
     LobbySceneOptions options;

@@ -7,7 +7,6 @@
 #include "core/Player/Player.h"
 #include "core/Views/Mediator.h"
 #include "game_ui/CompleteLevelWindow.h"
-#include "platform/engine/Connection.h"
 
 namespace Tidewell::Game {
 
@@ -22,7 +21,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     void OnSubmit();
@@ -30,7 +28,6 @@ private:
     std::shared_ptr<Game> _game;
     std::shared_ptr<Player> _player;
     std::shared_ptr<SwitchToLobbySignal> _switchToLobbySignal;
-    Engine::Connection _submit;
 };
 
 }  // namespace Tidewell::Game

@@ -20,10 +20,7 @@ void ExitLevelWindowMediator::OnRegister() {
     _setPauseStateSignal->Fire(true);
 }
 
-void ExitLevelWindowMediator::OnRemove() {
-    _setPauseStateSignal->Fire(false);
-    _connections.Clear();
-}
+void ExitLevelWindowMediator::OnRemove() { _setPauseStateSignal->Fire(false); }
 
 void ExitLevelWindowMediator::OnTutorialChange() { View->Close(); }
 

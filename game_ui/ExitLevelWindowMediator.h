@@ -10,7 +10,6 @@
 #include "core/Views/Mediator.h"
 #include "core/Windows/WindowSignals.h"
 #include "game_ui/ExitLevelWindow.h"
-#include "platform/engine/ConnectionSet.h"
 
 namespace Tidewell::Game {
 
@@ -44,7 +43,6 @@ private:
     std::shared_ptr<GameTutorialShowSignal> _gameTutorialShowSignal;
     std::shared_ptr<SetPauseStateSignal> _setPauseStateSignal;
     std::shared_ptr<SwitchToLobbySignal> _switchToLobbySignal;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Game

@@ -9,10 +9,8 @@ const UI::ComponentRegistration<LaunchLevelWindowMediator> registration;
 }  // namespace
 
 void LaunchLevelWindowMediator::OnRegister() {
-    _startGame = View->StartGameRequested.Add([this] { OnStartLevel(); });
+    _connections.Add(View->StartGameRequested.Add([this] { OnStartLevel(); }));
 }
-
-void LaunchLevelWindowMediator::OnRemove() { _startGame.Disconnect(); }
 
 void LaunchLevelWindowMediator::OnStartLevel() {
     auto options = View->OptionsAs<LaunchLevelWindowOptions>();

@@ -11,7 +11,6 @@
 #include "events/LuckyCameraEvent.h"
 #include "game_ui/LaunchLevelWindow.h"
 #include "online/AppsFlyer/AppsFlyerEventLogger.h"
-#include "platform/engine/Connection.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Game {
@@ -31,13 +30,11 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     std::shared_ptr<SwitchToGameSignal> _switchToGameSignal;
     std::shared_ptr<Events::IEventsManager> _eventsManager;
     std::shared_ptr<EventLogger::AppsFlyerEventLogger> _appsFlyerEventLogger;
-    Engine::Connection _startGame;
 };
 
 }  // namespace Tidewell::Game

@@ -10,17 +10,13 @@ const UI::ComponentRegistration<LoseLevelWindowMediator> registration;
 }  // namespace
 
 void LoseLevelWindowMediator::OnRegister() {
-    _submit = View->BackdropButtonClicked.Add([this] { OnSubmit(); });
-    _restart = View->RestartButtonClicked.Add([this] { OnRestartButtonClick(); });
+    _connections.Add(View->BackdropButtonClicked.Add([this] { OnSubmit(); }));
+    _connections.Add(View->RestartButtonClicked.Add([this] { OnRestartButtonClick(); }));
     if (_game->LevelData && _game->LevelData->Hard) View->ShowDifficult();
     _setPauseStateSignal->Fire(true);
 }
 
-void LoseLevelWindowMediator::OnRemove() {
-    _submit.Disconnect();
-    _restart.Disconnect();
-    _setPauseStateSignal->Fire(false);
-}
+void LoseLevelWindowMediator::OnRemove() { _setPauseStateSignal->Fire(false); }
 
 void LoseLevelWindowMediator::OnSubmit() {
     View->Close();

@@ -9,7 +9,6 @@
 #include "core/Views/Mediator.h"
 #include "core/Windows/WindowSignals.h"
 #include "game_ui/LoseLevelWindow.h"
-#include "platform/engine/Connection.h"
 
 namespace Tidewell::Game {
 
@@ -42,8 +41,6 @@ private:
     std::shared_ptr<SetPauseStateSignal> _setPauseStateSignal;
     std::shared_ptr<Game> _game;
     std::shared_ptr<Player> _player;
-    Engine::Connection _submit;
-    Engine::Connection _restart;
 };
 
 }  // namespace Tidewell::Game

@@ -9,10 +9,8 @@ const UI::ComponentRegistration<LostConnectionWindowMediator> registration;
 }  // namespace
 
 void LostConnectionWindowMediator::OnRegister() {
-    _continue = View->ContinueButtonClicked.Add([this] { OnContinueButtonClicked(); });
+    _connections.Add(View->ContinueButtonClicked.Add([this] { OnContinueButtonClicked(); }));
 }
-
-void LostConnectionWindowMediator::OnRemove() { _continue.Disconnect(); }
 
 void LostConnectionWindowMediator::OnContinueButtonClicked() { View->Close(); }
 

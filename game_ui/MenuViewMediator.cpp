@@ -24,8 +24,6 @@ void MenuViewMediator::OnRegister() {
     View->Initialize(_audioPlayer->MuteEffects(), _audioPlayer->MuteMusic(), _game);
 }
 
-void MenuViewMediator::OnRemove() { _connections.Clear(); }
-
 void MenuViewMediator::OnTutorialChange() { View->Close(); }
 
 void MenuViewMediator::OnEffectsButtonClicked() {

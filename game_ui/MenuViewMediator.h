@@ -14,7 +14,6 @@
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
 #include "game_ui/MenuView.h"
-#include "platform/engine/ConnectionSet.h"
 
 namespace Tidewell::Game {
 
@@ -50,7 +49,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     void OnTutorialChange();
@@ -74,7 +72,6 @@ private:
     std::shared_ptr<TutorialFinishedSignal> _tutorialFinishedSignal;
     std::shared_ptr<GameTutorialShowSignal> _gameTutorialShowSignal;
     std::shared_ptr<CompleteLevelSignal> _completeLevelSignal;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Game

@@ -50,7 +50,6 @@ void GameViewMediator::OnRegister() {
 }
 
 void GameViewMediator::OnRemove() {
-    _connections.Clear();
     // Leaving before the delay ran out: the level never starts.
     _routineRunner->StopRoutine(_startDelay);
     _game.reset();  // the level record ends with the scene's container

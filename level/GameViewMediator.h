@@ -15,7 +15,6 @@
 #include "core/Windows/WindowSignals.h"
 #include "game_ui/StartGamePlateView.h"
 #include "level/GameView.h"
-#include "platform/engine/Connection.h"
 #include "platform/engine/RoutineHandle.h"
 
 namespace Tidewell::Game {
@@ -104,7 +103,6 @@ private:
     std::shared_ptr<LevelFetchingErrorSignal> _levelFetchingErrorSignal;
     std::shared_ptr<SwitchToGameSignal> _switchToGameSignal;
     std::shared_ptr<RestartMusicSignal> _restartMusicSignal;
-    Engine::ConnectionSet _connections;
     Engine::RoutineHandle _startDelay;
 };
 

@@ -31,8 +31,6 @@ void HardCurrencyPanelViewMediator::OnRegister() {
     if (View->UseMovesPanels()) StartRoutine(TryCollectCoins());
 }
 
-void HardCurrencyPanelViewMediator::OnRemove() { _connections.Clear(); }
-
 void HardCurrencyPanelViewMediator::OnHardCurrencyUpdate(int amount) {
     View->UpdateHardCurrency(amount - _lockAmount, false);
 }

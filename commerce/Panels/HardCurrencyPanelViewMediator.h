@@ -18,7 +18,6 @@
 #include "core/Views/Mediator.h"
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Routine.h"
 #include "platform/inject/Inject.h"
 
@@ -56,7 +55,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     bool CatchesCoins() const;
@@ -73,7 +71,6 @@ private:
     std::shared_ptr<Tidewell::Game::Game> _game;
     std::shared_ptr<LobbySceneOptions> _sceneOptions;
     std::shared_ptr<Meta::SwitchMovePanelSignal> _switchMovePanelSignal;
-    Engine::ConnectionSet _connections;
     int _lockAmount = 0;
 };
 

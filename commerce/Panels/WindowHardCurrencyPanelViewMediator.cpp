@@ -9,10 +9,8 @@ const UI::ComponentRegistration<WindowHardCurrencyPanelViewMediator> registratio
 }  // namespace
 
 void WindowHardCurrencyPanelViewMediator::OnRegister() {
-    _update = _hardCurrencyUpdateSignal->Subscribe([this](int amount) { View->UpdateHardCurrency(amount); });
+    _connections.Add(_hardCurrencyUpdateSignal->Subscribe([this](int amount) { View->UpdateHardCurrency(amount); }));
     View->Initialize(_player->HardCurrency());
 }
-
-void WindowHardCurrencyPanelViewMediator::OnRemove() { _update.Disconnect(); }
 
 }  // namespace Tidewell::Purchasing

@@ -6,7 +6,6 @@
 #include "core/Player/Player.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Views/Mediator.h"
-#include "platform/engine/Connection.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Purchasing {
@@ -21,12 +20,10 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     Player* _player = nullptr;
     std::shared_ptr<HardCurrencyUpdateSignal> _hardCurrencyUpdateSignal;
-    Engine::Connection _update;
 };
 
 }  // namespace Tidewell::Purchasing

@@ -11,10 +11,8 @@ const UI::ComponentRegistration<RewardWindowMediator> registration;
 }  // namespace
 
 void RewardWindowMediator::OnRegister() {
-    _getReward = View->GetReward.Add([this] { OnGetReward(); });
+    _connections.Add(View->GetReward.Add([this] { OnGetReward(); }));
 }
-
-void RewardWindowMediator::OnRemove() { _getReward.Disconnect(); }
 
 void RewardWindowMediator::OnGetReward() { StartRoutine(SpawnBonusesRoutine()); }
 

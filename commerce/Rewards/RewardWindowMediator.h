@@ -9,7 +9,6 @@
 #include "commerce/Rewards/RewardWindow.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Views/Mediator.h"
-#include "platform/engine/Connection.h"
 #include "platform/engine/Routine.h"
 #include "platform/inject/Inject.h"
 
@@ -29,7 +28,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     void OnGetReward();
@@ -39,7 +37,6 @@ private:
     std::shared_ptr<HardCurrencyBonusCollectSignal> _hardCurrencyBonusCollectSignal;
     std::shared_ptr<HealthBonusCollectSignal> _healthBonusCollectSignal;
     std::shared_ptr<BoosterBonusCollectSignal> _boosterBonusCollectSignal;
-    Engine::Connection _getReward;
     bool _rewardTaken = false;
 };
 

@@ -54,8 +54,6 @@ void GameStoreWindowMediator::OnRegister() {
     }
 }
 
-void GameStoreWindowMediator::OnRemove() { _connections.Clear(); }
-
 void GameStoreWindowMediator::OnPurchaseRequested(const std::string& productId) {
     if (!_purchaseManager->Initialized()) {
         _pushWindowSignal->Fire(WindowType<LostConnectionWindow>(), std::make_shared<WindowOptions>());

@@ -18,7 +18,6 @@
 #include "core/Signals/ProjectSignals.h"
 #include "core/Views/Mediator.h"
 #include "core/Windows/WindowSignals.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Routine.h"
 #include "platform/inject/Inject.h"
@@ -67,7 +66,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     Engine::Routine SpawnBonusRoutine(StoreProductPtr product, Engine::Ref<GameStoreWindowProductItemView> itemView);
@@ -86,7 +84,6 @@ private:
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
     std::shared_ptr<UI::LayoutLoader> _layouts;
     std::shared_ptr<Meta::SwitchMovePanelSignal> _switchMovePanelSignal;
-    Engine::ConnectionSet _connections;
     // Real time at the last accepted request; none before the first, which is always accepted.
     double _lastBuyAttemptTime = 0;
     bool _anyBuyAttempt = false;

@@ -19,8 +19,6 @@ void HealthStoreWindowMediator::OnRegister() {
     View->SetPrices(PriceOf(_settings->LivesPrice, LowFifths), PriceOf(_settings->LivesPrice, FullFifths));
 }
 
-void HealthStoreWindowMediator::OnRemove() { _connections.Clear(); }
-
 void HealthStoreWindowMediator::OnBuyButtonClicked() {
     _buyLivesSignal->Fire(FullFifths);
     View->Close();

@@ -8,7 +8,6 @@
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Signals/ProfileSignals.h"
 #include "core/Views/Mediator.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Purchasing {
@@ -31,12 +30,10 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     std::shared_ptr<BuyLivesSignal> _buyLivesSignal;
     const ApplicationSettings* _settings = nullptr;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Purchasing

@@ -47,7 +47,10 @@ void NativeDialogManager::Awake() {
     Engine::Runtime::Current()->Scenes().MoveToPersistent(GetNode());
     _delegates.clear();
     _nativeDialogManager = Platform();
-    if (_nativeDialogManager) _nativeDialogManager->SetListener(this);
+    if (_nativeDialogManager)
+        _answers = _nativeDialogManager->Listen([this](const std::string& idStr, Dialogs::DialogAnswer answer) {
+            Answer(idStr, answer == Dialogs::DialogAnswer::Closed);
+        });
 }
 
 void NativeDialogManager::Update() {
@@ -56,7 +59,7 @@ void NativeDialogManager::Update() {
 
 void NativeDialogManager::OnDestroy() {
     if (_instance != this) return;
-    if (_nativeDialogManager) _nativeDialogManager->SetListener(nullptr);
+    _answers.Disconnect();
     _instance = nullptr;
 }
 

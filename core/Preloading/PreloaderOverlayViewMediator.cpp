@@ -30,8 +30,6 @@ void PreloaderOverlayViewMediator::OnRegister() {
     StartRoutine(WaitForHandOver());
 }
 
-void PreloaderOverlayViewMediator::OnRemove() { _connections.Clear(); }
-
 void PreloaderOverlayViewMediator::OnPreloadingComplete(std::function<void()> callback) {
     _switchSceneCallback = std::move(callback);
 }

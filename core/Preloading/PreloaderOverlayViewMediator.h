@@ -12,7 +12,6 @@
 #include "core/Signals/ProjectSignals.h"
 #include "core/Views/Mediator.h"
 #include "online/UpdatesManager.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Routine.h"
 
 namespace Tidewell {
@@ -36,7 +35,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     void OnPreloadingComplete(std::function<void()> callback);
@@ -56,7 +54,6 @@ private:
     LinkOpener* _linkOpener = nullptr;
     std::function<void()> _switchSceneCallback;
     bool _loadingFailed = false;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell

@@ -9,13 +9,8 @@ const UI::ComponentRegistration<TransitionOverlayViewMediator> registration;
 }  // namespace
 
 void TransitionOverlayViewMediator::OnRegister() {
-    _onShow = _transitionOverlayShowSignal->Subscribe(this, &TransitionOverlayViewMediator::OnShow);
-    _onHide = _transitionOverlayHideSignal->Subscribe(this, &TransitionOverlayViewMediator::OnHide);
-}
-
-void TransitionOverlayViewMediator::OnRemove() {
-    _transitionOverlayShowSignal->Unsubscribe(this, &TransitionOverlayViewMediator::OnShow);
-    _transitionOverlayHideSignal->Unsubscribe(this, &TransitionOverlayViewMediator::OnHide);
+    _connections.Add(_transitionOverlayShowSignal->Subscribe(this, &TransitionOverlayViewMediator::OnShow));
+    _connections.Add(_transitionOverlayHideSignal->Subscribe(this, &TransitionOverlayViewMediator::OnHide));
 }
 
 }  // namespace Tidewell

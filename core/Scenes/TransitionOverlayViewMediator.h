@@ -17,7 +17,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     void OnShow(int variant) { View->Show(variant); }
@@ -25,8 +24,6 @@ private:
 
     std::shared_ptr<TransitionOverlayShowSignal> _transitionOverlayShowSignal;
     std::shared_ptr<TransitionOverlayHideSignal> _transitionOverlayHideSignal;
-    Engine::Connection _onShow;
-    Engine::Connection _onHide;
 };
 
 }  // namespace Tidewell

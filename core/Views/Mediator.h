@@ -1,15 +1,16 @@
 #pragma once
 // The component beside a view that holds the injected services and signals. OnRegister runs once, when both
 // the injection and the object's first frame have happened; OnRemove runs once after it, when the object is
-// destroyed or the scene's container ends, whichever comes first. Subscribe in OnRegister and unsubscribe the
-// same list in OnRemove.
+// destroyed or the scene's container ends, whichever comes first. Subscriptions go in _connections: they end
+// together when the mediator is removed, before OnRemove runs, so nothing OnRemove does reaches them.
 //
 //   class ShopViewMediator : public Mediator<ShopView, ShopViewMediator> {
 //   public:
 //       INJECT_METHOD(std::shared_ptr<PushWindowSignal> push) { _push = std::move(push); }
 //   protected:
-//       void OnRegister() override { ... }
+//       void OnRegister() override { _connections.Add(View->Clicked.Add([this] { ... })); }
 //   };
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 #include "platform/inject/Container.h"
@@ -24,10 +25,11 @@ public:
     bool Registered = false;
     bool Unregistered = false;
 
-    // Ends the mediator: OnRemove once, if it registered.
+    // Ends the mediator: its subscriptions, then OnRemove, once, if it registered.
     virtual void Dispose() {
         if (Registered && !Unregistered) {
             Unregistered = true;
+            _connections.Clear();
             OnRemove();
         }
     }
@@ -60,6 +62,9 @@ protected:
     void OnEnable() override { OnActivated(); }
     void OnDisable() override { OnDeactivated(); }
     void OnDestroy() override { Dispose(); }
+
+    // What the mediator listens to; ends when it is removed.
+    Engine::ConnectionSet _connections;
 
 private:
     void TryRegister() {

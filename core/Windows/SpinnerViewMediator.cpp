@@ -21,6 +21,4 @@ void SpinnerViewMediator::OnRegister() {
     _connections.Add(_hideSpinnerSignal->Subscribe(hide));
 }
 
-void SpinnerViewMediator::OnRemove() { _connections.Clear(); }
-
 }  // namespace Tidewell

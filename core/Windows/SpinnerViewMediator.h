@@ -5,7 +5,6 @@
 #include "core/Signals/ProjectSignals.h"
 #include "core/Views/Mediator.h"
 #include "core/Windows/SpinnerView.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Signal.h"
 
 namespace Tidewell {
@@ -32,7 +31,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     std::shared_ptr<StoreProductBoughtStartSignal> _storeProductBoughtStartSignal;
@@ -43,7 +41,6 @@ private:
     std::shared_ptr<FacebookLogingFailedSignal> _facebookLogingFailedSignal;
     std::shared_ptr<ShowSpinnerSignal> _showSpinnerSignal;
     std::shared_ptr<HideSpinnerSignal> _hideSpinnerSignal;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell

@@ -9,16 +9,10 @@ const UI::ComponentRegistration<WindowsManagerViewMediator> registration;
 }  // namespace
 
 void WindowsManagerViewMediator::OnRegister() {
-    _push = _pushWindowSignal->Subscribe(this, &WindowsManagerViewMediator::OnWindowPush);
-    _pop = _popWindowSignal->Subscribe([view = View](WindowTypeKey type) { view->PopWindow(type); });
-    _lastWindowPop = View->OnLastWindowPop.Add([this] { OnLastWindowPop(); });
+    _connections.Add(_pushWindowSignal->Subscribe(this, &WindowsManagerViewMediator::OnWindowPush));
+    _connections.Add(_popWindowSignal->Subscribe([view = View](WindowTypeKey type) { view->PopWindow(type); }));
+    _connections.Add(View->OnLastWindowPop.Add([this] { OnLastWindowPop(); }));
     View->Initialize([this] { return CheckForAnimations(); });
-}
-
-void WindowsManagerViewMediator::OnRemove() {
-    _push.Disconnect();
-    _pop.Disconnect();
-    _lastWindowPop.Disconnect();
 }
 
 void WindowsManagerViewMediator::OnWindowPush(WindowTypeKey windowType, std::shared_ptr<WindowOptions> options) {

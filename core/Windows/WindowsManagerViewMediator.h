@@ -22,7 +22,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     void OnWindowPush(WindowTypeKey windowType, std::shared_ptr<WindowOptions> options);
@@ -32,9 +31,6 @@ private:
     std::shared_ptr<ViewState> _viewState;
     std::shared_ptr<PushWindowSignal> _pushWindowSignal;
     std::shared_ptr<PopWindowSignal> _popWindowSignal;
-    Engine::Connection _push;
-    Engine::Connection _pop;
-    Engine::Connection _lastWindowPop;
 };
 
 }  // namespace Tidewell

@@ -9,7 +9,7 @@ const UI::ComponentRegistration<EssentionBarMediator> registration;
 }  // namespace
 
 void EssentionBarMediator::OnRegister() {
-    _waveStarted = _waveStartedSignal->Subscribe([this](const WaweOptions& options) { OnWaveUpdate(options); });
+    _connections.Add(_waveStartedSignal->Subscribe([this](const WaweOptions& options) { OnWaveUpdate(options); }));
 }
 
 void EssentionBarMediator::OnWaveUpdate(const WaweOptions& options) {

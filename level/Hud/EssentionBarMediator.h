@@ -8,7 +8,6 @@
 #include "core/Views/Mediator.h"
 #include "level/Hud/EssentionBar.h"
 #include "online/AppsFlyer/AppsFlyerEventLogger.h"
-#include "platform/engine/Connection.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Game {
@@ -26,13 +25,11 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override { _waveStarted.Disconnect(); }
 
 private:
     std::shared_ptr<Game> _game;
     std::shared_ptr<WaweStartedSignal> _waveStartedSignal;
     std::shared_ptr<EventLogger::AppsFlyerEventLogger> _appsFlyerEventLogger;
-    Engine::Connection _waveStarted;
 };
 
 }  // namespace Tidewell::Game

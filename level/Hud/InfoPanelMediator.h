@@ -5,7 +5,6 @@
 #include "board/GameSignals.h"
 #include "core/Views/Mediator.h"
 #include "level/Hud/InfoPanelView.h"
-#include "platform/engine/Connection.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Game {
@@ -18,14 +17,12 @@ public:
 
 protected:
     void OnRegister() override {
-        _waveStarted =
-            _waveStartedSignal->Subscribe([this](const WaweOptions& options) { View->OnWaweStart(options); });
+        _connections.Add(
+            _waveStartedSignal->Subscribe([this](const WaweOptions& options) { View->OnWaweStart(options); }));
     }
-    void OnRemove() override { _waveStarted.Disconnect(); }
 
 private:
     std::shared_ptr<WaweStartedSignal> _waveStartedSignal;
-    Engine::Connection _waveStarted;
 };
 
 }  // namespace Tidewell::Game

@@ -9,7 +9,7 @@ const UI::ComponentRegistration<ProgressPlateMediator> registration;
 }  // namespace
 
 void ProgressPlateMediator::OnRegister() {
-    _waveStarted = _waveStartedSignal->Subscribe([this](const WaweOptions& options) { OnWaveUpdate(options); });
+    _connections.Add(_waveStartedSignal->Subscribe([this](const WaweOptions& options) { OnWaveUpdate(options); }));
     if (_game->LevelData) View->Initialize(_game->LevelData->Data.WawesForThreeStar, _game->LevelData->Data.WawesCount);
     else View->Initialize(0, 0);
 }

@@ -7,7 +7,6 @@
 #include "board/GameSignals.h"
 #include "core/Views/Mediator.h"
 #include "level/Hud/ProgressPlateView.h"
-#include "platform/engine/Connection.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Game {
@@ -23,12 +22,10 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override { _waveStarted.Disconnect(); }
 
 private:
     std::shared_ptr<Game> _game;
     std::shared_ptr<WaweStartedSignal> _waveStartedSignal;
-    Engine::Connection _waveStarted;
 };
 
 }  // namespace Tidewell::Game

@@ -5,7 +5,6 @@
 #include "board/Game.h"
 #include "core/Views/Mediator.h"
 #include "level/Hud/TimeScalePlateView.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Game {
@@ -19,11 +18,9 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override { _connections.Clear(); }
 
 private:
     std::shared_ptr<Game> _game;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Game

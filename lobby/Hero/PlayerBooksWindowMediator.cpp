@@ -22,8 +22,6 @@ void PlayerBooksWindowMediator::OnRegister() {
         [this](const std::optional<BookItem>& item, BookItemView& view) { OnBattleBookDropped(item, view); }));
 }
 
-void PlayerBooksWindowMediator::OnRemove() { _connections.Clear(); }
-
 void PlayerBooksWindowMediator::OnFirstBookDropped(const std::optional<BookItem>& item, BookItemView& view) {
     (void)view;
     Place(Slot::First, item);

@@ -12,7 +12,6 @@
 #include "core/Signals/ProfileSignals.h"
 #include "core/Views/Mediator.h"
 #include "lobby/Hero/PlayerBooksWindow.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Meta {
@@ -34,7 +33,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     enum class Slot { First, Second, Battle };
@@ -45,7 +43,6 @@ private:
     Player* _player = nullptr;
     std::shared_ptr<SavePlayerProfileSignal> _savePlayerProfileSignal;
     std::shared_ptr<SetNewActiveBookSignal> _setNewActiveBookSignal;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Meta

@@ -10,7 +10,7 @@ const UI::ComponentRegistration<PlayerInventoryWindowMediator> registration;
 
 void PlayerInventoryWindowMediator::OnRegister() {
     View->InitializeByMediator(*_inventoryItemFactory, *_player);
-    _equip = View->OnEquipItem.Add([this](EquipmentInventoryItem& item) { OnEquipItem(item); });
+    _connections.Add(View->OnEquipItem.Add([this](EquipmentInventoryItem& item) { OnEquipItem(item); }));
 }
 
 void PlayerInventoryWindowMediator::OnEquipItem(EquipmentInventoryItem& item) {

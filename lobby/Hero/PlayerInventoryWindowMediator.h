@@ -9,7 +9,6 @@
 #include "core/Views/Mediator.h"
 #include "lobby/Hero/PlayerInventoryWindow.h"
 #include "lobby/LobbySignals.h"
-#include "platform/engine/Connection.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Meta {
@@ -36,7 +35,6 @@ private:
     std::shared_ptr<SavePlayerProfileSignal> _savePlayerProfileSignal;
     std::shared_ptr<EquipItemSignal> _equipItemSignal;
     // Ends with the window.
-    Engine::Connection _equip;
 };
 
 }  // namespace Tidewell::Meta

@@ -12,13 +12,8 @@ const UI::ComponentRegistration<PlayerStatWindowMediator> registration;
 
 void PlayerStatWindowMediator::OnRegister() {
     View->InitializeByMediator(*_player);
-    _equipped = _equipItemSignal->Subscribe([this] { View->UpdatePing(); });
-    _slotClick = View->OnEquipButtonClick.Add([this](InventoryItemType type) { OnEquipButtonClick(type); });
-}
-
-void PlayerStatWindowMediator::OnRemove() {
-    _equipped.Disconnect();
-    _slotClick.Disconnect();
+    _connections.Add(_equipItemSignal->Subscribe([this] { View->UpdatePing(); }));
+    _connections.Add(View->OnEquipButtonClick.Add([this](InventoryItemType type) { OnEquipButtonClick(type); }));
 }
 
 void PlayerStatWindowMediator::OnEquipButtonClick(InventoryItemType type) {

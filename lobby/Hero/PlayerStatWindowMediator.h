@@ -8,7 +8,6 @@
 #include "core/Windows/WindowSignals.h"
 #include "lobby/Hero/PlayerStatWindow.h"
 #include "lobby/LobbySignals.h"
-#include "platform/engine/Connection.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Meta {
@@ -26,14 +25,11 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     std::shared_ptr<Player> _player;
     std::shared_ptr<PushWindowSignal> _pushWindowSignal;
     std::shared_ptr<EquipItemSignal> _equipItemSignal;
-    Engine::Connection _equipped;
-    Engine::Connection _slotClick;
 };
 
 }  // namespace Tidewell::Meta

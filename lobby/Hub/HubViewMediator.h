@@ -8,7 +8,6 @@ namespace Tidewell::Meta {
 class HubViewMediator : public Mediator<HubView, HubViewMediator> {
 protected:
     void OnRegister() override {}
-    void OnRemove() override {}
 };
 
 }  // namespace Tidewell::Meta

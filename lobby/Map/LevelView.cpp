@@ -50,7 +50,7 @@ void LevelView::Initialize(const LevelViewData& levelData, bool isComplete,
 
 void LevelView::Clicked() {
     // The map's click first, then the tap.
-    PlayButtonClicked(_level);
+    PlayButtonClicked.Raise(_level);
     if (_audioPlayer) _audioPlayer->Play(LevelTapSoundId, false, false);
 }
 

@@ -2,7 +2,6 @@
 // One level chip of the map: its picture by state (closed, hard, completed, open), the number, the stars,
 // the player's marker on the player's chip and the book gained at its level. A click on the chip or the
 // marker raises PlayButtonClicked with the level (when the level is open), then plays the tap.
-#include <functional>
 #include <memory>
 
 #include "core/Audio/IAudioPlayer.h"
@@ -10,6 +9,7 @@
 #include "lobby/Map/LevelViewData.h"
 #include "lobby/Map/StarsView.h"
 #include "platform/engine/Connection.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector3.h"
 #include "platform/json/Fields.h"
@@ -28,8 +28,8 @@ public:
     static constexpr const char* LevelTapSoundId = "buoy_tap";
     static constexpr double LabelFadeSeconds = 0.25;
 
-    // What a click runs; the chip's cell sets it to its location's click.
-    std::function<void(int)> PlayButtonClicked = [](int) {};
+    // A click, with the chip's level; the chip's cell listens with its location's click.
+    Engine::Event<int> PlayButtonClicked;
 
     int Level() const { return _level; }
     const LevelViewData& Data() const { return _levelData; }

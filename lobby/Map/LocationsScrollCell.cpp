@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -104,11 +105,22 @@ void LocationsScrollCell::CreateLevels(const std::vector<Render::Vector2>& point
         LevelView* chip = _levelsPool[j].Get();
         if (chip == nullptr) continue;
         const LevelViewData& record = _item.Levels[j];
-        chip->PlayButtonClicked = _item.OnPlayButtonClick;
+        ListenToClicks(*chip);
         chip->Initialize(record, record.Level < _playerLevel, _audioPlayer);
     }
     if (willUnlock)
         for (LevelView* chip : LiveChips()) chip->PrepareSpawn();
+}
+
+void LocationsScrollCell::ListenToClicks(LevelView& chip) {
+    std::erase_if(_chipClicks, [](const ChipClick& entry) { return entry.chip.Get() == nullptr; });
+    Engine::Connection click = chip.PlayButtonClicked.Add(_item.OnPlayButtonClick);
+    for (ChipClick& entry : _chipClicks) {
+        if (entry.chip.Get() != &chip) continue;
+        entry.click = std::move(click);  // the chip's earlier location's click ends
+        return;
+    }
+    _chipClicks.push_back({Engine::Ref<LevelView>(&chip), std::move(click)});
 }
 
 void LocationsScrollCell::SetBackGround(const std::string& name) {

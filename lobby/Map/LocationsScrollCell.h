@@ -1,7 +1,8 @@
 #pragma once
 // One location of the map: its background, its chips placed along the path, the lock over a locked
 // location and the sign of the final one. Chips are pooled per cell and reused for every location the
-// cell shows as the list recycles it.
+// cell shows as the list recycles it; the cell listens to each chip's click with the click of the location
+// it last showed the chip for.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "lobby/Map/LevelView.h"
 #include "lobby/Map/LocationScrollData.h"
 #include "lobby/Map/PathCreator.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -69,8 +71,14 @@ public:
                 _backgroundsAtlas)
 
 private:
+    struct ChipClick {
+        Engine::Ref<LevelView> chip;
+        Engine::Connection click;
+    };
+
     void ShowItem();
     std::vector<LevelView*> LiveChips();
+    void ListenToClicks(LevelView& chip);
 
     UI::LayoutMember<UI::CanvasGroup> _lockedCanvas;
     UI::LayoutMember<PathCreator> _pathCreator;
@@ -85,6 +93,7 @@ private:
     const LocationScrollData* _shown = nullptr;
     bool _hasItem = false;
     std::vector<Engine::Ref<LevelView>> _levelsPool;
+    std::vector<ChipClick> _chipClicks;
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
     int _playerLevel = 0;
     bool _isInitialized = false;

@@ -20,7 +20,6 @@
 #include "lobby/LobbySignals.h"
 #include "lobby/Map/LocationsScroll.h"
 #include "lobby/Map/MapBuilder.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Routine.h"
 #include "platform/inject/Inject.h"
 
@@ -72,7 +71,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override { _connections.Clear(); }
 
 private:
     Engine::Routine Initialize();
@@ -99,7 +97,6 @@ private:
 
     int _maxLevel = 0;
     std::vector<LocationScrollData> _locations;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Meta

@@ -36,8 +36,6 @@ void MetaGameViewMediator::OnRegister() {
     View->Initialize();
 }
 
-void MetaGameViewMediator::OnRemove() { _connections.Clear(); }
-
 void MetaGameViewMediator::OnSceneAppear() {
     if (!_player->Onboarded) {
         _player->Onboarded = true;

@@ -17,7 +17,6 @@
 #include "core/Windows/WindowSignals.h"
 #include "events/IEventsManager.h"
 #include "lobby/Map/MetaGameView.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Meta {
@@ -63,7 +62,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     // The lobby's hook for opening windows by itself on appearance; it opens none.
@@ -84,7 +82,6 @@ private:
     std::shared_ptr<SavePlayerProfileSignal> _savePlayerProfileSignal;
     std::shared_ptr<LobbySceneOptions> _lobbySceneOptions;
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
-    Engine::ConnectionSet _connections;
     bool _sceneAppeared = false;
 };
 

@@ -27,8 +27,6 @@ void PlayButtonViewMediator::OnRegister() {
     StartRoutine(GetMaxLevel());
 }
 
-void PlayButtonViewMediator::OnRemove() { _connections.Clear(); }
-
 Engine::Routine PlayButtonViewMediator::GetMaxLevel() {
     std::shared_ptr<const Game::LevelsManifest> manifest;
     try {

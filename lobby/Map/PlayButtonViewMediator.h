@@ -16,7 +16,6 @@
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
 #include "lobby/Map/PlayButtonView.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Routine.h"
 
 namespace Tidewell::Meta {
@@ -45,7 +44,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     Engine::Routine GetMaxLevel();
@@ -57,7 +55,6 @@ private:
     std::shared_ptr<BoosterBonusCollectSignal> _boosterBonusCollectSignal;
     std::shared_ptr<PushWindowSignal> _pushWindowSignal;
     Game::ILevelDataManager* _levelDataManager = nullptr;
-    Engine::ConnectionSet _connections;
     int _maxLevel = 0;
     bool _maxLevelLoaded = false;
 };

@@ -25,10 +25,7 @@ void HealthPanelViewMediator::OnRegister() {
     StartRoutine(TickRoutine());
 }
 
-void HealthPanelViewMediator::OnRemove() {
-    _connections.Clear();
-    StopAllRoutines();
-}
+void HealthPanelViewMediator::OnRemove() { StopAllRoutines(); }
 
 void HealthPanelViewMediator::TrySyncInitalInfinityLives() {
     if (_player->InitalInfinityLivesSync || !_realTime->TimeSync()) return;

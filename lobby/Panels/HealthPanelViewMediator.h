@@ -15,7 +15,6 @@
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
 #include "lobby/Panels/HealthPanelView.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Routine.h"
 
 namespace Tidewell::Meta {
@@ -57,7 +56,6 @@ private:
     std::shared_ptr<PlayerHealthUpdateSignal> _playerHealthUpdateSignal;
     std::shared_ptr<HealthBonusCollectSignal> _healthBonusCollectSignal;
     std::shared_ptr<SavePlayerProfileSignal> _savePlayerProfileSignal;
-    Engine::ConnectionSet _connections;
     bool _collecting = false;
     int _lastHealth = 0;
 };

@@ -16,8 +16,6 @@ void ProfileButtonMediator::OnRegister() {
     View->Initialize();
 }
 
-void ProfileButtonMediator::OnRemove() { _connections.Clear(); }
-
 void ProfileButtonMediator::OnProfileButtonClicked() {
     if (_viewState->AnimatedNow()) return;
     _pushWindowSignal->Fire(WindowType<EditProfileWindow>(), WindowOptions::Empty());

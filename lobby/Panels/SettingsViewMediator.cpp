@@ -16,8 +16,6 @@ void SettingsViewMediator::OnRegister() {
     View->Initialize();
 }
 
-void SettingsViewMediator::OnRemove() { _connections.Clear(); }
-
 void SettingsViewMediator::OnMenuButtonClicked() {
     if (_viewState->AnimatedNow()) return;
     _pushWindowSignal->Fire(WindowType<SettingsWindow>(), WindowOptions::Empty());

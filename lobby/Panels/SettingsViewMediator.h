@@ -6,7 +6,6 @@
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
 #include "lobby/Panels/SettingsView.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Meta {
@@ -22,12 +21,10 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     std::shared_ptr<ViewState> _viewState;
     std::shared_ptr<PushWindowSignal> _pushWindowSignal;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Meta

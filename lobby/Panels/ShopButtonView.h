@@ -18,7 +18,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { _click.Disconnect(); }
 
 private:
     UI::LayoutMember<UI::Button> _button;

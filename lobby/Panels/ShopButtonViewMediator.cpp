@@ -12,7 +12,7 @@ const UI::ComponentRegistration<ShopButtonViewMediator> registration;
 }  // namespace
 
 void ShopButtonViewMediator::OnRegister() {
-    _click = View->OnButtonClicked.Add([this] { OnButtonClick(); });
+    _connections.Add(View->OnButtonClicked.Add([this] { OnButtonClick(); }));
 }
 
 void ShopButtonViewMediator::OnButtonClick() {

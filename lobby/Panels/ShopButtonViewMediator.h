@@ -7,7 +7,6 @@
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
 #include "lobby/Panels/ShopButtonView.h"
-#include "platform/engine/Connection.h"
 
 namespace Tidewell::Meta {
 
@@ -22,12 +21,10 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override { _click.Disconnect(); }
 
 private:
     std::shared_ptr<ViewState> _viewState;
     std::shared_ptr<PushWindowSignal> _pushWindowSignal;
-    Engine::Connection _click;
 };
 
 }  // namespace Tidewell::Meta

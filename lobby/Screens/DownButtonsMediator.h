@@ -8,7 +8,6 @@
 #include "core/Views/Mediator.h"
 #include "core/Views/ViewState.h"
 #include "lobby/Screens/DownButtonsView.h"
-#include "platform/engine/ConnectionSet.h"
 
 namespace Tidewell::Meta {
 
@@ -24,12 +23,10 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override { _connections.Clear(); }
 
 private:
     std::shared_ptr<ViewState> _viewState;
     std::shared_ptr<SwitchMovePanelSignal> _switchMovePanelSignal;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Meta

@@ -48,7 +48,6 @@ public:
 protected:
     void Awake() override;
     void Start() override { LoadSteeringWheel(); }
-    void OnDestroy() override { _clicks.Clear(); }
 
 private:
     void LoadSteeringWheel();

@@ -28,7 +28,6 @@ void MovesPanelViewMediator::OnRegister() {
 }
 
 void MovesPanelViewMediator::OnRemove() {
-    _connections.Clear();
     if (View != nullptr) View->InitializeByMediator({});
 }
 

@@ -15,7 +15,6 @@
 #include "core/Windows/WindowSignals.h"
 #include "lobby/LobbySignals.h"
 #include "lobby/Screens/MovesPanelView.h"
-#include "platform/engine/ConnectionSet.h"
 
 namespace Tidewell::Meta {
 
@@ -62,7 +61,6 @@ private:
     std::shared_ptr<PushWindowSignal> _pushWindowSignal;
     std::shared_ptr<EquipItemSignal> _equipItemSignal;
     std::shared_ptr<GameplayRandom> _random;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Meta

@@ -11,7 +11,6 @@
 #include "events/IEventsManager.h"
 #include "lobby/LobbySignals.h"
 #include "lobby/Screens/ReturnPinView.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Meta {
@@ -43,7 +42,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override { _connections.Clear(); }
 
 private:
     bool CascadingAwardRuns() const;
@@ -57,7 +55,6 @@ private:
     std::shared_ptr<FacebookLoggedInSignal> _facebookLoggedInSignal;
     std::shared_ptr<FacebookLoggedOutSignal> _facebookLoggedOutSignal;
     std::shared_ptr<UpdateUserProfileSignal> _updateUserProfileSignal;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Meta

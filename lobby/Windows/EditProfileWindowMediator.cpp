@@ -42,8 +42,6 @@ void EditProfileWindowMediator::OnRegister() {
                                _player->SocialProfile);
 }
 
-void EditProfileWindowMediator::OnRemove() { _connections.Clear(); }
-
 void EditProfileWindowMediator::OnFacebookButtonClicked() { _logInUsingFacebookSignal->Fire(); }
 
 void EditProfileWindowMediator::OnFacebookLoggedIn() {

@@ -13,7 +13,6 @@
 #include "core/Social/FacebookSignals.h"
 #include "core/Views/Mediator.h"
 #include "lobby/Windows/EditProfileWindow.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Inject.h"
 #include "platform/social/IFacebookSdk.h"
 
@@ -43,7 +42,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     Player* _player = nullptr;
@@ -51,7 +49,6 @@ private:
     std::shared_ptr<LogInUsingFacebookSignal> _logInUsingFacebookSignal;
     std::shared_ptr<FacebookLoggedInSignal> _facebookLoggedInSignal;
     Social::IFacebookSdk* _facebook = nullptr;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Meta

@@ -9,10 +9,8 @@ const UI::ComponentRegistration<FacebookFailWindowMediator> registration;
 }  // namespace
 
 void FacebookFailWindowMediator::OnRegister() {
-    _again = View->AgainButtonClicked.Add([this] { OnAgainButtonClicked(); });
+    _connections.Add(View->AgainButtonClicked.Add([this] { OnAgainButtonClicked(); }));
 }
-
-void FacebookFailWindowMediator::OnRemove() { _again.Disconnect(); }
 
 void FacebookFailWindowMediator::OnAgainButtonClicked() { View->Close(); }
 

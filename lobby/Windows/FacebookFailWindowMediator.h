@@ -2,7 +2,6 @@
 // The Facebook-fail window's button only closes it: it does not try the login again.
 #include "core/Views/Mediator.h"
 #include "lobby/Windows/FacebookFailWindow.h"
-#include "platform/engine/Connection.h"
 
 namespace Tidewell::Meta {
 
@@ -12,10 +11,8 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
-    Engine::Connection _again;
 };
 
 }  // namespace Tidewell::Meta

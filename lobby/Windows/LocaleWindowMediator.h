@@ -9,7 +9,6 @@
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Views/Mediator.h"
 #include "lobby/Windows/LocaleWindow.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Meta {
@@ -27,13 +26,11 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override {}
 
 private:
     Localization::LocalizationService* _localizationService = nullptr;
     const ApplicationSettings* _settings = nullptr;
     std::shared_ptr<SwitchLocaleSignal> _switchLocaleSignal;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Meta

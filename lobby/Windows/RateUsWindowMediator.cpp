@@ -16,8 +16,6 @@ void RateUsWindowMediator::OnRegister() {
     _savePlayerProfileSignal->Fire();
 }
 
-void RateUsWindowMediator::OnRemove() { _connections.Clear(); }
-
 void RateUsWindowMediator::OnRateButtonClicked() {
     // Whatever the platform does with the address, the request is answered.
     (void)_linkOpener->OpenURL(PlatformHelper::GetStoreLink(_device->Identifier()));

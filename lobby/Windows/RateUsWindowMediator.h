@@ -10,7 +10,6 @@
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Views/Mediator.h"
 #include "lobby/Windows/RateUsWindow.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Device.h"
 #include "platform/inject/Inject.h"
 
@@ -34,7 +33,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     Player* _player = nullptr;
@@ -42,7 +40,6 @@ private:
     std::shared_ptr<SavePlayerProfileSignal> _savePlayerProfileSignal;
     LinkOpener* _linkOpener = nullptr;
     const Engine::Device* _device = nullptr;
-    Engine::ConnectionSet _connections;
 };
 
 }  // namespace Tidewell::Meta

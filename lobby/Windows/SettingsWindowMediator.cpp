@@ -36,8 +36,6 @@ void SettingsWindowMediator::OnRegister() {
     StartRoutine(WatchForFullscreenStateRoutine());
 }
 
-void SettingsWindowMediator::OnRemove() { _connections.Clear(); }
-
 void SettingsWindowMediator::EffectsStateToggleButtonClicked() {
     if (_viewState->SwipeNow) return;
     _toggleEffectsStateSignal->Fire();

@@ -21,7 +21,6 @@
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
 #include "lobby/Windows/SettingsWindow.h"
-#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Routine.h"
 #include "platform/inject/Inject.h"
@@ -74,7 +73,6 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     Engine::Routine WatchForFullscreenStateRoutine();
@@ -96,7 +94,6 @@ private:
     Social::IFacebookSdk* _facebook = nullptr;
     LinkOpener* _linkOpener = nullptr;
     Engine::Device* _device = nullptr;
-    Engine::ConnectionSet _connections;
     bool _lastFullscreenState = false;
 };
 

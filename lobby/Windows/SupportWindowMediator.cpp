@@ -9,10 +9,8 @@ const UI::ComponentRegistration<SupportWindowMediator> registration;
 }  // namespace
 
 void SupportWindowMediator::OnRegister() {
-    _ok = View->OkButtonClicked.Add([this] { OnOkButtonClicked(); });
+    _connections.Add(View->OkButtonClicked.Add([this] { OnOkButtonClicked(); }));
 }
-
-void SupportWindowMediator::OnRemove() { _ok.Disconnect(); }
 
 void SupportWindowMediator::OnOkButtonClicked() { View->Close(); }
 

@@ -2,7 +2,6 @@
 // The support notice's OK button closes it.
 #include "core/Views/Mediator.h"
 #include "lobby/Windows/SupportWindow.h"
-#include "platform/engine/Connection.h"
 
 namespace Tidewell::Meta {
 
@@ -12,10 +11,8 @@ public:
 
 protected:
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
-    Engine::Connection _ok;
 };
 
 }  // namespace Tidewell::Meta

@@ -67,11 +67,8 @@ void LocalDialogs::Pump() {
     // Answers queued by a listener while this runs wait for the next frame.
     std::deque<std::pair<int, bool>> answers;
     answers.swap(_answers);
-    for (const auto& [id, closed] : answers) {
-        if (_listener == nullptr) continue;
-        if (closed) _listener->OnDialogClosed(std::to_string(id));
-        else _listener->OnDialogCanceled(std::to_string(id));
-    }
+    for (const auto& [id, closed] : answers)
+        _answered.Raise(std::to_string(id), closed ? DialogAnswer::Closed : DialogAnswer::Canceled);
 }
 
 }  // namespace Dialogs

@@ -5,6 +5,7 @@
 // The outcome comes from the developer setting TIDEWELL_DIALOG_OUTCOME ("confirm", "cancel", "pending";
 // confirm when unset) or from SetOutcome().
 #include "platform/dialogs/INativeDialogs.h"
+#include "platform/engine/Event.h"
 
 #include <deque>
 #include <optional>
@@ -30,7 +31,7 @@ public:
                       bool parseHyperLinks) override;
     int ShowTwoButtons(const std::string& title, const std::string& message, const std::string& okButton,
                        const std::string& cancelButton, bool parseHyperLinks) override;
-    void SetListener(IDialogListener* listener) override { _listener = listener; }
+    Engine::Connection Listen(AnswerListener listener) override { return _answered.Add(std::move(listener)); }
     void Pump() override;
 
     void SetOutcome(DialogOutcome outcome) { _outcome = outcome; }
@@ -49,7 +50,7 @@ private:
         bool twoButtons;
     };
     DialogOutcome _outcome;
-    IDialogListener* _listener = nullptr;
+    Engine::Event<const std::string&, DialogAnswer> _answered;
     int _nextId = 1;
     std::vector<Open> _open;
     std::deque<std::pair<int, bool>> _answers;  // (id, closed by the first button)

@@ -6,13 +6,13 @@
 //   c.Disconnect();                                  // or earlier
 //
 // The rule, the same for every list of listeners:
-// - a call reaches the listeners subscribed before it began; subscriptions added or removed during a call
-//   (a new subscription, an unsubscription by identity, clearing the list) count from the next call;
+// - a call reaches the listeners subscribed before it began; a subscription added during a call, and
+//   clearing the list, count from the next call;
 // - a listener whose connection is destroyed or disconnected is skipped at once, even by a call under way,
-//   so a dying subscriber is never called;
+//   so a dying subscriber is never called; a connection is the only way to end one subscription;
 // - a call begun inside a listener is a later call: it reaches whoever was subscribed before it began,
 //   even during the outer call, and skips whoever was removed before it began.
-// A connection may outlive its list. Move-only; main thread only.
+// A connection may outlive its list. Move-only; main thread only (the log's may end on any thread, Log.h).
 #include <cstdint>
 #include <memory>
 

@@ -4,14 +4,16 @@
 //
 //   Engine::Event<int> Scored;
 //   Engine::Connection c = Scored.Add([](int points) { ... });       // ends with c
-//   Engine::Connection d = Scored.Add(this, &Panel::OnScored, 10);   // identity (object, method), priority 10
+//   Engine::Connection d = Scored.Add(this, &Panel::OnScored, 10);   // (object, method), priority 10
 //   Scored.Raise(3);
 //
-// Raising calls the listeners higher priority first, ties in the order they were added. Changes during a
-// raise count from the next one (Remove and Clear included); a listener whose connection is destroyed or
+// Raising calls the listeners higher priority first, ties in the order they were added. Listeners added
+// during a raise, and Clear, count from the next one; a listener whose connection is destroyed or
 // disconnected is skipped at once; a raise begun inside a listener is a later raise (see Connection.h).
-// The same function may be added twice, the same (object, method) only once. An exception from a listener
-// leaves the raise, and the event stays usable. A listener may destroy the event while it is raised.
+// A listener ends only through its connection or Clear. The same function may be added twice, the same
+// (object, method) only once while it is connected: twice would be a subscriber calling itself twice. An
+// exception from a listener leaves the raise, and the event stays usable. A listener may destroy the event
+// while it is raised.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -26,7 +28,7 @@
 namespace Engine {
 
 namespace detail {
-// Identity of an (object, method) listener; a plain function has none.
+// Identity of an (object, method) listener, so it is not added twice; a plain function has none.
 struct ListenerKey {
     const void* object = nullptr;
     unsigned char method[2 * sizeof(void*)] = {};
@@ -70,16 +72,6 @@ public:
     template <class T>
     bool Contains(T* object, void (T::*method)(Args...)) const {
         return _core->Find(detail::ListenerKey::Of(object, method)) != nullptr;
-    }
-
-    // Ends an (object, method) listener from the next raise; false when it is not there.
-    template <class T>
-    bool Remove(T* object, void (T::*method)(Args...)) {
-        Entry* entry = _core->Find(detail::ListenerKey::Of(object, method));
-        if (entry == nullptr) return false;
-        _core->Unlist(*entry, ++_core->clock);
-        _core->Tidy();
-        return true;
     }
 
     void Raise(Args... args) {

@@ -3,17 +3,32 @@
 #include <atomic>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace Engine {
 
 namespace {
 
+// The listeners and the console, under one lock: a failed clock sync may log from another thread.
+struct LogListeners final : detail::ListenerRegistry {
+    mutable std::mutex mutex;
+    std::map<std::uint64_t, Log::Listener> listeners;
+    std::uint64_t nextId = 1;
+
+    void Drop(std::uint64_t id) override {
+        std::lock_guard lock(mutex);
+        listeners.erase(id);
+    }
+    bool Has(std::uint64_t id) const override {
+        std::lock_guard lock(mutex);
+        return listeners.count(id) > 0;
+    }
+};
+
 struct LogState {
     std::atomic<LogLevel> level{LogLevel::Info};
     std::atomic<bool> console{true};
-    std::mutex mutex;  // a failed clock sync may log from another thread
-    std::map<std::uint64_t, Log::Listener> listeners;
-    std::uint64_t nextId = 1;
+    std::shared_ptr<LogListeners> output = std::make_shared<LogListeners>();
 };
 
 LogState& State() {
@@ -82,44 +97,39 @@ void Log::SetLevel(LogLevel level) { State().level = level; }
 LogLevel Log::Level() { return State().level; }
 void Log::SetConsole(bool on) { State().console = on; }
 
-std::uint64_t Log::AddListener(Listener listener) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    auto id = state.nextId++;
-    state.listeners.emplace(id, std::move(listener));
-    return id;
-}
-
-void Log::RemoveListener(std::uint64_t id) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.listeners.erase(id);
+Connection Log::AddListener(Listener listener) {
+    auto& output = *State().output;
+    std::lock_guard lock(output.mutex);
+    const auto id = output.nextId++;
+    output.listeners.emplace(id, std::move(listener));
+    return Connection(State().output, id);
 }
 
 void Log::Write(LogLevel level, const std::string& message) {
     auto& state = State();
     if (level < state.level.load() || level == LogLevel::None) return;
-    std::lock_guard lock(state.mutex);
+    auto& output = *state.output;
+    std::lock_guard lock(output.mutex);
     if (state.console) {
         std::FILE* out = stdout;
         std::fprintf(out, "[%s] %s\n", ToString(level), message.c_str());
         std::fflush(out);
     }
-    for (auto& [id, listener] : state.listeners) listener(level, message);
+    for (auto& [id, listener] : output.listeners) listener(level, message);
 }
 
 void Log::Exception(const std::exception& e) { Write(LogLevel::Error, CleanArgument(e.what())); }
 
 LogCapture::LogCapture(LogLevel from) : _previous(Log::Level()) {
     Log::SetLevel(from);
-    _id = Log::AddListener([this](LogLevel, const std::string& line) {
+    _listening = Log::AddListener([this](LogLevel, const std::string& line) {
         std::lock_guard lock(_mutex);
         _lines.push_back(line);
     });
 }
 
 LogCapture::~LogCapture() {
-    Log::RemoveListener(_id);
+    _listening.Disconnect();
     Log::SetLevel(_previous);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log: levels, numbered placeholders ("{0}"), standard output by default.
-// Listeners see every line at or above the current level; tests use LogCapture.
+// Listeners see every line at or above the current level, for as long as their connection lasts; tests use
+// LogCapture. Lines may come from other threads: a listener is called under the log's lock, and once its
+// connection has ended (on any thread) it is called no more.
 //
 // Text arguments often come from outside (file contents, server replies, names), so each is cleaned before it
 // goes in: control characters (line breaks, terminal escapes, C1 controls) become "\n", "\t" or "\x1b", and
@@ -17,6 +19,8 @@
 #include <tuple>
 #include <type_traits>
 #include <vector>
+
+#include "platform/engine/Connection.h"
 
 namespace Engine {
 
@@ -42,8 +46,7 @@ public:
     // Standard output is on unless turned off (tests keep their output quiet this way).
     static void SetConsole(bool on);
 
-    static std::uint64_t AddListener(Listener listener);
-    static void RemoveListener(std::uint64_t id);
+    static Connection AddListener(Listener listener);
 
     static void Write(LogLevel level, const std::string& message);
 
@@ -116,7 +119,7 @@ public:
     void Clear();
 
 private:
-    std::uint64_t _id;
+    Connection _listening;
     LogLevel _previous;
     mutable std::mutex _mutex;
     std::vector<std::string> _lines;

@@ -3,18 +3,18 @@
 //
 //   class ScoreChangedSignal : public Inject::Signal<int> {};
 //   Engine::Connection c = signal.Subscribe([](int score) { ... });          // ends with c
-//   Engine::Connection d = signal.Subscribe(this, &Panel::OnScore, -10);     // identity: (object, method)
+//   Engine::Connection d = signal.Subscribe(this, &Panel::OnScore, -10);     // (object, method), priority
 //   signal.Fire(42);
 //
 // Firing calls the listeners subscribed when it began, higher priority first, ties in subscription order;
-// subscriptions added or removed (Unsubscribe) during a firing count from the next one. A listener whose
-// connection is destroyed or disconnected is skipped at once, so a dying subscriber is never called. A firing
-// begun inside a listener is a later firing: it calls whoever subscribed before it began, even during the
-// outer firing, and skips whoever unsubscribed before it began. This is the rule of every listener list
+// subscriptions added during a firing count from the next one. A subscription ends only with its connection
+// (destroyed or disconnected), and from then on it is skipped, even by a firing under way, so a dying
+// subscriber is never called. A firing begun inside a listener is a later firing: it calls whoever
+// subscribed before it began, even during the outer firing. This is the rule of every listener list
 // (platform/engine/Connection.h): a signal is built on Engine::Event, adding a name and a memory.
-// Subscribing the same (object, method) twice, or unsubscribing one that is absent, is an error naming the
-// signal. A signal remembers that it fired until its last listener leaves; a listener may ask to be called
-// at once if it already fired.
+// Subscribing the same (object, method) twice while the first is connected is an error naming the signal.
+// A signal remembers that it fired until its last listener leaves; a listener may ask to be called at once
+// if it already fired.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -85,17 +85,6 @@ public:
         Engine::Connection connection = _listeners.Add(object, method, priority);
         if (CallsLate(mode)) CallLate([object, method](Args... args) { (object->*method)(args...); });
         return connection;
-    }
-
-    // Ends a subscription made with (object, method); it is an error when there is none.
-    template <class T>
-    void Unsubscribe(T* object, void (T::*method)(Args...)) {
-        if (!TryUnsubscribe(object, method)) throw SignalError(Name() + ": listener is not subscribed");
-    }
-
-    template <class T>
-    bool TryUnsubscribe(T* object, void (T::*method)(Args...)) {
-        return _listeners.Remove(object, method);
     }
 
     Engine::Connection SubscribeAny(std::function<void()> callback, int priority = 0) override {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commerce/BuyPiggyBankCommand.h"
-#include "commerce/InitializePurchaseManagerCommand.h"
+#include "commerce/PurchaseFulfillment.h"
 #include "events/IEventsManager.h"
 #include "events/PiggyBankEvent.h"
 #include "events/SaleChainEvent.h"
@@ -65,14 +65,14 @@ protected:
     }
     // The fulfillment with the stand-in events manager, for a product as the store delivers it.
     void Fulfil(const std::string& id) {
-        auto command = lobby->Instantiate<InitializePurchaseManagerCommand>();
+        auto fulfillment = lobby->Instantiate<PurchaseFulfillment>();
         auto product = shop.Manager().GetProductById(id);
         ASSERT_NE(product, nullptr);
         // A purchase of its own: a transaction granted once is not granted again.
         IAP::Product record = product->InternalProduct().value_or(IAP::Product{});
         record.TransactionId = "test-" + std::to_string(++_purchases);
         product->SetInternalProduct(record);
-        command->ProcessPurchase(product);
+        fulfillment->ProcessPurchase(product);
     }
 
     TestKit::TempFolder folder;

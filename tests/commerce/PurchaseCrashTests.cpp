@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "commerce/InitializePurchaseManagerCommand.h"
+#include "commerce/PurchaseFulfillment.h"
 #include "platform/engine/Log.h"
 #include "platform/purchasing/LocalStore.h"
 #include "tests/commerce/PurchaseFixture.h"
@@ -88,8 +88,7 @@ TEST_P(PurchaseCrashTest, TheNextStartDeliversTheKilledPurchaseOnceAndGrantsItOn
     EXPECT_TRUE(next.app->Store().UnconfirmedTransactions().empty());
     EXPECT_EQ(next.GetPlayer().HardCurrency(), coins + 300);
     EXPECT_EQ(next.GetPlayer().GetBoostersAmount(Game::BoosterType::Joker), jokers + 2);
-    EXPECT_EQ(
-        next.Preferences().GetInt(InitializePurchaseManagerCommand::PurchasedItemKeyOf("seafable_kit_apprentice")), 1);
+    EXPECT_EQ(next.Preferences().GetInt(PurchaseFulfillment::PurchasedItemKeyOf("seafable_kit_apprentice")), 1);
     bought.Disconnect();
     next.Close();
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commerce/InitializePurchaseManagerCommand.h"
+#include "commerce/PurchaseFulfillment.h"
 #include "commerce/PurchaseManager.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -25,7 +25,7 @@ protected:
         shop.Open();
     }
     int Counter(const std::string& id) {
-        return shop.Preferences().GetInt(InitializePurchaseManagerCommand::PurchasedItemKeyOf(id), 0);
+        return shop.Preferences().GetInt(PurchaseFulfillment::PurchasedItemKeyOf(id), 0);
     }
 
     TestKit::TempFolder folder;
@@ -163,7 +163,14 @@ TEST(PurchaseManagerBeforeStart, ListsNothingAndABuyFails) {
     settings->Products.back().Type = "Moves";
     settings->Products.emplace_back().ID = "a";
     settings->Products.back().RefID = 2;
-    PurchaseManager manager(settings, store);
+    // Nothing is bought after the start here: the fulfillment is never asked.
+    struct GrantsEverything final : IPurchaseFulfillment {
+        bool ValidatePurchase(IAP::AppStore, const IAP::Product&) override { return true; }
+        IAP::PurchaseProcessingResult ProcessPurchase(const StoreProductPtr&) override {
+            return IAP::PurchaseProcessingResult::Complete;
+        }
+    } fulfillment;
+    PurchaseManager manager(settings, store, fulfillment);
     EXPECT_TRUE(manager.GetAllProducts().empty());
     EXPECT_EQ(manager.GetProductById("a"), nullptr);
     std::vector<StoreProductPtr> failed;
@@ -172,8 +179,7 @@ TEST(PurchaseManagerBeforeStart, ListsNothingAndABuyFails) {
     EXPECT_EQ(failed.size(), 1u);
     EXPECT_FALSE(manager.PurchaseInProgress());
 
-    manager.Initialize([](const StoreProductPtr&) { return IAP::PurchaseProcessingResult::Complete; },
-                       [](IAP::AppStore, const IAP::Product&) { return true; }, true, {});
+    manager.Initialize(true, {});
     ASSERT_EQ(manager.GetAllProducts().size(), 2u);
     EXPECT_EQ(manager.GetProductById("a")->RefID(), 0) << "the first of two with one id";
     EXPECT_EQ(manager.GetProductsByType("Moves").size(), 1u);

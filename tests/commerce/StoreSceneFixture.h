@@ -47,9 +47,9 @@ protected:
             auto settings = std::make_shared<Purchasing::PurchaseManagerSettings>();
             for (const auto& product : Manager().GetAllProducts()) settings->Products.push_back(product->Prototype());
             _idleStore = std::make_unique<IAP::LocalStore>(data / "idle-store", "com.tidewell.game");
-            auto manager = std::make_shared<Purchasing::PurchaseManager>(settings, *_idleStore);
-            manager->Initialize([](const auto&) { return IAP::PurchaseProcessingResult::Complete; },
-                                [](IAP::AppStore, const IAP::Product&) { return true; }, true, {});
+            auto manager = std::make_shared<Purchasing::PurchaseManager>(
+                settings, *_idleStore, *Project().Resolve<Purchasing::IPurchaseFulfillment>());
+            manager->Initialize(true, {});
             container.BindInstance(manager);
         }
     }

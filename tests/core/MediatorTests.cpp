@@ -16,26 +16,36 @@ namespace {
 using Journal = std::vector<std::string>;
 
 class BadgeView : public View {};
+class BadgeSignal : public Inject::Signal<> {};
 
 class BadgeViewMediator : public Mediator<BadgeView, BadgeViewMediator> {
 public:
-    INJECT_METHOD(std::shared_ptr<Journal> journal, ViewState& state) {
+    INJECT_METHOD(std::shared_ptr<Journal> journal, ViewState& state, std::shared_ptr<BadgeSignal> signal) {
         _journal = std::move(journal);
         _state = &state;
+        _signal = std::move(signal);
         _journal->push_back("injected");
     }
 
 protected:
     void OnCreated(BadgeView* view) override { created = view != nullptr; }
-    void OnRegister() override { _journal->push_back("register"); }
-    void OnRemove() override { _journal->push_back("remove"); }
+    void OnRegister() override {
+        _journal->push_back("register");
+        _connections.Add(_signal->Subscribe([this] { _journal->push_back("heard"); }));
+    }
+    void OnRemove() override {
+        _journal->push_back("remove");
+        if (fireOnRemove) _signal->Fire();  // its own subscriptions have ended already
+    }
 
 public:
     bool created = false;
+    bool fireOnRemove = false;
 
 private:
     std::shared_ptr<Journal> _journal;
     ViewState* _state = nullptr;
+    std::shared_ptr<BadgeSignal> _signal;
 };
 
 struct MediatorFixture : ::testing::Test {
@@ -44,6 +54,7 @@ struct MediatorFixture : ::testing::Test {
     Inject::ProjectContext project{[this](Inject::Container& c, Engine::Node&) {
         c.BindInstance(journal);
         c.Bind<ViewState>().PerScene();
+        c.DeclareSignal<BadgeSignal>();
     }};
     BadgeViewMediator* mediator = nullptr;
 
@@ -64,11 +75,16 @@ TEST_F(MediatorFixture, RegistersOnceAfterInjectionAndFirstFrameAndRemovesOnceAt
     ASSERT_NE(mediator, nullptr);
     EXPECT_TRUE(mediator->created);
     EXPECT_EQ(*journal, (Journal{"injected", "register"}));
+    auto signal = project.GetContainer()->Resolve<BadgeSignal>();
+    signal->Fire();
+    mediator->fireOnRemove = true;
     auto* context = runtime.Scenes().GetScene("Lobby")->Root(0).GetComponent<Inject::SceneContext>();
-    context->End();                        // the container ends first
+    context->End();  // the container ends first: the subscriptions end with the mediator's removal
+    EXPECT_EQ(signal->ListenerCount(), 0u);
+    signal->Fire();
     Engine::Destroy(mediator->GetNode());  // then the object: no second OnRemove
     runtime.Step();
-    EXPECT_EQ(*journal, (Journal{"injected", "register", "remove"}));
+    EXPECT_EQ(*journal, (Journal{"injected", "register", "heard", "remove"}));
 }
 
 TEST_F(MediatorFixture, InjectedWhileInactiveItRegistersOnItsFirstFrameAndRemovesWhenDestroyed) {

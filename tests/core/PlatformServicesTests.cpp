@@ -210,6 +210,21 @@ TEST_F(DialogFixture, EachCallbackRunsOnceWithTheButtonsAnswer) {
     EXPECT_EQ(answers.size(), 2u);
 }
 
+TEST_F(DialogFixture, AnAnswerAfterTheManagerIsDestroyedReachesNoManager) {
+    NativeDialogManager& manager = NativeDialogManager::Instance();
+    int answers = 0;
+    manager.ShowDialog("Ask", "Text", "Yes", "No", false, [&](bool) { ++answers; });
+    const auto open = dialogs->OpenDialogs();
+    ASSERT_EQ(open.size(), 1u);
+    Engine::Destroy(manager.GetNode());
+    runtime.Step();
+    dialogs->Resolve(open[0], true);
+    Engine::LogCapture log;
+    dialogs->Pump();
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(log.Lines().empty()) << "not even an unknown id";
+}
+
 TEST_F(DialogFixture, SecondManagerRemovesItself) {
     NativeDialogManager& manager = NativeDialogManager::Instance();
     auto& second = runtime.Scenes().PersistentScene().CreateNode("Another");

@@ -32,7 +32,7 @@ protected:
         _listener =
             Engine::Log::AddListener([this](Engine::LogLevel, const std::string& line) { log.push_back(line); });
     }
-    void TearDown() override { Engine::Log::RemoveListener(_listener); }
+    void TearDown() override { _listener.Disconnect(); }
 
     bool Logged(const std::string& part) const {
         for (const auto& line : log)
@@ -166,7 +166,7 @@ protected:
     std::vector<std::string> log;
 
 private:
-    std::uint64_t _listener = 0;
+    Engine::Connection _listener;
 };
 
 TEST_F(ProfileStorage, ADeviceWithoutKeysGetsANewProfileFromTheSettings) {

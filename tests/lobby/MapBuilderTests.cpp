@@ -191,7 +191,7 @@ TEST(MapBuilderTest, StarsComeOnlyFromCompletedLevels) {
 TEST(MapBuilderTest, LocationsWithoutLevelsStopTheBuildWithOneError) {
     std::vector<std::string> errors;
     Engine::Log::SetConsole(false);
-    const auto listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& message) {
+    auto listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& message) {
         if (level == Engine::LogLevel::Error) errors.push_back(message);
     });
     for (const MetaGame& metaGame : {Configured(2, 0), Configured(0)}) {
@@ -200,7 +200,7 @@ TEST(MapBuilderTest, LocationsWithoutLevelsStopTheBuildWithOneError) {
         EXPECT_TRUE(map.Locations.empty());
         EXPECT_EQ(map.Sequence, AfterLevelSequence::None);
     }
-    Engine::Log::RemoveListener(listener);
+    listener.Disconnect();
     Engine::Log::SetConsole(true);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("the first location has no levels"), std::string::npos);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,10 +11,15 @@
 namespace Dialogs {
 namespace {
 
-struct Recorder : IDialogListener {
-    std::vector<std::pair<std::string, bool>> answers;  // (id, closed)
-    void OnDialogClosed(const std::string& id) override { answers.emplace_back(id, true); }
-    void OnDialogCanceled(const std::string& id) override { answers.emplace_back(id, false); }
+using Answers = std::vector<std::pair<std::string, bool>>;  // (id, closed)
+
+struct Recorder {
+    explicit Recorder(INativeDialogs& dialogs)
+        : listening(dialogs.Listen([this](const std::string& id, DialogAnswer answer) {
+              answers.emplace_back(id, answer == DialogAnswer::Closed);
+          })) {}
+    Answers answers;
+    Engine::Connection listening;
 };
 
 TEST(LocalDialogs, ChosenOutcomeAnswersOnTheNextPumpNeverInsideShow) {
@@ -24,8 +30,7 @@ TEST(LocalDialogs, ChosenOutcomeAnswersOnTheNextPumpNeverInsideShow) {
     };
     for (const Case& c : {Case{DialogOutcome::Confirm, true, true}, Case{DialogOutcome::Cancel, true, false}}) {
         LocalDialogs dialogs(c.outcome);
-        Recorder recorder;
-        dialogs.SetListener(&recorder);
+        Recorder recorder(dialogs);
         const int one = dialogs.ShowOneButton("One", "text", "OK", false);
         const int two = dialogs.ShowTwoButtons("Two", "text", "OK", "Cancel", true);
         EXPECT_NE(one, two);
@@ -41,8 +46,7 @@ TEST(LocalDialogs, ChosenOutcomeAnswersOnTheNextPumpNeverInsideShow) {
 
 TEST(LocalDialogs, PendingDialogsWaitForResolve) {
     LocalDialogs dialogs(DialogOutcome::Pending);
-    Recorder recorder;
-    dialogs.SetListener(&recorder);
+    Recorder recorder(dialogs);
     const int first = dialogs.ShowTwoButtons("A", "", "Yes", "No", false);
     const int second = dialogs.ShowOneButton("B", "", "OK", false);
     dialogs.Pump();
@@ -55,6 +59,22 @@ TEST(LocalDialogs, PendingDialogsWaitForResolve) {
     EXPECT_EQ(recorder.answers, (std::vector<std::pair<std::string, bool>>{{std::to_string(first), false},
                                                                            {std::to_string(second), true}}));
     EXPECT_EQ(dialogs.ShownTitles(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(LocalDialogs, AnAnswerReachesTheListenersWhoseConnectionsLastAndIsDroppedWithoutAny) {
+    LocalDialogs dialogs(DialogOutcome::Cancel);
+    const int unheard = dialogs.ShowTwoButtons("Nobody", "", "Yes", "No", false);
+    dialogs.Pump();  // nobody listens: dropped, not kept for later
+    auto staying = std::make_unique<Recorder>(dialogs);
+    auto leaving = std::make_unique<Recorder>(dialogs);
+    const int first = dialogs.ShowTwoButtons("A", "", "Yes", "No", false);
+    dialogs.Pump();
+    EXPECT_EQ(leaving->answers, (Answers{{std::to_string(first), false}}));
+    leaving.reset();  // its connection goes with it
+    const int second = dialogs.ShowOneButton("B", "", "OK", false);
+    dialogs.Pump();
+    EXPECT_EQ(staying->answers, (Answers{{std::to_string(first), false}, {std::to_string(second), true}}));
+    EXPECT_NE(unheard, first);
 }
 
 TEST(LocalDialogs, OutcomeSettingIsReadFromTheEnvironment) {

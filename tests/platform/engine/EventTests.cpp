@@ -41,10 +41,6 @@ TEST(Event, ChangesDuringARaiseCountFromTheNextOneButAnEndedConnectionIsSkippedA
          [](Event<>&, Connection& second, Named&, Connection&) { second = Connection(); },
          {"first"},
          {"first"}},
-        {"removed by identity",
-         [](Event<>& event, Connection&, Named& second, Connection&) { event.Remove(&second, &Named::OnRaised); },
-         {"first", "second"},
-         {"first"}},
         {"cleared", [](Event<>& event, Connection&, Named&, Connection&) { event.Clear(); }, {"first", "second"}, {}},
         {"added",
          [](Event<>& event, Connection&, Named& second, Connection& late) {
@@ -103,10 +99,11 @@ TEST(Event, PriorityFirstThenTheOrderOfAddition) {
     event.Raise();
     EXPECT_EQ(calls, (Calls{"c", "a", "plain", "b"}));
     EXPECT_THROW(auto again = event.Add(&a, &Named::OnRaised), std::logic_error);
-    EXPECT_TRUE(event.Remove(&a, &Named::OnRaised));
-    EXPECT_FALSE(event.Remove(&a, &Named::OnRaised));
+    ca.Disconnect();
     EXPECT_FALSE(ca.Connected());
     EXPECT_EQ(event.Count(), 3u);
+    auto again = event.Add(&a, &Named::OnRaised);  // ended: the same listener may come back
+    EXPECT_EQ(event.Count(), 4u);
 }
 
 TEST(Event, AHandlerThatEndsItsOwnConnectionFinishesItsCall) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -62,6 +64,27 @@ TEST(Log, TextArgumentsCannotBreakTheLineOrTheTerminal) {
     Log::SetConsole(true);
     EXPECT_EQ(capture.Lines(),
               (std::vector<std::string>{"Counts 12 and 2.5: not texts, as they are", "thrown\\nacross lines"}));
+}
+
+TEST(Log, AListenerHearsLinesUntilItsConnectionEndsEvenWhileAnotherThreadLogs) {
+    Log::SetConsole(false);
+    LogCapture level(LogLevel::Info);
+    std::atomic<int> heard = 0;
+    Connection listening = Log::AddListener([&](LogLevel, const std::string&) { ++heard; });
+    EXPECT_TRUE(listening.Connected());
+    std::atomic<bool> stop = false;
+    std::thread writer([&] {
+        while (!stop) Log::Info("from the clock sync");
+    });
+    while (heard < 10) std::this_thread::yield();
+    listening.Disconnect();  // waits for a line under way
+    const int afterEnd = heard;
+    while (level.Count("from the clock sync") < afterEnd + 10) std::this_thread::yield();
+    stop = true;
+    writer.join();
+    Log::SetConsole(true);
+    EXPECT_EQ(heard, afterEnd);
+    EXPECT_FALSE(listening.Connected());
 }
 
 }  // namespace Engine

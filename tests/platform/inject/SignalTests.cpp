@@ -31,19 +31,19 @@ TEST(Signal, PriorityThenSubscriptionOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"c1", "a1", "d1", "b1"}));
 }
 
-TEST(Signal, ChangesDuringFiringCountFromTheNextFiring) {
+TEST(Signal, ASubscriptionDuringAFiringCountsFromTheNextOneADisconnectionAtOnce) {
     PingSignal signal;
     std::vector<std::string> log;
     Listener late{&log, "late"}, second{&log, "second"};
-    Engine::Connection lateConnection;
+    Engine::Connection lateConnection, secondConnection;
     auto first = signal.Subscribe([&] {
         log.push_back("first");
         if (!lateConnection.Connected()) lateConnection = signal.Subscribe(&late, &Listener::OnPing);
-        signal.TryUnsubscribe(&second, &Listener::OnPing);
+        secondConnection.Disconnect();
     });
-    auto secondConnection = signal.Subscribe(&second, &Listener::OnPing);
+    secondConnection = signal.Subscribe(&second, &Listener::OnPing);
     signal.Fire();
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));  // removed during: still called; added: not yet
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));  // added during: not yet; disconnected: at once
     log.clear();
     signal.Fire();
     EXPECT_EQ(log, (std::vector<std::string>{"first", "late"}));
@@ -64,39 +64,38 @@ TEST(Signal, AFiringStartedInsideAListenerIsALaterFiring) {
     ScoreSignal signal;
     std::vector<std::string> log;
     Listener late{&log, "late"}, gone{&log, "gone"};
-    Engine::Connection lateConnection;
+    Engine::Connection lateConnection, goneConnection;
     auto first = signal.Subscribe(
         [&](int depth) {
             log.push_back("first" + std::to_string(depth));
             if (depth > 1) return;
             lateConnection = signal.Subscribe(&late, &Listener::OnScore);
-            signal.Unsubscribe(&gone, &Listener::OnScore);
+            goneConnection.Disconnect();
             signal.Fire(2);
         },
         10);
-    auto goneConnection = signal.Subscribe(&gone, &Listener::OnScore);
+    goneConnection = signal.Subscribe(&gone, &Listener::OnScore);
     signal.Fire(1);
-    // the inner firing hears "late" and not "gone"; the outer one still hears "gone" and not "late"
-    EXPECT_EQ(log, (std::vector<std::string>{"first1", "first2", "late2", "gone1"}));
+    // the inner firing hears "late", the outer one does not; neither hears "gone"
+    EXPECT_EQ(log, (std::vector<std::string>{"first1", "first2", "late2"}));
 }
 
-TEST(Signal, UnsubscribedListenerWhoseConnectionDiesDuringTheFiringIsSkipped) {
+TEST(Signal, ASubscriberDestroyedWithItsConnectionDuringTheFiringIsSkipped) {
+    struct Subscriber {
+        Listener listener;
+        Engine::Connection connection;
+    };
     PingSignal signal;
     std::vector<std::string> log;
-    auto dying = std::make_unique<Listener>(Listener{&log, "dying"});
-    auto dyingConnection = std::make_unique<Engine::Connection>();
-    auto killer = signal.Subscribe([&] {
-        signal.Unsubscribe(dying.get(), &Listener::OnPing);
-        dyingConnection.reset();  // its owner goes with it
-        dying.reset();
-    });
-    *dyingConnection = signal.Subscribe(dying.get(), &Listener::OnPing);
+    auto dying = std::make_unique<Subscriber>(Subscriber{{&log, "dying"}, {}});
+    auto killer = signal.Subscribe([&] { dying.reset(); });
+    dying->connection = signal.Subscribe(&dying->listener, &Listener::OnPing);
     signal.Fire();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(signal.ListenerCount(), 1u);
 }
 
-TEST(Signal, DoubleSubscriptionAndAbsentRemovalNameTheSignal) {
+TEST(Signal, DoubleSubscriptionNamesTheSignalUntilTheFirstConnectionEnds) {
     ScoreSignal signal;
     signal.SetName("ScoreSignal");
     std::vector<std::string> log;
@@ -108,9 +107,11 @@ TEST(Signal, DoubleSubscriptionAndAbsentRemovalNameTheSignal) {
     } catch (const SignalError& e) {
         EXPECT_NE(std::string(e.what()).find("ScoreSignal"), std::string::npos);
     }
-    signal.Unsubscribe(&a, &Listener::OnScore);
-    EXPECT_THROW(signal.Unsubscribe(&a, &Listener::OnScore), SignalError);
-    EXPECT_FALSE(signal.TryUnsubscribe(&a, &Listener::OnScore));
+    c.Disconnect();
+    c.Disconnect();  // a second end does nothing
+    auto again = signal.Subscribe(&a, &Listener::OnScore);
+    signal.Fire(3);
+    EXPECT_EQ(log, std::vector<std::string>{"a3"});
 }
 
 TEST(Signal, CallIfFiredIsRememberedUntilTheLastListenerLeaves) {
