@@ -166,8 +166,11 @@ int ThreadsOfThisProcess() {
 // The audio service ends: a device some clip still holds is closed, the close has run when Shutdown returns,
 // and the thread is joined, not left behind.
 TEST_F(AudioThreadTest, ShutdownClosesTheDeviceAndJoinsTheThread) {
-    AudioDevice::Shutdown();                                     // whatever an earlier test left running
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the kernel drops a joined thread a moment later
+    // Whatever an earlier test left running ends; a thread started once first brings the threads a sanitizer
+    // keeps for itself, and the kernel drops a joined thread a moment after the join.
+    AudioThread::Run([] {});
+    AudioDevice::Shutdown();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const int threads = ThreadsOfThisProcess();
     auto device = AudioDevice::Open();
     ASSERT_FALSE(device->Opening());
