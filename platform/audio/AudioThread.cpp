@@ -1,5 +1,6 @@
 #include "platform/audio/AudioThread.h"
 
+#include <SDL_thread.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -43,6 +44,12 @@ struct Worker {
     }
 
     void Loop() {
+        RunJobs();
+        // SDL frees what it keeps per thread (its error text) by itself only for the threads it made.
+        SDL_TLSCleanup();
+    }
+
+    void RunJobs() {
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [this] { return !jobs.empty() || stopping; });
