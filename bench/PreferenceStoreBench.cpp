@@ -1,7 +1,9 @@
 // One crash-safe write-through of a preference store the size of a grown profile (~100 KB): serialise the whole
-// store, write the temporary file, fsync, rename, fsync the folder.
+// store, write the temporary file, fsync, rename, fsync the folder. And what a frame pays for 20 changes: 20 such
+// writes when every change writes through, one at the frame's end when the store is tied to the frame loop.
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Runtime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,5 +59,35 @@ void BM_SetStringInBatch(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store.SetString("locale", n++ % 2 ? "ru" : "en"));
 }
 BENCHMARK(BM_SetStringInBatch)->Unit(benchmark::kMicrosecond);
+
+constexpr int ChangesPerFrame = 20;
+
+void BM_TwentyChangesWrittenThrough(benchmark::State& state) {
+    Engine::Log::SetConsole(false);
+    StoreFolder folder;
+    Engine::PreferenceStore store(folder.path / Engine::PreferenceStore::DefaultFileName);
+    FillStore(store);
+    int n = 0;
+    for (auto _ : state)
+        for (int i = 0; i < ChangesPerFrame; ++i) benchmark::DoNotOptimize(store.SetInt("moves", n++));
+}
+BENCHMARK(BM_TwentyChangesWrittenThrough)->Unit(benchmark::kMillisecond);
+
+// The same changes in one frame of an empty runtime whose store writes at the frame's end.
+void BM_TwentyChangesInOneFrame(benchmark::State& state) {
+    Engine::Log::SetConsole(false);
+    StoreFolder folder;
+    Engine::Runtime runtime(Engine::TimingMode::Virtual);
+    Engine::PreferenceStore store(folder.path / Engine::PreferenceStore::DefaultFileName);
+    FillStore(store);
+    store.WriteAtFrameEnds(runtime);
+    int n = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < ChangesPerFrame; ++i) benchmark::DoNotOptimize(store.SetInt("moves", n++));
+        runtime.Step();
+    }
+    if (store.HasUnsavedChanges()) state.SkipWithError("the frame did not write the store");
+}
+BENCHMARK(BM_TwentyChangesInOneFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

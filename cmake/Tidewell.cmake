@@ -4,11 +4,24 @@ function(tidewell_warnings target)
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual -Werror)
 endfunction()
 
+# ThreadSanitizer cannot share a program with AddressSanitizer: its own preset ("tsan", scripts/tsan.sh).
+option(TIDEWELL_TSAN "Build with the thread sanitizer" OFF)
+if(TIDEWELL_TSAN AND TIDEWELL_SANITIZE)
+  message(FATAL_ERROR "TIDEWELL_TSAN and TIDEWELL_SANITIZE exclude each other")
+endif()
+
 function(tidewell_sanitize target)
   if(TIDEWELL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(TIDEWELL_TSAN)
+    # With the thread sanitizer's instrumentation g++ 12 loses track of whether a std::optional is engaged and
+    # takes the payload of an empty one for uninitialised (StartGameOptions' bonus boosters): a false alarm
+    # that the other builds keep checking.
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    target_link_options(${target} PRIVATE -fsanitize=thread)
   endif()
 endfunction()
 
@@ -38,10 +51,11 @@ function(tidewell_test name)
   # relative path there when ccache's base_dir is set.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   # The discovery script splits every list it is given, so a list-valued ENVIRONMENT would lose all but
-  # its first entry: a script read after the discovered tests sets it on each of them instead.
+  # its first entry: a script read after the discovered tests sets it on each of them instead, with the
+  # program's name as their label (ctest -L picks programs, as scripts/tsan.sh does).
   set(environment ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
   file(WRITE ${environment}
-       "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy\")\n")
+       "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy\" LABELS ${name})\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment})
 endfunction()
 

@@ -13,7 +13,7 @@
 #include "core/Settings/OnlineSettings.h"
 #include "core/Tutorials/TutorialDataJsonConverter.h"
 #include "platform/archive/Gzip.h"
-#include "platform/archive/Zip.h"
+#include "platform/archive/ZipExtraction.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Guid.h"
 #include "platform/engine/Waits.h"
@@ -453,7 +453,9 @@ Engine::Routine LevelDataManager::SyncRoutine(std::string chain, bool& out) {
                 co_return;
             }
             Engine::Log::Info("Unpacking {0}", fileName);
-            if (!UnpackLevelsBundleFile(filePath, tempFolder)) {
+            bool unpacked = false;
+            co_await UnpackRoutine(filePath, tempFolder, unpacked);
+            if (!unpacked) {
                 temp->Dispose();
                 co_return;
             }
@@ -516,11 +518,20 @@ Engine::Routine LevelDataManager::DownloadRoutine(std::string url, std::filesyst
     out = reply->Succeeded();
 }
 
-bool LevelDataManager::UnpackLevelsBundleFile(const std::filesystem::path& bundleFilePath,
-                                              const std::filesystem::path& targetDirectoryPath) {
-    const auto status = Archive::ExtractZip(bundleFilePath, targetDirectoryPath);
-    if (!status) Engine::Log::Error("Unable to unpack {0}: {1}", bundleFilePath.filename().string(), status.Error());
-    return status.Ok();
+Engine::Task<bool> LevelDataManager::UnpackLevelsBundleFile(std::filesystem::path bundleFilePath,
+                                                            std::filesystem::path targetDirectoryPath) {
+    return Start<bool>([this, bundle = std::move(bundleFilePath), folder = std::move(targetDirectoryPath)](bool& out) {
+        return UnpackRoutine(bundle, folder, out);
+    });
+}
+
+Engine::Routine LevelDataManager::UnpackRoutine(std::filesystem::path bundle, std::filesystem::path folder, bool& out) {
+    out = false;
+    // Off the frame thread; a routine stopped while it waits (the manager ending) stops the worker first.
+    Archive::ZipExtraction extraction(bundle, folder);
+    const Archive::Status status = co_await extraction.Done();
+    if (!status) Engine::Log::Error("Unable to unpack {0}: {1}", bundle.filename().string(), status.Error());
+    out = status.Ok();
 }
 
 void LevelDataManager::StoreManifestInFile(const LevelsManifest& manifest,

@@ -105,9 +105,10 @@ public:
 
     // Bundles: one GET whose body goes into the file (a partial file is removed); bounded in time.
     Engine::Task<bool> DownloadLevelsBundle(std::string bundleFileURL, std::filesystem::path bundleFilePath);
-    // Every file entry of the zip into the folder; false when the archive cannot be read or an entry is refused.
-    static bool UnpackLevelsBundleFile(const std::filesystem::path& bundleFilePath,
-                                       const std::filesystem::path& targetDirectoryPath);
+    // Every file entry of the zip into the folder, on a worker thread (Archive::ZipExtraction); false when the
+    // archive cannot be read or an entry is refused. Ending the manager stops the worker and waits for it.
+    Engine::Task<bool> UnpackLevelsBundleFile(std::filesystem::path bundleFilePath,
+                                              std::filesystem::path targetDirectoryPath);
     // Compact JSON with the manifest settings, replacing the file; throws when it cannot be written.
     static void StoreManifestInFile(const LevelsManifest& manifest, const std::filesystem::path& targetFilePath);
 
@@ -141,6 +142,7 @@ private:
     Engine::Routine LoadFileUsingNetwork(std::string url, std::optional<std::string>& out);
     Engine::Routine SyncRoutine(std::string chain, bool& out);
     Engine::Routine DownloadRoutine(std::string url, std::filesystem::path file, bool& out);
+    Engine::Routine UnpackRoutine(std::filesystem::path bundle, std::filesystem::path folder, bool& out);
 
     // Drops the cached levels and manifests of a chain that was just replaced.
     void ForgetChain(const std::string& chain);

@@ -274,8 +274,10 @@ Engine::Task<void> PreferencesPlayerRepository::SavePlayerAsync(Player& player) 
 
 Engine::Task<void> PreferencesPlayerRepository::SaveUserStateAsync(const Player& player) {
     auto done = std::make_shared<Engine::TaskCompletionSource<void>>();
-    if (auto status = _preferences.SetString(StateKey, WriteUserState(player)); !status)
-        done->SetException(std::make_exception_ptr(std::runtime_error(status.Error())));
+    auto status = _preferences.SetString(StateKey, WriteUserState(player));
+    // A save that completed is on disk: a level's result or a purchase is never lost to a kill after it.
+    if (status) status = _preferences.Save();
+    if (!status) done->SetException(std::make_exception_ptr(std::runtime_error(status.Error())));
     else done->SetResult();
     return done->GetTask();
 }

@@ -30,6 +30,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     _resources = std::make_shared<Engine::Resources>(_folders->Assets());
     _preferences =
         std::make_shared<Engine::PreferenceStore>(_folders->Data() / Engine::PreferenceStore::DefaultFileName);
+    _preferences->WriteAtFrameEnds(_runtime);
     _device = std::make_shared<Engine::Device>(_folders->Data(), ApplicationVersion(), options.Identifier);
     _remoteSettings = std::make_shared<Engine::RemoteSettings>();
     Render::GraphicsSettings graphics;
@@ -75,7 +76,10 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
 Application::~Application() {
     // Containers end before the services they hold on to, and those before the engine.
     _project.reset();
-    _audio.reset();  // the driver closes on the audio thread; the exit does not wait for it
+    _audio.reset();
+    // The driver closes on the audio thread, and that thread is joined before the video stops: SDL starts and
+    // stops its subsystems without a guard across threads.
+    Sound::AudioDevice::Shutdown();
     _pump.Disconnect();
     NativeDialogManager::UseDialogs(nullptr);
     _events.reset();

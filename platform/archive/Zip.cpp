@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -83,8 +84,10 @@ bool Inside(const fs::path& path, const fs::path& folder) {
     return folderEnd == folder.end();
 }
 
+Status Stopped() { return Status::Failure("The extraction was stopped"); }
+
 Status CopyEntry(zip_t* archive, zip_uint64_t index, const std::string& name, const fs::path& file,
-                 const ZipLimits& limits, std::uint64_t& total) {
+                 const ZipLimits& limits, std::uint64_t& total, const std::stop_token& stop) {
     EntryHandle entry(zip_fopen_index(archive, index, 0));
     if (!entry) return Status::Failure("Unable to read " + Quoted(name) + ": " + zip_strerror(archive));
 
@@ -95,6 +98,7 @@ Status CopyEntry(zip_t* archive, zip_uint64_t index, const std::string& name, co
     std::array<char, BufferBytes> buffer{};
     std::uint64_t written = 0;
     for (;;) {
+        if (stop.stop_requested()) return Stopped();
         const zip_int64_t count = zip_fread(entry.get(), buffer.data(), buffer.size());
         if (count < 0) return Status::Failure("Unable to read " + Quoted(name) + ": " + zip_file_strerror(entry.get()));
         if (count == 0) break;
@@ -120,7 +124,7 @@ Status CopyEntry(zip_t* archive, zip_uint64_t index, const std::string& name, co
 
 }  // namespace
 
-Status ExtractZip(const fs::path& zipPath, const fs::path& targetFolder, ZipLimits limits) {
+Status ExtractZip(const fs::path& zipPath, const fs::path& targetFolder, ZipLimits limits, std::stop_token stop) {
     std::error_code error;
     const fs::path target = fs::canonical(targetFolder, error);
     if (error || !fs::is_directory(target, error))
@@ -139,6 +143,7 @@ Status ExtractZip(const fs::path& zipPath, const fs::path& targetFolder, ZipLimi
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     std::uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
+        if (stop.stop_requested()) return Stopped();
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -166,7 +171,8 @@ Status ExtractZip(const fs::path& zipPath, const fs::path& targetFolder, ZipLimi
         if (fs::equivalent(folder / file.filename(), zipPath, error))
             return Status::Failure("Refused entry " + Quoted(name) + ": it would replace the archive");
 
-        if (Status copied = CopyEntry(archive.get(), index, name, folder / file.filename(), limits, total); !copied)
+        if (Status copied = CopyEntry(archive.get(), index, name, folder / file.filename(), limits, total, stop);
+            !copied)
             return copied;
     }
     return {};

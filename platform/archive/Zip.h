@@ -8,9 +8,11 @@
 // Refused: empty names, names starting with "/", holding "\", with ":" as second character or with a ".."
 // component; symbolic links; names whose folder does not exist (no folder is created) or resolves outside the
 // target or would replace the archive itself; an entry over `MaxEntryBytes` or a total over `MaxTotalBytes` once decompressed.
-// Files written before a failure stay; the caller removes the target folder.
+// Files written before a failure stay; the caller removes the target folder. A stop asked through `stop` ends
+// the extraction before the next entry or block of data, as a failure. ZipExtraction runs it on a worker thread.
 #include <cstdint>
 #include <filesystem>
+#include <stop_token>
 
 #include "platform/archive/Result.h"
 
@@ -23,6 +25,6 @@ struct ZipLimits {
 
 // The target folder must exist. Folder entries are skipped; an existing file of an entry's name is replaced.
 Status ExtractZip(const std::filesystem::path& zipPath, const std::filesystem::path& targetFolder,
-                  ZipLimits limits = {});
+                  ZipLimits limits = {}, std::stop_token stop = {});
 
 }  // namespace Archive

@@ -125,7 +125,15 @@ void AudioDevice::Poll() {
     Engine::Log::Info("Audio device opened: driver {0}, {1} Hz", _driver, _frequency);
 }
 
-AudioDevice::~AudioDevice() {
+AudioDevice::~AudioDevice() { Close(); }
+
+void AudioDevice::Shutdown() {
+    if (auto device = openDevice.lock()) device->Close();
+    openDevice.reset();
+    AudioThread::Stop();
+}
+
+void AudioDevice::Close() {
     if (_state == State::Open) {
         Mixer::Get().HaltChannel(-1);
         AudioThread::Run(CloseDriver);
@@ -135,6 +143,10 @@ AudioDevice::~AudioDevice() {
             if (attempt->Opened) CloseDriver();
         });
     }
+    _state = State::Silent;
+    _attempt.reset();
+    _pump.Disconnect();
+    _serials.clear();
 }
 
 int AudioDevice::BusyChannels() const {

@@ -11,7 +11,13 @@
 // (no sound card) the device falls back to "dummy" (logged), and if even that fails it is silent (logged):
 // clips still load and sources still "play" for their clips' lengths, so game logic runs the same. Clips
 // and sources keep the device open while they live; the mixer closes with the last of them, without
-// waiting for the driver. Main thread only.
+// waiting for the driver.
+//
+// SDL starts and stops its subsystems and its event loop without a guard across threads, and the audio thread
+// starts and stops the audio subsystem (which holds the event loop too). So the order is fixed: the video (and
+// with it the event loop) starts on the main thread before the first device opens, and at the exit Shutdown()
+// closes the device and joins the audio thread before the video stops or a renderer is destroyed. The exit
+// waits for the close (a few buffers' length with a sound card). Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +47,10 @@ public:
     static std::shared_ptr<AudioDevice> OpenInBackground(Engine::Runtime& runtime, bool headless);
     // A device that plays nothing, whatever the machine has; the open one is not touched.
     static std::shared_ptr<AudioDevice> OpenSilent();
+    // The audio service ends (the program's exit): the open or opening device closes now, whoever still holds
+    // it (its clips and sources fall silent and keep their clock), and the audio thread is joined once the
+    // close has run. A later Open opens afresh.
+    static void Shutdown();
 
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -72,6 +82,8 @@ private:
     AudioDevice() = default;
     static std::shared_ptr<AudioDevice> Begin(bool headless);
     void StartAttempt();
+    // Hands the driver's close to the audio thread; the device is silent from then on.
+    void Close();
     // Takes the finished attempt's result, or starts the fallback; main thread.
     void Poll();
     bool IsOpen() const { return _state == State::Open; }

@@ -1,6 +1,7 @@
 #include "platform/engine/PreferenceStore.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 
 #include <nlohmann/json.hpp>
 
@@ -165,6 +166,21 @@ Overloaded(F...) -> Overloaded<F...>;
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
 
+PreferenceStore::~PreferenceStore() {
+    // A store that may never be written said so when it opened.
+    if (_unsaved && _writable) (void)Write();
+}
+
+void PreferenceStore::WriteAtFrameEnds(Runtime& runtime) {
+    _paused = runtime.IsPaused();
+    _frameEnds = runtime.AddFrameEndHook([this, &runtime] {
+        // After a failed write the next change tries again, not every frame; going to the background tries at once.
+        const bool pausedNow = runtime.IsPaused() && !_paused;
+        _paused = runtime.IsPaused();
+        if (_writeAtFrameEnd || (pausedNow && _unsaved)) (void)Write();
+    });
+}
+
 template <class T>
 const T* PreferenceStore::Find(std::string_view key) const {
     auto it = _values.find(key);
@@ -246,10 +262,20 @@ FileStatus PreferenceStore::DeleteAll() {
 FileStatus PreferenceStore::Changed() {
     _unsaved = true;
     if (_batchDepth > 0) return {};
-    return Save();
+    if (_frameEnds.Connected()) {
+        _writeAtFrameEnd = true;
+        return {};
+    }
+    return Write();
 }
 
 FileStatus PreferenceStore::Save() {
+    if (_batchDepth > 0) return {};
+    return Write();
+}
+
+FileStatus PreferenceStore::Write() {
+    _writeAtFrameEnd = false;
     if (!_unsaved) return {};
     if (!_writable) {
         auto status = FileStatus::Failure("The preference store " + _file.string() +
@@ -373,7 +399,7 @@ FileStatus PreferenceStore::Batch::End() {
     if (_store == nullptr) return {};
     auto* store = std::exchange(_store, nullptr);
     if (--store->_batchDepth > 0) return {};
-    return store->Save();
+    return store->Write();
 }
 
 }  // namespace Engine

@@ -1,9 +1,14 @@
 #pragma once
 // The preference store: typed values under text keys, kept in one JSON file.
 //
-// Every change is written through at once, the whole store in one crash-safe replace (see Files::WriteAtomic),
-// so a value is on disk when its setter returns and nothing needs saving on pause or quit. A Batch defers the
-// writes of several changes to its end.
+// Writes are coalesced. Tied to a frame loop (WriteAtFrameEnds), a change only marks the store, and the whole
+// store goes to disk in one crash-safe replace (see Files::WriteAtomic) at the end of the frame: many changes in
+// a frame are one write, and a frame never writes more than once unless a caller asks. A caller that must know a
+// value is on disk before it goes on (a purchase's grant, a level's result in the saved profile) calls Save(),
+// which writes now, or makes its changes in a Batch, which writes once at its end. The frame in which the
+// application is paused (sent to the background) ends with a write even after a failed one, and destroying the
+// store writes what is left, so a clean quit loses nothing; a kill loses only the changes of the frame under way
+// that no Save() or Batch covered. A store not tied to a frame loop (tools, tests) writes every change at once.
 //
 // Values keep their type: reading a key as another type gives the default. Bools are ints 1/0, so an int
 // written as 1 reads as true. Arrays of ints and of strings live under one key each; strings, also inside
@@ -12,10 +17,11 @@
 // Opening never fails: a missing file is an empty store; a file that does not parse is kept aside as
 // "<file>.corrupt-<n>", logged, and the store starts empty. A file that cannot be read (permissions, a disk
 // error, a folder in its place) stays where it is: the store starts empty and is never saved over it. A failed
-// write is logged and returned; the value in memory is set all the same and goes out with the next successful
-// write.
+// write is logged and returned; the value in memory is set all the same and goes out with the next write: at the
+// end of the next frame with a change, at the next Save(), at a pause or when the store ends.
 //
 // Main thread only.
+#include "platform/engine/Connection.h"
 #include "platform/engine/Files.h"
 
 #include <filesystem>
@@ -29,11 +35,15 @@
 
 namespace Engine {
 
+class Runtime;
+
 class PreferenceStore {
 public:
     static constexpr const char* DefaultFileName = "prefs.json";
 
     explicit PreferenceStore(std::filesystem::path file);
+    // Writes what is not yet on disk.
+    ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
@@ -46,7 +56,8 @@ public:
     std::vector<int> GetIntArray(std::string_view key, std::vector<int> defaultValue = {}) const;
     std::vector<std::string> GetStringArray(std::string_view key, std::vector<std::string> defaultValue = {}) const;
 
-    // Setters return the status of the write (success inside a batch). A key must be valid UTF-8.
+    // Setters return the status of the write (success when the write is left to a frame's or a batch's end). A key
+    // must be valid UTF-8.
     FileStatus SetInt(std::string_view key, int value);
     FileStatus SetFloat(std::string_view key, float value);
     FileStatus SetString(std::string_view key, std::string_view value);
@@ -57,9 +68,14 @@ public:
     FileStatus DeleteKey(std::string_view key);
     FileStatus DeleteAll();
 
-    // Writes now what is not yet on disk (after a failed write); nothing to write is a success.
+    // Writes now what is not yet on disk; nothing to write is a success. Inside a batch the outermost batch's end
+    // writes it, so the batch stays one write.
     FileStatus Save();
     bool HasUnsavedChanges() const { return _unsaved; }
+
+    // From now on, until the runtime ends, changes are written at the end of each of its frames (see above)
+    // instead of at once. The store may outlive the runtime; it writes every change at once again then.
+    void WriteAtFrameEnds(Runtime& runtime);
 
     const std::filesystem::path& File() const { return _file; }
     // Where a store file that did not parse was moved when the store opened; empty when none was.
@@ -87,14 +103,18 @@ private:
     const T* Find(std::string_view key) const;
     FileStatus Put(std::string_view key, Value value);
     FileStatus Changed();
+    FileStatus Write();
     void Load();
     void KeepAside(const std::string& reason);
 
     std::filesystem::path _file;
     std::filesystem::path _keptAside;
     std::map<std::string, Value, std::less<>> _values;
+    Connection _frameEnds;
     int _batchDepth = 0;
     bool _unsaved = false;
+    bool _writeAtFrameEnd = false;  // a change since the last write: the frame's end writes
+    bool _paused = false;           // as the runtime was at the last frame's end
     bool _writable = true;
 };
 

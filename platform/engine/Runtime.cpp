@@ -48,6 +48,8 @@ Connection Runtime::AddPump(std::function<void()> pump) { return _pumps.Add(std:
 
 Connection Runtime::AddRenderHook(std::function<void()> render) { return _renderHooks.Add(std::move(render)); }
 
+Connection Runtime::AddFrameEndHook(std::function<void()> hook) { return _frameEndHooks.Add(std::move(hook)); }
+
 void Runtime::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
@@ -123,6 +125,7 @@ void Runtime::Step() {
     _renderHooks.Run();
     _routines->RunEndOfFramePhase();
     _objects->DestroyPending();
+    _frameEndHooks.Run();
 }
 
 void Runtime::RunFrames(std::int64_t count) {

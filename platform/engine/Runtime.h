@@ -5,7 +5,7 @@
 //   clocks advance → scene loads/unloads asked since the last frame → input: pumps, posted work,
 //   pause/resume notices → Start of new components → fixed steps (0.02 s of scaled time each:
 //   FixedUpdate, then the routines waiting for a fixed step) → Start of new components → Update →
-//   routines → LateUpdate → render hooks → end-of-frame routines → deferred destruction.
+//   routines → LateUpdate → render hooks → end-of-frame routines → deferred destruction → frame-end hooks.
 // Timing: Real paces frames to the target frame rate with sleeps and measures the delta (the scaled
 // delta is clamped to MaxDeltaTime); Virtual advances exactly 1/targetFrameRate a frame and never
 // sleeps (tests, --frames runs): minutes of game time pass in milliseconds, the same every run.
@@ -62,6 +62,9 @@ public:
     Connection AddPump(std::function<void()> pump);
     // Called every frame in the render phase, after LateUpdate and before the end-of-frame point.
     Connection AddRenderHook(std::function<void()> render);
+    // Called last in every frame, after deferred destruction: what the frame changed is final (the
+    // preference store writes here).
+    Connection AddFrameEndHook(std::function<void()> hook);
 
     // Application pause/resume: each change reaches the enabled components as
     // OnApplicationPause(true/false) in the next frame's input phase. Frames keep running.
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     CallbackList _pumps;
     CallbackList _renderHooks;
+    CallbackList _frameEndHooks;
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
     std::vector<bool> _pauseNotices;

@@ -105,8 +105,27 @@ TEST_F(StartupFixture, HeadlessRunOpensAudioInTheBackgroundCapturesOnRequestAndL
     EXPECT_TRUE(app->SaveScreenshot(root / "frame.png"));
     EXPECT_TRUE(fs::exists(root / "frame.png"));
     app.reset();
+    EXPECT_FALSE(Sound::AudioThread::Running()) << "the audio thread was joined before the video stopped";
     Sound::AudioThread::Finish();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the driver was closed on the audio thread";
+}
+
+TEST_F(StartupFixture, PreferencesChangedInAFrameReachTheDiskAtItsEndAndAtTheQuit) {
+    auto app = Make();
+    app->Start();
+    auto& runtime = app->GetRuntime();
+    runtime.RunFrames(4);
+    const auto stored = [&](const char* key) {
+        return Engine::PreferenceStore(data / Engine::PreferenceStore::DefaultFileName).GetInt(key, -1);
+    };
+    ASSERT_TRUE(app->Preferences().SetInt("moves", 3));
+    ASSERT_TRUE(app->Preferences().SetInt("moves", 4));
+    EXPECT_EQ(stored("moves"), -1) << "not written inside the frame";
+    runtime.Step();
+    EXPECT_EQ(stored("moves"), 4);
+    ASSERT_TRUE(app->Preferences().SetInt("moves", 5));
+    app.reset();  // a clean quit
+    EXPECT_EQ(stored("moves"), 5);
 }
 
 TEST_F(StartupFixture, PauseAndResumeBecomeSignalsInThatOrder) {

@@ -3,11 +3,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LevelsFixture.h"
@@ -167,6 +169,32 @@ TEST_F(LevelsSync, HostileZipEntriesAreRefusedAndTheChainStays) {
         ExpectUntouched();
         EXPECT_FALSE(fs::exists(device / "Levels" / "escape.json"));
     }
+}
+
+// The unpacking runs on a worker: a manager that ends meanwhile stops it, is never called back, and leaves
+// neither the temporary folder nor anything written into it after its end.
+TEST_F(LevelsSync, AManagerEndedWhileABundleUnpacksStopsTheWorkerAndLeavesTheChainAsItWas) {
+    std::vector<Entry> many;
+    for (int i = 0; i < 1500; ++i) many.push_back({std::to_string(i) + "_0.json", LevelText(1, 200 + i)});
+    Serve("manifest.json", Manifest(200, "b", {"1"}));
+    Serve("b1.zip", ZipBytes(scratch, many));
+    Engine::LogCapture log;
+    auto sync = manager->SyncLevelsWithRemoteAsync("main");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!log.Contains("Unpacking b1.zip") && std::chrono::steady_clock::now() < until) {
+        runtime.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(log.Contains("Unpacking b1.zip"));
+    ASSERT_FALSE(sync.IsCompleted());
+    manager.reset();  // returns once the worker has stopped
+    ExpectUntouched();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    runtime.RunFrames(3);
+    ExpectUntouched();
+    EXPECT_FALSE(sync.IsCompleted());
+    EXPECT_FALSE(log.Contains("Levels synchronization finished"));
+    EXPECT_FALSE(log.Contains("Unable to unpack"));
 }
 
 TEST_F(LevelsSync, ABuiltInChainAsNewAsTheServersDownloadsNothing) {

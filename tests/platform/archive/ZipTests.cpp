@@ -2,14 +2,18 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/archive/Zip.h"
+#include "platform/archive/ZipExtraction.h"
+#include "platform/engine/Runtime.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -158,6 +162,88 @@ TEST_F(ZipTest, SizeLimitsStopLargeEntriesAndArchives) {
     EXPECT_FALSE(Archive::ExtractZip(_zip, _target, {.MaxEntryBytes = 2999, .MaxTotalBytes = 100000}).Ok());
     EXPECT_FALSE(Archive::ExtractZip(_zip, _target, {.MaxEntryBytes = 3000, .MaxTotalBytes = 5999}).Ok());
     EXPECT_TRUE(Archive::ExtractZip(_zip, _target, {.MaxEntryBytes = 3000, .MaxTotalBytes = 6000}).Ok());
+}
+
+TEST_F(ZipTest, AStopEndsTheExtractionBeforeTheNextEntry) {
+    WriteZip(_zip, {{"a.json", "a"}, {"b.json", "b"}});
+    std::stop_source stop;
+    stop.request_stop();
+    const auto status = Archive::ExtractZip(_zip, _target, {}, stop.get_token());
+    EXPECT_EQ(status.Error(), "The extraction was stopped");
+    EXPECT_FALSE(fs::exists(_target / "a.json"));
+}
+
+std::size_t FileCount(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// Steps frames until the task ends (the worker runs in real time; the frames in virtual time).
+template <class T>
+bool StepUntilDone(Engine::Runtime& runtime, const Engine::Task<T>& task) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < until) {
+        runtime.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return task.IsCompleted();
+}
+
+TEST_F(ZipTest, AnExtractionOnAWorkerHandsItsOutcomeToAFrame) {
+    Engine::Runtime runtime;
+    struct Case {
+        std::vector<Entry> entries;
+        std::string error;  // empty: a success
+    };
+    const std::vector<Case> cases{
+        {{{"1_0.json", "{}"}, {"2_0.json", "[]"}}, ""},
+        {{{"ok.json", "fine"}, {"../after", "escape"}}, "Refused entry \"../after\": a \"..\" component"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries.back().name);
+        WriteZip(_zip, c.entries);
+        Archive::ZipExtraction extraction(_zip, _target);
+        const auto done = extraction.Done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(done.IsCompleted()) << "only a frame completes it";
+        ASSERT_TRUE(StepUntilDone(runtime, done));
+        EXPECT_EQ(done.Result().Error(), c.error);
+    }
+    EXPECT_EQ(ReadText(_target / "2_0.json"), "[]");
+    EXPECT_TRUE(WrittenOutside().empty());
+}
+
+TEST_F(ZipTest, AnExtractionThatEndsStopsItsWorkerAndIsNeverCompleted) {
+    Engine::Runtime runtime;
+    std::vector<Entry> many;
+    for (int i = 0; i < 2000; ++i) many.push_back({std::to_string(i) + ".json", std::string(4096, 'x')});
+    WriteZip(_zip, many);
+    Engine::Task<Archive::Status> stopped;
+    {
+        Archive::ZipExtraction extraction(_zip, _target);
+        stopped = extraction.Done();
+    }  // returns once the worker has stopped
+    const std::size_t written = FileCount(_target);
+    EXPECT_LT(written, many.size()) << "it stopped before the end";
+
+    // Finished but not yet handed over when it ends: the frame that drains the result drops it.
+    WriteZip(_zip, {{"small.json", "s"}});
+    Engine::Task<Archive::Status> finished;
+    {
+        Archive::ZipExtraction extraction(_zip, _target);
+        finished = extraction.Done();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(_target / "small.json") && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // and its result posted
+    }
+    runtime.RunFrames(3);
+    EXPECT_FALSE(stopped.IsCompleted());
+    EXPECT_FALSE(finished.IsCompleted());
+    EXPECT_EQ(FileCount(_target), written + 1) << "nothing was written after the end";
+}
+
+TEST(ZipExtraction, WithoutARuntimeIsAProgrammingError) {
+    EXPECT_THROW(Archive::ZipExtraction("absent.zip", "."), std::logic_error);
 }
 
 }  // namespace

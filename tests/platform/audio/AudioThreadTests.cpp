@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
@@ -140,6 +144,64 @@ TEST_F(AudioThreadTest, ADeviceDroppedWhileOpeningClosesWhatTheThreadOpened) {
     }
     AudioThread::Finish();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+TEST_F(AudioThreadTest, AJobThatThrowsIsLoggedAndTheNextOneStillRuns) {
+    Engine::LogCapture log(Engine::LogLevel::Error);
+    bool ran = false;  // the thread's write is seen through Finish's lock
+    AudioThread::Run([] { throw std::runtime_error("the driver went away"); });
+    AudioThread::Run([] { throw 7; });
+    AudioThread::Run([&ran] { ran = true; });
+    AudioThread::Finish();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(log.Count("An audio thread job failed: the driver went away"), 1);
+    EXPECT_EQ(log.Count("An audio thread job failed: an exception of an unknown type"), 1);
+}
+
+int ThreadsOfThisProcess() {
+    return static_cast<int>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator()));
+}
+
+// The audio service ends: a device some clip still holds is closed, the close has run when Shutdown returns,
+// and the thread is joined, not left behind.
+TEST_F(AudioThreadTest, ShutdownClosesTheDeviceAndJoinsTheThread) {
+    // Whatever an earlier test left running ends; a thread started once first brings the threads a sanitizer
+    // keeps for itself, and the kernel drops a joined thread a moment after the join.
+    AudioThread::Run([] {});
+    AudioDevice::Shutdown();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const int threads = ThreadsOfThisProcess();
+    auto device = AudioDevice::Open();
+    ASSERT_FALSE(device->Opening());
+    auto& source = runtime.Scenes().PersistentScene().CreateNode("Music").AddComponent<AudioSource>();
+    source.SetClip(Clip(device, 0.5));
+    source.SetLoop(true);
+    source.Play();
+    EXPECT_EQ(device->BusyChannels(), 1);
+    bool lastJobRan = false;
+    AudioThread::Run([&lastJobRan] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        lastJobRan = true;
+    });
+    EXPECT_TRUE(AudioThread::Running());
+
+    AudioDevice::Shutdown();
+    EXPECT_TRUE(lastJobRan) << "the jobs given before ran before it returned";
+    EXPECT_FALSE(AudioThread::Running());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(device->Silent());
+    EXPECT_TRUE(source.IsPlaying()) << "a silent device keeps the clock";
+    runtime.Step();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ThreadsOfThisProcess() > threads && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(ThreadsOfThisProcess(), threads) << "neither the audio thread nor SDL's mixing thread is left";
+
+    source.SetClip(nullptr);  // the clip lets go of its samples after the close
+    device.reset();
+    EXPECT_FALSE(AudioThread::Running()) << "a closed device has nothing left to close";
+    EXPECT_EQ(AudioDevice::Open()->Driver(), "dummy") << "a later open opens afresh";
 }
 
 }  // namespace

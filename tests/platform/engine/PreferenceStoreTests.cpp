@@ -1,6 +1,7 @@
 #include "platform/engine/PreferenceStore.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,125 @@ TEST_F(PreferenceStoreTest, FailedWriteIsReportedAndTheValueStaysInMemory) {
     ASSERT_TRUE(Files::Move(_folder / "data-away", folder));
     EXPECT_TRUE(store.SetInt("level", 2));  // the same value again still writes what is pending
     EXPECT_EQ(PreferenceStore(folder / "prefs.json").GetInt("level"), 2);
+}
+
+// Tied to a frame loop: the file is written once at a frame's end, whatever the frame changed.
+class FrameWrites : public PreferenceStoreTest {
+protected:
+    void SetUp() override {
+        PreferenceStoreTest::SetUp();
+        Files::SetBeforeRenameHook([this](const std::filesystem::path&) { ++writes; });
+    }
+    void TearDown() override {
+        Files::SetBeforeRenameHook({});
+        PreferenceStoreTest::TearDown();
+    }
+    int OnDisk(std::string_view key) const { return PreferenceStore(_file).GetInt(key, -1); }
+
+    int writes = 0;
+    Runtime runtime{TimingMode::Virtual};
+};
+
+TEST_F(FrameWrites, ManyChangesInAFrameAreOneWriteAtItsEnd) {
+    PreferenceStore store(_file);
+    store.WriteAtFrameEnds(runtime);
+    Connection frame = runtime.AddPump([&] {
+        for (int i = 0; i < 50; ++i) ASSERT_TRUE(store.SetInt("moves", i));
+        ASSERT_TRUE(store.SetString("locale", "ru"));
+        ASSERT_TRUE(store.DeleteKey("absent"));
+        EXPECT_EQ(writes, 0) << "nothing is written inside the frame";
+    });
+    runtime.Step();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(OnDisk("moves"), 49);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    frame.Disconnect();
+    runtime.RunFrames(3);
+    EXPECT_EQ(writes, 1) << "a frame without a change writes nothing";
+}
+
+TEST_F(FrameWrites, SaveAndABatchWriteAtOnceForACallerThatMustKnowItIsOnDisk) {
+    PreferenceStore store(_file);
+    store.WriteAtFrameEnds(runtime);
+    ASSERT_TRUE(store.SetInt("level", 3));
+    EXPECT_EQ(OnDisk("level"), -1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk("level"), 3);
+    EXPECT_EQ(writes, 1);
+    {
+        PreferenceStore::Batch grant(store);
+        ASSERT_TRUE(store.SetInt("purchased", 1));
+        ASSERT_TRUE(store.Save());  // a profile saved inside the grant waits for the grant's one write
+        EXPECT_EQ(writes, 1);
+        ASSERT_TRUE(store.SetInt("granted", 1));
+        EXPECT_TRUE(grant.End());
+    }
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(OnDisk("purchased"), 1);
+    EXPECT_EQ(OnDisk("granted"), 1);
+    runtime.Step();
+    EXPECT_EQ(writes, 2) << "nothing was left for the frame's end";
+}
+
+TEST_F(FrameWrites, AFailedWriteIsTriedAgainWithTheNextChangeAtAPauseAndAtTheEnd) {
+    auto folder = _folder / "data";
+    ASSERT_TRUE(Files::CreateFolder(folder));
+    const auto file = folder / "prefs.json";
+    // A file in place of the folder makes every write fail, whoever runs the test.
+    const auto block = [&] {
+        ASSERT_TRUE(Files::Move(folder, _folder / "data-away"));
+        ASSERT_TRUE(Files::WriteAtomic(folder, "not a folder"));
+    };
+    const auto unblock = [&] {
+        ASSERT_TRUE(Files::DeleteFile(folder));
+        ASSERT_TRUE(Files::Move(_folder / "data-away", folder));
+    };
+    const auto onDisk = [&](std::string_view key) { return PreferenceStore(file).GetInt(key, -1); };
+    LogCapture log(LogLevel::Error);
+    {
+        PreferenceStore store(file);
+        store.WriteAtFrameEnds(runtime);
+        block();
+        ASSERT_TRUE(store.SetInt("level", 1));
+        runtime.Step();
+        EXPECT_EQ(log.Count("Unable to save preferences"), 1);
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        runtime.RunFrames(3);
+        EXPECT_EQ(log.Count("Unable to save preferences"), 1) << "not tried again every frame";
+
+        unblock();
+        ASSERT_TRUE(store.SetInt("moves", 2));
+        runtime.Step();
+        EXPECT_EQ(onDisk("level"), 1) << "the next change took the failed one along";
+
+        block();
+        ASSERT_TRUE(store.SetInt("level", 5));
+        runtime.Step();
+        unblock();
+        runtime.Step();
+        EXPECT_EQ(onDisk("level"), 1);
+        runtime.SetPaused(true);  // sent to the background
+        runtime.Step();
+        EXPECT_EQ(onDisk("level"), 5);
+
+        ASSERT_TRUE(store.SetInt("level", 6));
+    }
+    EXPECT_EQ(onDisk("level"), 6) << "the store's end writes what the frame had not";
+    EXPECT_EQ(log.Count("Unable to save preferences"), 2);
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatOutlivesItsRuntimeWritesEveryChangeAtOnceAgain) {
+    PreferenceStore store(_file);
+    {
+        Runtime runtime{TimingMode::Virtual};
+        store.WriteAtFrameEnds(runtime);
+        ASSERT_TRUE(store.SetInt("level", 1));
+        EXPECT_FALSE(PreferenceStore(_file).HasKey("level"));
+        runtime.Step();
+        EXPECT_EQ(PreferenceStore(_file).GetInt("level"), 1);
+    }
+    ASSERT_TRUE(store.SetInt("level", 2));
+    EXPECT_EQ(PreferenceStore(_file).GetInt("level"), 2);
 }
 
 }  // namespace

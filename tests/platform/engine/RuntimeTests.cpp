@@ -55,6 +55,7 @@ TEST(Runtime, FrameRunsItsPhasesInOrder) {
     host.StartRoutine(Note(journal, "end of frame", WaitEndOfFrame{}));
     Connection pump = runtime.AddPump([&] { journal.push_back("pump"); });
     Connection render = runtime.AddRenderHook([&] { journal.push_back("render"); });
+    Connection frameEnd = runtime.AddFrameEndHook([&] { journal.push_back("frame end"); });
     runtime.Step();
     journal.clear();
 
@@ -63,7 +64,7 @@ TEST(Runtime, FrameRunsItsPhasesInOrder) {
     Destroy(node);
     runtime.Step();  // frame 2 holds one fixed step
     EXPECT_EQ(journal, (Journal{"pump", "posted", "Pause", "FixedUpdate", "after fixed step", "Update", "routine",
-                                "LateUpdate", "render", "end of frame", "OnDestroy"}));
+                                "LateUpdate", "render", "end of frame", "OnDestroy", "frame end"}));
 }
 
 TEST(Runtime, VirtualTimeAdvancesExactlyAFrameAtATime) {
