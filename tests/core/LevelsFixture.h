@@ -25,6 +25,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Task.h"
 #include "platform/net/HttpClient.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 
 namespace Tidewell::Testing {
@@ -66,7 +67,7 @@ public:
         });
         _server.set_keep_alive_max_count(1);
         port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
+        _thread = TestKit::ListenInBackground(_server);
     }
     ~FileServer() {
         _server.stop();

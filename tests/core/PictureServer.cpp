@@ -1,4 +1,5 @@
 #include "PictureServer.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <httplib.h>
 
@@ -45,9 +46,7 @@ PictureServer::PictureServer(std::map<std::string, Reply> replies, std::string h
     });
     impl.port = impl.server.bind_to_any_port("127.0.0.1");
     if (impl.port <= 0) throw std::runtime_error("no loopback port");
-    impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
-    // stop() before the accept loop runs would be lost and the join would hang.
-    for (int i = 0; i < 2000 && !impl.server.is_running(); ++i) std::this_thread::sleep_for(1ms);
+    impl.thread = TestKit::ListenInBackground(impl.server);
 }
 
 PictureServer::~PictureServer() { Stop(); }

@@ -11,6 +11,7 @@
 #include "platform/json/Json.h"
 #include "tests/core/ProfileEarlierText.h"
 #include "tests/core/ProfileFixture.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <httplib.h>
 
@@ -474,8 +475,7 @@ public:
             response.set_content(_reply, "application/json");
         });
         _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _thread = TestKit::ListenInBackground(_server);
     }
     ~Backend() {
         _server.stop();

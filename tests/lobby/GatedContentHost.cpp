@@ -1,4 +1,5 @@
 #include "tests/lobby/GatedContentHost.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <httplib.h>
 
@@ -30,7 +31,7 @@ GatedContentHost::GatedContentHost() : _state(std::make_unique<State>()) {
         response.set_content(state.manifest, "application/json");
     });
     state.port = state.server.bind_to_any_port("127.0.0.1");
-    state.thread = std::thread([&state] { state.server.listen_after_bind(); });
+    state.thread = TestKit::ListenInBackground(state.server);
 }
 
 GatedContentHost::~GatedContentHost() {

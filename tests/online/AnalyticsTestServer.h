@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/LoopbackServer.h"
+
 namespace Tidewell::Testing {
 
 struct ReceivedRequest {
@@ -49,8 +51,7 @@ public:
             response.set_content(reply.Body, "application/json");
         });
         _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _thread = TestKit::ListenInBackground(_server);
     }
     ~AnalyticsTestServer() {
         _stopping = true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <httplib.h>
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -39,8 +40,7 @@ struct TimeServer {
             res.set_content(body, "text/plain");
         });
         port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        thread = TestKit::ListenInBackground(server);
     }
     ~TimeServer() {
         server.stop();

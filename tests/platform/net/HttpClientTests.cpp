@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "tests/platform/net/RawHttpServer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -62,11 +63,7 @@ protected:
         });
         _port = _server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(_port, 0);
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        // stop() before the accept loop runs would be lost and the join would hang.
-        const auto deadline = Clock::now() + 2s;
-        while (!_server.is_running() && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
-        ASSERT_TRUE(_server.is_running());
+        _thread = TestKit::ListenInBackground(_server);
         _client = std::make_unique<Net::HttpClient>();
     }
 
