@@ -14,8 +14,14 @@
 //
 // A single bound service that derives from IInitializable, ITickable, IDisposable (Lifecycle.h) plays that
 // role. Start() checks every binding first: a missing dependency fails there, naming the type.
-#include <algorithm>
-#include <cstdint>
+//
+// A binding costs its installer little to compile: the templates only fill constant tables per type (how to
+// make it from the container, which roles it plays, how to reach each contract, how a command or guard is
+// called with a signal's leading arguments), and Container.cpp does the rest, untyped. An installer binds
+// hundreds of types, so nothing per binding may instantiate a std::function, a lambda or a shared_ptr's
+// control block.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -44,11 +50,194 @@ class Container;
 
 namespace detail {
 
-// A command binding's subscription, ended first thing when its container ends.
-struct CommandSubscription {
-    Engine::Connection connection;
+// Names are read from the type's identity only when a message or the start-up log needs them.
+using Identity = const std::type_info*;
+
+// The roles a concrete type may play; a signal is named after its type when it is made.
+enum class Role { Initializable, Tickable, LateTickable, FixedTickable, Disposable, LateDisposable, Signal };
+
+constexpr unsigned RoleBit(Role role) { return 1u << static_cast<unsigned>(role); }
+inline constexpr unsigned LifecycleRoles = RoleBit(Role::Signal) - 1;
+
+// What the container knows of a concrete type; one constant per type.
+struct TypeInfo {
+    TypeKey type;
+    Identity name;
+    unsigned roles;                          // RoleBit of each role
+    void* (*view)(void* object, Role role);  // the object as the role's interface; null without roles
 };
 
+template <class T>
+inline constexpr unsigned RolesOf = (std::is_base_of_v<IInitializable, T> ? RoleBit(Role::Initializable) : 0u) |
+                                    (std::is_base_of_v<ITickable, T> ? RoleBit(Role::Tickable) : 0u) |
+                                    (std::is_base_of_v<ILateTickable, T> ? RoleBit(Role::LateTickable) : 0u) |
+                                    (std::is_base_of_v<IFixedTickable, T> ? RoleBit(Role::FixedTickable) : 0u) |
+                                    (std::is_base_of_v<IDisposable, T> ? RoleBit(Role::Disposable) : 0u) |
+                                    (std::is_base_of_v<ILateDisposable, T> ? RoleBit(Role::LateDisposable) : 0u) |
+                                    (std::is_base_of_v<SignalBase, T> ? RoleBit(Role::Signal) : 0u);
+
+template <class T>
+void* RoleView(void* object, Role role) {
+    T* typed = static_cast<T*>(object);
+    if constexpr (std::is_base_of_v<IInitializable, T>)
+        if (role == Role::Initializable) return static_cast<IInitializable*>(typed);
+    if constexpr (std::is_base_of_v<ITickable, T>)
+        if (role == Role::Tickable) return static_cast<ITickable*>(typed);
+    if constexpr (std::is_base_of_v<ILateTickable, T>)
+        if (role == Role::LateTickable) return static_cast<ILateTickable*>(typed);
+    if constexpr (std::is_base_of_v<IFixedTickable, T>)
+        if (role == Role::FixedTickable) return static_cast<IFixedTickable*>(typed);
+    if constexpr (std::is_base_of_v<IDisposable, T>)
+        if (role == Role::Disposable) return static_cast<IDisposable*>(typed);
+    if constexpr (std::is_base_of_v<ILateDisposable, T>)
+        if (role == Role::LateDisposable) return static_cast<ILateDisposable*>(typed);
+    if constexpr (std::is_base_of_v<SignalBase, T>)
+        if (role == Role::Signal) return static_cast<SignalBase*>(typed);
+    return nullptr;
+}
+
+template <class T>
+constexpr auto RoleViewOf() {
+    if constexpr (RolesOf<T> != 0) return &RoleView<T>;
+    else return static_cast<void* (*)(void*, Role)>(nullptr);
+}
+
+template <class T>
+inline constexpr TypeInfo TypeInfoOf{TypeOf<T>(), &typeid(T), RolesOf<T>, RoleViewOf<T>()};
+
+// A contract a binding answers to, and the step from the concrete object to it (none when the same type).
+struct Contract {
+    TypeKey type;
+    Identity name;
+    void* (*cast)(void*);
+};
+
+template <class Concrete, class C>
+void* CastTo(void* object) {
+    return static_cast<C*>(static_cast<Concrete*>(object));
+}
+
+template <class Concrete, class C>
+constexpr Contract ContractOf() {
+    if constexpr (std::is_same_v<Concrete, C>) return {TypeOf<C>(), &typeid(C), nullptr};
+    else return {TypeOf<C>(), &typeid(C), &CastTo<Concrete, C>};
+}
+
+template <class Concrete, class... C>
+inline constexpr Contract ContractsOf[] = {ContractOf<Concrete, C>()...};
+
+// A constructor parameter: the service it asks for (none for the container itself) and whether it may be absent.
+struct Parameter {
+    TypeKey type;
+    Identity name;
+    bool optional;
+};
+struct ParameterList {
+    const Parameter* items = nullptr;
+    std::size_t count = 0;
+};
+
+template <class P>
+constexpr Parameter ParameterOf() {
+    if constexpr (IsContainerParam<P>) {
+        return {nullptr, nullptr, true};
+    } else {
+        using Service = typename Param<P>::Service;
+        return {TypeOf<Service>(), &typeid(Service), Param<P>::optional};
+    }
+}
+
+template <class Args, std::size_t... I>
+inline constexpr Parameter ParameterTable[] = {ParameterOf<std::tuple_element_t<I, Args>>()...};
+
+template <class Args, std::size_t... I>
+constexpr ParameterList ParametersOf(std::index_sequence<I...>) {
+    if constexpr (sizeof...(I) == 0) return {};
+    else return {ParameterTable<Args, I...>, sizeof...(I)};
+}
+
+template <class T>
+using InjectArgs = typename SignatureArgs<typename T::InjectSignature>::Tuple;
+
+// The container's dependencies of T: its first `Count` constructor parameters (all by default).
+template <class T, std::size_t Count = static_cast<std::size_t>(-1)>
+constexpr ParameterList DependenciesOf() {
+    if constexpr (HasInjectSignature<T>::value) {
+        constexpr std::size_t all = std::tuple_size_v<InjectArgs<T>>;
+        return ParametersOf<InjectArgs<T>>(std::make_index_sequence<(Count < all ? Count : all)>{});
+    } else {
+        return {};
+    }
+}
+
+// Resolves the parameters in order into `out`; a missing required one throws, naming the consumer.
+void ResolveParameters(Container& container, ParameterList parameters, TypeKey consumer, Identity consumerName,
+                       std::shared_ptr<void>* out);
+
+// The resolved service as the parameter kind; a shared pointer takes over the resolved one.
+template <class P>
+decltype(auto) Pass(Container& container, std::shared_ptr<void>& resolved) {
+    if constexpr (IsContainerParam<P>) {
+        return static_cast<Container&>(container);
+    } else {
+        using Service = typename Param<P>::Service;
+        Service* service = static_cast<Service*>(resolved.get());
+        if constexpr (std::is_pointer_v<P>) return service;
+        else if constexpr (std::is_reference_v<P>) return static_cast<Service&>(*service);
+        else return P(std::shared_ptr<Service>(std::move(resolved), service));
+    }
+}
+
+// A made object owned through one deleter type for every type, so no control block is made per type.
+// `owned` is what `destroy` deletes; `object` is what the pointer shows (the same object seen as its type).
+std::shared_ptr<void> Own(void* object, void* owned, void (*destroy)(void*));
+void DestroySignal(void* signal);  // through the signal's virtual destructor: no function per signal type
+
+template <class T>
+void Destroy(void* object) {
+    delete static_cast<T*>(object);
+}
+
+// A type that takes shared pointers of itself needs its own kind of control block.
+template <class T>
+concept SharesItself = requires(T& object) {
+    object.weak_from_this();
+};
+
+template <class T, std::size_t... I>
+T* NewInjected(Container& container, std::index_sequence<I...>) {
+    using Args = InjectArgs<T>;
+    std::array<std::shared_ptr<void>, sizeof...(I)> resolved;
+    ResolveParameters(container, DependenciesOf<T>(), TypeOf<T>(), &typeid(T), resolved.data());
+    return new T(Pass<std::tuple_element_t<I, Args>>(container, resolved[I])...);
+}
+
+// Makes a T with its dependencies from the container: the one function per bound type that builds it (two with
+// constructor parameters).
+template <class T>
+std::shared_ptr<void> Make(Container& container) {
+    T* object;
+    if constexpr (HasInjectSignature<T>::value)
+        object = NewInjected<T>(container, std::make_index_sequence<std::tuple_size_v<InjectArgs<T>>>{});
+    else object = new T();
+    if constexpr (SharesItself<T>) return std::shared_ptr<T>(object);
+    else if constexpr (std::is_base_of_v<SignalBase, T>)
+        return Own(object, static_cast<SignalBase*>(object), &DestroySignal);
+    else return Own(object, object, &Destroy<T>);
+}
+
+using MakeFunction = std::shared_ptr<void> (*)(Container&);
+
+// How a bound type is made; not needed by an instance or a method binding.
+struct Recipe {
+    MakeFunction make;
+    ParameterList dependencies;
+};
+
+template <class T>
+inline constexpr Recipe RecipeOf{&Make<T>, DependenciesOf<T>()};
+
+// Kept for AddCheck: a dependency named up front.
 struct Dependency {
     TypeKey type;
     std::string name;
@@ -57,40 +246,23 @@ struct Dependency {
 
 // Makes and caches the object behind one or more contracts.
 struct Provider {
-    TypeKey concrete = nullptr;
-    std::string name;
-    bool single = true;
-    std::vector<Dependency> dependencies;
-    std::function<std::shared_ptr<void>(Container&)> make;
+    const TypeInfo* type = nullptr;
+    const Recipe* recipe = nullptr;                           // made by the container,
+    std::function<std::shared_ptr<void>(Container&)> method;  // or by a method of the binding,
+    std::shared_ptr<void> given;                              // or given
     std::shared_ptr<void> instance;
+    bool single = true;
     bool creating = false;
-    // Role views of an instance, set when the concrete type has the role.
-    IInitializable* (*asInitializable)(void*) = nullptr;
-    ITickable* (*asTickable)(void*) = nullptr;
-    ILateTickable* (*asLateTickable)(void*) = nullptr;
-    IFixedTickable* (*asFixedTickable)(void*) = nullptr;
-    IDisposable* (*asDisposable)(void*) = nullptr;
-    ILateDisposable* (*asLateDisposable)(void*) = nullptr;
-    std::function<void(void*)> onCreated;  // names signals
     bool nonLazy = false;
     int startOrder = 0;
     std::size_t startStep = static_cast<std::size_t>(-1);
 };
 
 struct Binding {
-    TypeKey contract;
-    std::string contractName;
+    Contract contract;
     std::shared_ptr<Provider> provider;
-    std::shared_ptr<void> (*cast)(const std::shared_ptr<void>&);  // concrete -> contract
-    TypeKey consumer = nullptr;                                   // WhenInjectedInto
-    std::string consumerName;
+    TypeKey consumer = nullptr;  // WhenInjectedInto
 };
-
-template <class Concrete, class Contract>
-std::shared_ptr<void> CastTo(const std::shared_ptr<void>& instance) {
-    Contract* contract = static_cast<Concrete*>(instance.get());
-    return std::shared_ptr<void>(instance, contract);
-}
 
 // Call o.Execute / o.Approve with the given arguments, when it takes them (SFINAE-friendly).
 struct CallExecute {
@@ -112,35 +284,121 @@ constexpr bool TakesLeading() {
     (std::make_index_sequence<K>{});
 }
 
-// Calls with as many of the leading arguments as the handler takes (commands and guards may take fewer).
-// The choice is made on K alone, so only the branch taken is instantiated.
+// How many of the leading arguments the handler takes: as many as it can (commands and guards may take fewer).
 template <std::size_t K, class F, class O, class Tuple>
-decltype(auto) InvokeLeading(F f, O& object, const Tuple& args) {
+constexpr std::size_t LeadingCount() {
     if constexpr (TakesLeading<K, F, O, Tuple>()) {
-        return [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
-            return f(object, std::get<I>(args)...);
-        }
-        (std::make_index_sequence<K>{});
+        return K;
     } else {
         static_assert(K > 0, "the handler takes none of the signal's leading arguments");
-        if constexpr (K > 0) return InvokeLeading<K - 1>(f, object, args);
+        if constexpr (K > 0) return LeadingCount<K - 1, F, O, Tuple>();
+        else return 0;
     }
 }
+
+// Calls a command's Execute (true) or a guard's Approve (its answer) with the leading arguments, given by address.
+template <class O, class Tuple, class F, std::size_t... I>
+bool CallLeading(void* object, [[maybe_unused]] const void* const* arguments) {
+    O& target = *static_cast<O*>(object);
+    if constexpr (std::is_same_v<F, CallApprove>) {
+        return static_cast<bool>(F{}(target, *static_cast<const std::tuple_element_t<I, Tuple>*>(arguments[I])...));
+    } else {
+        F{}(target, *static_cast<const std::tuple_element_t<I, Tuple>*>(arguments[I])...);
+        return true;
+    }
+}
+
+template <class O, class Tuple, class F, std::size_t... I>
+constexpr auto CallerOf(std::index_sequence<I...>) {
+    return &CallLeading<O, Tuple, F, I...>;
+}
+
+// A command or guard type as a signal binding uses it; one constant per type and signal arguments.
+struct Handler {
+    TypeKey type;
+    Identity name;
+    Recipe recipe;
+    bool (*call)(void* object, const void* const* arguments);
+};
+
+template <class O, class Tuple, class F>
+inline constexpr Handler HandlerOf{
+    TypeOf<O>(), &typeid(O), RecipeOf<O>,
+    CallerOf<O, Tuple, F>(std::make_index_sequence<LeadingCount<std::tuple_size_v<Tuple>, F, O, Tuple>()>{})};
+
+// One signal's binding to a command with its guards; it ends first thing when its container ends.
+struct CommandBinding {
+    struct Part {
+        const Handler* handler;
+        std::shared_ptr<void> object;  // made at the first firing that reaches it, then reused
+    };
+    TypeKey signal;
+    Identity signalName;
+    Part command{nullptr, nullptr};
+    std::vector<Part> guards;
+    bool once = false;
+    bool done = false;
+    Engine::Connection connection;
+};
+
+// Runs a binding for one firing: guards in order, then the command.
+void RunCommandBinding(Container& container, const std::weak_ptr<CommandBinding>& binding,
+                       const void* const* arguments);
+
+using Subscriber = Engine::Connection (*)(SignalBase& signal, Container& container,
+                                          std::weak_ptr<CommandBinding> binding);
+
+// Subscribes a binding to a signal; one function per argument list, none per binding.
+template <class... A>
+Engine::Connection SubscribeBinding(SignalBase& signal, Container& container, std::weak_ptr<CommandBinding> binding) {
+    return static_cast<Signal<A...>&>(signal).Subscribe(
+        [container = &container, binding = std::move(binding)](const A&... arguments) {
+            if constexpr (sizeof...(A) == 0) {
+                RunCommandBinding(*container, binding, nullptr);
+            } else {
+                const void* addresses[] = {static_cast<const void*>(std::addressof(arguments))...};
+                RunCommandBinding(*container, binding, addresses);
+            }
+        });
+}
+
+template <class... A>
+constexpr Subscriber SubscriberOf(const Signal<A...>*) {
+    return &SubscribeBinding<A...>;
+}
+
+// The untyped part of SignalBindingBuilder.
+class CommandBindingRef {
+public:
+    CommandBindingRef(Container& container, TypeKey signal, Identity signalName, Subscriber subscriber);
+    CommandBindingRef(const CommandBindingRef&);
+    CommandBindingRef& operator=(const CommandBindingRef&) = delete;
+    ~CommandBindingRef();
+
+    void SetCommand(const Handler& command);
+    void AddGuard(const Handler& guard);
+    void OnceOnly();
+
+private:
+    Container& _container;
+    std::shared_ptr<CommandBinding> _binding;
+};
 
 }  // namespace detail
 
 // Chained settings of one binding.
 class BindingRef {
 public:
-    BindingRef(Container& container, std::vector<std::size_t> bindings, std::shared_ptr<detail::Provider> provider,
-               std::size_t templateIndex)
-        : _container(container), _bindings(std::move(bindings)), _provider(std::move(provider)),
-          _templateIndex(templateIndex) {}
+    BindingRef(Container& container, std::size_t firstBinding, std::size_t bindingCount,
+               std::shared_ptr<detail::Provider> provider);
+    BindingRef(const BindingRef&);
+    BindingRef& operator=(const BindingRef&) = delete;
+    ~BindingRef();
 
     // Only `Consumer` receives this binding.
     template <class Consumer>
     BindingRef& WhenInjectedInto() {
-        SetConsumer(TypeOf<Consumer>(), TypeName<Consumer>());
+        SetConsumer(TypeOf<Consumer>());
         return *this;
     }
     // A fresh object for every request instead of one shared single.
@@ -153,11 +411,11 @@ public:
     BindingRef& PerScene();
 
 private:
-    void SetConsumer(TypeKey consumer, const std::string& name);
+    void SetConsumer(TypeKey consumer);
     Container& _container;
-    std::vector<std::size_t> _bindings;
+    std::size_t _first;
+    std::size_t _count;
     std::shared_ptr<detail::Provider> _provider;
-    std::size_t _templateIndex;
 };
 
 template <class S>
@@ -178,21 +436,21 @@ public:
     template <class Contract, class Concrete = Contract>
     BindingRef Bind() {
         static_assert(std::is_base_of_v<Contract, Concrete>, "the concrete type must derive from the contract");
-        auto provider = MakeProvider<Concrete>();
-        return Register<Concrete, Contract>(provider);
+        return BindMade(detail::TypeInfoOf<Concrete>, detail::RecipeOf<Concrete>,
+                        detail::ContractsOf<Concrete, Contract>, 1);
     }
 
     template <class Concrete, class... Interfaces>
     BindingRef BindInterfacesTo() {
         static_assert(sizeof...(Interfaces) > 0, "name the interfaces to bind");
-        auto provider = MakeProvider<Concrete>();
-        return Register<Concrete, Interfaces...>(provider);
+        return BindMade(detail::TypeInfoOf<Concrete>, detail::RecipeOf<Concrete>,
+                        detail::ContractsOf<Concrete, Interfaces...>, sizeof...(Interfaces));
     }
 
     template <class Concrete, class... Interfaces>
     BindingRef BindInterfacesAndSelfTo() {
-        auto provider = MakeProvider<Concrete>();
-        return Register<Concrete, Concrete, Interfaces...>(provider);
+        return BindMade(detail::TypeInfoOf<Concrete>, detail::RecipeOf<Concrete>,
+                        detail::ContractsOf<Concrete, Concrete, Interfaces...>, 1 + sizeof...(Interfaces));
     }
 
     template <class T>
@@ -202,21 +460,18 @@ public:
 
     template <class Contract, class T>
     BindingRef BindInstanceAs(std::shared_ptr<T> instance) {
-        auto provider = std::make_shared<detail::Provider>();
-        FillProvider<T>(*provider);
-        provider->instance = instance;
-        provider->make = [instance](Container&) { return std::shared_ptr<void>(instance); };
-        return Register<T, Contract>(provider);
+        return BindGiven(detail::TypeInfoOf<T>, std::shared_ptr<void>(std::move(instance)),
+                         detail::ContractsOf<T, Contract>[0]);
     }
 
     // A single made by a function of the container (for objects built from runtime data).
     template <class Contract, class F>
     BindingRef BindMethod(F&& make) {
         using Made = typename std::invoke_result_t<F, Container&>::element_type;
-        auto provider = std::make_shared<detail::Provider>();
-        FillProvider<Made>(*provider);
-        provider->make = [make = std::forward<F>(make)](Container& c) { return std::shared_ptr<void>(make(c)); };
-        return Register<Made, Contract>(provider);
+        return BindByMethod(
+            detail::TypeInfoOf<Made>,
+            [make = std::forward<F>(make)](Container& c) { return std::shared_ptr<void>(make(c)); },
+            detail::ContractsOf<Made, Contract>[0]);
     }
 
     // --- Signals -------------------------------------------------------------------------------------
@@ -228,9 +483,7 @@ public:
 
     template <class S>
     bool IsSignalDeclared() const {
-        for (const Container* c = this; c != nullptr; c = c->_parent)
-            if (c->FindLocal(TypeOf<S>(), nullptr) != nullptr) return true;
-        return false;
+        return IsBound(TypeOf<S>());
     }
 
     // Binds a signal to commands; an undeclared signal is declared here.
@@ -241,7 +494,7 @@ public:
     template <class T>
     std::shared_ptr<T> Resolve() {
         auto found = TryResolve<T>();
-        if (!found) throw InjectError("Missing binding for " + TypeName<T>());
+        if (!found) ThrowMissing(&typeid(T));
         return found;
     }
 
@@ -252,15 +505,18 @@ public:
 
     template <class T>
     bool HasBinding() const {
-        for (const Container* c = this; c != nullptr; c = c->_parent)
-            if (c->FindLocal(TypeOf<T>(), nullptr) != nullptr) return true;
-        return false;
+        return IsBound(TypeOf<T>());
     }
 
     // Makes a new T with its dependencies from this container (not bound anywhere).
     template <class T, class... Extra>
     std::shared_ptr<T> Instantiate(Extra&&... extra) {
-        return Construct<T>(std::forward<Extra>(extra)...);
+        if constexpr (detail::HasInjectSignature<T>::value) {
+            constexpr std::size_t injected = std::tuple_size_v<detail::InjectArgs<T>> - sizeof...(Extra);
+            return InstantiateWith<T>(std::make_index_sequence<injected>{}, std::forward<Extra>(extra)...);
+        } else {
+            return std::make_shared<T>(std::forward<Extra>(extra)...);
+        }
     }
 
     // Method injection into an object made elsewhere (a component).
@@ -268,7 +524,7 @@ public:
     void Inject(T& object) {
         static_assert(detail::HasInjectMethod<T>::value, "the type declares no INJECT_METHOD");
         using Args = typename detail::SignatureArgs<typename T::InjectMethodSignature>::Tuple;
-        CallWithDependencies<Args>(TypeOf<T>(), TypeName<T>(), [&](auto&&... args) { object.Construct(args...); });
+        InjectWith<Args>(object, std::make_index_sequence<std::tuple_size_v<Args>>{});
     }
 
     // --- Life -------------------------------------------------------------------------------------------
@@ -300,8 +556,7 @@ public:
 
 private:
     friend class BindingRef;
-    template <class S>
-    friend class SignalBindingBuilder;
+    friend class detail::CommandBindingRef;
 
     struct StartStep {
         int order;
@@ -309,146 +564,57 @@ private:
         std::function<void()> run;
         std::function<std::string()> describe;
     };
+    // A type whose dependencies are checked at start: named up front, or a command's or guard's table.
     struct Check {
         std::string consumerName;
         TypeKey consumer;
         std::vector<detail::Dependency> dependencies;
+        const detail::Handler* handler = nullptr;
     };
     struct Template {
         std::function<void(Container&)> apply;
         std::size_t sequence;
     };
 
-    template <class T>
-    void FillProvider(detail::Provider& provider) {
-        provider.concrete = TypeOf<T>();
-        provider.name = TypeName<T>();
-        if constexpr (std::is_base_of_v<IInitializable, T>)
-            provider.asInitializable = [](void* p) -> IInitializable* { return static_cast<T*>(p); };
-        if constexpr (std::is_base_of_v<ITickable, T>)
-            provider.asTickable = [](void* p) -> ITickable* { return static_cast<T*>(p); };
-        if constexpr (std::is_base_of_v<ILateTickable, T>)
-            provider.asLateTickable = [](void* p) -> ILateTickable* { return static_cast<T*>(p); };
-        if constexpr (std::is_base_of_v<IFixedTickable, T>)
-            provider.asFixedTickable = [](void* p) -> IFixedTickable* { return static_cast<T*>(p); };
-        if constexpr (std::is_base_of_v<IDisposable, T>)
-            provider.asDisposable = [](void* p) -> IDisposable* { return static_cast<T*>(p); };
-        if constexpr (std::is_base_of_v<ILateDisposable, T>)
-            provider.asLateDisposable = [](void* p) -> ILateDisposable* { return static_cast<T*>(p); };
-        if constexpr (std::is_base_of_v<SignalBase, T>) {
-            provider.onCreated = [name = provider.name](void* p) { static_cast<T*>(p)->SetName(name); };
-        }
-    }
-
-    template <class T>
-    std::shared_ptr<detail::Provider> MakeProvider() {
-        auto provider = std::make_shared<detail::Provider>();
-        FillProvider<T>(*provider);
-        provider->dependencies = DependenciesOf<T>();
-        provider->make = [](Container& c) { return std::shared_ptr<void>(c.Construct<T>()); };
-        return provider;
-    }
-
-    template <class T>
-    static std::vector<detail::Dependency> DependenciesOf() {
-        std::vector<detail::Dependency> out;
-        if constexpr (detail::HasInjectSignature<T>::value) {
-            using Args = typename detail::SignatureArgs<typename T::InjectSignature>::Tuple;
-            AppendDependencies<Args>(out, std::make_index_sequence<std::tuple_size_v<Args>>{});
-        }
-        return out;
-    }
-
-    template <class Args, std::size_t... I>
-    static void AppendDependencies(std::vector<detail::Dependency>& out, std::index_sequence<I...>) {
-        (AppendDependency<std::tuple_element_t<I, Args>>(out), ...);
-    }
-
-    template <class P>
-    static void AppendDependency(std::vector<detail::Dependency>& out) {
-        if constexpr (!detail::IsContainerParam<P>) {
-            using Traits = detail::Param<P>;
-            out.push_back({TypeOf<typename Traits::Service>(), TypeName<typename Traits::Service>(), Traits::optional});
-        }
-    }
-
-    template <class P>
-    decltype(auto) Argument(TypeKey consumer, const std::string& consumerName) {
-        if constexpr (detail::IsContainerParam<P>) {
-            return static_cast<Container&>(*this);
-        } else {
-            using Traits = detail::Param<P>;
-            using Service = typename Traits::Service;
-            auto raw = std::static_pointer_cast<Service>(ResolveRaw(TypeOf<Service>(), consumer));
-            if constexpr (!Traits::optional) {
-                if (!raw)
-                    throw InjectError("Missing binding for " + TypeName<Service>() + " required by " + consumerName);
-            }
-            return ArgumentHolder<P>{std::move(raw)};
-        }
-    }
-
-    // Keeps a resolved service alive while the constructor runs and converts it to the parameter kind.
-    template <class P>
-    struct ArgumentHolder {
-        std::shared_ptr<typename detail::Param<P>::Service> ptr;
-        operator P() const {
-            if constexpr (std::is_pointer_v<P>) return ptr.get();
-            else if constexpr (std::is_reference_v<P>) return *ptr;
-            else return P(ptr);
-        }
-    };
-
-    template <class Args, class F>
-    void CallWithDependencies(TypeKey consumer, const std::string& consumerName, F&& f) {
-        CallWithDependenciesImpl<Args>(consumer, consumerName, std::forward<F>(f),
-                                       std::make_index_sequence<std::tuple_size_v<Args>>{});
-    }
-
-    template <class Args, class F, std::size_t... I>
-    void CallWithDependenciesImpl(TypeKey consumer, const std::string& consumerName, F&& f, std::index_sequence<I...>) {
-        std::tuple<decltype(Argument<std::tuple_element_t<I, Args>>(consumer, consumerName))...> arguments{
-            Argument<std::tuple_element_t<I, Args>>(consumer, consumerName)...};
-        f(static_cast<std::tuple_element_t<I, Args>>(std::get<I>(arguments))...);
-    }
-
-    template <class T, class... Extra>
-    std::shared_ptr<T> Construct(Extra&&... extra) {
-        if constexpr (detail::HasInjectSignature<T>::value) {
-            using Args = typename detail::SignatureArgs<typename T::InjectSignature>::Tuple;
-            constexpr std::size_t injected = std::tuple_size_v<Args> - sizeof...(Extra);
-            return ConstructImpl<T, Args>(std::make_index_sequence<injected>{}, std::forward<Extra>(extra)...);
-        } else {
-            return std::make_shared<T>(std::forward<Extra>(extra)...);
-        }
-    }
-
-    template <class T, class Args, std::size_t... I, class... Extra>
-    std::shared_ptr<T> ConstructImpl(std::index_sequence<I...>, Extra&&... extra) {
-        const std::string consumerName = TypeName<T>();
-        const TypeKey consumer = TypeOf<T>();
-        std::tuple<decltype(Argument<std::tuple_element_t<I, Args>>(consumer, consumerName))...> arguments{
-            Argument<std::tuple_element_t<I, Args>>(consumer, consumerName)...};
-        return std::make_shared<T>(static_cast<std::tuple_element_t<I, Args>>(std::get<I>(arguments))...,
+    template <class T, std::size_t... I, class... Extra>
+    std::shared_ptr<T> InstantiateWith(std::index_sequence<I...>, Extra&&... extra) {
+        using Args = detail::InjectArgs<T>;
+        std::array<std::shared_ptr<void>, sizeof...(I)> resolved;
+        detail::ResolveParameters(*this, detail::DependenciesOf<T, sizeof...(I)>(), TypeOf<T>(), &typeid(T),
+                                  resolved.data());
+        return std::make_shared<T>(detail::Pass<std::tuple_element_t<I, Args>>(*this, resolved[I])...,
                                    std::forward<Extra>(extra)...);
     }
 
-    template <class Concrete, class... Contracts>
-    BindingRef Register(const std::shared_ptr<detail::Provider>& provider) {
-        std::vector<std::size_t> indices;
-        (indices.push_back(AddBinding(detail::Binding{
-             TypeOf<Contracts>(), TypeName<Contracts>(), provider, &detail::CastTo<Concrete, Contracts>, nullptr, {}})),
-         ...);
-        AddRoles(provider);
-        return BindingRef(*this, std::move(indices), provider, static_cast<std::size_t>(-1));
+    template <class Args, class T, std::size_t... I>
+    void InjectWith(T& object, std::index_sequence<I...>) {
+        std::array<std::shared_ptr<void>, sizeof...(I)> resolved;
+        detail::ResolveParameters(*this, detail::ParametersOf<Args>(std::index_sequence<I...>{}), TypeOf<T>(),
+                                  &typeid(T), resolved.data());
+        object.Construct(detail::Pass<std::tuple_element_t<I, Args>>(*this, resolved[I])...);
     }
+
+    // The untyped work of the Bind family: one provider answering to each contract.
+    BindingRef BindMade(const detail::TypeInfo& type, const detail::Recipe& recipe, const detail::Contract* contracts,
+                        std::size_t count);
+    BindingRef BindGiven(const detail::TypeInfo& type, std::shared_ptr<void> instance,
+                         const detail::Contract& contract);
+    BindingRef BindByMethod(const detail::TypeInfo& type, std::function<std::shared_ptr<void>(Container&)> method,
+                            const detail::Contract& contract);
+    BindingRef Register(std::shared_ptr<detail::Provider> provider, const detail::Contract* contracts,
+                        std::size_t count);
+    [[noreturn]] static void ThrowMissing(detail::Identity name);
+    bool IsBound(TypeKey type) const;
+    void AddCheck(const detail::Handler& handler);
+    void ScheduleCommandBinding(const std::shared_ptr<detail::CommandBinding>& binding, detail::Subscriber subscriber);
+    SignalBase& ResolveSignal(TypeKey type, detail::Identity name, std::shared_ptr<void>& keep);
 
     std::size_t AddBinding(detail::Binding binding);
     void AddRoles(const std::shared_ptr<detail::Provider>& provider);
     const detail::Binding* FindLocal(TypeKey type, TypeKey consumer) const;
     std::shared_ptr<void> Get(detail::Provider& provider);
     void Validate() const;
-    void MakePerScene(const std::vector<std::size_t>& bindings, const std::shared_ptr<detail::Provider>& provider);
+    void MakePerScene(std::size_t first, std::size_t count, const std::shared_ptr<detail::Provider>& provider);
 
     std::string _name;
     Container* _parent = nullptr;
@@ -465,7 +631,7 @@ private:
     std::vector<std::function<void()>> _disposeActions;
     std::vector<std::shared_ptr<void>> _keptAlive;
     Engine::ConnectionSet _connections;
-    std::vector<std::shared_ptr<detail::CommandSubscription>> _commandSubscriptions;
+    std::vector<std::shared_ptr<detail::CommandBinding>> _commandSubscriptions;
     std::size_t _sequence = 0;
     bool _started = false;
     bool _disposed = false;
@@ -480,82 +646,28 @@ class SignalBindingBuilder {
     using ArgsTuple = typename SignalArgs<S>::Tuple;
 
 public:
-    explicit SignalBindingBuilder(Container& container) : _container(container), _state(std::make_shared<State>()) {
-        Schedule();
-    }
+    explicit SignalBindingBuilder(Container& container)
+        : _binding(container, TypeOf<S>(), &typeid(S), detail::SubscriberOf(static_cast<const S*>(nullptr))) {}
 
     template <class C>
     SignalBindingBuilder& ToCommand() {
-        _state->commandName = TypeName<C>();
-        _container.AddCheck(TypeName<C>(), TypeOf<C>(), Container::DependenciesOf<C>());
-        auto slot = std::make_shared<std::shared_ptr<C>>();
-        _state->invoke = [slot](Container& container, const ArgsTuple& args) {
-            if (!*slot) *slot = container.Instantiate<C>();
-            std::shared_ptr<C> command = *slot;  // the command may end the container that holds it
-            detail::InvokeLeading<std::tuple_size_v<ArgsTuple>>(detail::CallExecute{}, *command, args);
-        };
+        _binding.SetCommand(detail::HandlerOf<C, ArgsTuple, detail::CallExecute>);
         return *this;
     }
 
     template <class G>
     SignalBindingBuilder& WithGuard() {
-        _container.AddCheck(TypeName<G>(), TypeOf<G>(), Container::DependenciesOf<G>());
-        auto slot = std::make_shared<std::shared_ptr<G>>();
-        _state->guards.push_back([slot](Container& container, const ArgsTuple& args) -> bool {
-            if (!*slot) *slot = container.Instantiate<G>();
-            std::shared_ptr<G> guard = *slot;
-            return static_cast<bool>(
-                detail::InvokeLeading<std::tuple_size_v<ArgsTuple>>(detail::CallApprove{}, *guard, args));
-        });
+        _binding.AddGuard(detail::HandlerOf<G, ArgsTuple, detail::CallApprove>);
         return *this;
     }
 
     SignalBindingBuilder& OnceOnly() {
-        _state->once = true;
+        _binding.OnceOnly();
         return *this;
     }
 
 private:
-    struct State : detail::CommandSubscription {
-        std::string commandName;
-        std::function<void(Container&, const ArgsTuple&)> invoke;
-        std::vector<std::function<bool(Container&, const ArgsTuple&)>> guards;
-        bool once = false;
-        bool done = false;
-    };
-
-    void Schedule() {
-        Container* container = &_container;
-        std::shared_ptr<State> state = _state;
-        _container.AddStartStep(
-            0,
-            [container, state]() {
-                auto signal = container->Resolve<S>();
-                std::weak_ptr<State> weakState = state;
-                auto handler = [container, weakState](const ArgsTuple& tuple) {
-                    auto s = weakState.lock();
-                    if (!s || s->done || !s->invoke) return;
-                    for (auto& guard : s->guards)
-                        if (!guard(*container, tuple)) return;
-                    if (s->once) {
-                        s->done = true;
-                        s->connection.Disconnect();
-                    }
-                    s->invoke(*container, tuple);
-                };
-                state->connection = SubscribeTuple(*signal, std::move(handler));
-                container->_commandSubscriptions.push_back(state);
-            },
-            [state] { return TypeName<S>() + " -> " + state->commandName; });
-    }
-
-    template <class H, class... A>
-    static Engine::Connection SubscribeTuple(Signal<A...>& signal, H handler) {
-        return signal.Subscribe([handler = std::move(handler)](A... args) { handler(ArgsTuple(args...)); });
-    }
-
-    Container& _container;
-    std::shared_ptr<State> _state;
+    detail::CommandBindingRef _binding;
 };
 
 template <class S>

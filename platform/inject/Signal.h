@@ -17,6 +17,8 @@
 // if it already fired.
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,13 +38,97 @@ public:
 
 enum class Subscription { Plain, CallIfFired };
 
+namespace detail {
+
+// The arguments of a signal's last firing, in plain fields: every argument list of the game has one, and a
+// std::optional of a std::tuple costs each of them far more to compile.
+template <class... T>
+struct Arguments;
+template <>
+struct Arguments<> {
+    template <class F>
+    void Call(const F& f) const {
+        f();
+    }
+};
+template <class A>
+struct Arguments<A> {
+    A a;
+    template <class F>
+    void Call(const F& f) const {
+        f(a);
+    }
+};
+template <class A, class B>
+struct Arguments<A, B> {
+    A a;
+    B b;
+    template <class F>
+    void Call(const F& f) const {
+        f(a, b);
+    }
+};
+template <class A, class B, class C>
+struct Arguments<A, B, C> {
+    A a;
+    B b;
+    C c;
+    template <class F>
+    void Call(const F& f) const {
+        f(a, b, c);
+    }
+};
+template <class A, class B, class C, class D>
+struct Arguments<A, B, C, D> {
+    A a;
+    B b;
+    C c;
+    D d;
+    template <class F>
+    void Call(const F& f) const {
+        f(a, b, c, d);
+    }
+};
+
+// Holds the last arguments, or none.
+template <class... T>
+class LastArguments {
+public:
+    LastArguments() = default;
+    LastArguments(const LastArguments&) = delete;
+    LastArguments& operator=(const LastArguments&) = delete;
+    ~LastArguments() { Reset(); }
+
+    template <class... A>
+    void Set(const A&... values) {
+        Reset();
+        ::new (static_cast<void*>(_storage)) Arguments<T...>(values...);
+        _set = true;
+    }
+    void Reset() {
+        if (!_set) return;
+        _set = false;
+        std::destroy_at(&Stored());
+    }
+    bool Has() const { return _set; }
+    const Arguments<T...>& Get() const { return *std::launder(reinterpret_cast<const Arguments<T...>*>(_storage)); }
+
+private:
+    Arguments<T...>& Stored() { return *std::launder(reinterpret_cast<Arguments<T...>*>(_storage)); }
+
+    alignas(Arguments<T...>) unsigned char _storage[sizeof(Arguments<T...>)];
+    bool _set = false;
+};
+
+}  // namespace detail
+
 // The part of every signal that does not depend on its arguments.
 class SignalBase {
 public:
     SignalBase() = default;
     SignalBase(const SignalBase&) = delete;
     SignalBase& operator=(const SignalBase&) = delete;
-    virtual ~SignalBase() = default;
+    virtual ~SignalBase();
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -52,7 +138,14 @@ public:
     virtual std::size_t ListenerCount() const = 0;
     virtual bool WasFired() const = 0;
 
+protected:
+    // What the listeners run when the last one leaves: the signal forgets that it fired. One function for every
+    // signal type, so a signal's argument list adds no callable of its own.
+    std::function<void()> ForgetWhenEmptied();
+
 private:
+    virtual void Forget() = 0;
+
     std::string _name = "Signal";
 };
 
@@ -63,12 +156,7 @@ class Signal : public SignalBase {
 public:
     using Callback = std::function<void(Args...)>;
 
-    Signal() {
-        _listeners.WhenEmptied([this] {
-            _fired = false;
-            _lastArgs.reset();
-        });
-    }
+    Signal() { _listeners.WhenEmptied(ForgetWhenEmptied()); }
 
     Engine::Connection Subscribe(Callback callback, int priority = 0, Subscription mode = Subscription::Plain) {
         if (!CallsLate(mode)) return _listeners.Add(std::move(callback), priority);
@@ -94,7 +182,7 @@ public:
     void Fire(Args... args) {
         _fired = true;
         if constexpr (sizeof...(Args) > 0) {
-            _lastArgs.emplace(args...);
+            _lastArgs.Set(args...);
         }
         _listeners.Raise(args...);  // a listener may destroy this signal: nothing of it is used afterwards
     }
@@ -103,19 +191,24 @@ public:
     bool WasFired() const override { return _fired; }
 
 private:
+    void Forget() override {
+        _fired = false;
+        _lastArgs.Reset();
+    }
+
     bool CallsLate(Subscription mode) const { return mode == Subscription::CallIfFired && _fired; }
 
     void CallLate(const Callback& callback) {
         if constexpr (sizeof...(Args) == 0) {
             callback();
-        } else if (_lastArgs) {
-            auto args = *_lastArgs;
-            std::apply(callback, args);
+        } else if (_lastArgs.Has()) {
+            const detail::Arguments<std::decay_t<Args>...> args = _lastArgs.Get();
+            args.Call(callback);
         }
     }
 
     bool _fired = false;
-    std::optional<std::tuple<std::decay_t<Args>...>> _lastArgs;
+    detail::LastArguments<std::decay_t<Args>...> _lastArgs;
     Engine::Event<Args...> _listeners;  // declared last, so it ends first and never reaches the fields above
 };
 

@@ -26,4 +26,6 @@ std::string ShortTypeName(const std::string& full) {
     return full.substr(start);
 }
 
+std::string NameOf(const std::type_info& type) { return ShortTypeName(detail::Demangle(type.name())); }
+
 }  // namespace Inject

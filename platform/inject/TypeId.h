@@ -23,9 +23,12 @@ constexpr TypeKey TypeOf() {
 // "Tidewell::ApplicationStartSignal" -> "ApplicationStartSignal": errors name the type as the game knows it.
 std::string ShortTypeName(const std::string& full);
 
+// The same from a type's identity, for code that keeps the identity rather than instantiating per type.
+std::string NameOf(const std::type_info& type);
+
 template <class T>
 std::string TypeName() {
-    return ShortTypeName(detail::Demangle(typeid(T).name()));
+    return NameOf(typeid(T));
 }
 
 }  // namespace Inject

@@ -146,6 +146,46 @@ TEST_F(Fixture, SinglesAreSharedAcrossInterfacesAndTransientsAreNot) {
     EXPECT_NE(project.Resolve<Settings>(), project.Resolve<Settings>());
 }
 
+struct IFirst {
+    virtual ~IFirst() = default;
+    virtual int First() const = 0;
+};
+struct ISecond {
+    virtual ~ISecond() = default;
+    virtual int Second() const = 0;
+};
+struct Both : IFirst, ISecond {
+    int First() const override { return 1; }
+    int Second() const override { return 2; }
+};
+struct BothReader {
+    INJECT(BothReader(ISecond& s, std::shared_ptr<IFirst> f, Container& c))
+        : second(s), first(std::move(f)), container(c) {}
+    ISecond& second;
+    std::shared_ptr<IFirst> first;
+    Container& container;
+};
+struct SharesItself : std::enable_shared_from_this<SharesItself> {
+    INJECT(SharesItself(std::shared_ptr<Journal> j)) : journal(std::move(j)) {}
+    std::shared_ptr<Journal> journal;
+};
+
+TEST_F(Fixture, EachContractReachesItsOwnPartOfTheSingleAndATypeMayShareItself) {
+    project.BindInterfacesAndSelfTo<Both, IFirst, ISecond>();
+    project.Bind<BothReader>();
+    project.Bind<SharesItself>();
+    project.Start();
+    auto both = project.Resolve<Both>();
+    EXPECT_EQ(project.Resolve<ISecond>().get(), static_cast<ISecond*>(both.get()));
+    EXPECT_EQ(project.Resolve<ISecond>()->Second(), 2);
+    auto reader = project.Resolve<BothReader>();
+    EXPECT_EQ(reader->second.Second(), 2);
+    EXPECT_EQ(reader->first->First(), 1);
+    EXPECT_EQ(&reader->container, &project);
+    auto shared = project.Resolve<SharesItself>();
+    EXPECT_EQ(shared->shared_from_this(), shared);
+}
+
 TEST_F(Fixture, ChildSeesParentAndPerSceneBindingsAreFreshInEachChild) {
     project.DeclareSignal<StartSignal>();
     project.DeclareSignal<WindowSignal>().PerScene();

@@ -129,6 +129,25 @@ TEST(Signal, CallIfFiredIsRememberedUntilTheLastListenerLeaves) {
     EXPECT_EQ(seen, std::vector<int>{7});
 }
 
+class NamedScoreSignal : public Signal<std::string, int> {};
+
+TEST(Signal, ALateCallGetsACopyOfTheLastArgumentsThatAFiringInsideItLeavesWhole) {
+    NamedScoreSignal signal;
+    signal.Fire("first", 1);
+    signal.Fire("second", 2);
+    std::vector<std::string> seen;
+    auto keep = signal.Subscribe([](const std::string&, int) {});
+    auto late = signal.Subscribe(
+        [&](const std::string& name, int score) {
+            seen.push_back(name + std::to_string(score));
+            if (score == 2) signal.Fire("third, long enough to live on the heap", 3);
+            seen.push_back(name + std::to_string(score));
+        },
+        0, Subscription::CallIfFired);
+    EXPECT_EQ(seen, (std::vector<std::string>{"second2", "third, long enough to live on the heap3",
+                                              "third, long enough to live on the heap3", "second2"}));
+}
+
 TEST(Signal, ConnectionOutlivingItsSignalIsHarmless) {
     Engine::Connection c;
     {
