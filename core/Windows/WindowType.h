@@ -69,11 +69,14 @@ private:
     }
     // Initialised before main for every T that WindowType<T>() is made for.
     template <class T>
-    static inline const bool Listed = Note(WindowTypeKey(typeid(T), T::Layout));
+    static const bool Listed;
 
     const std::type_info* _type = nullptr;
     const char* _layout = "";
 };
+
+template <class T>
+const bool WindowTypeKey::Listed = WindowTypeKey::Note(WindowTypeKey(typeid(T), T::Layout));
 
 template <WindowWithLayout T>
 WindowTypeKey WindowType() {

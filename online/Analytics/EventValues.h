@@ -2,9 +2,9 @@
 // The value rules of the event fields: the creation stamp, and the values that are left out of a row. A plain
 // std::optional field goes out as null while unset; a LeftOutUnset field is left out while unset; a LeftOutEmpty
 // text is left out while unset or empty.
-#include <concepts>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/json/Codec.h"
@@ -19,8 +19,10 @@ class LeftOutUnset {
 public:
     LeftOutUnset() = default;
     // Whatever sets a std::optional<T>: a value, another optional, std::nullopt.
-    template <class U>
-    requires std::constructible_from<std::optional<T>, U &&> LeftOutUnset(U&& value) : _value(std::forward<U>(value)) {}
+    template <class U, std::enable_if_t<!std::is_same_v<std::remove_cvref_t<U>, LeftOutUnset> &&
+                                            std::is_constructible_v<std::optional<T>, U&&>,
+                                        int> = 0>
+    LeftOutUnset(U&& value) : _value(std::forward<U>(value)) {}
 
     const std::optional<T>& Get() const { return _value; }
     bool IsSet() const {

@@ -102,7 +102,7 @@ public:
     template <class... A>
     void Set(const A&... values) {
         Reset();
-        ::new (static_cast<void*>(_storage)) Arguments<T...>(values...);
+        ::new (static_cast<void*>(_storage)) Arguments<T...>{values...};
         _set = true;
     }
     void Reset() {
