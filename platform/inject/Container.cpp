@@ -38,7 +38,7 @@ void ResolveParameters(Container& container, ParameterList parameters, TypeKey c
         if (parameter.type == nullptr) continue;  // the container itself
         out[i] = container.ResolveRaw(parameter.type, consumer);
         if (!out[i] && !parameter.optional)
-            throw InjectError("Missing binding for " + NameOf(*parameter.name) + " required by " +
+            throw InjectError("Missing binding for " + NameInSignature(parameter.signature) + " required by " +
                               NameOf(*consumerName));
     }
 }
@@ -281,7 +281,7 @@ void Container::Validate() const {
         for (std::size_t i = 0; i < dependencies.count; ++i) {
             const auto& dependency = dependencies.items[i];
             check(
-                consumer, dependency.type, dependency.optional, [&] { return NameOf(*dependency.name); },
+                consumer, dependency.type, dependency.optional, [&] { return detail::NameInSignature(dependency.signature); },
                 [&] { return NameOf(*consumerName); });
         }
     };

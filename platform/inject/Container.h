@@ -129,7 +129,7 @@ inline constexpr Contract ContractsOf[] = {ContractOf<Concrete, C>()...};
 // A constructor parameter: the service it asks for (none for the container itself) and whether it may be absent.
 struct Parameter {
     TypeKey type;
-    Identity name;
+    const char* signature;  // names the service (SignatureNaming)
     bool optional;
 };
 struct ParameterList {
@@ -143,7 +143,7 @@ constexpr Parameter ParameterOf() {
         return {nullptr, nullptr, true};
     } else {
         using Service = typename Param<P>::Service;
-        return {TypeOf<Service>(), &typeid(Service), Param<P>::optional};
+        return {TypeOf<Service>(), SignatureNaming<Service>(), Param<P>::optional};
     }
 }
 

@@ -13,6 +13,15 @@ std::string detail::Demangle(const char* mangled) {
     return status == 0 && text ? std::string(text.get()) : std::string(mangled);
 }
 
+std::string detail::NameInSignature(const char* signature) {
+    // "... [with T = A::B]" (g++) or "... [T = A::B]" (clang).
+    const std::string text(signature);
+    const auto start = text.find("T = ");
+    const auto end = text.rfind(']');
+    if (start == std::string::npos || end == std::string::npos || end < start) return text;
+    return ShortTypeName(text.substr(start + 4, end - start - 4));
+}
+
 std::string ShortTypeName(const std::string& full) {
     // Drop namespaces outside template arguments: "A::B<C::D>" -> "B<C::D>".
     int depth = 0;

@@ -13,6 +13,15 @@ struct TypeTag {
     static constexpr char id = 0;
 };
 std::string Demangle(const char* mangled);
+
+// The compiler's own signature naming T: unlike typeid it needs no complete type, and a constructor may ask
+// for an Optional<T> of a type that is only declared where the consumer is.
+template <class T>
+constexpr const char* SignatureNaming() {
+    return __PRETTY_FUNCTION__;
+}
+// "Game" from SignatureNaming<Tidewell::Game::Game>().
+std::string NameInSignature(const char* signature);
 }  // namespace detail
 
 template <class T>
