@@ -12,6 +12,7 @@
 #include "core/Tutorials/TutorialData.h"
 #include "platform/json/Enum.h"
 #include "platform/json/Fields.h"
+#include "platform/json/OrderedMap.h"
 
 namespace Tidewell {
 
@@ -24,8 +25,9 @@ namespace Tidewell::Game {
 
 struct GameWaweData {
     int EnemyCount = 0;
-    std::map<EnemyType, float> Enemies;  // relative weights of the kinds drawn
-    float Dely = 0;                      // seconds before the wave starts
+    // Relative weights of the kinds drawn, in the file's key order: the draw walks them in that order.
+    Json::OrderedMap<float, EnemyType> Enemies;
+    float Dely = 0;  // seconds before the wave starts
 
     JSON_FIELDS(EnemyCount, Enemies, Dely)
 };

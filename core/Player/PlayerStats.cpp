@@ -4,15 +4,16 @@ namespace Tidewell {
 
 PlayerStats::PlayerStats() : _rangeForward(AttackRange.OnUpgrade.Add([this] { AttackRangeUpgrade.Raise(); })) {}
 
-PlayerStats::PlayerStats(const PlayerStats& other) : PlayerStats() { CopyValues(other); }
+// A copy is the hero's stats for one use (the summary with the worn items): it keeps the default Type.
+PlayerStats::PlayerStats(const PlayerStats& other) : PlayerStats() { CopyValues(other, false); }
 
 PlayerStats& PlayerStats::operator=(const PlayerStats& other) {
-    if (this != &other) CopyValues(other);
+    if (this != &other) CopyValues(other, true);
     return *this;
 }
 
-void PlayerStats::CopyValues(const PlayerStats& other) {
-    Type = other.Type;
+void PlayerStats::CopyValues(const PlayerStats& other, bool withType) {
+    if (withType) Type = other.Type;
     HpRegen = other.HpRegen.Clone();
     Health = other.Health.Clone();
     Armor = other.Armor.Clone();

@@ -1,7 +1,8 @@
 #pragma once
 // The hero's battle stats, as a new profile takes them from the settings and the profile stores them.
-// A copy clones every property and owns its own resists; it starts with no listeners, and its range
-// upgrades reach its own AttackRangeUpgrade only.
+// A copy clones every property and owns its own resists but keeps the default Type; it starts with no
+// listeners, and its range upgrades reach its own AttackRangeUpgrade only. Assignment (how stored and
+// configured stats are taken over) copies Type too.
 #include "core/Player/AtatackRangeProperty.h"
 #include "core/Player/Elements.h"
 #include "core/Player/MagicSchool.h"
@@ -32,7 +33,7 @@ struct PlayerStats {
     float BulletSpeed = 0;
 
     PlayerStats();
-    // Every stored member copied, each property cloned; the listeners of each side stay where they are.
+    // Every stored member but Type copied, each property cloned; the listeners of each side stay where they are.
     PlayerStats(const PlayerStats& other);
     PlayerStats& operator=(const PlayerStats& other);
 
@@ -43,7 +44,7 @@ struct PlayerStats {
                 DodgeChance, Resists, BulletSpeed)
 
 private:
-    void CopyValues(const PlayerStats& other);
+    void CopyValues(const PlayerStats& other, bool withType);
     Engine::Connection _rangeForward;
 };
 

@@ -179,7 +179,7 @@ EnemyStats BattleController::GenerateWaweBossData(const GameWaweData& data, int 
     return stats;
 }
 
-EnemyType BattleController::GetRandomType(GameplayRandom& random, const std::map<EnemyType, float>& enemies) {
+EnemyType BattleController::GetRandomType(GameplayRandom& random, const Json::OrderedMap<float, EnemyType>& enemies) {
     float sum = 0;
     for (const auto& [type, weight] : enemies) sum += weight;
     const float r = random.Range(0.0F, sum);

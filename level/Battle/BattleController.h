@@ -25,6 +25,7 @@
 #include "platform/inject/Inject.h"
 #include "platform/inject/Injectable.h"
 #include "platform/json/Fields.h"
+#include "platform/json/OrderedMap.h"
 #include "platform/ui/ComponentRef.h"
 
 #include <map>
@@ -56,7 +57,7 @@ public:
     Engine::Routine SpawnEnemy(EnemyStats enemyStat, float dely);
     std::vector<EnemyStats> GenerateWaweEnemiesData(const GameWaweData& data, int absoluteWaweNumber) const;
     EnemyStats GenerateWaweBossData(const GameWaweData& data, int absoluteWaweNumber) const;
-    static EnemyType GetRandomType(GameplayRandom& random, const std::map<EnemyType, float>& enemies);
+    static EnemyType GetRandomType(GameplayRandom& random, const Json::OrderedMap<float, EnemyType>& enemies);
     void RewardForKillEnemy(const EnemyStats& stats, BaseEnemy& enemy);
     void ProcessWin();
     void ProcessLose();

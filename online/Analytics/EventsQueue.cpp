@@ -128,8 +128,7 @@ void EventsQueue::OnPublish(std::vector<EventDataRow> events, bool eventsWerePub
             Engine::Log::Error("Unable to remove stored events data: {0}", e.what());
         }
     }
-    // Rows held back by the batch limit, or pushed meanwhile, go out by the usual rules.
-    _eventsSendTimer.StartTimer(static_cast<int>(_events.size()), false, FlushWhileAlive());
+    // Nothing is started here: rows held back by the batch limit go out with the next push or start.
 }
 
 }  // namespace Tidewell::Analytics

@@ -1,6 +1,5 @@
 #include "online/Analytics/EventsSendTimer.h"
 
-#include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
 
 namespace Tidewell::Analytics {
@@ -20,9 +19,9 @@ void EventsSendTimer::StartTimer(int currEventsCount, bool ignoreCount, std::fun
         }
         return;
     }
-    const double now = Engine::Time::TimeSinceStart();
+    const auto now = _wallClock();
     if (_nextEventSendingTime < now && !_timer.IsValid()) {
-        _nextEventSendingTime = now + _sendIntervalSeconds;
+        _nextEventSendingTime = now + std::chrono::seconds(_sendIntervalSeconds);
         auto handle = _routines.StartRoutine(Wait(std::move(onTimerEnd)));
         // The routine never ends within its first stretch, but a handle of an ended one names nothing.
         if (_routines.IsRunning(handle)) _timer = handle;

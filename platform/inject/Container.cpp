@@ -281,8 +281,8 @@ void Container::Validate() const {
         for (std::size_t i = 0; i < dependencies.count; ++i) {
             const auto& dependency = dependencies.items[i];
             check(
-                consumer, dependency.type, dependency.optional, [&] { return detail::NameInSignature(dependency.signature); },
-                [&] { return NameOf(*consumerName); });
+                consumer, dependency.type, dependency.optional,
+                [&] { return detail::NameInSignature(dependency.signature); }, [&] { return NameOf(*consumerName); });
         }
     };
     for (const auto& [contract, indices] : _byContract) {

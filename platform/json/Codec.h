@@ -322,23 +322,28 @@ void EncodeValue(Writer& writer, const std::map<K, T, C, A>& value) {
     writer.EndObject();
 }
 
-template <class T>
-void DecodeValue(Reader& reader, OrderedMap<T>& value) {
+template <class T, class K>
+void DecodeValue(Reader& reader, OrderedMap<T, K>& value) {
     value.Clear();
     Detail::DecodeMembers(reader, [&](std::size_t i) {
+        K key{};
+        if (!Detail::KeyFromText(reader.KeyAt(i), key)) {
+            reader.Fail("unknown key \"" + std::string(reader.KeyAt(i)) + "\"");
+            return;
+        }
         T item{};
         reader.EnterMemberAt(i);
         Decode(reader, item);
         reader.Leave();
-        value.Set(std::string(reader.KeyAt(i)), std::move(item));
+        value.Set(std::move(key), std::move(item));
     });
 }
 
-template <class T>
-void EncodeValue(Writer& writer, const OrderedMap<T>& value) {
+template <class T, class K>
+void EncodeValue(Writer& writer, const OrderedMap<T, K>& value) {
     writer.BeginObject();
     for (const auto& [key, item] : value) {
-        writer.Key(key);
+        writer.Key(Detail::KeyToText(key));
         Encode(writer, item);
     }
     writer.EndObject();

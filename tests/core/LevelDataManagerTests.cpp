@@ -34,7 +34,7 @@ TEST_F(LevelLoading, KeysAndEnemyNamesMatchInAnyCase) {
         EXPECT_EQ(data->StartWaweNumber, 7);
         ASSERT_EQ(data->Wawes.size(), 1U);
         EXPECT_EQ(data->Wawes[0].EnemyCount, 2);
-        const std::map<EnemyType, float> expected{{EnemyType::BlueShard, 0.5F}, {EnemyType::RedShard, 0.5F}};
+        const Json::OrderedMap<float, EnemyType> expected{{EnemyType::BlueShard, 0.5F}, {EnemyType::RedShard, 0.5F}};
         EXPECT_EQ(data->Wawes[0].Enemies, expected);
     }
 }

@@ -57,8 +57,8 @@ TEST(LevelGeneratorTest, EasedAndPlainLevelsHaveTheirNumbers) {
         EXPECT_EQ(level.Wawes[0].Dely, 0.0f);
         EXPECT_EQ(level.Wawes[1].Dely, 20.0f);
         EXPECT_EQ(level.Wawes[99].Dely, 20.0f);
-        const std::map<Tidewell::EnemyType, float> enemies{{Tidewell::EnemyType::BlueShard, 0.5f},
-                                                           {Tidewell::EnemyType::RedShard, 0.5f}};
+        const Json::OrderedMap<float, Tidewell::EnemyType> enemies{{Tidewell::EnemyType::BlueShard, 0.5f},
+                                                                   {Tidewell::EnemyType::RedShard, 0.5f}};
         EXPECT_EQ(level.Wawes[50].Enemies, enemies);
     }
     // The 15 counts repeat over the 100 waves: wave 15 is the first count again.

@@ -229,9 +229,12 @@ TEST(PlayerStatsCopy, ACopyOwnsItsResistsAndReachesOnlyItsOwnListeners) {
     PlayerStats source;
     source.Resists[Elements::Fire] = 0.25f;
     source.AttackRange.Value = 3;
+    source.Type = MagicSchool::Fire;
     int sourceCalls = 0;
     auto sourceListener = source.AttackRangeUpgrade.Add([&] { ++sourceCalls; });
     PlayerStats copy(source);
+    EXPECT_EQ(copy.Type, MagicSchool::Phisycal) << "a copy keeps the default type";
+    EXPECT_FLOAT_EQ(copy.AttackRange.Value, 3);
     int copyCalls = 0;
     auto copyListener = copy.AttackRangeUpgrade.Add([&] { ++copyCalls; });
 
@@ -246,6 +249,7 @@ TEST(PlayerStatsCopy, ACopyOwnsItsResistsAndReachesOnlyItsOwnListeners) {
 
     PlayerStats assigned;
     assigned = source;
+    EXPECT_EQ(assigned.Type, MagicSchool::Fire) << "assignment takes the stored type over";
     int assignedCalls = 0;
     auto assignedListener = assigned.AttackRangeUpgrade.Add([&] { ++assignedCalls; });
     assigned.AttackRange.Upgrade();

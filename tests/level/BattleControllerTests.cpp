@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "board/WaweOptions.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "platform/engine/Time.h"
+#include "platform/json/Json.h"
 #include "tests/core/ProfileClock.h"
 #include "tests/level/BattleFixture.h"
 
@@ -59,13 +61,29 @@ TEST(BattleFormulas, TypeDrawsFollowTheWeights) {
     EXPECT_EQ(BattleController::GetRandomType(random, {}), EnemyType::BlueShard);
     EXPECT_EQ(BattleController::GetRandomType(random, {{EnemyType::RedShard, 1}}), EnemyType::RedShard);
     std::map<EnemyType, int> drawn;
-    const std::map<EnemyType, float> weights{{EnemyType::BlueShard, 1}, {EnemyType::RedShard, 3}};
+    const Json::OrderedMap<float, EnemyType> weights{{EnemyType::BlueShard, 1}, {EnemyType::RedShard, 3}};
     for (int i = 0; i < 4000; ++i) ++drawn[BattleController::GetRandomType(random, weights)];
     EXPECT_NEAR(drawn[EnemyType::RedShard] / 4000.0, 0.75, 0.03);
     EXPECT_EQ(drawn[EnemyType::ShardBoss], 0);
     // A kind of weight 0 after another is never drawn but by an exact tie; all zero: the first key.
     EXPECT_EQ(BattleController::GetRandomType(random, {{EnemyType::BlueShard, 0}, {EnemyType::RedShard, 0}}),
               EnemyType::BlueShard);
+}
+
+TEST(BattleFormulas, TypeDrawWalksTheLevelFilesKeyOrder) {
+    // The same seed over the same weights listed the other way round: the first listed kind takes the low draws.
+    Game::GameWaweData wave;
+    const auto read = Json::Read(R"({"EnemyCount": 1, "Enemies": {"RedShard": 1, "BlueShard": 1}})", wave);
+    ASSERT_TRUE(read) << read.Error();
+    ASSERT_EQ(wave.Enemies.begin()->first, EnemyType::RedShard);
+    for (std::uint64_t seed = 0; seed < 16; ++seed) {
+        GameplayRandom draw(seed);
+        const float r = draw.Range(0.0F, 2.0F);
+        GameplayRandom random(seed);
+        EXPECT_EQ(BattleController::GetRandomType(random, wave.Enemies),
+                  r <= 1 ? EnemyType::RedShard : EnemyType::BlueShard)
+            << seed;
+    }
 }
 
 // A battle built by code: the controller beside the hero, a level made by the test.

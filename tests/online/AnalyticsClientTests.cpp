@@ -161,10 +161,10 @@ TEST_F(AnalyticsTest, RefusedUploadsKeepTheRowsAndSendThemAgainAfterTheCooldown)
 
         server.Answer({});
         // The immediate send had started the interval: once it has passed, the next push starts the wait.
-        clients.runtime.RunFor(61);
+        clients.RunFor(61);
         clients.PushLevels(1);
         clients.PushInstalls(1);
-        clients.runtime.RunFor(61);
+        clients.RunFor(61);
         ASSERT_TRUE(clients.RunUntil([&] { return StoredRows(TallyFile()) == 0 && StoredRows(TwsFile()) == 0; }));
         EXPECT_TRUE(clients.tally->QueuedRows().empty());
     }
@@ -191,9 +191,9 @@ TEST_F(AnalyticsTest, ClientsKeepSendingAfterAnyNumberOfSceneSwitches) {
     for (int round = 1; round <= 3; ++round) {
         clients.PushLevels(3);  // below the count: waits for the interval
         clients.runner->StopAllRoutines();
-        clients.runtime.RunFor(30);
+        clients.RunFor(30);
         clients.runner->StopAllRoutines();
-        clients.runtime.RunFor(31);
+        clients.RunFor(31);
         ASSERT_TRUE(clients.RunUntil([&] { return server.Count() == static_cast<std::size_t>(round); }));
     }
     // An upload in flight during a switch still ends, and a refused one is sent again.
@@ -203,10 +203,10 @@ TEST_F(AnalyticsTest, ClientsKeepSendingAfterAnyNumberOfSceneSwitches) {
     ASSERT_TRUE(clients.RunUntil([&] { return clients.tws->QueuedRows().size() == 10; }));
     server.Answer({});
     clients.runner->StopAllRoutines();
-    clients.runtime.RunFor(61);
+    clients.RunFor(61);
     clients.PushLevels(1);  // the cooldown after an immediate send waits for the next push
     clients.runner->StopAllRoutines();
-    clients.runtime.RunFor(61);
+    clients.RunFor(61);
     ASSERT_TRUE(clients.RunUntil([&] { return StoredRows(TwsFile()) == 0; }));
 }
 
@@ -224,6 +224,43 @@ TEST_F(AnalyticsTest, OneUploadCarriesAtMost500RowsAndTheRestStayStored) {
     ASSERT_TRUE(Json::Read(server.Requests()[0].Body, body));
     EXPECT_EQ(body.Size(), 500u);
     EXPECT_EQ(StoredRows(TwsFile()), 120);
+}
+
+TEST_F(AnalyticsTest, ANewWaitStartsOncePerIntervalOfTheWallClockWhateverTheGameSpeed) {
+    Clients clients(folder, settings);
+    clients.Start();
+    // A game sped up: its minutes of game time pass in no time of the wall clock.
+    clients.PushLevels(3);  // starts the wait and the interval
+    clients.runtime.RunFor(61);
+    ASSERT_TRUE(clients.RunUntil([&] { return server.Count() == 1 && clients.tws->InFlightCount() == 0; }));
+    clients.PushLevels(3);  // within the interval by the wall clock: no new wait
+    clients.runtime.RunFor(62);
+    EXPECT_EQ(server.Count(), 1u);
+    // Once the wall clock has passed the interval, the next push starts a wait.
+    clients.wall += std::chrono::seconds(61);
+    clients.PushLevels(1);
+    clients.RunFor(61);
+    ASSERT_TRUE(clients.RunUntil([&] { return server.Count() == 2 && clients.tws->InFlightCount() == 0; }));
+    EXPECT_EQ(StoredRows(TwsFile()), 0);
+}
+
+TEST_F(AnalyticsTest, RowsHeldBackByTheBatchLimitWaitForTheNextPushAfterAnAcceptedUpload) {
+    server.Answer({500, "", false});
+    Clients clients(folder, settings);
+    clients.Start();
+    clients.PushLevels(10);  // sent at once and refused: the cooldown keeps the count from forcing a send
+    ASSERT_TRUE(clients.RunUntil([&] { return server.Count() == 1 && clients.tws->InFlightCount() == 0; }));
+    server.Answer({});
+    clients.RunFor(61);
+    clients.PushLevels(600);  // the first starts a wait; the cooldown keeps the rest from forcing a send
+    clients.RunFor(61);       // the wait sends 500 of the 610
+    ASSERT_TRUE(clients.RunUntil([&] { return server.Count() == 2 && clients.tws->InFlightCount() == 0; }));
+    clients.RunFor(5);
+    EXPECT_EQ(server.Count(), 2u) << "an accepted upload starts no send of its own";
+    EXPECT_EQ(clients.tws->QueuedRows().size(), 110u);
+    clients.PushLevels(1);
+    ASSERT_TRUE(clients.RunUntil([&] { return server.Count() == 3 && clients.tws->InFlightCount() == 0; }));
+    EXPECT_EQ(StoredRows(TwsFile()), 0);
 }
 
 TEST_F(AnalyticsTest, LoginWithinHalfAnHourIsDroppedAndIgnoreModeDropsPushes) {
@@ -285,7 +322,7 @@ TEST(AnalyticsCrash, RowsPushedWhileTheServiceIsDownSurviveAKillAndAreSentOnceAf
     {
         Clients again(folder, settings);  // a third start has nothing left to send
         again.Start();
-        again.runtime.RunFor(61);
+        again.RunFor(61);
     }
     std::multiset<std::string> ids;
     for (const auto& request : server.Requests()) {

@@ -88,7 +88,7 @@ struct StartupTest : ::testing::Test {
             tallyCommand->Execute();
             twsCommand->Execute();
             if (withAttribution) afCommand->Execute();
-            clients.runtime.RunFor(6);
+            clients.RunFor(6);
         }
         std::vector<std::string> SentNames() const {
             std::vector<std::string> names;

@@ -44,6 +44,8 @@ struct Clients {
         : preferences(folder / "prefs.json"), device(folder, "1.2.3", "tidewell.test") {
         Engine::Time::SetTargetFrameRate(100);
         device.ForceReachability(Engine::Reachability::ReachableViaLocalArea);
+        twsTimer.SetWallClock([this] { return wall; });
+        tallyTimer.SetWallClock([this] { return wall; });
         pump = runtime.AddPump([this] { http.Pump(); });
         auto& root = runtime.Scenes().PersistentScene().CreateNode("Project");
         runner =
@@ -72,6 +74,11 @@ struct Clients {
         tws->Initialize();
         tally->Initialize();
     }
+    // Game time and the wall clock move together, as in a game played at normal speed.
+    void RunFor(double seconds) {
+        runtime.RunFor(seconds);
+        wall += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+    }
     // Runs frames until `done` holds (bounded, so a fault fails instead of hanging).
     template <class Predicate>
     bool RunUntil(Predicate done) {
@@ -99,6 +106,7 @@ struct Clients {
     }
 
     Engine::Runtime runtime{Engine::TimingMode::Virtual};
+    std::chrono::system_clock::time_point wall = std::chrono::system_clock::now();
     Engine::PreferenceStore preferences;
     Engine::Device device;
     Net::HttpClient http;
