@@ -24,8 +24,10 @@ void HardCurrencyPanelViewMediator::OnRegister() {
     _connections.Add(View->AddButtonClicked.Add([this] { OnAddButtonClicked(); }));
 
     int first = _player->HardCurrency();
-    // The level's reward is already in the total; the lobby's own panel flies it in.
-    if (_sceneOptions && _sceneOptions->Win && _sceneOptions->SoftCurrencyReward > 0)
+    // The level's reward is already in the total; the lobby's own panel flies it in, and until it lands there
+    // no panel of the visit shows it.
+    const bool landed = _levelRewardFlight && _levelRewardFlight->Landed;
+    if (_sceneOptions && _sceneOptions->Win && _sceneOptions->SoftCurrencyReward > 0 && !landed)
         first -= _sceneOptions->SoftCurrencyReward;
     View->Initialize(first);
     if (View->UseMovesPanels()) StartRoutine(TryCollectCoins());
@@ -48,19 +50,29 @@ bool HardCurrencyPanelViewMediator::CatchesCoins() const {
 }
 
 void HardCurrencyPanelViewMediator::OnHardCurrencyBonusCollect(int amount, BaseFlyBonusView* view) {
+    Collect(amount, view, false);
+}
+
+void HardCurrencyPanelViewMediator::Collect(int amount, BaseFlyBonusView* view, bool levelReward) {
+    // The level's reward counts as landed once this panel shows it, at the landing or at once when uncaught.
+    auto rewardShown = [levelReward, flight = _levelRewardFlight] {
+        if (levelReward && flight) flight->Landed = true;
+    };
     if (view == nullptr || !CatchesCoins()) {
         View->UpdateHardCurrency(_player->HardCurrency() - _lockAmount, true);
+        rewardShown();
         return;
     }
     _lockAmount += amount;
     View->UpdateHardCurrency(_player->HardCurrency() - _lockAmount, true);
     _viewState->Animate();
     Engine::Ref<HardCurrencyPanelViewMediator> self(this);
-    View->CollectBonus(*view, [self, amount, state = _viewState] {
+    View->CollectBonus(*view, [self, amount, state = _viewState, rewardShown] {
         state->Release();
         if (!self) return;
         self->_lockAmount -= amount;
         self->View->UpdateHardCurrency(self->_player->HardCurrency() - self->_lockAmount, false);
+        rewardShown();
     });
 }
 
@@ -85,7 +97,7 @@ Engine::Routine HardCurrencyPanelViewMediator::TryCollectCoins() {
     co_await Engine::WaitFrame{};
     FlyCoinChainView& chain = _flyChainViewFactory->Create();
     chain.Initialize(amount, View->GetFlyCoinsStartPosition(), true);
-    OnHardCurrencyBonusCollect(amount, &chain);
+    Collect(amount, &chain, true);
     co_await Engine::WaitSeconds{1.5};
     _viewState->Release();
 }

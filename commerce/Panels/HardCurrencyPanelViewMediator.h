@@ -4,12 +4,13 @@
 // map is shown or, in a scene without the lobby's map model, when it is the panel of an open store window
 // (three levels below the window's object); every other panel shows the new total at once. A lobby
 // entered after a won level starts every panel below the total by the level's reward, which the lobby's
-// own panel then flies in.
+// own panel then flies in; a panel opened after those coins have landed starts from the whole total.
 #include <memory>
 
 #include "board/Game.h"
 #include "commerce/Fly/FlyCoinChainView.h"
 #include "commerce/Panels/HardCurrencyPanelView.h"
+#include "commerce/Panels/LevelRewardFlight.h"
 #include "core/Meta/MetaGame.h"
 #include "core/Meta/SwitchMovePanelSignal.h"
 #include "core/Player/Player.h"
@@ -32,7 +33,8 @@ public:
                   std::shared_ptr<FlyCoinChainView::Factory> flyChainViewFactory,
                   Inject::Optional<Meta::MetaGame> metaGame, Inject::Optional<Tidewell::Game::Game> game,
                   Inject::Optional<LobbySceneOptions> sceneOptions,
-                  Inject::Optional<Meta::SwitchMovePanelSignal> switchMovePanelSignal) {
+                  Inject::Optional<Meta::SwitchMovePanelSignal> switchMovePanelSignal,
+                  Inject::Optional<LevelRewardFlight> levelRewardFlight) {
         _player = &player;
         _viewState = std::move(viewState);
         _pushWindowSignal = std::move(pushWindowSignal);
@@ -43,6 +45,7 @@ public:
         _game = std::move(game);
         _sceneOptions = std::move(sceneOptions);
         _switchMovePanelSignal = std::move(switchMovePanelSignal);
+        _levelRewardFlight = std::move(levelRewardFlight);
     }
 
     void OnHardCurrencyUpdate(int amount);
@@ -59,6 +62,7 @@ protected:
 private:
     bool CatchesCoins() const;
     bool InOpenStoreWindow() const;
+    void Collect(int amount, BaseFlyBonusView* view, bool levelReward);
     Engine::Routine TryCollectCoins();
 
     Player* _player = nullptr;
@@ -71,6 +75,7 @@ private:
     std::shared_ptr<Tidewell::Game::Game> _game;
     std::shared_ptr<LobbySceneOptions> _sceneOptions;
     std::shared_ptr<Meta::SwitchMovePanelSignal> _switchMovePanelSignal;
+    std::shared_ptr<LevelRewardFlight> _levelRewardFlight;
     int _lockAmount = 0;
 };
 

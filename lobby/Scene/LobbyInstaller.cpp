@@ -6,6 +6,7 @@
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyPiggyBankCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
+#include "commerce/Panels/LevelRewardFlight.h"
 #include "commerce/StoreSignals.h"
 #include "core/Audio/AudioSignals.h"
 #include "core/Audio/LoadAudioStateCommand.h"
@@ -98,6 +99,7 @@ void LobbyInstaller::Install(Inject::Container& container) {
     SceneSignalKernelInstaller::Install(container);
     DeclareSignals(container);
     container.BindInstance(MakeMetaGame(container));
+    container.BindInstance(std::make_shared<Purchasing::LevelRewardFlight>());
     BindCommands(container);
 }
 

@@ -13,6 +13,7 @@
 
 #include "commerce/Fly/FlyCoinChainView.h"
 #include "commerce/Panels/HardCurrencyPanelViewMediator.h"
+#include "commerce/Panels/LevelRewardFlight.h"
 #include "commerce/Store/GameStoreWindowKitItemView.h"
 #include "commerce/Store/HealthStoreWindowMediator.h"
 #include "commerce/Store/PriceFormattingHelper.h"
@@ -333,7 +334,7 @@ TEST_F(StoreWindowTest, ASaleChainCardShowsItsStepsRewardsWithTheLivesLast) {
 }
 
 // The lobby after a won level with a reward of 40: the lobby's own panel (marked to belong to the screen
-// panels) flies the reward in; every panel of the visit starts from the total without it.
+// panels) flies the reward in; every panel opened before it lands starts from the total without it.
 class LobbyPanelTest : public StoreScene {
 protected:
     void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
@@ -344,6 +345,7 @@ protected:
         options->SoftCurrencyReward = 40;
         container.BindInstance(metaGame);
         container.BindInstance(options);
+        container.BindInstance(std::make_shared<Purchasing::LevelRewardFlight>());
     }
 
     // The panel as the lobby's layout marks it.
@@ -380,7 +382,7 @@ TEST_F(LobbyPanelTest, TheLevelsRewardFliesIntoTheLobbysOwnPanel) {
     auto* chain = panel.GetNode().Parent()->GetComponentInChildren<Purchasing::FlyCoinChainView>();
     ASSERT_NE(chain, nullptr);
     EXPECT_TRUE(chain->Started());
-    // A panel opened later in the visit starts from the same figure and does not take these coins.
+    // A panel opened while they fly starts from the same figure and does not take these coins.
     OpenStore();
     EXPECT_EQ(Panel().Counter().Value(), 100);
     // The marked panel's add button never opens the store.
@@ -393,6 +395,19 @@ TEST_F(LobbyPanelTest, TheLevelsRewardFliesIntoTheLobbysOwnPanel) {
     app->GetRuntime().RunFor(2.5);
     EXPECT_EQ(panel.Counter().Value(), 140);
     EXPECT_FALSE(State().AnimatedNow());
+}
+
+TEST_F(LobbyPanelTest, AStoreOpenedAfterTheRewardHasLandedShowsTheWholeTotal) {
+    Player& player = GetPlayer();
+    player.AccrueHardCurrency(140 - player.HardCurrency());
+    Purchasing::HardCurrencyPanelView& panel = AddLobbyPanel();
+    app->GetRuntime().RunFrames(3);
+    app->GetRuntime().RunFor(2.5);
+    ASSERT_EQ(panel.Counter().Value(), 140);
+    ASSERT_FALSE(State().AnimatedNow());
+    OpenStore();
+    EXPECT_EQ(Panel().Counter().Value(), 140);
+    EXPECT_EQ(Text(Panel().GetNode(), "Amount"), "140");
 }
 
 TEST_F(StoreWindowTest, APanelCountsToANewTotalForAtMostASecond) {

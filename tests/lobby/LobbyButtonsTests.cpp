@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commerce/Fly/FlyCoinChainView.h"
 #include "commerce/Panels/HardCurrencyPanelView.h"
@@ -12,6 +13,7 @@
 #include "lobby/LobbySignals.h"
 #include "lobby/Screens/ReturnPinView.h"
 #include "platform/engine/Connection.h"
+#include "platform/render/Vector2.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -141,6 +143,37 @@ TEST_F(LobbyButtons, TheShopButtonOpensTheStoreWithItsSuccessAnimationUnlessALob
     EXPECT_FALSE(options->EnableCloseButton);
     Run(0.5);
     EXPECT_TRUE(Active("/UI/WindowsManager/GameStoreWindow"));
+}
+
+// The shop's store has no close button: a press on the backdrop near any edge of the screen, outside the
+// store's panel, closes it; a press on the panel itself does not.
+TEST_F(LobbyButtons, ABackdropPressAroundTheShopsStoreClosesIt) {
+    const std::string store = "/UI/WindowsManager/GameStoreWindow";
+    const UI::RectTransform::ScreenBounds screen = Find("/UI")->GetComponent<UI::RectTransform>()->ScreenRect();
+    const Render::Vector2 centre = screen.Center();
+    struct Case {
+        const char* side;
+        Render::Vector2 point;
+    };
+    const std::vector<Case> cases{
+        {"above", {centre.x, screen.min.y + 20}},
+        {"below", {centre.x, screen.max.y - 20}},
+        {"left", {screen.min.x + 12, centre.y}},
+        {"right", {screen.max.x - 12, centre.y}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        Click("/UI/ShopButtonView/Button");
+        Run(0.5);
+        ASSERT_TRUE(Active(store));
+        ASSERT_FALSE(Active(store + "/Top/CloseButton"));
+        ASSERT_TRUE(app->Events().Click(store + "/Top/Title"));
+        Run(0.5);
+        EXPECT_TRUE(Active(store)) << "a press on the panel keeps it";
+        Pointer().InjectClick(c.point);
+        Run(0.5);
+        EXPECT_EQ(Find(store), nullptr);
+    }
 }
 
 // The store's coins fly to the lobby's own panel on the map and land there: no chain is left behind.

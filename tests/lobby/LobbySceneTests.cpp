@@ -10,6 +10,7 @@
 #include "board/GameSignals.h"
 #include "commerce/Fly/FlyCoinChainView.h"
 #include "commerce/Fly/FlyObjectView.h"
+#include "commerce/Panels/LevelRewardFlight.h"
 #include "core/Items/BookItemView.h"
 #include "core/Items/InventoryItemView.h"
 #include "core/Meta/MetaGame.h"
@@ -57,6 +58,7 @@ TEST_F(LobbyFixture, AReturningPlayerReachesTheLobbyWhichAppearsOnceWithItsMapAn
     EXPECT_TRUE(c.TryResolve<BaseWindow::Factory>());
     EXPECT_TRUE(c.TryResolve<Purchasing::FlyCoinChainView::Factory>());
     EXPECT_TRUE(c.TryResolve<Purchasing::FlyObjectView::Factory>());
+    EXPECT_TRUE(c.TryResolve<Purchasing::LevelRewardFlight>());
     EXPECT_TRUE(c.TryResolve<Meta::InventoryItemView::Factory>());
     EXPECT_TRUE(c.TryResolve<Meta::BookItemView::Factory>());
     EXPECT_TRUE(c.TryResolve<Meta::CurrentLevelInvisibleSignal>());
