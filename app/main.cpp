@@ -151,6 +151,11 @@ std::optional<Flags> Parse(int argc, char** argv, int& status) {
             return std::nullopt;
         }
     }
+    // Each says when the run ends: with both, one would be dropped unsaid.
+    if (flags.frames && flags.seconds) {
+        status = Usage("--frames and --seconds each end the run; give one of them");
+        return std::nullopt;
+    }
     return flags;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <exception>
+#include <limits>
 
 #include "core/Settings/OnlineSettings.h"
 #include "online/ServerTimeText.h"
@@ -45,9 +47,18 @@ void RealTime::SetNetworkTime(int time) {
 }
 
 void RealTime::Initialize() {
-    _networkTimeDelta = _preferences.GetInt(PreferencesKey, 0);
+    const int stored = _preferences.GetInt(PreferencesKey, 0);
+    // A difference that puts the game's clock outside any date it could run on was never a good one.
+    if (stored != 0 && !Usable(static_cast<std::int64_t>(LocalTime()) + stored)) {
+        Engine::Log::Error("The stored {0} {1} is not used: it puts the game's clock outside {2}", PreferencesKey,
+                           stored, UsableDates);
+    } else {
+        _networkTimeDelta = stored;
+    }
     Sync();
 }
+
+bool RealTime::Usable(std::int64_t seconds) { return seconds >= EarliestTime && seconds <= LatestTime; }
 
 void RealTime::Tick() {
     _deltaTimeAccum += Engine::Time::DeltaTime();
@@ -62,6 +73,13 @@ void RealTime::Sync() { (void)SyncAsync(); }
 Engine::Task<bool> RealTime::SyncAsync() {
     // A slow service is waited for rather than overtaken: a second request would only pile up connections.
     if (_pending) return _pending->GetTask();
+    if (_dateTimeServerUrl.empty()) {
+        // Not a failure: without a time service the stored difference stands.
+        if (!_unconfiguredReported)
+            Engine::Log::Info("The time service's address is not configured: the clock keeps its stored difference");
+        _unconfiguredReported = true;
+        return Engine::Task<bool>::FromResult(false);
+    }
     _pending = std::make_shared<Engine::TaskCompletionSource<bool>>();
     auto task = _pending->GetTask();
     Net::RequestOptions options;
@@ -100,8 +118,15 @@ bool RealTime::Apply(const Net::Response& reply) {
         return false;
     }
     if (*seconds < 1) return false;
+    // Refused rather than cut to 32 bits: a wrapped time would move every stored time of the profile.
+    const std::int64_t delta = *seconds - LocalTime();
+    if (!Usable(*seconds) || delta < std::numeric_limits<int>::min() || delta > std::numeric_limits<int>::max()) {
+        Report("range",
+               Engine::Log::Format("Unable to use server time {0}: it lies outside {1}", *seconds, UsableDates));
+        return false;
+    }
     _timeSync = true;
-    _networkTimeDelta = static_cast<int>(static_cast<std::uint32_t>(*seconds)) - LocalTime();
+    _networkTimeDelta = static_cast<int>(delta);
     _preferences.SetInt(PreferencesKey, _networkTimeDelta);
     _reported.clear();
     Engine::Log::Info("Time is synchronized with the server");

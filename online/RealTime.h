@@ -2,6 +2,9 @@
 // The server-corrected clock. On start it reads the stored difference and syncs; every 60 s of scaled
 // game time it syncs again (never while the game stands at time scale 0). One sync at most is in flight:
 // a sync asked meanwhile shares its result. Each kind of failure is logged once until a sync succeeds.
+// A server time outside the dates the game can run on (UsableDates) is refused, and so is a stored difference
+// that puts the clock there; without a time service's address nothing is sent, and that is said once.
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +22,10 @@ class RealTime final : public IRealTime, public Inject::IInitializable, public I
 public:
     static constexpr float SaveInterval = 60.0f;
     static constexpr const char* PreferencesKey = "network_time_delta";
+    // Game times are whole seconds in 32 bits: from long before this game to the last second they hold.
+    static constexpr std::int64_t EarliestTime = 946684800;  // 2000-01-01T00:00:00Z
+    static constexpr std::int64_t LatestTime = 2147483647;   // 2038-01-19T03:14:07Z
+    static constexpr const char* UsableDates = "2000-01-01T00:00:00Z..2038-01-19T03:14:07Z";
 
     INJECT(RealTime(Engine::PreferenceStore& preferences, Net::HttpClient& http, const OnlineSettings& settings));
 
@@ -39,6 +46,7 @@ public:
     std::size_t SyncsInFlight() const { return _pending ? 1 : 0; }
 
 private:
+    static bool Usable(std::int64_t seconds);
     bool Apply(const Net::Response& reply);
     void Report(const std::string& kind, const std::string& message);
     void Finish(bool result);
@@ -56,6 +64,7 @@ private:
     std::shared_ptr<Engine::TaskCompletionSource<bool>> _pending;
     // Failures already logged since the last success.
     std::set<std::string> _reported;
+    bool _unconfiguredReported = false;
 };
 
 }  // namespace Tidewell

@@ -5,9 +5,11 @@
 #include <exception>
 #include <span>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "core/Levels/LevelDataCheck.h"
+#include "core/Levels/LevelsManifestCheck.h"
 #include "core/Levels/TempStorage.h"
 #include "core/Player/Player.h"
 #include "core/Settings/OnlineSettings.h"
@@ -113,6 +115,12 @@ Engine::Routine LevelDataManager::LoadLevelDataInternal(int level, int cohort, c
     const std::string path = Join(chainPath, Numbered(LevelFileName, level, cohort));
     std::optional<std::string> text;
     co_await LoadTextContentBySource(path, source, text);
+    if (!text) {
+        // No level either way, but an empty file, unlike a missing one, is a fault.
+        if (auto empty = EmptyFile(path, source))
+            Engine::Log::Error("Unable to load level {0}: {1}", empty->string(), "the file is empty");
+        co_return;
+    }
     auto data = ParseJSON<LevelData>(text, LevelDataJsonConverter::Settings);
     if (!data) co_return;
     // Level files come from outside: one that the battle could not play, or could win at once, is no level.
@@ -179,9 +187,9 @@ Engine::Task<std::shared_ptr<const LevelsManifest>> LevelDataManager::LoadRemote
 Engine::Routine LevelDataManager::LoadManifestRoutine(std::string chain, LevelDataSource source,
                                                       std::shared_ptr<const LevelsManifest>& out) {
     std::optional<std::string> text;
-    co_await LoadTextContentBySource(Join(ChainPath(chain), ManifestFileName), source, text);
-    auto manifest = ParseJSON<LevelsManifest>(text, LevelsManifestJsonConverter::Settings);
-    out = manifest ? std::make_shared<const LevelsManifest>(std::move(*manifest)) : nullptr;
+    const std::string path = Join(ChainPath(chain), ManifestFileName);
+    co_await LoadTextContentBySource(path, source, text);
+    out = CheckedManifest(ParseJSON<LevelsManifest>(text, LevelsManifestJsonConverter::Settings), path);
 }
 
 Engine::Routine LevelDataManager::LoadManifestCachedRoutine(std::string chain, LevelDataSource source,
@@ -198,15 +206,30 @@ Engine::Routine LevelDataManager::LoadManifestCachedRoutine(std::string chain, L
 Engine::Routine LevelDataManager::LoadRemoteManifestRoutine(std::string chain,
                                                             std::shared_ptr<const LevelsManifest>& out) {
     out.reset();
-    if (_serverURL.empty()) {
-        Engine::Log::Error("Unable load file {0}: {1}", Join(chain, ManifestFileName),
-                           "the content server's address is not configured");
-        co_return;
-    }
+    if (!ServerConfigured()) co_return;
     std::optional<std::string> text;
-    co_await LoadAnySourceTextContent(RemoteAddress(chain, ManifestFileName), text);
-    auto manifest = ParseJSON<LevelsManifest>(text, LevelsManifestJsonConverter::Settings);
-    if (manifest) out = std::make_shared<const LevelsManifest>(std::move(*manifest));
+    const std::string address = RemoteAddress(chain, ManifestFileName);
+    co_await LoadAnySourceTextContent(address, text);
+    out = CheckedManifest(ParseJSON<LevelsManifest>(text, LevelsManifestJsonConverter::Settings), address);
+}
+
+std::shared_ptr<const LevelsManifest> LevelDataManager::CheckedManifest(std::optional<LevelsManifest> manifest,
+                                                                        const std::string& where) {
+    if (!manifest) return nullptr;
+    if (auto fault = LevelsManifestCheck::Check(*manifest)) {
+        Engine::Log::Error("Unable to load manifest {0}: {1}", where, *fault);
+        return nullptr;
+    }
+    return std::make_shared<const LevelsManifest>(std::move(*manifest));
+}
+
+bool LevelDataManager::ServerConfigured() {
+    if (!_serverURL.empty()) return true;
+    // Not a failure: a build without a content server plays its built-in chains.
+    if (!_unconfiguredReported)
+        Engine::Log::Info("The content server's address is not configured: the levels are not synchronized");
+    _unconfiguredReported = true;
+    return false;
 }
 
 Engine::Routine LevelDataManager::LoadRemoteManifestCachedRoutine(std::string chain,
@@ -271,6 +294,19 @@ Engine::Routine LevelDataManager::LoadFileUsingNetwork(std::string url, std::opt
         co_return;
     }
     out = std::move(reply->Body);
+}
+
+std::optional<std::filesystem::path> LevelDataManager::EmptyFile(const std::string& path,
+                                                                 LevelDataSource source) const {
+    std::filesystem::path file;
+    if (source == LevelDataSource::DeviceLevelsStorage) file = _deviceRoot / path;
+    else if (source == LevelDataSource::BuiltInLevelsStorage && !IsAddress(_builtInRoot))
+        file = std::filesystem::path(_builtInRoot) / path;
+    else return std::nullopt;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) != 0 || error)
+        return std::nullopt;
+    return file;
 }
 
 std::optional<std::string> LevelDataManager::ReadTextFileInDeviceFileSystem(const std::filesystem::path& path) {
@@ -420,6 +456,7 @@ Engine::Routine LevelDataManager::SyncRoutine(std::string chain, bool& out) {
         if (!local) Engine::Log::Warning("Unable to load local manifest, ignore it");
 
         Engine::Log::Info("Loading remote manifest file");
+        if (!ServerConfigured()) co_return;
         std::shared_ptr<const LevelsManifest> remote;
         co_await LoadRemoteManifestCachedRoutine(chain, remote);
         if (!remote) {

@@ -4,8 +4,9 @@
 // and brings the player's chain on the device up to the content server's version.
 //
 // Paths holding "://" are fetched with a GET (10 s); others are read from disk. Paths holding ".gzx" are
-// gzip-compressed. A missing, empty or unreadable file is no result (logged where it is a fault); a level
-// file that fails its checks is a failed load too. An exception while reading or decompressing fails the
+// gzip-compressed. A missing, empty or unreadable file is no result (logged where it is a fault: an empty
+// level file is one); a level file or manifest that fails its checks is a failed load too. Without a content
+// server's address nothing is fetched from it, and that is said once. An exception while reading or decompressing fails the
 // operation's task and caches nothing.
 #include <cstddef>
 #include <filesystem>
@@ -144,8 +145,15 @@ private:
     Engine::Routine DownloadRoutine(std::string url, std::filesystem::path file, bool& out);
     Engine::Routine UnpackRoutine(std::filesystem::path bundle, std::filesystem::path folder, bool& out);
 
+    // The manifest read from `where` when it passes its checks; a refused one is logged.
+    static std::shared_ptr<const LevelsManifest> CheckedManifest(std::optional<LevelsManifest> manifest,
+                                                                 const std::string& where);
+    // Whether there is a content server; the first time there is none, says so (information).
+    bool ServerConfigured();
     // Drops the cached levels and manifests of a chain that was just replaced.
     void ForgetChain(const std::string& chain);
+    // The file of `path` in that one storage when it is there and empty.
+    std::optional<std::filesystem::path> EmptyFile(const std::string& path, LevelDataSource source) const;
     static std::optional<std::string> ReadTextFileInDeviceFileSystem(const std::filesystem::path& path);
     static std::optional<std::string> ReadBinaryFileInDeviceFileSystem(const std::filesystem::path& path);
     // The content server's address of a file of a chain.
@@ -160,6 +168,7 @@ private:
     std::map<LevelKey, std::shared_ptr<Level>> _levelDataCache;
     std::map<ManifestKey, std::shared_ptr<const LevelsManifest>> _manifestCache;
     std::map<std::string, std::shared_ptr<const LevelsManifest>> _remoteManifestCache;
+    bool _unconfiguredReported = false;
     Engine::RoutineHost _routines;  // last: its routines use everything above
 };
 

@@ -10,6 +10,10 @@
 namespace Tidewell::Game {
 
 struct LevelsManifest {
+    // The most levels a chain holds: far beyond any published chain (the built-in one holds 199), and few
+    // enough that a map of all of them builds at once. Level numbers from outside are checked against it.
+    static constexpr int MaxLevels = 10000;
+
     struct ManifestConfig {
         std::vector<int> HardLevels;
         JSON_FIELDS(HardLevels)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/Settings/ApplicationSettings.h"
@@ -11,7 +12,17 @@
 namespace Tidewell {
 namespace {
 constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
+
+// A sum or difference of two ints, stopped at the type's range.
+int Saturated(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+// Seconds from `from` to `to`; stored times come from outside and may lie anywhere in the int range.
+int Between(int from, int to) { return Saturated(static_cast<std::int64_t>(to) - from); }
+
+}  // namespace
 
 Player::Player(const ApplicationSettings& settings, IRealTime& realTime) : _settings(settings), _realTime(realTime) {}
 
@@ -19,21 +30,34 @@ int Player::Now() const { return _realTime.Now(); }
 
 float Player::MaxHealth() const { return _settings.MaxHealth; }
 
+int Player::HardCurrency() const { return Saturated(static_cast<std::int64_t>(PromoHardCurrency) + RealHardCurrency); }
+
+void Player::AccrueHardCurrency(int amount) {
+    PromoHardCurrency = Saturated(static_cast<std::int64_t>(PromoHardCurrency) + amount);
+}
+
 bool Player::TakeHardCurrency(int amount) {
-    const int promo = PromoHardCurrency;
-    const int total = promo + RealHardCurrency;
+    const std::int64_t promo = PromoHardCurrency;
+    const std::int64_t total = promo + RealHardCurrency;
     if (total < amount) return false;
-    PromoHardCurrency = promo - amount;
+    PromoHardCurrency = Saturated(promo - amount);
     if (PromoHardCurrency < 0) {
         PromoHardCurrency = 0;
-        RealHardCurrency = total - amount;
+        RealHardCurrency = Saturated(total - amount);
     }
     return true;
 }
 
+void Player::Lives::Read(Json::Reader& reader, float& value) {
+    double number = 0;
+    if (!reader.ReadDouble(number)) return;
+    const double most = std::numeric_limits<float>::max();
+    value = static_cast<float>(std::clamp(number, -most, most));
+}
+
 float Player::Health() {
     const int now = Now();
-    int elapsed = now - HealthUpdateTime;
+    int elapsed = Between(HealthUpdateTime, now);
     if (elapsed < 0) {
         HealthUpdateTime = now;
         elapsed = 0;
@@ -77,17 +101,17 @@ void Player::BuyLives(float fraction) {
     SetHealth(std::min(MaxHealth(), Health()));
 }
 
-int Player::InfinityLivesTime() const { return std::max(0, InfinityLivesEndTime - Now()); }
+int Player::InfinityLivesTime() const { return std::max(0, Between(Now(), InfinityLivesEndTime)); }
 
 void Player::SetInfinityLivesTime(int seconds) {
     SetHealth(MaxHealth());
-    InfinityLivesEndTime = Now() + seconds;
+    InfinityLivesEndTime = Saturated(static_cast<std::int64_t>(Now()) + seconds);
 }
 
 Tidewell::PayerType Player::PayerType() {
-    if (PayerTypeValue == PayerType::Payer && Now() - PayerTypeUpdateTime >= _settings.PayerToAvgPayerTime) {
+    if (PayerTypeValue == PayerType::Payer && Between(PayerTypeUpdateTime, Now()) >= _settings.PayerToAvgPayerTime) {
         PayerTypeValue = PayerType::AvgPayer;
-        PayerTypeUpdateTime += _settings.PayerToAvgPayerTime;
+        PayerTypeUpdateTime = Saturated(static_cast<std::int64_t>(PayerTypeUpdateTime) + _settings.PayerToAvgPayerTime);
     }
     return PayerTypeValue;
 }
@@ -98,10 +122,10 @@ void Player::SetPayerType(Tidewell::PayerType value) {
     PayerTypeUpdateTime = Now();
 }
 
-int Player::OfferTime() const { return std::max(0, OfferEndTime - Now()); }
-void Player::SetOfferTime(int seconds) { OfferEndTime = Now() + seconds; }
-int Player::OfferTimeout() const { return std::max(0, Now() - OfferEndTime); }
-void Player::SetOfferTimeout(int seconds) { OfferEndTime = Now() - seconds; }
+int Player::OfferTime() const { return std::max(0, Between(Now(), OfferEndTime)); }
+void Player::SetOfferTime(int seconds) { OfferEndTime = Saturated(static_cast<std::int64_t>(Now()) + seconds); }
+int Player::OfferTimeout() const { return std::max(0, Between(OfferEndTime, Now())); }
+void Player::SetOfferTimeout(int seconds) { OfferEndTime = Saturated(static_cast<std::int64_t>(Now()) - seconds); }
 
 std::string Player::Chain() const { return CustomChain.empty() ? _settings.DefaultLevelsChain : CustomChain; }
 
@@ -193,12 +217,13 @@ Tidewell::PlayerStats Player::GetEquipPlayerStats() const {
 }
 
 bool Player::DailyBonusExist() const {
-    return Level >= _settings.DailyBonusLevelMin && Now() - DailyBonusLastTime > _settings.DailyBonusTimeout;
+    return Level >= _settings.DailyBonusLevelMin && Between(DailyBonusLastTime, Now()) > _settings.DailyBonusTimeout;
 }
 
 int Player::GetTimeBeforeNextDailyBonus() const {
     if (Level < _settings.DailyBonusLevelMin) return 0;
-    return std::max(0, DailyBonusLastTime + _settings.DailyBonusTimeout - Now());
+    return std::max(
+        0, Between(Now(), Saturated(static_cast<std::int64_t>(DailyBonusLastTime) + _settings.DailyBonusTimeout)));
 }
 
 const DailyBonus* Player::GetDailyBonuses() const {
@@ -227,13 +252,13 @@ void Player::ResetDailyBonus() {
 }
 
 void Player::TryBreakDailyBonus() {
-    if (DailyBonusLastTime <= 0 || Now() - DailyBonusLastTime <= 2 * _settings.DailyBonusTimeout) return;
+    if (DailyBonusLastTime <= 0 || Between(DailyBonusLastTime, Now()) <= 2 * _settings.DailyBonusTimeout) return;
     UseUpCurrentBag();
 }
 
 bool Player::WelcomeBackBonusExists() const {
     return Level >= _settings.WelcomeBackBonusLevelMin &&
-           CurrentLoginTime - PreviousSaveTime > _settings.WelcomeBackBonusTimeout && !WelcomeBackBonusReceived;
+           Between(PreviousSaveTime, CurrentLoginTime) > _settings.WelcomeBackBonusTimeout && !WelcomeBackBonusReceived;
 }
 
 bool Player::RateUsDialogExist() const {

@@ -3,12 +3,14 @@
 // offers, payer type and the daily bonus are worked out from stored Unix times and the game clock whenever
 // they are read. The profile repository fills it at start; whoever changes it fires SavePlayerProfileSignal.
 // Fields() lists what is stored. Main thread only.
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Game/BoosterType.h"
+#include "core/Levels/LevelsManifest.h"
 #include "core/Player/AirBookStats.h"
 #include "core/Player/BookItem.h"
 #include "core/Player/EarthBookStats.h"
@@ -22,6 +24,8 @@
 #include "core/Social/SocialProfile.h"
 #include "core/Time/IRealTime.h"
 #include "platform/inject/Inject.h"
+#include "platform/json/Bounded.h"
+#include "platform/json/Reader.h"
 #include "platform/json/Value.h"
 
 namespace Tidewell {
@@ -104,12 +108,12 @@ public:
     int UsageTimer = 0;
     bool UseAudioTool = false;
 
-    // Currency.
-    int HardCurrency() const { return PromoHardCurrency + RealHardCurrency; }
+    // Currency. Sums stop at the stored type's range rather than wrap.
+    int HardCurrency() const;
     // False, changing nothing, when short; else the promo part first, then the real part.
     bool TakeHardCurrency(int amount);
     // Every grant, purchases included, goes to the promo part.
-    void AccrueHardCurrency(int amount) { PromoHardCurrency += amount; }
+    void AccrueHardCurrency(int amount);
 
     // Lives. Reading folds in one life per HealthRepairTimeout since HealthUpdateTime, within 0..MaxHealth;
     // a clock that went back restarts the update time at now.
@@ -198,6 +202,12 @@ public:
         BookSlot battle{*this, BattleActiveBook};
         CheaterFlag cheater{*this};
         WrittenFalse isDefault{DefaultStateLoaded};
+        // Numbers later arithmetic must not overflow: a level no chain reaches, a negative balance.
+        Json::Bounded<int, std::numeric_limits<int>::min(), Game::LevelsManifest::MaxLevels + 1> level{Level};
+        Balance promo{PromoHardCurrency};
+        Balance real{RealHardCurrency};
+        Balance moneyBox{MoneyBoxHardCurrency};
+        Lives lives{HealthValue};
         v("Stats", Stats);
         v("FireBook", FireBookStats);
         v("EarthBook", EarthBookStats);
@@ -210,13 +220,13 @@ public:
         v("Cheater", cheater);
         v("Cohort", Cohort);
         v("CustomChain", CustomChain);
-        v("Level", Level);
+        v("Level", level);
         v("League", League);
-        v("HealthValue", HealthValue);
+        v("HealthValue", lives);
         v("HealthUpdateTime", HealthUpdateTime);
-        v("PromoHardCurrency", PromoHardCurrency);
-        v("RealHardCurrency", RealHardCurrency);
-        v("MoneyBoxHardCurrency", MoneyBoxHardCurrency);
+        v("PromoHardCurrency", promo);
+        v("RealHardCurrency", real);
+        v("MoneyBoxHardCurrency", moneyBox);
         v("InfinityLivesEndTime", InfinityLivesEndTime);
         v("InitalInfinityLivesSync", InitalInfinityLivesSync);
         v("Moves", Moves);
@@ -276,6 +286,16 @@ private:
             player.Cheater = flag.value_or(false);
             player.CheaterLoaded = flag.has_value();
         }
+    };
+    using Balance = Json::Bounded<int, 0, std::numeric_limits<int>::max()>;
+    // Lives beyond a float's range read as its largest value, so the lives rule caps them at MaxHealth.
+    struct Lives {
+        float& member;
+        using Stored = float;
+        Stored Save() const { return member; }
+        void Load(Stored value) { member = value; }
+        static void Read(Json::Reader& reader, float& value);
+        friend void DecodeValue(Json::Reader& reader, Lives& lives) { Read(reader, lives.member); }
     };
     // Read into the member, always written false: only a new profile that was never saved is the default one.
     struct WrittenFalse {

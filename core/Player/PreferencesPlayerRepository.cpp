@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -117,7 +118,16 @@ bool PreferencesPlayerRepository::LoadOldUserState(Player& player) const {
     if (!p.HasKey("level")) return false;
     const int now = _realTime.Now();
     const int initialBoosters = _settings.InitialBoosterAmount;
-    player.Level = p.GetInt("level", 1);
+    // As in the stored profile's own members: a level no chain reaches and a negative balance do not read.
+    auto within = [&p](const char* key, int fallback, int least, int most) {
+        const int value = p.GetInt(key, fallback);
+        if (value >= least && value <= most) return value;
+        Engine::Log::Error("Unable to read the earlier version's {0}, {1} stands: {2} is outside {3}..{4}", key,
+                           fallback, value, least, most);
+        return fallback;
+    };
+    constexpr int most = std::numeric_limits<int>::max();
+    player.Level = within("level", 1, std::numeric_limits<int>::min(), Game::LevelsManifest::MaxLevels + 1);
     const auto boosters = p.GetIntArray("boosters", std::vector<int>(6, initialBoosters));
     auto entry = [&](std::size_t i) { return i < boosters.size() ? boosters[i] : initialBoosters; };
     player.Boosters[Game::BoosterType::Joker] = entry(3);
@@ -130,9 +140,9 @@ bool PreferencesPlayerRepository::LoadOldUserState(Player& player) const {
     player.League = p.GetInt("league", _settings.InitialLeague);
     player.HealthValue = p.GetFloat("health", _settings.MaxHealth);
     player.HealthUpdateTime = p.GetInt("health_update_time", 0);
-    player.PromoHardCurrency = p.GetInt("hard_currency", _settings.InitialHardCurrency);
-    player.RealHardCurrency = p.GetInt("real_hard_currency", 0);
-    player.MoneyBoxHardCurrency = p.GetInt("moneybox_hard_currency", 0);
+    player.PromoHardCurrency = within("hard_currency", _settings.InitialHardCurrency, 0, most);
+    player.RealHardCurrency = within("real_hard_currency", 0, 0, most);
+    player.MoneyBoxHardCurrency = within("moneybox_hard_currency", 0, 0, most);
     player.InfinityLivesEndTime = p.GetInt("infinity_lives_end_time", now + _settings.InitialInfinityLivesTime);
     player.Moves = p.GetInt("moves", _settings.InitialMovesAmount);
     player.OpenedMovesChests = p.GetInt("opened_star_chests", 0);

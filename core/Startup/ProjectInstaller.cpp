@@ -1,11 +1,17 @@
 #include "core/Startup/ProjectInstaller.h"
 #include "core/Startup/SettingsResources.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "commerce/InitializePurchaseManagerCommand.h"
 #include "commerce/PaymentsValidation/PaymentsValidationManagerInstaller.h"
+#include "commerce/PaymentsValidation/SQLiteEventsDataRepository.h"
 #include "commerce/PurchaseManager.h"
 #include "commerce/PurchaseManagerInstaller.h"
 #include "core/Audio/AudioPlayerInstaller.h"
@@ -23,9 +29,11 @@
 #include "core/Player/PreferencesPlayerRepository.h"
 #include "core/Player/SavePlayerProfileCommand.h"
 #include "core/Player/SavePlayerProfileSignal.h"
+#include "core/Preloading/PreloadingScene.h"
 #include "core/Random/GameplayRandom.h"
 #include "core/RoutineRunner/RoutineRunnerInstaller.h"
 #include "core/Scenes/LogSceneAppearCommand.h"
+#include "core/Scenes/TransitionScene.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Social/ActivateFacebookCommand.h"
@@ -37,6 +45,8 @@
 #include "core/Startup/ProjectSignalsKernelInstaller.h"
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
+#include "level/Scene/GameScene.h"
+#include "lobby/Scene/LobbyScene.h"
 #include "online/AppsFlyer/AFManagerInstaller.h"
 #include "online/AppsFlyer/AppsFlyerEventLogger.h"
 #include "online/AppsFlyer/InitializeAppsflyerCommand.h"
@@ -44,13 +54,18 @@
 #include "online/MobileServicesInstaller.h"
 #include "online/RealTimeInstaller.h"
 #include "online/TWSAnalytics/InitializeTWSAnalyticsCommand.h"
+#include "online/TWSAnalytics/TWSAnalyticsEvents.h"
 #include "online/TWSAnalytics/TWSAnalyticsInstaller.h"
 #include "online/Tallybird/ActivateTallybirdCommand.h"
 #include "online/Tallybird/InitializeTallybirdCommand.h"
+#include "online/Tallybird/TallybirdEvents.h"
 #include "online/Tallybird/TallybirdInstaller.h"
 #include "online/UpdatesManagerInstaller.h"
 #include "platform/attribution/LocalAttributionSdk.h"
+#include "platform/engine/Folders.h"
 #include "platform/notifications/LocalNotificationService.h"
+#include "platform/storage/DatabasePathLimit.h"
+#include "platform/ui/LayoutLoader.h"
 
 namespace Tidewell {
 
@@ -62,6 +77,8 @@ ProjectInstaller::~ProjectInstaller() = default;
 void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Node& root) {
     ProjectInstaller installer(container, root);
     installer.ReadSettingsResources();
+    installer.ReadSceneLayouts();
+    installer.CheckDataFolder();
     installer.InstallServices();
     installer.BindEventLogger();
     installer.DeclareProjectSignals();
@@ -71,6 +88,34 @@ void ProjectInstaller::InstallBindings(Inject::Container& container, Engine::Nod
 
 void ProjectInstaller::ReadSettingsResources() {
     _application = SettingsResources::Install(_container, *_container.Resolve<Engine::Resources>());
+}
+
+// A scene whose own layout does not load has no interface (a level without its result window and no way
+// back), so those files stop the start as a broken settings resource does. They are kept for the scenes.
+void ProjectInstaller::ReadSceneLayouts() {
+    auto layouts = _container.Resolve<UI::LayoutLoader>();
+    for (const char* name : {PreloadingScene::Layout, TransitionScene::Layout, Meta::LobbyScene::Layout,
+                             Game::GameScene::Layout, Game::GameScene::BattleLayout}) {
+        if (auto read = layouts->Preload(name); !read)
+            throw std::runtime_error("Unable to load scene layout " + std::string(name) + ": " + read.Error());
+    }
+}
+
+// Every database of the game lives in the data folder. SQLite opens none whose path is too long, and each
+// would fail on its own for the whole run: such a folder is one error at the start instead.
+void ProjectInstaller::CheckDataFolder() {
+    const auto& data = _container.Resolve<Engine::Folders>()->Data();
+    for (const std::string_view name :
+         {std::string_view(TWSAnalytics::Service::DatabaseFileName),
+          std::string_view(Tallybird::Service::DatabaseFileName),
+          std::string_view(PaymentsValidation::SQLiteEventsDataRepository::DatabaseFileName)}) {
+        if (Storage::DatabasePathLimit::Fits(data / name)) continue;
+        const std::size_t most = Storage::DatabasePathLimit::MaxBytes();
+        throw std::runtime_error(fmt::format(
+            "The data folder's path is too long for the game's databases: {0} bytes with \"{1}\", at most {2} "
+            "can be opened; choose a shorter data folder (--data-dir). The folder: {3}",
+            (data / name).native().size(), name, most, data.string()));
+    }
 }
 
 // The long-lived services, in their order.

@@ -1,6 +1,7 @@
 #pragma once
-// The project container's composition: the settings resources (SettingsResources), the long-lived services in their order,
-// the project signals and the start-up commands. The platform's own services (resources, preference store,
+// The project container's composition: the settings resources (SettingsResources), the scenes' layouts, the
+// data folder's fitness for the databases, the long-lived services in their order, the project signals and
+// the start-up commands. The platform's own services (resources, preference store,
 // web client, device facts) are bound before it runs.
 #include <memory>
 #include <stdexcept>
@@ -26,6 +27,8 @@ private:
     ProjectInstaller(Inject::Container& container, Engine::Node& root);
 
     void ReadSettingsResources();
+    void ReadSceneLayouts();
+    void CheckDataFolder();
     void InstallServices();
     void BindEventLogger();
     void DeclareProjectSignals();

@@ -1,5 +1,8 @@
 #include "lobby/Scene/LobbyInstaller.h"
 
+#include <fmt/format.h>
+
+#include <cstddef>
 #include <memory>
 
 #include "board/GameSignals.h"
@@ -12,6 +15,7 @@
 #include "core/Audio/LoadAudioStateCommand.h"
 #include "core/Audio/ToggleEffectsStateCommand.h"
 #include "core/Audio/ToggleMusicStateCommand.h"
+#include "core/Levels/LevelsManifest.h"
 #include "core/Meta/MetaGame.h"
 #include "core/Meta/SwitchMovePanelSignal.h"
 #include "core/Notifications/ScheduleDailyBonusNotificationCommand.h"
@@ -92,6 +96,19 @@ Json::Result LobbyInstaller::CheckSettings(const MetaGameSettings& settings) {
     if (settings.LocationCards.empty()) return Json::Result::Failure("LocationCards: no location");
     if (settings.LocationCards.front().LevelsCount <= 0)
         return Json::Result::Failure("LocationCards[0].LevelsCount: must be positive");
+    // The map makes a chip for every configured level: no more than a chain holds.
+    constexpr int most = Game::LevelsManifest::MaxLevels;
+    int total = 0;
+    for (std::size_t i = 0; i < settings.LocationCards.size(); ++i) {
+        const int count = settings.LocationCards[i].LevelsCount;
+        if (count < 0)
+            return Json::Result::Failure(fmt::format("LocationCards[{0}].LevelsCount: {1} is negative", i, count));
+        if (count > most - total)
+            return Json::Result::Failure(fmt::format(
+                "LocationCards[{0}].LevelsCount: {1} takes the locations past the {2} levels a chain can hold", i,
+                count, most));
+        total += count;
+    }
     return {};
 }
 

@@ -203,11 +203,14 @@ LayoutLoader::LayoutLoader(std::filesystem::path root, const ComponentRegistry& 
     : _resources(std::move(root)), _registry(registry) {}
 
 TemplateResult LayoutLoader::Load(std::string_view name) {
-    if (auto cached = _cache.find(name); cached != _cache.end()) return TemplateResult::Success(cached->second);
-    std::vector<std::string> stack;
-    TemplateResult result = Expand(name, stack);
+    TemplateResult result = Preload(name);
     if (!result) Engine::Log::Error("Layout not loaded: {0}", result.Error());
     return result;
+}
+
+TemplateResult LayoutLoader::Preload(std::string_view name) {
+    std::vector<std::string> stack;
+    return Expand(name, stack);
 }
 
 TemplateResult LayoutLoader::Expand(std::string_view name, std::vector<std::string>& stack) {

@@ -26,7 +26,7 @@
 // structure error, an unknown component type, settings that do not read, a reference or member that
 // is missing or of the wrong kind each fail with one error naming the file, the node and what is
 // wrong; the partial tree is destroyed (at the end of the frame, never activated) and the error is
-// logged.
+// logged (by Preload only returned).
 #include "platform/engine/Resources.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/LayoutResult.h"
@@ -65,6 +65,8 @@ public:
 
     // Reads and expands a file, kept for the next call.
     TemplateResult Load(std::string_view name);
+    // The same, but a failure is only returned (not logged): for a caller that reports it its own way.
+    TemplateResult Preload(std::string_view name);
     void ClearCache() { _cache.clear(); }
 
     // A new tree under `parent` (its placement local to the parent) or as a root of `scene`.

@@ -141,6 +141,8 @@ TEST_F(ProgramTest, BadFlagsAreRefusedWithTheUsage) {
         {{"--seconds", "2s"}, "--seconds takes a finite number"},
         {{"--data-dir", ""}, "--data-dir needs a value that is not empty"},
         {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "3", "--seconds", "1"}, "--frames and --seconds each end the run"},
+        {{"--seconds", "1", "--frames", "3"}, "--frames and --seconds each end the run"},
         {{"--log-level", "loud"}, "unknown log level loud"},
         {{"--wobble"}, "unknown flag --wobble"},
         {{"--screenshot", root.Path().string()}, "is a folder"},

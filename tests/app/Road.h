@@ -39,10 +39,11 @@ public:
     // A window's show animation is over well within this.
     static constexpr double ShowSeconds = 1;
 
-    explicit Road(const std::filesystem::path& data) {
+    // `assets`: the built assets, or a changed copy of them (other settings, other files).
+    explicit Road(const std::filesystem::path& data, const std::filesystem::path& assets = TIDEWELL_ASSETS_DIR) {
         ApplicationOptions options;
         options.DataFolder = data;
-        options.AssetsFolder = TIDEWELL_ASSETS_DIR;
+        options.AssetsFolder = assets;
         options.Timing = Engine::TimingMode::Virtual;
         options.Target = Render::RenderTarget::Offscreen;
         _app = std::make_unique<Application>(options);

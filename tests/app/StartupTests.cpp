@@ -217,5 +217,51 @@ TEST_F(StartupFixture, BrokenSettingsStopTheStartWithOneErrorNamingTheResource) 
     }
 }
 
+// A scene without its layout would play on without an interface: a level with no result window and no way back.
+TEST_F(StartupFixture, ABuiltInSceneLayoutThatDoesNotLoadStopsTheStartWithOneErrorNamingTheFile) {
+    struct Case {
+        std::string file;
+        std::string content;  // empty: the file is removed
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Scenes/Game.json", "{\n  \"name\": \"UI\",\n  \"children\": [\n", "Scenes/Game.json: Malformed JSON at line"},
+        {"Scenes/Lobby.json", R"({"children": [{"layout": "Layouts/Nowhere"}]})", "Layouts/Nowhere"},
+        {"Layouts/Game/Battle.json", "", "Layouts/Game/Battle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(assets);
+        fs::copy(TIDEWELL_ASSETS_DIR, assets, fs::copy_options::recursive);
+        if (c.content.empty()) fs::remove(assets / c.file);
+        else std::ofstream(assets / c.file) << c.content;
+        Engine::LogCapture log(Engine::LogLevel::Error);
+        auto app = Make();
+        app->Start();
+        app->GetRuntime().RunFrames(5);
+        EXPECT_TRUE(app->Failed());
+        EXPECT_TRUE(app->GetRuntime().QuitRequested());
+        ASSERT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Lines());
+        EXPECT_EQ(log.Lines()[0].rfind("Start-up failed: Unable to load scene layout ", 0), 0u) << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find(c.expected), std::string::npos) << log.Lines()[0];
+    }
+}
+
+// SQLite opens no file whose path is longer than its limit, far below the system's: every database would fail.
+TEST_F(StartupFixture, ADataFolderTooLongForTheDatabasesStopsTheStartWithOneError) {
+    fs::path deep = root.Path();
+    while (deep.native().size() < 520) deep /= std::string(100, 'd');
+    Engine::LogCapture log(Engine::LogLevel::Error);
+    data = deep;
+    auto app = Make();
+    app->Start();
+    app->GetRuntime().RunFrames(5);
+    EXPECT_TRUE(app->Failed());
+    EXPECT_TRUE(app->GetRuntime().QuitRequested());
+    ASSERT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Lines());
+    EXPECT_NE(log.Lines()[0].find("The data folder's path is too long for the game's databases"), std::string::npos)
+        << log.Lines()[0];
+}
+
 }  // namespace
 }  // namespace Tidewell

@@ -232,6 +232,60 @@ TEST_F(LevelLoading, LevelsThatFailTheChecksAreFailedLoads) {
     }
 }
 
+TEST_F(LevelLoading, AnEmptyLevelFileIsALoggedFailedLoadAndAMissingOneIsSilent) {
+    builtIn.Write("Levels/main/1_0.json", "");
+    Engine::LogCapture log;
+    EXPECT_FALSE(Await(manager->LoadLevelDataAsync(1, 0, "main", LevelDataSource::Any, nullptr)));
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{"Unable to load level " + (BuiltInChain("main") / "1_0.json").string() +
+                                       ": the file is empty"});
+    log.Clear();
+    EXPECT_FALSE(Await(manager->LoadLevelDataAsync(2, 0, "main", LevelDataSource::Any, nullptr)));
+    EXPECT_TRUE(log.Lines().empty());
+
+    // An empty device copy is reported, and the built-in one is played.
+    device.Write("Levels/main/3_0.json", "");
+    builtIn.Write("Levels/main/3_0.json", LevelText(1, 33));
+    auto level = Await(manager->LoadLevelDataAsync(3, 0, "main", LevelDataSource::Any, nullptr));
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->Data.System.Time, 33);
+    EXPECT_EQ(log.Count((DeviceChain("main") / "3_0.json").string() + ": the file is empty"), 1);
+}
+
+// The map and the play button size themselves by a manifest's max_level: a stored or built-in manifest whose
+// counts no chain could have is a failed load, one error naming the file and the field.
+TEST_F(LevelLoading, ManifestsWithCountsNoChainCanHaveAreFailedLoadsNamingTheField) {
+    struct Case {
+        std::string text;
+        const char* fault;  // none: it loads
+    };
+    const std::vector<Case> cases = {
+        {R"({"time":1638868497,"max_level":199,"bundle_size":0,"bundle_prefix":"","bundle_hashes":{}})", nullptr},
+        {R"({"time": 1, "max_level": 10000})", nullptr},
+        {R"({"time": 1, "max_level": -2147483640})", "max_level -2147483640 is outside 0..10000"},
+        {R"({"time": 1, "max_level": 10001})", "max_level 10001 is outside 0..10000"},
+        {R"({"time": -5, "max_level": 10})", "time -5 is negative"},
+        {R"({"time": 1, "max_level": 10, "bundle_size": 2147483647})", "bundle_size 2147483647 is outside"},
+    };
+    for (const auto source : {LevelDataSource::BuiltInLevelsStorage, LevelDataSource::DeviceLevelsStorage}) {
+        const auto& root = source == LevelDataSource::BuiltInLevelsStorage ? builtIn : device;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            root.Write("Levels/main/manifest.json", c.text);
+            Engine::LogCapture log;
+            const auto manifest = Await(manager->LoadManifestAsync("main", source));
+            EXPECT_EQ(manifest != nullptr, c.fault == nullptr);
+            if (c.fault) {
+                ASSERT_EQ(log.Lines().size(), 1u);
+                EXPECT_EQ(log.Lines()[0].rfind(
+                              "Unable to load manifest Levels/main/manifest.json: " + std::string(c.fault), 0),
+                          0u)
+                    << log.Lines()[0];
+            }
+        }
+    }
+}
+
 TEST_F(LevelLoading, AddressRootsAreFetchedAndGzxBytesDecompressed) {
     Testing::FileServer server({{"/assets/Levels/main/2_0.json", LevelText(1, 77)},
                                 {"/assets/Levels/main/2_0.tutorial.json.gzx", GzipText(R"([{"move": 4}])")}});

@@ -240,13 +240,48 @@ TEST_F(LevelsSync, MissingOrUnreadableRemoteManifestFailsUntouched) {
     EXPECT_FALSE(Sync());
     ExpectUntouched();
 
-    // No content server configured: one line, no request.
+    // No content server configured: no failure, one line of information however often it is asked, no request.
     Make("");
+    const std::size_t requests = server.Paths().size();
     log.Clear();
     EXPECT_FALSE(Sync());
-    EXPECT_EQ(log.Count("Unable load file "), 1);
-    EXPECT_EQ(log.Count("Unable to load remote manifest"), 1);
+    EXPECT_FALSE(Await(manager->LoadRemoteManifestAsync("main")));
+    EXPECT_FALSE(Sync());
+    EXPECT_EQ(log.Count("The content server's address is not configured"), 1);
+    EXPECT_EQ(log.Count("Unable"), 0) << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(server.Paths().size(), requests);
     ExpectUntouched();
+}
+
+// A manifest is the map's size and the bundles' names: one that a chain could not be is refused before
+// anything is downloaded or stored, and the chain on the device stays.
+TEST_F(LevelsSync, AServedManifestThatFailsItsChecksIsNeitherStoredNorUsed) {
+    struct Case {
+        std::string fields;  // after "time"
+        std::string fault;
+    };
+    const std::string bundles = R"("bundle_prefix": "b", "bundle_hashes": {"1": "h"})";
+    const std::vector<Case> refused = {
+        {R"("max_level": 2147483647, "bundle_size": 3, )" + bundles, "max_level 2147483647 is outside 0..10000"},
+        {R"("max_level": -2147483640, "bundle_size": 3, )" + bundles, "max_level -2147483640 is outside 0..10000"},
+        {R"("max_level": 9, "bundle_size": 0, )" + bundles, "bundle_size 0 is not positive"},
+        {R"("max_level": 9, "bundle_size": -3, )" + bundles, "bundle_size -3 is outside 0..10000"},
+        {R"("max_level": 9, "bundle_size": 3, "bundle_prefix": "b", "bundle_hashes": {"1": "h", "2": ""})",
+         "bundle_hashes has no hash for bundle \"2\""},
+    };
+    int time = 200;
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.fault);
+        Serve("manifest.json", R"({"time": )" + std::to_string(++time) + ", " + c.fields + "}");
+        manager->ClearCache();
+        Engine::LogCapture log(Engine::LogLevel::Error);
+        EXPECT_FALSE(Sync());
+        EXPECT_EQ(log.Count("Unable to load manifest " + server.Base() + "/chains/main/manifest.json: " + c.fault), 1);
+        EXPECT_EQ(log.Count("Unable to load remote manifest"), 1);
+        EXPECT_EQ(log.Lines().size(), 2u);
+        ExpectUntouched();
+    }
+    EXPECT_EQ(BundleRequests(), 0);
 }
 
 TEST_F(LevelsSync, BundleNamesThatCouldNameAnotherPathAreRefusedBeforeAnyDownload) {

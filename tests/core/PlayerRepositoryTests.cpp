@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Offers/IOffersManager.h"
@@ -420,6 +421,62 @@ TEST_F(ProfileStorage, TheEarlierVersionsKeysAreMigrated) {
     EXPECT_FLOAT_EQ(player->HealthValue, 5);
     EXPECT_EQ(player->PreviousSaveTime, 1'500'000'000);
     EXPECT_FLOAT_EQ(player->Stats.Armor.Value, 2);
+}
+
+// Numbers from the store that later arithmetic would overflow on: each is one logged member that does not read,
+// and the text is kept aside as for any member that does not read.
+TEST_F(ProfileStorage, StoredNumbersOutsideTheirRangeAreLoggedAndReadAsTheirDefault) {
+    const std::string text =
+        R"({"Level":2147483647,"PromoHardCurrency":-2147483648,"RealHardCurrency":-5,"MoneyBoxHardCurrency":-1,)"
+        R"("HealthValue":0,"HealthUpdateTime":-2147483648,"SelfName":"A"})";
+    ASSERT_TRUE(preferences->SetString("user_state", text));
+    auto player = Load();
+    EXPECT_EQ(player->Level, 1);
+    EXPECT_EQ(player->PromoHardCurrency, 0);
+    EXPECT_EQ(player->RealHardCurrency, 0);
+    EXPECT_EQ(player->MoneyBoxHardCurrency, 0);
+    EXPECT_EQ(player->SelfName, "A");
+    for (const char* member :
+         {"Level: 2147483647 is outside -2147483648..10001", "PromoHardCurrency: -2147483648 is outside 0..2147483647",
+          "RealHardCurrency: -5 is outside", "MoneyBoxHardCurrency: -1 is outside"})
+        EXPECT_TRUE(
+            Logged("Unable to read a member of the local user state, its default stands: " + std::string(member)))
+            << member;
+    EXPECT_EQ(preferences->GetString("user_state_backup"), text);
+    // Lives stamped at the earliest time an int holds have had all the time there is to refill.
+    EXPECT_FLOAT_EQ(player->Health(), 5);
+    Save(*player);
+    EXPECT_NE(Stored().find(R"("PromoHardCurrency":0,"RealHardCurrency":0,"MoneyBoxHardCurrency":0)"),
+              std::string::npos)
+        << Stored();
+
+    // The last level a chain can hold, and beyond it, still read.
+    ASSERT_TRUE(preferences->SetString("user_state", R"({"Level":10001})"));
+    EXPECT_EQ(Load()->Level, 10001);
+}
+
+TEST_F(ProfileStorage, StoredLivesBeyondAFloatReadAsFullOrEmptyByTheLivesRule) {
+    for (const auto& [stored, lives] : {std::pair{"1e308", 5.0f}, std::pair{"-1e308", 0.0f}}) {
+        SCOPED_TRACE(stored);
+        log.clear();
+        ASSERT_TRUE(preferences->SetString("user_state", R"({"HealthValue":)" + std::string(stored) +
+                                                             R"(,"HealthUpdateTime":)" + std::to_string(clock.Now()) +
+                                                             "}"));
+        auto player = Load();
+        EXPECT_FLOAT_EQ(player->Health(), lives);
+        EXPECT_FALSE(Logged("HealthValue"));
+    }
+}
+
+TEST_F(ProfileStorage, AnEarlierVersionsNegativeBalanceIsLoggedAndReadAsZero) {
+    ASSERT_TRUE(preferences->SetInt("level", 7));
+    ASSERT_TRUE(preferences->SetInt("hard_currency", -2147483648));
+    ASSERT_TRUE(preferences->SetInt("real_hard_currency", 9));
+    auto player = Load();
+    EXPECT_EQ(player->Level, 7);
+    EXPECT_EQ(player->PromoHardCurrency, 120) << "the initial amount, as without the key";
+    EXPECT_EQ(player->RealHardCurrency, 9);
+    EXPECT_TRUE(Logged("Unable to read the earlier version's hard_currency, 120 stands: -2147483648 is outside"));
 }
 
 TEST_F(ProfileStorage, AStoredSlotRefersToTheLoadedBookOfItsSchool) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "core/Localization/T.h"
@@ -94,6 +95,45 @@ TEST_F(PlayerModel, HardCurrencyIsSpentFromThePromoPartFirst) {
     player.AccrueHardCurrency(7);
     EXPECT_EQ(player.PromoHardCurrency, 7);
     EXPECT_EQ(player.HardCurrency(), 7);
+}
+
+TEST_F(PlayerModel, CurrencySumsStopAtTheStoredRangeInsteadOfWrapping) {
+    constexpr int most = std::numeric_limits<int>::max();
+    player.PromoHardCurrency = most;
+    player.RealHardCurrency = 10;
+    player.AccrueHardCurrency(19);  // a kill's reward
+    EXPECT_EQ(player.PromoHardCurrency, most);
+    EXPECT_EQ(player.HardCurrency(), most);
+    player.RealHardCurrency = most;
+    EXPECT_TRUE(player.TakeHardCurrency(most)) << "the sum of both parts is counted without wrapping";
+    EXPECT_EQ(player.PromoHardCurrency, 0);
+    EXPECT_EQ(player.RealHardCurrency, most);
+    player.PromoHardCurrency = 1;
+    EXPECT_TRUE(player.TakeHardCurrency(most));
+    EXPECT_EQ(player.PromoHardCurrency, 0);
+    EXPECT_EQ(player.RealHardCurrency, 1);
+}
+
+// Stored times may hold any int: the seconds between them and now are counted without overflowing.
+TEST_F(PlayerModel, StoredTimesAtTheEndsOfTheirRangeNeitherWrapNorOverflow) {
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr int most = std::numeric_limits<int>::max();
+    player.HealthValue = 0;
+    player.HealthUpdateTime = least;
+    EXPECT_FLOAT_EQ(player.Health(), 5.0f);
+    EXPECT_EQ(player.HealthUpdateTime, least) << "not a clock that went back";
+    player.InfinityLivesEndTime = least;
+    EXPECT_EQ(player.InfinityLivesTime(), 0);
+    player.OfferEndTime = least;
+    EXPECT_EQ(player.OfferTime(), 0);
+    EXPECT_EQ(player.OfferTimeout(), most);
+    player.OfferEndTime = most;
+    EXPECT_EQ(player.OfferTime(), most - clock.Now());
+    EXPECT_EQ(player.OfferTimeout(), 0);
+    player.SetOfferTime(most);
+    EXPECT_EQ(player.OfferEndTime, most);
+    player.SetOfferTimeout(most);
+    EXPECT_EQ(player.OfferEndTime, clock.Now() - most);
 }
 
 TEST_F(PlayerModel, PayerTypeRisesPromotesAndDecaysOnePeriodAtATime) {

@@ -287,6 +287,23 @@ TEST_F(Preloading, ASynchronisationThatFaultsIsLoggedAndTheStartGoesOn) {
     EXPECT_FALSE(Loaded(Application::PreloadingScene));
 }
 
+// The shipped settings give no content server and no time service: that is no failure, said once each as
+// information, and nothing is asked of them, also at the clock's next sync.
+TEST_F(Preloading, ServersWithoutAnAddressAreSaidOnceAsInformationAndAskedNothing) {
+    level = 3;
+    Engine::LogCapture log(Engine::LogLevel::Info);
+    Start();
+    Run(2.0);
+    ASSERT_TRUE(Loaded("Lobby"));
+    EXPECT_EQ(levels->calls, (std::vector<std::string>{"delete all but main", "sync main"}));
+    Run(61.0);
+    EXPECT_EQ(log.Count("The content server's address is not configured"), 1);
+    EXPECT_EQ(log.Count("The time service's address is not configured"), 1);
+    for (const char* failure : {"Unable to load remote manifest", "Time sync failed", "Unable load file"})
+        EXPECT_FALSE(log.Contains(failure)) << failure;
+    EXPECT_EQ(app->Http().PendingCount(), 0u);
+}
+
 TEST_F(Preloading, TheHandOverWaitsForTheLatestOfCatalogUpdateAnswerAndScene) {
     // Which of the catalog and the update answer come late, in the order they come; the target scene is
     // ready within a frame of the preloading container, before either.

@@ -13,7 +13,10 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <limits>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
@@ -116,7 +119,11 @@ TEST_F(RealTimeFixture, RepliesThatCannotBeUsedChangeNothing) {
     };
     for (const auto& c :
          {Case{200, "not a date", "Unable to parse server time"}, Case{200, "1970-01-01T00:00:00Z", nullptr},
-          Case{500, "Sun, 27 Dec 2026 13:45:10 GMT", "Time sync failed: HTTP status 500"}}) {
+          Case{500, "Sun, 27 Dec 2026 13:45:10 GMT", "Time sync failed: HTTP status 500"},
+          // Beyond the 32-bit seconds every stored time is kept in, or long before the game existed.
+          Case{200, "9999-12-31T23:59:59Z", "Unable to use server time 253402300799: it lies outside"},
+          Case{200, "2038-01-19T03:14:08Z", "Unable to use server time 2147483648: it lies outside"},
+          Case{200, "1970-01-02T00:00:00Z", "Unable to use server time 86400: it lies outside"}}) {
         SCOPED_TRACE(c.body);
         prefs->SetInt(RealTime::PreferencesKey, 120);
         server->Reply(c.status, c.body);
@@ -135,6 +142,26 @@ TEST_F(RealTimeFixture, RepliesThatCannotBeUsedChangeNothing) {
         if (c.logged) {
             EXPECT_EQ(log.Count(c.logged), 1);
         }
+        // The last good difference is what a restart without the service starts from.
+        auto restarted = MakeClock(server->Url() + "/gone");
+        restarted->Initialize();
+        EXPECT_NEAR(restarted->Now(), DeviceNow() + 120, 2);
+        Settle(*restarted);
+    }
+}
+
+TEST_F(RealTimeFixture, AStoredDifferenceThatPutsTheClockOutsideTheUsableDatesIsNotUsed) {
+    // What a clock that took a wrapped year-9999 answer kept: the game's time would read 1969.
+    const int wrapped = -769665 - DeviceNow();
+    for (const int stored : {wrapped, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(stored);
+        prefs->SetInt(RealTime::PreferencesKey, stored);
+        Engine::LogCapture log(Engine::LogLevel::Error);
+        auto clock = MakeClock("");
+        clock->Initialize();
+        EXPECT_NEAR(clock->Now(), DeviceNow(), 2);
+        EXPECT_EQ(log.Count("The stored network_time_delta " + std::to_string(stored) + " is not used"), 1);
+        EXPECT_EQ(log.Lines().size(), 1u);
     }
 }
 
@@ -157,8 +184,8 @@ TEST_F(RealTimeFixture, FailureIsLoggedAgainOnlyAfterASuccess) {
 }
 
 TEST_F(RealTimeFixture, AddressThatIsRefusedIsLoggedOnce) {
-    for (const std::string& url : {std::string(""), std::string("ftp://127.0.0.1/now"),
-                                   "http://127.0.0.1:" + std::to_string(NetTest::UnusedPort()) + "/now"}) {
+    for (const std::string& url :
+         {std::string("ftp://127.0.0.1/now"), "http://127.0.0.1:" + std::to_string(NetTest::UnusedPort()) + "/now"}) {
         SCOPED_TRACE(url);
         Engine::LogCapture log;
         auto clock = MakeClock(url);
@@ -173,6 +200,22 @@ TEST_F(RealTimeFixture, AddressThatIsRefusedIsLoggedOnce) {
         EXPECT_EQ(log.Count("Time sync failed: "), 1);
         EXPECT_EQ(log.Lines().size(), 1u);
     }
+}
+
+TEST_F(RealTimeFixture, WithoutAnAddressNothingIsSentAndThatIsSaidOnceAsInformation) {
+    prefs->SetInt(RealTime::PreferencesKey, 120);
+    Engine::LogCapture log(Engine::LogLevel::Info);
+    auto clock = MakeClock("");
+    clock->Initialize();
+    for (int i = 0; i < 3; ++i) {
+        auto task = clock->SyncAsync();
+        ASSERT_TRUE(task.IsCompleted()) << "no request to wait for";
+        EXPECT_FALSE(task.Result());
+    }
+    EXPECT_EQ(http->PendingCount(), 0u);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                               "The time service's address is not configured: the clock keeps its stored difference"});
+    EXPECT_NEAR(clock->Now(), DeviceNow() + 120, 2);
 }
 
 TEST_F(RealTimeFixture, SyncAskedWhileOneIsInFlightSharesItsResult) {

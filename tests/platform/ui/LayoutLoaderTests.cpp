@@ -203,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"components": {"Image": {"spirte": "coin"}}})",
                     {"Layouts/Bad.json", "Image on \"Bad\"", "unknown setting \"spirte\""}},
         FailureCase{"UnknownNodeKey", R"({"nmae": "Typo"})", {"Layouts/Bad.json", "unknown key \"nmae\""}},
+        // The sums the layouts take of it would overflow.
+        FailureCase{"PaddingBeyondAnyScreen",
+                    R"({"components": {"VerticalLayoutGroup": {"padding": {"top": -2147483648, "bottom": -1}}}})",
+                    {"Layouts/Bad.json", "VerticalLayoutGroup", "padding.top: -2147483648 is outside -100000..100000"}},
         FailureCase{"OverrideOfAMissingNode",
                     R"({"children": [{"layout": "Layouts/WindowFrame", "overrides": {"Titel": {}}}]})",
                     {"Layouts/Bad.json", "override \"Titel\"", "Layouts/WindowFrame"}},
