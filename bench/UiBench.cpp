@@ -3,6 +3,8 @@
 //   images (64×64 placeholder pictures, drawn unscaled) and 50 labels on an overlay canvas, the images at
 //   alpha 0.9 (a fading screen) and untinted: SDL blits alpha-modulated pictures about four times slower,
 //   so both are reported (RenderBench has the same frame drawn straight through the render layer);
+// - the same screen with 128×128 pictures drawn unscaled, straight from the sprite library as placeholders
+//   (each frame settles whether each name shows: the labels cross some of them) or registered as art;
 // - making a window-sized layout (a frame placed from another file, overrides, 40 elements with
 //   images, labels and buttons) from its file, and again from the kept template.
 #include "platform/engine/Log.h"
@@ -28,7 +30,9 @@ namespace {
 
 class Screen {
 public:
-    explicit Screen(float alpha) {
+    enum class Pictures { Small, Placeholders, Registered };
+
+    explicit Screen(float alpha, Pictures pictures = Pictures::Small) : _pictures(pictures) {
         Engine::Log::SetConsole(false);
         const char* names[] = {"coin", "heart", "medal", "bomb", "police", "joker", "chip_red", "chip_blue"};
         std::uint32_t seed = 12345;
@@ -38,7 +42,7 @@ public:
         };
         for (int i = 0; i < 300; ++i) {
             UI::RectTransform& rect = UI::RectTransform::CreateChild(_ui.Root(), "Image");
-            rect.SetSizeDelta({64, 64});
+            rect.SetSizeDelta(_pictures == Pictures::Small ? Render::Vector2{64, 64} : Render::Vector2{128, 128});
             rect.SetAnchoredPosition({next(720), next(1280)});
             auto& image = rect.GetNode().AddComponent<UI::Image>();
             image.SetSprite(Picture(names[i % 8]));
@@ -59,16 +63,19 @@ public:
 
     // Pictures drawn at the size they show at, so no blit is scaled.
     Render::SpritePtr Picture(const std::string& name) {
-        const std::string key = name + "_64";
         Render::SpriteLibrary& sprites = _ui.GetGraphics().Sprites();
+        if (_pictures == Pictures::Placeholders) return sprites.Get(name);
+        const int size = _pictures == Pictures::Small ? 64 : 128;
+        const std::string key = name + "_" + std::to_string(size);
         if (sprites.IsPlaceholder(key)) {
-            auto texture = Render::PlaceholderArt::Draw(name, {64, 64}, _ui.GetGraphics().Fonts());
+            auto texture = Render::PlaceholderArt::Draw(name, {size, size}, _ui.GetGraphics().Fonts());
             sprites.Register(key, Render::Sprite::FromTexture(texture, key));
         }
         return sprites.Get(key);
     }
 
 private:
+    Pictures _pictures;
     UI::UiHarness _ui{{}, 720, 1280};
 };
 
@@ -83,6 +90,18 @@ void BM_UiFrame300ImagesOpaque50Labels(benchmark::State& state) {
     for (auto _ : state) screen.Frame();
 }
 BENCHMARK(BM_UiFrame300ImagesOpaque50Labels)->Unit(benchmark::kMillisecond);
+
+void BM_UiFrame300PlaceholderPictures50Labels(benchmark::State& state) {
+    Screen screen(1.0f, Screen::Pictures::Placeholders);
+    for (auto _ : state) screen.Frame();
+}
+BENCHMARK(BM_UiFrame300PlaceholderPictures50Labels)->Unit(benchmark::kMillisecond);
+
+void BM_UiFrame300RegisteredPictures50Labels(benchmark::State& state) {
+    Screen screen(1.0f, Screen::Pictures::Registered);
+    for (auto _ : state) screen.Frame();
+}
+BENCHMARK(BM_UiFrame300RegisteredPictures50Labels)->Unit(benchmark::kMillisecond);
 
 std::string Frame() {
     return R"({

@@ -45,6 +45,8 @@ public:
     // Stable: equal keys keep their submission order.
     void Sort();
     const std::vector<DrawCommand>& Commands() const { return _commands; }
+    // For a pass over the sorted list that changes what commands draw, never their number or order.
+    std::span<DrawCommand> EditCommands() { return _commands; }
     std::size_t Size() const { return _commands.size(); }
 
 private:

@@ -215,6 +215,22 @@ void PaintShape(Texture& texture, const Look& look, const ShapeOutline& outline)
     }
 }
 
+// A triangle's middle is low.
+float LabelMiddle(const Look& look, int height) {
+    return static_cast<float>(height) * (look.shape == Shape::Triangle ? 0.62f : 0.5f);
+}
+
+// Whether a block of that size, centred across and `middle` below the centre, lies inside the shape: its
+// corners and the middles of its sides (a star's notches reach between the corners).
+bool Encloses(const ShapeOutline& outline, float width, float height, float middle) {
+    for (const float x : {-width / 2, 0.0f, width / 2}) {
+        for (const float y : {middle - height / 2, middle, middle + height / 2}) {
+            if (outline.Distance(x, y) > 0) return false;
+        }
+    }
+    return true;
+}
+
 struct FittedLabel {
     std::vector<std::string> lines;
     int pixelSize = 0;  // 6 or less: nothing fits
@@ -226,14 +242,14 @@ FittedLabel FitLabel(std::vector<std::string> lines, const Look& look, const Sha
     const bool pointed = Pointed(look.shape);
     const float room = static_cast<float>(width) * (pointed ? 0.55f : 0.8f);
     const float roomHigh = static_cast<float>(height) * (look.square ? (pointed ? 0.4f : 0.55f) : 0.75f);
+    const float middle = LabelMiddle(look, height) - static_cast<float>(height) / 2;
     auto fit = [&](const std::vector<std::string>& candidate) {
         int fitted = std::min(64, static_cast<int>(outline.Half() * 0.9f));
         for (; fitted > 6; --fitted) {
             float widest = 0;
             for (const auto& line : candidate) widest = std::max(widest, fonts.Width(line, fitted));
-            if (widest <= room &&
-                fonts.GetMetrics(fitted).lineHeight * static_cast<float>(candidate.size()) <= roomHigh)
-                break;
+            const float high = fonts.GetMetrics(fitted).lineHeight * static_cast<float>(candidate.size());
+            if (widest <= room && high <= roomHigh && Encloses(outline, widest, high, middle)) break;
         }
         return fitted;
     };
@@ -270,19 +286,37 @@ void BlendGlyphs(Texture& texture, const Texture& glyphs, int left, int top, Col
     }
 }
 
-void PaintLabel(Texture& texture, const FittedLabel& label, const Look& look, FontLibrary& fonts) {
+// Where the label's lines go, and their glyphs.
+struct PlacedLine {
+    std::shared_ptr<Texture> glyphs;
+    int left = 0, top = 0;
+};
+
+std::vector<PlacedLine> PlaceLabel(const Texture& texture, const FittedLabel& label, const Look& look,
+                                   FontLibrary& fonts) {
     const float lineHeight = fonts.GetMetrics(label.pixelSize).lineHeight;
-    const Color32 ink = InkFor(look.fill);
-    // A triangle's middle is low.
-    const float middle = static_cast<float>(texture.Height()) * (look.shape == Shape::Triangle ? 0.62f : 0.5f);
-    float top = middle - lineHeight * static_cast<float>(label.lines.size()) / 2;
+    float top = LabelMiddle(look, texture.Height()) - lineHeight * static_cast<float>(label.lines.size()) / 2;
+    std::vector<PlacedLine> placed;
     for (const auto& line : label.lines) {
         if (auto glyphs = fonts.RenderLine(line, label.pixelSize)) {
-            BlendGlyphs(texture, *glyphs, (texture.Width() - glyphs->Width()) / 2, static_cast<int>(std::lround(top)),
-                        ink);
+            const int left = (texture.Width() - glyphs->Width()) / 2;
+            placed.push_back({std::move(glyphs), left, static_cast<int>(std::lround(top))});
         }
         top += lineHeight;
     }
+    return placed;
+}
+
+PixelRect BoxOf(const std::vector<PlacedLine>& lines, const Texture& texture) {
+    int left = texture.Width(), top = texture.Height(), right = 0, bottom = 0;
+    for (const PlacedLine& line : lines) {
+        left = std::min(left, line.left);
+        top = std::min(top, line.top);
+        right = std::max(right, line.left + line.glyphs->Width());
+        bottom = std::max(bottom, line.top + line.glyphs->Height());
+    }
+    if (right <= left || bottom <= top) return {};
+    return PixelRect{left, top, right - left, bottom - top}.Intersect({0, 0, texture.Width(), texture.Height()});
 }
 
 }  // namespace
@@ -346,15 +380,32 @@ std::vector<std::string> PlaceholderArt::Label(std::string_view name) {
 }
 
 std::shared_ptr<Texture> PlaceholderArt::Draw(std::string_view name, PixelSize size, FontLibrary& fonts) {
+    return Paint(name, size, fonts).texture;
+}
+
+PlaceholderArt::Picture PlaceholderArt::Paint(std::string_view name, PixelSize size, FontLibrary& fonts) {
     const int width = std::clamp(size.width, 1, 4096), height = std::clamp(size.height, 1, 4096);
     const Look look = ChooseLook(Hash(name), width, height);
     const ShapeOutline outline(look.shape, width, height);
-    auto texture = Texture::Create(width, height);
-    PaintShape(*texture, look, outline);
+    Picture picture{Texture::Create(width, height), {}, 0};
+    Texture& texture = *picture.texture;
+    PaintShape(texture, look, outline);
     const FittedLabel label = FitLabel(Label(name), look, outline, width, height, fonts);
-    if (label.pixelSize <= 6) return texture;
-    PaintLabel(*texture, label, look, fonts);
-    texture->Apply();
+    if (label.pixelSize <= 6) return picture;
+    const std::vector<PlacedLine> lines = PlaceLabel(texture, label, look, fonts);
+    const Color32 ink = InkFor(look.fill);
+    for (const PlacedLine& line : lines) BlendGlyphs(texture, *line.glyphs, line.left, line.top, ink);
+    picture.labelBox = BoxOf(lines, texture);
+    picture.labelPixelSize = label.pixelSize;
+    texture.Apply();
+    return picture;
+}
+
+std::shared_ptr<Texture> PlaceholderArt::DrawPlain(std::string_view name, PixelSize size) {
+    const int width = std::clamp(size.width, 1, 4096), height = std::clamp(size.height, 1, 4096);
+    const Look look = ChooseLook(Hash(name), width, height);
+    auto texture = Texture::Create(width, height);
+    PaintShape(*texture, look, ShapeOutline(look.shape, width, height));
     return texture;
 }
 

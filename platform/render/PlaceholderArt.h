@@ -10,6 +10,9 @@
 //   that is larger), longer ones the first word and the initials of the others ("Big" / "SI"); words split
 //   at "_", "-", ".", "/", spaces, lower-to-upper case changes and between letters and digits.
 // Sizes come from words of the name (see SizeFor), 128×128 otherwise.
+// Paint also tells where the label went, and DrawPlain gives the same picture without it, so a frame can
+// leave the label out where it would not read (see PlaceholderNames).
+#include "platform/render/Rect.h"
 #include "platform/render/Texture.h"
 
 #include <cstdint>
@@ -30,6 +33,12 @@ struct PixelSize {
 
 class PlaceholderArt {
 public:
+    struct Picture {
+        std::shared_ptr<Texture> texture;
+        PixelRect labelBox;      // the label's texels; empty when no label fitted
+        int labelPixelSize = 0;  // the label's font size
+    };
+
     static std::uint32_t Hash(std::string_view name);
     // "background"/"bg"/"backdrop" 720×1280; "window"/"panel"/"popup"/"frame" 512×384;
     // "button"/"btn" 256×96; "bar"/"slider"/"progress"/"strip" 256×32; "tile"/"cell"/"chip" 120×120;
@@ -39,6 +48,9 @@ public:
     // One or two lines; "?" for a name without letters or digits.
     static std::vector<std::string> Label(std::string_view name);
     static std::shared_ptr<Texture> Draw(std::string_view name, PixelSize size, FontLibrary& fonts);
+    static Picture Paint(std::string_view name, PixelSize size, FontLibrary& fonts);
+    // The shape alone: Draw's pixels wherever its label is not.
+    static std::shared_ptr<Texture> DrawPlain(std::string_view name, PixelSize size);
 };
 
 }  // namespace Render

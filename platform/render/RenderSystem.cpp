@@ -7,6 +7,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/PlaceholderNames.h"
 #include "platform/render/RendererComponent.h"
 
 namespace Render {
@@ -79,6 +80,7 @@ void RenderSystem::BuildList(Renderer& target) {
     while (_list.CurrentClip()) _list.PopClip();
 
     _list.Sort();
+    if (_sprites != nullptr) PlaceholderNames::Apply(_list, *_sprites, target.Fonts(), {0, 0, width, height});
     _lastCount = _list.Size();
 }
 

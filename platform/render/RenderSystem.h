@@ -2,7 +2,8 @@
 // Builds the frame's draw list every frame, in the runtime's render phase: through each camera, every
 // enabled RendererComponent on an active node of the loaded scenes (in load order) and of the persistent
 // scene, nodes depth first, clipped to the viewport; then the contributors (the interface layer's
-// canvases), in the order they were added; then sorted (sorting layer, order in layer, submission).
+// canvases), in the order they were added; then sorted (sorting layer, order in layer, submission), and
+// placeholder pictures whose name would not read or would sit behind a text drawn plain (PlaceholderNames).
 // Drawing clears the target with BackgroundColor (black unless set), then each enabled camera's viewport
 // with its own background colour, lower depths first, and draws the list.
 // A window is drawn and presented every frame, except while the runtime is paused (the window hidden or
@@ -71,6 +72,8 @@ public:
     Renderer& GetRenderer() { return _renderer; }
     // Commands of the last frame built.
     std::size_t LastCommandCount() const { return _lastCount; }
+    // The last frame's list as it was drawn (sorted, placeholder names settled), until the next frame is built.
+    const DrawList& LastList() const { return _list; }
 
 private:
     struct CameraClear {

@@ -36,14 +36,23 @@ SpritePtr SpriteLibrary::Get(std::string_view name) {
         Engine::Log::Warning("Sprite name \"{0}\" is not a file name; it is drawn as a placeholder", key);
     }
     const bool placeholder = !sprite;
-    if (placeholder)
-        sprite = Sprite::FromTexture(PlaceholderArt::Draw(name, PlaceholderArt::SizeFor(name), _fonts), key);
+    if (placeholder) {
+        PlaceholderArt::Picture picture = PlaceholderArt::Paint(name, PlaceholderArt::SizeFor(name), _fonts);
+        if (!picture.labelBox.Empty())
+            _labels[picture.texture.get()] = {key, {picture.labelBox, picture.labelPixelSize}, nullptr};
+        sprite = Sprite::FromTexture(std::move(picture.texture), key);
+    }
     _sprites.emplace(key, sprite);
     _placeholders[key] = placeholder;
     return sprite;
 }
 
 void SpriteLibrary::Register(std::string name, SpritePtr sprite) {
+    // The placeholder drawn for the name goes; a sprite registered under other names may share its texture.
+    if (auto found = _sprites.find(name); found != _sprites.end()) {
+        const auto label = _labels.find(found->second->GetTexture().get());
+        if (label != _labels.end() && label->second.name == name) _labels.erase(label);
+    }
     _placeholders.erase(name);
     if (!sprite) {
         _sprites.erase(name);
@@ -51,6 +60,19 @@ void SpriteLibrary::Register(std::string name, SpritePtr sprite) {
     }
     _placeholders[name] = false;
     _sprites[std::move(name)] = std::move(sprite);
+}
+
+const SpriteLibrary::PlaceholderLabel* SpriteLibrary::LabelOf(const Texture* texture) const {
+    const auto found = _labels.find(texture);
+    return found != _labels.end() ? &found->second.label : nullptr;
+}
+
+std::shared_ptr<Texture> SpriteLibrary::PlainOf(const Texture* texture) {
+    const auto found = _labels.find(texture);
+    if (found == _labels.end()) return nullptr;
+    LabelledPicture& picture = found->second;
+    if (!picture.plain) picture.plain = PlaceholderArt::DrawPlain(picture.name, {texture->Width(), texture->Height()});
+    return picture.plain;
 }
 
 bool SpriteLibrary::IsPlaceholder(std::string_view name) const {

@@ -2,7 +2,8 @@
 // A skeletal animation on a node: a skeleton data set, the rig built from it and the animation state
 // that poses it. Each frame it advances on the scaled clock (it stands still at time scale 0), poses
 // the rig, and draws every slot's sprite at its bone, under the node's transform, with the renderer's
-// sorting layer and order. A small caption under it names the animation and skin that play.
+// sorting layer and order. For debugging, a small caption under it can name the animation and skin that
+// play (SetShowCaption; off unless asked for, so it never shows in the game).
 //     auto& boat = node.AddComponent<Skeleton::SkeletonAnimation>(data);
 //     boat.SetInitialSkinName("purple");
 //     boat.Initialize(true);                                  // rebuilt: the skin applies
@@ -117,7 +118,7 @@ private:
     std::string _initialSkin;
     std::string _startingAnimation;
     bool _startingLoop = false;
-    bool _showCaption = true;
+    bool _showCaption = false;
     bool _drawnByCanvas = false;
 };
 

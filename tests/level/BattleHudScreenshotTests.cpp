@@ -16,7 +16,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Label.h"
 #include "tests/level/GameSceneFixture.h"
+#include "tests/support/DrawnTexts.h"
 
 namespace Tidewell {
 namespace {
@@ -217,6 +219,70 @@ TEST_F(BattleScreenshot, AWaveInProgressShowsEveryPartOfTheBattle) {
         ASSERT_NE(node, nullptr) << plate;
         EXPECT_TRUE(node->ActiveInHierarchy()) << plate;
     }
+}
+
+// The level's display as a player reads it at the last three-star wave, at speed 1.5, with the menu unfolded.
+class BattleTexts : public Testing::GameSceneFixture {
+protected:
+    BattleTexts() { target = Render::RenderTarget::Offscreen; }
+
+    Engine::Node& Find(const std::string& path) {
+        Engine::Node* node = app->GetRuntime().Scenes().Find(path);
+        EXPECT_NE(node, nullptr) << path;
+        return *node;
+    }
+    Render::Rect ScreenRect(const std::string& path) {
+        return UI::Testing::ScreenRectOf(*Find(path).GetComponent<UI::RectTransform>());
+    }
+    void Click(const std::string& path) {
+        ASSERT_TRUE(app->Events().Click(path)) << path;
+        app->GetRuntime().RunFrames(1);
+    }
+};
+
+// Each counter stands clear of its caption, the speed clear of its two buttons, and the unfolded menu covers none
+// of the display's texts. Kept beside the build's assets as screenshots/battle-texts.png.
+TEST_F(BattleTexts, CountersTheSpeedAndTheMenuLeaveEveryTextReadable) {
+    auto level = Testing::MakeLevel(4, 15);
+    level->Data.WawesForOneStar = 3;
+    level->Data.WawesForTwoStar = 6;
+    level->Data.WawesForThreeStar = 10;
+    Start(Testing::OptionsFor(level));
+    Fire<Game::WaweStartedSignal>(Game::WaweOptions{11, 20, 1.4f, 2.4f});
+    Click("/UI/TimeScalePlateView/Plus");
+    Click("/UI/MenuView/MainButton");
+    app->GetRuntime().RunFrames(1);
+    const fs::path folder = fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots";
+    fs::create_directories(folder);
+    ASSERT_TRUE(app->SaveScreenshot(folder / "battle-texts.png"));
+    EXPECT_EQ(Find("/UI/ProgressPlateView/First/Counter").GetComponent<UI::Label>()->Text(), "10/10");
+    EXPECT_EQ(Find("/UI/TimeScalePlateView/Label").GetComponent<UI::Label>()->Text(), "x1.5");
+
+    const std::vector<UI::Testing::DrawnText> texts = UI::Testing::DrawnTexts(app->Graphics());
+    const std::pair<const char*, const char*> rows[] = {{"stars", "10/10"}, {"waves", "0/15"}};
+    for (const auto& [caption, counter] : rows) {
+        const Render::Rect captionBox = UI::Testing::FindText(texts, caption).box;
+        const Render::Rect counterBox = UI::Testing::FindText(texts, counter).box;
+        ASSERT_FALSE(captionBox.Empty() || counterBox.Empty()) << caption << ", " << counter;
+        EXPECT_GE(UI::Testing::Apart(captionBox, counterBox), 12) << caption << " runs into " << counter;
+    }
+    const Render::Rect speed = UI::Testing::FindText(texts, "x1.5").box;
+    for (const char* button : {"/UI/TimeScalePlateView/Minus", "/UI/TimeScalePlateView/Plus"})
+        EXPECT_GE(UI::Testing::Apart(speed, ScreenRect(button)), 6) << "x1.5 touches " << button;
+
+    ASSERT_TRUE(Find("/UI/MenuView/Content").ActiveInHierarchy());
+    const Render::Rect menu = ScreenRect("/UI/MenuView/Content");
+    int read = 0;
+    for (const char* plate : {"/UI/InfoPanelView", "/UI/ProgressPlateView", "/UI/EssentionBar",
+                              "/UI/TimeScalePlateView", "/UI/DownPanelView"}) {
+        const Render::Rect area = ScreenRect(plate);
+        for (const UI::Testing::DrawnText& text : texts) {
+            if (UI::Testing::Apart(text.box, area) >= 0) continue;  // not this plate's
+            ++read;
+            EXPECT_GE(UI::Testing::Apart(text.box, menu), 0) << "the menu covers \"" << text.text << "\"";
+        }
+    }
+    EXPECT_GT(read, 10);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "tests/lobby/LobbyPanelsFixture.h"
+#include "tests/support/DrawnTexts.h"
 
 namespace Tidewell::Testing {
 namespace {
@@ -313,6 +314,32 @@ TEST_F(DrawnHubScene, ScreenshotShowsEveryCharacterWithItsName) {
         fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
     }
 }
+
+class HubNameplates : public DrawnHubScene, public ::testing::WithParamInterface<const char*> {};
+
+// Standing where its walk into a character ended, the avatar's nameplate covers no character's nameplate. With
+// TIDEWELL_LOBBY_PNGS naming a folder, each stop is drawn there.
+TEST_P(HubNameplates, TheAvatarsNameStaysClearOfEveryNameWhereItStops) {
+    Tap(WorldOf(GetParam()));
+    for (int frame = 0; frame < 600 && Avatar().IsMoving(); ++frame) app->GetRuntime().RunFrames(1);
+    ASSERT_FALSE(Avatar().IsMoving());
+    if (const char* keep = std::getenv("TIDEWELL_LOBBY_PNGS"); keep != nullptr && *keep != '\0') {
+        fs::create_directories(keep);
+        EXPECT_TRUE(app->SaveScreenshot(fs::path(keep) / ("hub-at-" + std::string(GetParam()) + ".png")));
+    }
+    const Render::Rect you = UI::Testing::ScreenRectOf(*Character("Avatar/Name").GetComponent<UI::RectTransform>());
+    for (const char* other :
+         {"FireTrainer", "EarthTrainer", "AirTrainer", "HeroTrainer", "ElderHelper", "ScoutHelper"}) {
+        const Render::Rect plate =
+            UI::Testing::ScreenRectOf(*Character(std::string(other) + "/Name").GetComponent<UI::RectTransform>());
+        EXPECT_GE(UI::Testing::Apart(you, plate), 0) << "\"You\" over the name of " << other;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, HubNameplates,
+                         ::testing::Values("FireTrainer", "EarthTrainer", "AirTrainer", "HeroTrainer", "ElderHelper",
+                                           "ScoutHelper"),
+                         [](const auto& test) { return std::string(test.param); });
 
 }  // namespace
 }  // namespace Tidewell::Testing

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <variant>
@@ -159,6 +160,7 @@ TEST_F(SkeletonDrawTest, DrawsEachSlotsSpriteAtItsBone) {
     SkeletonAnimation& box = AddSkeleton({1, 0, 0});
     box.SetSortingLayerName("UI");
     box.SetSortingOrder(7);
+    box.SetShowCaption(true);
     box.State().SetAnimation(0, "action_in", false)->SetTrackTime(0.6f);
     box.Apply();
     Submit(box);
@@ -187,6 +189,7 @@ TEST_F(SkeletonDrawTest, DrawsEachSlotsSpriteAtItsBone) {
 
 TEST_F(SkeletonDrawTest, SkinsAlphaAndFlipChangeTheDrawing) {
     SkeletonAnimation& box = AddSkeleton();
+    box.SetShowCaption(true);
     box.SetSkin("red");
     box.SetAlpha(0.25f);
     box.SetFlipX(true);
@@ -200,6 +203,41 @@ TEST_F(SkeletonDrawTest, SkinsAlphaAndFlipChangeTheDrawing) {
     box.SetAlpha(0);
     Submit(box);
     EXPECT_EQ(list.Size(), 0u);
+}
+
+// The caption naming the animation and skin is a debugging aid: a skeleton drawn as the game draws it shows
+// none, and one asked for it shows it under its pictures.
+TEST_F(SkeletonDrawTest, TheCaptionShowsOnlyWhenAskedFor) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Render::Graphics graphics(
+        runtime,
+        {.renderer = {.target = Render::RenderTarget::Offscreen, .width = 360, .height = 640}, .assetsFolder = {}});
+    Engine::Node& cameraNode = scene->CreateNode("Main Camera");
+    cameraNode.SetTag(std::string(Render::Camera::MainTag));
+    cameraNode.AddComponent<Render::Camera>().SetBackgroundColor(Render::Color::Black());
+    SkeletonAnimation& box = AddSkeleton({0, 1, 0});
+    EXPECT_FALSE(box.ShowCaption());
+    box.State().SetAnimation(0, "idle", true);
+    runtime.RunFrames(2);
+    const Render::Image shipped = graphics.System().CaptureFrame();
+    auto texts = [&] {
+        const auto& commands = graphics.System().LastList().Commands();
+        return std::count_if(commands.begin(), commands.end(), [](const auto& command) {
+            return std::holds_alternative<Render::TextDraw>(command.item);
+        });
+    };
+    EXPECT_EQ(texts(), 0);
+
+    box.SetShowCaption(false);
+    EXPECT_TRUE(graphics.System().CaptureFrame() == shipped);
+    box.SetShowCaption(true);
+    const Render::Image captioned = graphics.System().CaptureFrame();
+    EXPECT_EQ(texts(), 1);
+    EXPECT_FALSE(captioned == shipped) << "the caption is drawn";
+    if (const char* folder = std::getenv("TIDEWELL_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(shipped.SavePng(std::filesystem::path(folder) / "skeleton-shipped.png"));
+        EXPECT_TRUE(captioned.SavePng(std::filesystem::path(folder) / "skeleton-captioned.png"));
+    }
 }
 
 TEST_F(SkeletonDrawTest, RendersOffscreen) {
