@@ -1,8 +1,9 @@
 #pragma once
 // The verification records in the SQLite file "payments.s3db", table events (id varchar(100), data text,
 // verifiedData text): data is the IapVerifyInfo, verifiedData the IapVerifiedProduct, both as JSON. Each
-// operation opens its own connection and closes it; a commit is on disk when the call returns. Failures throw
-// Storage::DatabaseError. A row whose JSON does not read is logged, skipped and kept.
+// operation opens its own connection (which checks the file, Storage::Database) and closes it; a commit is on
+// disk when the call returns. Failures throw Storage::DatabaseError. A row whose JSON does not read is logged,
+// skipped and kept.
 #include <filesystem>
 
 #include "commerce/PaymentsValidation/IEventsDataRepository.h"

@@ -1,11 +1,14 @@
 #include "core/Startup/Application.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string_view>
 
 #include "core/Platform/NativeDialogManager.h"
+#include "core/Player/SavePlayerProfileSignal.h"
 #include "core/Preloading/PreloadingScene.h"
 #include "core/Scenes/TransitionScene.h"
+#include "core/Signals/ProjectSignals.h"
 #include "core/Startup/PreloadingBootstrap.h"
 #include "core/Startup/ProjectInstaller.h"
 #include "level/Scene/GameScene.h"
@@ -74,6 +77,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
 }
 
 Application::~Application() {
+    if (_runtime.QuitRequested()) SaveProfileAtQuit();
     // Containers end before the services they hold on to, and those before the engine.
     _project.reset();
     _audio.reset();
@@ -84,6 +88,20 @@ Application::~Application() {
     NativeDialogManager::UseDialogs(nullptr);
     _events.reset();
     _graphics.reset();
+}
+
+void Application::SaveProfileAtQuit() {
+    // Not every change of the profile is saved when it is made (the coins of a battle wait for its result, the
+    // usage count for the next save): a clean quit saves what it holds, as long as a profile was loaded. A start
+    // that failed leaves the stored one as it is.
+    Inject::Container* project = _project ? _project->GetContainer() : nullptr;
+    if (project == nullptr || Failed()) return;
+    try {
+        if (project->Resolve<PlayerProfileLoadedSignal>()->WasFired())
+            project->Resolve<SavePlayerProfileSignal>()->Fire();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("Unable to save user state: {0}", e.what());
+    }
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& file) {

@@ -48,6 +48,7 @@ public:
     // Opens the folders and the preference store; throws std::runtime_error when the data folder cannot be
     // made or the assets folder is missing.
     explicit Application(const ApplicationOptions& options);
+    // After a quit asked of the runtime (a quit signal, the window closed) the loaded profile is saved first.
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -78,6 +79,8 @@ public:
     const Engine::Folders& Folders() const { return *_folders; }
 
 private:
+    void SaveProfileAtQuit();
+
     Engine::Runtime _runtime;
     Tween::TweenManager _tweens;  // first, so tweens move before the other updates
     std::unique_ptr<Render::Graphics> _graphics;

@@ -82,6 +82,19 @@ bool WriteFully(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// A pipe or a device, whose node a rename would replace by a file: the data goes through it as it stands.
+FileStatus WriteInPlace(const Files::Path& file, const struct stat& info, std::string_view data) {
+    if (S_ISDIR(info.st_mode)) return Failure("Unable to write", file, std::make_error_code(std::errc::is_a_directory));
+    // Not waiting for a reader to come: a pipe nobody reads fails here.
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.Valid()) return Failure("Unable to write", file, LastError());
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !WriteFully(fd.Get(), data.data(), data.size()) || !fd.Close())
+        return Failure("Unable to write", file, LastError());
+    return {};
+}
+
 const char* TemporaryMark = ".tmp-";
 
 Files::Path TemporaryFor(const Files::Path& file) {
@@ -137,6 +150,8 @@ FileStatus Files::WriteAtomic(const Path& file, std::span<const std::uint8_t> da
 
 FileStatus Files::WriteAtomic(const Path& file, std::string_view data) {
     if (file.filename().empty()) return FileStatus::Failure("Unable to write " + file.string() + ": not a file name");
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return WriteInPlace(file, info, data);
     const Path temporary = TemporaryFor(file);
     {
         Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -208,6 +223,17 @@ FileStatus Files::Move(const Path& from, const Path& to) {
         return failure(std::make_error_code(std::errc::file_exists));
     if (::rename(from.c_str(), to.c_str()) != 0) return failure(LastError());
     return {};
+}
+
+FileResult<Files::Path> Files::KeepAside(const Path& file) {
+    FileStatus moved;
+    for (int n = 1; n < 10000; ++n) {
+        auto aside = Path(file).concat(".corrupt-" + std::to_string(n));
+        moved = Move(file, aside);
+        if (moved) return aside;
+        if (moved.Code() != std::errc::file_exists) break;
+    }
+    return moved;
 }
 
 FileResult<std::vector<std::string>> Files::ListFolders(const Path& folder) { return List(folder, true); }

@@ -88,7 +88,8 @@ public:
 
     // Replaces the file whole or not at all, even across a crash: the data goes to a temporary file beside it,
     // which is flushed to disk and renamed over the file; then the folder is flushed. The folder must exist.
-    // One writer per file at a time.
+    // One writer per file at a time. A target that exists and is no regular file is never replaced: a pipe or a
+    // device is written in place (a pipe nobody reads fails at once), and a folder is refused.
     static FileStatus WriteAtomic(const Path& file, std::string_view data);
     static FileStatus WriteAtomic(const Path& file, std::span<const std::uint8_t> data);
     // Removes temporary files that an interrupted WriteAtomic of this file left; returns how many.
@@ -100,6 +101,9 @@ public:
     // Renames or moves a file or a folder within its file system; an existing target is refused
     // (std::errc::file_exists).
     static FileStatus Move(const Path& from, const Path& to);
+    // Moves a file that cannot be used out of the way, to "<file>.corrupt-<n>" with the first n not taken, so
+    // every one kept stays there to be looked at by hand; returns where it went.
+    static FileResult<Path> KeepAside(const Path& file);
     // Names of the sub-folders, or of the files, in a folder, sorted.
     static FileResult<std::vector<std::string>> ListFolders(const Path& folder);
     static FileResult<std::vector<std::string>> ListFiles(const Path& folder);

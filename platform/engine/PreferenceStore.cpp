@@ -368,27 +368,21 @@ void PreferenceStore::Load() {
 }
 
 void PreferenceStore::KeepAside(const std::string& reason) {
-    FileStatus moved;
-    for (int n = 1; n < 10000; ++n) {
-        // Never over an earlier one: each may hold something worth saving by hand.
-        auto aside = std::filesystem::path(_file).concat(".corrupt-" + std::to_string(n));
-        moved = Files::Move(_file, aside);
-        if (moved) {
-            _keptAside = aside;
-            Log::Error(
-                "The preference store {0} could not be read ({1}); it is kept as {2} and the preferences start "
-                "from their defaults",
-                _file.string(), reason, aside.string());
-            return;
-        }
-        if (moved.Code() != std::errc::file_exists) break;
+    auto aside = Files::KeepAside(_file);
+    if (aside) {
+        _keptAside = aside.Value();
+        Log::Error(
+            "The preference store {0} could not be read ({1}); it is kept as {2} and the preferences start "
+            "from their defaults",
+            _file.string(), reason, _keptAside.string());
+        return;
     }
     // Left in place, it must not be overwritten either.
     _writable = false;
     Log::Error(
         "The preference store {0} could not be read ({1}) nor kept aside ({2}); the preferences start from "
         "their defaults and will not be saved",
-        _file.string(), reason, moved.Error());
+        _file.string(), reason, aside.Error());
 }
 
 PreferenceStore::Batch::Batch(PreferenceStore& store) : _store(&store) { ++_store->_batchDepth; }

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
 #include "platform/storage/Statement.h"
 
 namespace Storage {
@@ -15,22 +18,75 @@ namespace {
     throw DatabaseError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
-}  // namespace
-
-Database::Database(const std::filesystem::path& file, DatabaseOptions options) {
+sqlite3* OpenFile(const std::filesystem::path& file, int busyTimeoutMs) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         std::string message = "Unable to open database " + file.string();
-        sqlite3* db = std::exchange(_db, nullptr);
         if (db) {
             message += std::string(": ") + sqlite3_errmsg(db);
             sqlite3_close(db);
         }
         throw DatabaseError(message);
     }
-    sqlite3_extended_result_codes(_db, 1);
-    sqlite3_busy_timeout(_db, options.BusyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    return db;
+}
+
+// What is wrong with the file's content, or nothing when it reads whole. Any other failure (a lock, the disk)
+// says nothing about the content and throws.
+std::optional<std::string> Damage(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    int code = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    std::optional<std::string> damage;
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(check);
+        if (code == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            const std::string result = text != nullptr ? text : "";
+            if (result != "ok") damage = result;
+        }
+        if (code == SQLITE_ROW || code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    const std::string error = code != SQLITE_OK ? sqlite3_errmsg(db) : "";
+    sqlite3_finalize(check);
+    const int primary = code & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) damage = error;
+    else if (code != SQLITE_OK) throw DatabaseError("Unable to check database: " + error);
+    return damage;
+}
+
+// Moves a damaged file and its journals out of the way; returns where the file went.
+std::filesystem::path KeepAside(const std::filesystem::path& file, const std::string& damage) {
+    auto aside = Engine::Files::KeepAside(file);
+    if (!aside)
+        throw DatabaseError("The database " + file.string() + " is damaged (" + damage +
+                            ") and cannot be kept aside: " + aside.Error());
+    // A journal left beside the new file would be played into it.
+    for (const char* journal : {"-wal", "-journal"}) {
+        const auto from = std::filesystem::path(file).concat(journal);
+        if (!Engine::Files::Exists(from)) continue;
+        if (!Engine::Files::Move(from, std::filesystem::path(aside.Value()).concat(journal)) &&
+            !Engine::Files::DeleteFile(from))
+            throw DatabaseError("The journal of the damaged database " + file.string() + " cannot be removed");
+    }
+    (void)Engine::Files::DeleteFile(std::filesystem::path(file).concat("-shm"));  // an index of the log only
+    Engine::Log::Error("The database {0} is damaged ({1}); it is kept as {2} and a new one takes its place",
+                       file.string(), damage, aside.Value().string());
+    return aside.Value();
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file, DatabaseOptions options)
+    : _db(OpenFile(file, options.BusyTimeoutMs)) {
     try {
+        if (auto damage = Damage(_db)) {
+            sqlite3_close(std::exchange(_db, nullptr));
+            _keptAside = KeepAside(file, *damage);
+            _db = OpenFile(file, options.BusyTimeoutMs);
+        }
         if (options.PageSize > 0) {
             // A pragma takes no parameters: the number is checked, then written.
             const int size = options.PageSize;
@@ -42,7 +98,7 @@ Database::Database(const std::filesystem::path& file, DatabaseOptions options) {
             Execute("PRAGMA synchronous=NORMAL");
         }
     } catch (...) {
-        sqlite3_close(std::exchange(_db, nullptr));
+        if (_db) sqlite3_close(std::exchange(_db, nullptr));
         throw;
     }
 }
@@ -51,12 +107,14 @@ Database::~Database() {
     if (_db) sqlite3_close(_db);
 }
 
-Database::Database(Database&& other) noexcept : _db(std::exchange(other._db, nullptr)) {}
+Database::Database(Database&& other) noexcept
+    : _db(std::exchange(other._db, nullptr)), _keptAside(std::move(other._keptAside)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
         if (_db) sqlite3_close(_db);
         _db = std::exchange(other._db, nullptr);
+        _keptAside = std::move(other._keptAside);
     }
     return *this;
 }

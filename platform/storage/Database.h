@@ -37,7 +37,11 @@ struct DatabaseOptions {
 
 class Database {
 public:
-    // Opens the file, creating it when missing (its folder must exist).
+    // Opens the file, creating it when missing (its folder must exist), and checks it (PRAGMA quick_check: every
+    // page read once). A file that is no database or fails the check is kept aside as "<file>.corrupt-<n>",
+    // logged, and a new database takes its place (no journal of the old file is left to it). A file that cannot
+    // be opened for another reason (permissions, a folder in its place, another connection's lock, the disk)
+    // stays as it is and the open throws.
     explicit Database(const std::filesystem::path& file, DatabaseOptions options = {});
     ~Database();
     Database(Database&& other) noexcept;
@@ -53,9 +57,12 @@ public:
     int Changes() const;
 
     sqlite3* Handle() const { return _db; }
+    // Where the damaged file went when this open renewed it; empty when it did not.
+    const std::filesystem::path& KeptAside() const { return _keptAside; }
 
 private:
     sqlite3* _db = nullptr;
+    std::filesystem::path _keptAside;
 };
 
 }  // namespace Storage

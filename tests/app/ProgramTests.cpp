@@ -1,15 +1,22 @@
 // The real program, started as a child process: its flags, its signals and its data folder lock.
 #include <gtest/gtest.h>
 
+#include "tests/app/Road.h"
+#include "tests/support/FifoReader.h"
 #include "tests/support/TempFolder.h"
 
+#include "core/Player/SavePlayerProfileSignal.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/json/Json.h"
 #include "platform/render/Image.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,6 +131,26 @@ struct ProgramTest : ::testing::Test {
         args.insert(args.end(), more.begin(), more.end());
         return args;
     }
+
+    // A saved profile past level 1, so a run goes to the lobby whether the device is online or not.
+    void SaveAProfilePastLevelOne() {
+        Engine::Log::SetConsole(false);
+        {
+            Tidewell::Testing::Road road(data);
+            ASSERT_TRUE(road.Start());
+            road.Profile().Level = 2;
+            road.Project().Resolve<Tidewell::SavePlayerProfileSignal>()->Fire();
+            ASSERT_EQ(StoredProfile("UsageTimer"), 0);
+        }
+        Engine::Log::SetConsole(true);
+    }
+    // A member of the profile saved in the data folder; -1 when there is none.
+    std::int64_t StoredProfile(std::string_view member) const {
+        Json::Value profile;
+        const std::string text = Engine::PreferenceStore(fs::path(data) / "prefs.json").GetString("user_state");
+        const Json::Value* value = Json::Read(text, profile) ? profile.Find(member) : nullptr;
+        return value != nullptr ? value->AsInt(-1) : -1;
+    }
 };
 
 TEST_F(ProgramTest, BadFlagsAreRefusedWithTheUsage) {
@@ -224,6 +251,38 @@ TEST_F(ProgramTest, AWriteBeyondTheFileSizeLimitIsReportedNotFatal) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << program.Output();
     EXPECT_EQ(WEXITSTATUS(status), 1) << program.Output();
     EXPECT_NE(program.Output().find("Unable to save the screenshot"), std::string::npos) << program.Output();
+}
+
+// A rename over a pipe or a device would put a file where the node was: the picture goes through it, and one
+// that cannot be written fails the run without a word of success.
+TEST_F(ProgramTest, AScreenshotGoesThroughAPipeAndOneNobodyReadsFailsTheRun) {
+    {
+        TestKit::FifoReader pipe(root / "read.png");
+        Program program(Args({"--fast", "--frames", "2", "--screenshot", pipe.Path().string()}));
+        EXPECT_EQ(program.ExitCode(), 0) << program.Output();
+        EXPECT_EQ(pipe.Take().rfind("\x89PNG", 0), 0u) << "a picture came through the pipe";
+        EXPECT_EQ(fs::status(pipe.Path()).type(), fs::file_type::fifo);
+        EXPECT_NE(program.Output().find("Screenshot saved"), std::string::npos) << program.Output();
+    }
+    const auto unread = root / "unread.png";
+    ASSERT_EQ(::mkfifo(unread.c_str(), 0600), 0);
+    Program program(Args({"--fast", "--frames", "2", "--screenshot", unread.string()}));
+    EXPECT_EQ(program.ExitCode(), 1) << program.Output();
+    EXPECT_NE(program.Output().find("Unable to save the screenshot"), std::string::npos) << program.Output();
+    EXPECT_EQ(program.Output().find("Screenshot saved"), std::string::npos) << program.Output();
+    EXPECT_EQ(fs::status(unread).type(), fs::file_type::fifo);
+}
+
+// The usage count goes out with the next save of the profile, which a quiet lobby never makes: the quit does.
+TEST_F(ProgramTest, AQuitSignalSavesWhatTheProfileGainedSinceItsLastSave) {
+    ASSERT_NO_FATAL_FAILURE(SaveAProfilePastLevelOne());
+    Program program(Args({"--fast"}));
+    ASSERT_TRUE(program.WaitFor("Scene Lobby appeared")) << program.Output();
+    ::usleep(1500000);  // many seconds of lobby time in virtual time, however slow the build
+    program.Send(SIGTERM);
+    ASSERT_EQ(program.ExitCode(), 0) << program.Output();
+    EXPECT_GT(StoredProfile("UsageTimer"), 0) << program.Output();
+    EXPECT_EQ(StoredProfile("Level"), 2);
 }
 
 // The share of pixels of a rectangle brighter than `level` in every channel.

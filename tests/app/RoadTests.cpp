@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +7,7 @@
 
 #include "board/Game.h"
 #include "board/StartGameOptions.h"
+#include "core/Random/GameplayRandom.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Time/IRealTime.h"
 #include "game_ui/LaunchLevelWindow.h"
@@ -244,6 +246,38 @@ TEST_F(Road, LeavingLevelOneBeforeItsFirstStarLosesALife) {
     road->Run(1);
     EXPECT_NEAR(road->Profile().Health(), lives - 2, 0.01) << "the restart takes another life";
     ExpectTheLevelDrawn(SaveStep("6-level-1-again"));
+}
+
+// The coins a battle pays are the player's at once, saved with the level's result; the player who leaves the
+// level by its menu before that sees them in the lobby, and closing the window keeps them.
+TEST_F(Road, CoinsOfABattleLeftByItsMenuAreKeptWhenTheWindowIsClosed) {
+    StartAsNewPlayer();
+    road->App().GetDevice().ForceReachability(Engine::Reachability::ReachableViaLocalArea);
+    road->Project().Resolve<GameplayRandom>()->SetSeed(7);  // a kill pays before the first star
+    ASSERT_TRUE(road->RunUntilAppeared("Game", SceneSeconds));
+    road->Profile().Onboarded = true;  // a player who knows the lobby: its first appearance saves nothing then
+    const int coins = road->Profile().HardCurrency();
+    ASSERT_TRUE(road->RunUntil([&] { return road->Profile().HardCurrency() > coins; }, LevelSeconds));
+    const Game::Game& game = *road->SceneContainer("Game")->Resolve<Game::Game>();
+    ASSERT_LT(game.CurrentWaweNumber, game.LevelData->Data.WawesForOneStar) << "paid before the first star";
+    const int won = road->Profile().HardCurrency();
+
+    ASSERT_TRUE(road->Press(MenuButton));
+    road->Run(0.5);
+    ASSERT_TRUE(road->Press(MenuExit));
+    ASSERT_TRUE(road->RunUntilWindow("ExitLevelWindow", SceneSeconds));
+    ASSERT_TRUE(road->Press(ExitLeave));
+    ASSERT_TRUE(road->RunUntilAppeared("Lobby", SceneSeconds));
+    EXPECT_EQ(road->Profile().HardCurrency(), won);
+
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&close), 1) << SDL_GetError();
+    road->Runtime().Step();
+    ASSERT_TRUE(road->Runtime().QuitRequested());
+    Restart(Engine::Reachability::NotReachable);
+    ASSERT_TRUE(road->RunUntilAppeared("Lobby", SceneSeconds));
+    EXPECT_EQ(road->Profile().HardCurrency(), won);
 }
 
 }  // namespace

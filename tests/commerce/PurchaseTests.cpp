@@ -154,6 +154,28 @@ TEST(PurchaseStart, APurchaseOutsideTheCatalogueIsAnsweredCompleteAndGrantsNothi
     EXPECT_EQ(shop.Rows("payments.s3db"), 0);
 }
 
+// A database file that does not read (a disk fault, a crash of another program) is kept aside at the start and
+// a new one takes its place: the purchase's verification record and the reports are stored, and stay.
+TEST(PurchaseStart, DamagedDatabasesAreKeptAsideAndThePurchaseIsRecordedInNewOnes) {
+    Engine::Log::SetConsole(false);
+    TestKit::TempFolder folder;
+    const std::vector<std::string> files = {"payments.s3db", "twsanalytics_events.s3db", "tallybird_events.s3db"};
+    const auto garbage = [](const std::string& file) { return "garbage where " + file + " should be"; };
+    for (const auto& file : files) folder.Write(file, garbage(file));
+    PurchaseFixture shop(folder.Path());
+    shop.Open();
+    shop.Buy("seafable_kit_apprentice");
+    EXPECT_EQ(shop.Rows("payments.s3db"), 1) << "the verification record";
+    EXPECT_GE(shop.Rows("tallybird_events.s3db"), 5);
+    EXPECT_GE(shop.Rows("twsanalytics_events.s3db"), 5);
+    for (const auto& file : files)
+        EXPECT_EQ(Engine::Files::ReadText(folder / (file + ".corrupt-1")).ValueOr(""), garbage(file)) << file;
+
+    shop.Open();
+    EXPECT_EQ(shop.Rows("payments.s3db"), 1) << "kept for the next run";
+    for (const auto& file : files) EXPECT_FALSE(Engine::Files::Exists(folder / (file + ".corrupt-2"))) << file;
+}
+
 TEST(PurchaseManagerBeforeStart, ListsNothingAndABuyFails) {
     Engine::Log::SetConsole(false);
     TestKit::TempFolder folder;

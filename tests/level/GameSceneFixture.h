@@ -87,11 +87,13 @@ protected:
     }
 
     void TearDown() override {
-        scene.Clear();
-        saves.Disconnect();
-        Engine::Time::SetTimeScale(1);
-        app.reset();
+        End();
         Engine::Log::SetConsole(true);
+    }
+    // Quits as a quit signal or a closed window would, and ends the program; its data folder stays.
+    void Quit() {
+        app->GetRuntime().Quit();
+        End();
     }
 
     // A fresh program on an emptied data folder, so its start-up takes the same frames as the first one's
@@ -143,6 +145,13 @@ protected:
     std::vector<LobbySceneOptions> lobbyOptions;
 
 private:
+    void End() {
+        if (!app) return;
+        scene.Clear();
+        saves.Disconnect();
+        Engine::Time::SetTimeScale(1);
+        app.reset();
+    }
     void Watch() {
         scene.Clear();
         auto& c = Scene();

@@ -3,7 +3,9 @@
 #include "board/BoardSignals.h"
 #include "board/GameTutorialShowSignal.h"
 #include "commerce/Store/GameStoreWindowOptions.h"
+#include "core/Audio/AudioSignals.h"
 #include "core/Player/BookItem.h"
+#include "core/Player/PreferencesPlayerRepository.h"
 #include "core/Settings/GameSettings.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Windows/LostConnectionWindow.h"
@@ -14,6 +16,9 @@
 #include "level/Commands/LevelResultGate.h"
 #include "online/TWSAnalytics/TWSAnalyticsEvents.h"
 #include "online/Tallybird/TallybirdEvents.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/json/Json.h"
 #include "tests/level/GameSceneFixture.h"
 
 namespace Tidewell::Testing {
@@ -233,6 +238,58 @@ TEST_F(GameScene, AWinAdvancesTheChainPaysAndOpensThePausedCompletionWindow) {
     EXPECT_TRUE(options->WithPause);
     Run(0.5);
     EXPECT_EQ(Engine::Time::TimeScale(), 0);  // the window paused the game
+}
+
+// A disk that is full for a while: every write fails until the test lets them through again.
+class FullDisk {
+public:
+    FullDisk() {
+        Engine::Files::SetBeforeRenameHook([this](const std::filesystem::path& temporary) {
+            if (_full) std::filesystem::remove(temporary);
+        });
+    }
+    ~FullDisk() { Engine::Files::SetBeforeRenameHook({}); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    void Free() { _full = false; }
+
+private:
+    bool _full = true;
+};
+
+TEST_F(GameScene, AWinWhoseSaveFailedIsWrittenWithTheNextChangeOrAtTheQuit) {
+    const auto storedLevel = [this] {
+        Json::Value profile;
+        const auto text = Engine::PreferenceStore(data / "prefs.json").GetString(PreferencesPlayerRepository::StateKey);
+        const Json::Value* level = Json::Read(text, profile) ? profile.Find("Level") : nullptr;
+        return level != nullptr ? level->AsInt() : -1;
+    };
+    for (const bool atTheQuit : {false, true}) {
+        SCOPED_TRACE(atTheQuit ? "at the quit" : "with the next change");
+        player->Level = 3;
+        Start(OptionsFor(MakeLevel(3)));
+        GameRecord().CurrentWaweNumber = 3;
+        const auto before = storedLevel();
+        {
+            FullDisk disk;
+            Engine::LogCapture log(Engine::LogLevel::Error);
+            Fire<Game::CompleteLevelSignal>();
+            EXPECT_EQ(player->Level, 4);
+            EXPECT_TRUE(log.Contains("Unable to save user state"));
+            Run(1);
+            EXPECT_EQ(storedLevel(), before);
+            disk.Free();
+            Run(1);
+            if (atTheQuit) {
+                Quit();
+            } else {
+                Fire<Audio::ToggleMusicStateSignal>();  // the menu's music switch, a setting of its own
+                app->GetRuntime().RunFrames(1);
+            }
+        }
+        EXPECT_EQ(storedLevel(), 4);
+        Restart();
+    }
 }
 
 TEST_F(GameScene, AReplayPaysNoStarsAndNeverLowersThem) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/FifoReader.h"
 #include "tests/support/TempFolder.h"
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
@@ -24,6 +27,49 @@ TEST_F(FilesTest, WriteAtomicReplacesWholeAndLeavesNoTemporary) {
     ASSERT_TRUE(Files::WriteAtomic(file, std::span(bytes)));
     EXPECT_EQ(Files::ReadBytes(file).Value(), bytes);
     EXPECT_EQ(Files::ListFiles(_folder).Value(), std::vector<std::string>{"state.json"});
+}
+
+// A rename over a pipe or a device would leave a file where the node was: such a target is written in place,
+// and a folder is refused.
+TEST_F(FilesTest, WriteAtomicWritesAPipeInPlaceAndRefusesAFolder) {
+    const std::string picture(200000, 'p');  // more than a pipe holds at once
+    {
+        TestKit::FifoReader pipe(_folder / "read.png");
+        ASSERT_TRUE(Files::WriteAtomic(pipe.Path(), picture));
+        EXPECT_EQ(pipe.Take(), picture);
+        EXPECT_EQ(std::filesystem::status(pipe.Path()).type(), std::filesystem::file_type::fifo);
+    }
+    // Nobody reads this one: the write fails at once rather than waiting for a reader.
+    const auto unread = _folder / "unread.png";
+    ASSERT_EQ(::mkfifo(unread.c_str(), 0600), 0);
+    EXPECT_FALSE(Files::WriteAtomic(unread, picture));
+    EXPECT_EQ(std::filesystem::status(unread).type(), std::filesystem::file_type::fifo);
+
+    ASSERT_TRUE(Files::CreateFolder(_folder / "shots.png"));
+    ASSERT_TRUE(Files::WriteAtomic(_folder / "shots.png" / "old.png", "kept"));
+    auto folder = Files::WriteAtomic(_folder / "shots.png", picture);
+    EXPECT_FALSE(folder);
+    EXPECT_EQ(folder.Code(), std::errc::is_a_directory);
+    EXPECT_EQ(Files::ReadText(_folder / "shots.png" / "old.png").Value(), "kept");
+    EXPECT_TRUE(Files::ListFiles(_folder).Value().empty()) << "no temporary file is left";
+}
+
+TEST_F(FilesTest, KeepAsideMovesAFileToTheFirstFreeNumber) {
+    const auto file = _folder / "payments.s3db";
+    ASSERT_TRUE(Files::WriteAtomic(file, "first"));
+    ASSERT_TRUE(Files::WriteAtomic(_folder / "payments.s3db.corrupt-2", "kept by hand"));
+    auto first = Files::KeepAside(file);
+    ASSERT_TRUE(first) << first.Error();
+    EXPECT_EQ(first.Value(), _folder / "payments.s3db.corrupt-1");
+    ASSERT_TRUE(Files::WriteAtomic(file, "second"));
+    auto second = Files::KeepAside(file);
+    ASSERT_TRUE(second) << second.Error();
+    EXPECT_EQ(second.Value(), _folder / "payments.s3db.corrupt-3") << "never over an earlier one";
+    EXPECT_EQ(Files::ReadText(_folder / "payments.s3db.corrupt-1").Value(), "first");
+    EXPECT_EQ(Files::ReadText(_folder / "payments.s3db.corrupt-2").Value(), "kept by hand");
+    EXPECT_EQ(Files::ReadText(_folder / "payments.s3db.corrupt-3").Value(), "second");
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_EQ(Files::KeepAside(file).Code(), std::errc::no_such_file_or_directory);
 }
 
 TEST_F(FilesTest, FailuresComeBackAsResultsNamingThePath) {

@@ -3,7 +3,10 @@
 #include "tests/support/TempFolder.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/storage/Database.h"
 #include "platform/storage/Statement.h"
@@ -11,6 +14,30 @@
 
 namespace Storage {
 namespace {
+
+// The whole content of a file.
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A table of rows over several pages, then `bytes` written over the file from `offset`.
+void Spoil(const std::filesystem::path& file, std::streamoff offset, const std::string& bytes) {
+    {
+        Database db(file);
+        db.Execute("CREATE TABLE t (id varchar(100), data text)");
+        Transaction transaction(db);
+        auto insert = db.Prepare("INSERT INTO t (id, data) VALUES (@Id, @Data)");
+        for (int i = 0; i < 200; ++i) {
+            insert.Bind("@Id", std::to_string(i)).Bind("@Data", std::string(100, 'x')).Run();
+            insert.Reset();
+        }
+        transaction.Commit();
+    }
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(offset);
+    out << bytes;
+}
 
 struct StorageTest : ::testing::Test {
     TestKit::TempFolder folder{"storage"};
@@ -108,6 +135,54 @@ TEST_F(StorageTest, ErrorsThrowWithSqliteMessage) {
     EXPECT_THROW(insert.Bind("@Other", "x"), DatabaseError);
     EXPECT_THROW(Database(folder / "no-such-folder" / "x.s3db"), DatabaseError);
     EXPECT_THROW(Database(file).Prepare("NOT SQL"), DatabaseError);
+}
+
+TEST_F(StorageTest, ADamagedFileIsKeptAsideAndANewDatabaseTakesItsPlace) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const std::vector<Case> cases = {
+        {"no database at all",
+         [&] {
+             std::ofstream(file, std::ios::binary) << "garbage where a database should be";
+             std::ofstream(folder / "test.s3db-wal", std::ios::binary) << "a log of another file";
+         }},
+        {"a table page overwritten", [&] { Spoil(file, 4096, std::string(4096, '\xff')); }},
+        {"its header overwritten", [&] { Spoil(file, 0, "not the SQLite format"); }},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        (void)std::filesystem::remove(file);
+        cases[i].damage();
+        const std::string damaged = Bytes(file);
+        const auto aside = folder / ("test.s3db.corrupt-" + std::to_string(i + 1));
+        {
+            Database db(file);
+            EXPECT_EQ(db.KeptAside(), aside);
+            db.Execute("CREATE TABLE t (id varchar(100), data text)");
+            db.Prepare("INSERT INTO t (id, data) VALUES (@Id, @Data)").Bind("@Id", "new").Bind("@Data", "d").Run();
+        }
+        EXPECT_EQ(Bytes(aside), damaged) << "kept as it was";
+        Database reopened(file);
+        EXPECT_TRUE(reopened.KeptAside().empty());
+        EXPECT_EQ(Count(reopened), 1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "test.s3db-wal")) << "no log of the old file is left to the new one";
+}
+
+TEST_F(StorageTest, AWholeFileAndOneThatCannotBeOpenedStayWhereTheyAre) {
+    Spoil(file, 0, "SQLite format 3");  // its own header: nothing spoilt
+    {
+        Database db(file, {.WriteAheadLog = true});
+        EXPECT_TRUE(db.KeptAside().empty());
+        EXPECT_EQ(Count(db), 200);
+    }
+    const auto taken = folder / "taken.s3db";
+    std::filesystem::create_directory(taken);
+    EXPECT_THROW(Database{taken}, DatabaseError);
+    EXPECT_TRUE(std::filesystem::is_directory(taken));
+    EXPECT_FALSE(std::filesystem::exists(folder / "taken.s3db.corrupt-1"));
 }
 
 }  // namespace
