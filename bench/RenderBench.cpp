@@ -1,14 +1,19 @@
 // One 720×1280 off-screen frame (SDL's software renderer): 300 sprites of 64×64 pixels at alpha 0.9 and 50
 // labels, the labels either drawn from the text cache or rendered by SDL_ttf every frame (the cost the
 // cache saves). Two more cases show what costs in software: 128-pixel pictures scaled down to 64, and the
-// same frame with untinted sprites (SDL blits alpha-modulated pictures several times slower).
+// same frame with untinted sprites (SDL blits alpha-modulated pictures several times slower). The last adds six
+// shockwave distortions of the battle's effect sizes (radius 100 to 150 pixels) over the sprites.
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DistortNormal.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/NormalMap.h"
 #include "platform/render/PlaceholderArt.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
@@ -16,13 +21,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
 
 class Scene {
 public:
-    Scene(bool cachedText, int pictureSize, float alpha = 0.9f) : _graphics(_runtime, Settings()) {
+    Scene(bool cachedText, int pictureSize, float alpha = 0.9f, int shockwaves = 0) : _graphics(_runtime, Settings()) {
         Engine::Log::SetConsole(false);
         Engine::Scene& scene = _runtime.Scenes().PersistentScene();
         auto& camera = scene.CreateNode("Main Camera").AddComponent<Render::Camera>();
@@ -49,6 +55,24 @@ public:
             label.SetText("Score " + std::to_string(1000 + i * 37));
             label.SetFontSize(0.3f);
             label.SetSortingOrder(10);
+        }
+        auto ring = Render::NormalMap::Ring(128, 0.6f, 1.0f);
+        for (int i = 0; i < shockwaves; ++i) {
+            Engine::Node& node = scene.CreateNode("Shockwave");
+            node.SetLocalPosition({next(5.0f), next(10.0f), 0});
+            const float range = 1.0f + 0.1f * static_cast<float>(i);
+            node.SetLocalScale({range, range, 1});
+            auto& mesh = node.AddComponent<Render::MeshRenderer>();
+            mesh.GetMesh().SetVertices({{-1, 1}, {1, 1}, {1, -1}, {-1, -1}});
+            mesh.GetMesh().SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+            mesh.GetMesh().SetTriangles({0, 1, 2, 2, 3, 0});
+            mesh.SetSortingOrder(20);
+            auto material = std::make_shared<Render::Material>(std::string(Render::DistortNormal::ShaderName));
+            material->SetTexture(Render::DistortNormal::MainTexProperty, ring);
+            material->SetFloat(Render::DistortNormal::IntensityProperty, 3);
+            material->SetColor(Render::DistortNormal::ColorProperty, Render::Color{1, 0.85f, 0.7f, 1});
+            material->SetFloat(Render::DistortNormal::ThresholdProperty, 0.05f);
+            mesh.SetSharedMaterial(material);
         }
         _graphics.GetRenderer().Texts().SetEnabled(cachedText);
         _graphics.System().RenderFrame();  // textures uploaded, cache filled
@@ -99,5 +123,11 @@ void BM_Frame300OpaqueTintSpritesCachedLabels(benchmark::State& state) {
     for (auto _ : state) scene.Frame();
 }
 BENCHMARK(BM_Frame300OpaqueTintSpritesCachedLabels)->Unit(benchmark::kMillisecond);
+
+void BM_Frame300SpritesSixShockwaves(benchmark::State& state) {
+    Scene scene(true, 64, 0.9f, 6);
+    for (auto _ : state) scene.Frame();
+}
+BENCHMARK(BM_Frame300SpritesSixShockwaves)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,16 +7,20 @@
 #include "level/Effects/EffectsFactory.h"
 #include "level/Effects/FireExplosionEffect.h"
 #include "level/Effects/PopDamageView.h"
+#include "level/Effects/ShockwaveEffect.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/inject/Injectable.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/NormalMap.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/richtext/RichTextRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonJson.h"
 
+#include <functional>
 #include <memory>
 
 namespace Tidewell::Game {
@@ -37,12 +41,29 @@ void AddSprite(Engine::Node& node, const char* sprite, float scale) {
     picture.AddComponent<Render::SpriteRenderer>(graphics->Sprites().Get(sprite));
 }
 
+// A quad over the unit circle, so the effect's scale makes it as wide as its range circle; the mesh renderer
+// comes first, since the shockwave looks it up when it is enabled.
+void AddShockwave(Engine::Node& node, const std::shared_ptr<Render::Texture>& normals, Render::Color color) {
+    Engine::Node& wave = node.CreateChild("Shockwave");
+    Render::Mesh& mesh = wave.AddComponent<Render::MeshRenderer>().GetMesh();
+    mesh.SetVertices({{-1, 1}, {1, 1}, {1, -1}, {-1, -1}});
+    mesh.SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh.SetTriangles({0, 1, 2, 2, 3, 0});
+    auto& shockwave = wave.AddComponent<ShockwaveEffect>();
+    shockwave.SetNormalMap(normals);
+    shockwave.SetColor(color);
+    shockwave.SetNormalThreshold(BattleViewsInstaller::ShockwaveThreshold);
+    shockwave.SetOrderInLayer(BattleViewsInstaller::ShockwaveOrder);
+}
+
 template <class TView>
 std::shared_ptr<ViewFactory<TView>> SpriteViewFactory(Inject::Container& container, Engine::Scene& scene,
-                                                      const std::string& parent, const char* sprite, float scale) {
-    return std::make_shared<ViewFactory<TView>>([&container, &scene, parent, sprite, scale]() -> TView& {
+                                                      const std::string& parent, const char* sprite, float scale,
+                                                      std::function<void(Engine::Node&)> dress = {}) {
+    return std::make_shared<ViewFactory<TView>>([&container, &scene, parent, sprite, scale, dress]() -> TView& {
         Engine::Node& node = MakeNode(scene, parent, Inject::TypeName<TView>());
         AddSprite(node, sprite, scale);
+        if (dress) dress(node);
         auto& view = node.AddComponent<TView>();
         Inject::InjectNode(container, node);
         return view;
@@ -85,8 +106,13 @@ void DressHero(Inject::Container& container, PlayerGameController& hero) {
 void BattleViewsInstaller::InstallBindings(Inject::Container& container, Engine::Scene& scene,
                                            const std::string& parent) {
     container.BindInstance(SpriteViewFactory<AttackView>(container, scene, parent, BulletSprite, BulletScale));
-    auto explosions = SpriteViewFactory<FireExplosionEffect>(container, scene, parent, ExplosionSprite, 1);
-    auto wawes = SpriteViewFactory<EarthWaweEffect>(container, scene, parent, WaweSprite, 1);
+    std::shared_ptr<Render::Texture> ring = Render::NormalMap::Ring(ShockwaveMapSize, ShockwaveInner, ShockwaveOuter);
+    auto explosions = SpriteViewFactory<FireExplosionEffect>(
+        container, scene, parent, ExplosionSprite, 1,
+        [ring](Engine::Node& node) { AddShockwave(node, ring, ExplosionShockwaveColor); });
+    auto wawes = SpriteViewFactory<EarthWaweEffect>(
+        container, scene, parent, WaweSprite, 1,
+        [ring](Engine::Node& node) { AddShockwave(node, ring, Render::Color::White()); });
     container.BindInstance(explosions);
     container.BindInstance(wawes);
     container.BindInstanceAs<BaseEffect::Factory>(std::make_shared<EffectsFactory>(explosions, wawes));

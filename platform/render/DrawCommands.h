@@ -46,6 +46,17 @@ struct MeshDraw {
     std::vector<int> indices;
 };
 
+// Triangles that redraw the picture already drawn under them, moved by a normal map: the shader
+// "Effects/DistortNormal" (DistortNormal.h tells what each value does). Vertex colours are not used.
+struct DistortDraw {
+    std::shared_ptr<Texture> normalMap;  // null: nothing is drawn
+    std::vector<Vertex> vertices;        // uv across the normal map
+    std::vector<int> indices;
+    float intensity = 0;  // hundredths of the drawn size
+    Color color = Color::White();
+    float threshold = 0;
+};
+
 enum class TextAlign { Left, Center, Right };
 
 // Plain text in the label font; "\n" starts a new line.

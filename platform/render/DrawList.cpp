@@ -19,6 +19,20 @@ Vector2 Normal(Vector2 from, Vector2 to) {
     return {-direction.y / length, direction.x / length};
 }
 
+// Whether the indices make triangles of the vertices; a list that does not is logged.
+bool AreTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    if (vertices.empty() || indices.size() < 3) return false;
+    const auto count = static_cast<int>(vertices.size());
+    const bool valid = indices.size() % 3 == 0 &&
+                       std::all_of(indices.begin(), indices.end(), [&](int i) { return i >= 0 && i < count; });
+    if (!valid) {
+        Engine::Log::Error(
+            "A mesh of {0} vertices with {1} indices that are not triangles of its vertices was not drawn", count,
+            indices.size());
+    }
+    return valid;
+}
+
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -31,7 +45,7 @@ void DrawList::Clear() {
     _sequence = 0;
 }
 
-void DrawList::Add(DrawOrder order, std::variant<QuadDraw, MeshDraw, TextDraw> item) {
+void DrawList::Add(DrawOrder order, std::variant<QuadDraw, MeshDraw, TextDraw, DistortDraw> item) {
     DrawCommand command;
     command.layerRank = SortingLayers::Rank(order.layer);
     command.order = order.order;
@@ -44,17 +58,13 @@ void DrawList::Add(DrawOrder order, std::variant<QuadDraw, MeshDraw, TextDraw> i
 void DrawList::Quad(DrawOrder order, QuadDraw quad) { Add(order, std::move(quad)); }
 
 void DrawList::Mesh(DrawOrder order, MeshDraw mesh) {
-    if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
-    const auto count = static_cast<int>(mesh.vertices.size());
-    const bool valid = mesh.indices.size() % 3 == 0 && std::all_of(mesh.indices.begin(), mesh.indices.end(),
-                                                                   [&](int i) { return i >= 0 && i < count; });
-    if (!valid) {
-        Engine::Log::Error(
-            "A mesh of {0} vertices with {1} indices that are not triangles of its vertices was not drawn", count,
-            mesh.indices.size());
-        return;
-    }
+    if (!AreTriangles(mesh.vertices, mesh.indices)) return;
     Add(order, std::move(mesh));
+}
+
+void DrawList::Distort(DrawOrder order, DistortDraw distort) {
+    if (!distort.normalMap || !AreTriangles(distort.vertices, distort.indices)) return;
+    Add(order, std::move(distort));
 }
 
 void DrawList::Text(DrawOrder order, TextDraw text) {

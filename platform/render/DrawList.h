@@ -21,7 +21,7 @@ struct DrawCommand {
     int order = 0;
     std::uint64_t sequence = 0;
     std::optional<PixelRect> clip;
-    std::variant<QuadDraw, MeshDraw, TextDraw> item;
+    std::variant<QuadDraw, MeshDraw, TextDraw, DistortDraw> item;
 };
 
 class DrawList {
@@ -35,6 +35,8 @@ public:
     // The mesh Line adds (no vertices for fewer than two distinct points), for a caller that keeps it.
     static MeshDraw LineMesh(std::span<const Vector2> points, const LineStyle& style);
     void Text(DrawOrder order, TextDraw text);
+    // Like a mesh; one without a normal map draws nothing and is not added.
+    void Distort(DrawOrder order, DistortDraw distort);
 
     // Later commands are clipped to `rect`, within the clip already in force, until the matching PopClip.
     void PushClip(PixelRect rect);
@@ -50,7 +52,7 @@ public:
     std::size_t Size() const { return _commands.size(); }
 
 private:
-    void Add(DrawOrder order, std::variant<QuadDraw, MeshDraw, TextDraw> item);
+    void Add(DrawOrder order, std::variant<QuadDraw, MeshDraw, TextDraw, DistortDraw> item);
 
     std::vector<DrawCommand> _commands;
     std::vector<PixelRect> _clips;

@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/engine/Node.h"
+#include "platform/render/DistortNormal.h"
 
 namespace Render {
 
@@ -19,6 +20,11 @@ void MeshRenderer::Submit(DrawContext& context) {
         mesh.vertices.push_back({context.camera.WorldToScreen(world), color, i < uvs.size() ? uvs[i] : Vector2{}});
     }
     mesh.indices = _mesh.Triangles();
+    if (_material && DistortNormal::Uses(*_material)) {
+        context.list.Distort(
+            Order(), DistortNormal::MakeDraw(*_material, std::move(mesh.vertices), std::move(mesh.indices), _color));
+        return;
+    }
     context.list.Mesh(Order(), std::move(mesh));
 }
 

@@ -197,6 +197,8 @@ void Renderer::Draw(const DrawList& list) {
         if (const auto* quad = std::get_if<QuadDraw>(&command.item)) DrawQuad(*quad);
         else if (const auto* mesh = std::get_if<MeshDraw>(&command.item)) DrawMesh(*mesh);
         else if (const auto* text = std::get_if<TextDraw>(&command.item)) DrawText(*text);
+        else if (const auto* distort = std::get_if<DistortDraw>(&command.item))
+            _distort.Draw(_device, _deviceLife, *distort, _clip);
         ++_drawn;
     }
     ApplyClip(std::nullopt);

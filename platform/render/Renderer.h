@@ -7,6 +7,7 @@
 // A window that cannot be made falls back to Offscreen (logged); Target() tells what was made.
 // A frame: Clear, Draw (a sorted DrawList), Present. ReadPixels reads what was drawn, before Present.
 #include "platform/render/Color.h"
+#include "platform/render/DistortNormal.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Image.h"
@@ -99,6 +100,7 @@ private:
     bool _fullscreen = false;
     std::optional<PixelRect> _clip;
     std::size_t _drawn = 0;
+    DistortNormal _distort;
 };
 
 }  // namespace Render
