@@ -25,36 +25,67 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
+const MeshDraw* DrawCommand::Mesh() const {
+    if (const auto* mesh = std::get_if<MeshDraw>(&item)) return mesh;
+    if (const auto* shared = std::get_if<SharedMesh>(&item)) return shared->get();
+    return nullptr;
+}
+
+bool DrawCommand::SameDrawing(const DrawCommand& other) const {
+    if (layerRank != other.layerRank || this->order != other.order || clip != other.clip) return false;
+    const MeshDraw* mesh = Mesh();
+    const MeshDraw* otherMesh = other.Mesh();
+    if (mesh != nullptr || otherMesh != nullptr)
+        return mesh != nullptr && otherMesh != nullptr && (mesh == otherMesh || *mesh == *otherMesh);
+    return item == other.item;
+}
+
 void DrawList::Clear() {
     _commands.clear();
     _clips.clear();
     _sequence = 0;
+    _rankedLayer = -1;
 }
 
-void DrawList::Add(DrawOrder order, std::variant<QuadDraw, MeshDraw, TextDraw> item) {
-    DrawCommand command;
-    command.layerRank = SortingLayers::Rank(order.layer);
-    command.order = order.order;
-    command.sequence = _sequence++;
-    command.clip = CurrentClip();
-    command.item = std::move(item);
-    _commands.push_back(std::move(command));
+int DrawList::RankOf(int layer) {
+    if (layer != _rankedLayer) {
+        _rank = SortingLayers::Rank(layer);
+        _rankedLayer = layer;
+    }
+    return _rank;
+}
+
+template <class Item>
+void DrawList::Add(DrawOrder order, Item&& item) {
+    const int rank = RankOf(order.layer);
+    _commands.push_back(DrawCommand{rank, order.order, _sequence++, CurrentClip(), std::forward<Item>(item)});
 }
 
 void DrawList::Quad(DrawOrder order, QuadDraw quad) { Add(order, std::move(quad)); }
 
-void DrawList::Mesh(DrawOrder order, MeshDraw mesh) {
-    if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
+bool DrawList::ValidMesh(const MeshDraw& mesh) {
+    if (mesh.vertices.empty() || mesh.indices.size() < 3) return false;  // nothing to draw: not a fault
     const auto count = static_cast<int>(mesh.vertices.size());
-    const bool valid = mesh.indices.size() % 3 == 0 && std::all_of(mesh.indices.begin(), mesh.indices.end(),
-                                                                   [&](int i) { return i >= 0 && i < count; });
-    if (!valid) {
-        Engine::Log::Error(
-            "A mesh of {0} vertices with {1} indices that are not triangles of its vertices was not drawn", count,
-            mesh.indices.size());
-        return;
-    }
-    Add(order, std::move(mesh));
+    if (mesh.indices.size() % 3 == 0 &&
+        std::all_of(mesh.indices.begin(), mesh.indices.end(), [&](int i) { return i >= 0 && i < count; }))
+        return true;
+    Engine::Log::Error("A mesh of {0} vertices with {1} indices that are not triangles of its vertices was not drawn",
+                       count, mesh.indices.size());
+    return false;
+}
+
+void DrawList::Mesh(DrawOrder order, MeshDraw mesh) {
+    if (ValidMesh(mesh)) Add(order, std::move(mesh));
+}
+
+CheckedMesh DrawList::Check(MeshDraw mesh) {
+    CheckedMesh checked;
+    if (ValidMesh(mesh)) checked._mesh = std::make_shared<const MeshDraw>(std::move(mesh));
+    return checked;
+}
+
+void DrawList::Mesh(DrawOrder order, const CheckedMesh& mesh) {
+    if (mesh) Add(order, mesh._mesh);
 }
 
 void DrawList::Text(DrawOrder order, TextDraw text) {
@@ -127,11 +158,31 @@ std::optional<PixelRect> DrawList::CurrentClip() const {
 }
 
 void DrawList::Sort() {
-    std::stable_sort(_commands.begin(), _commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
+    // Commands are large: sort small keys, then move each command once. Sequences are unique, so an unstable
+    // sort of the keys keeps submission order. Most frames come in sorted already.
+    _keys.clear();
+    _keys.reserve(_commands.size());
+    for (std::size_t i = 0; i < _commands.size(); ++i)
+        _keys.push_back({_commands[i].layerRank, _commands[i].order, _commands[i].sequence, i});
+    const auto before = [](const SortKey& a, const SortKey& b) {
         if (a.layerRank != b.layerRank) return a.layerRank < b.layerRank;
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
-    });
+    };
+    if (std::is_sorted(_keys.begin(), _keys.end(), before)) return;
+    std::sort(_keys.begin(), _keys.end(), before);
+    _sorted.clear();
+    _sorted.reserve(_commands.size());
+    for (const SortKey& key : _keys) _sorted.push_back(std::move(_commands[key.index]));
+    _commands.swap(_sorted);
+    _sorted.clear();
+}
+
+bool DrawList::SameDrawing(const DrawList& other) const {
+    if (_commands.size() != other._commands.size()) return false;
+    for (std::size_t i = 0; i < _commands.size(); ++i)
+        if (!_commands[i].SameDrawing(other._commands[i])) return false;
+    return true;
 }
 
 }  // namespace Render

@@ -1,5 +1,6 @@
 #include "platform/ui/detail/CanvasWalk.h"
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ObjectRegistry.h"
 #include "platform/render/Camera.h"
@@ -18,7 +19,6 @@
 #include <cmath>
 #include <optional>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace UI::detail {
 
@@ -110,20 +110,18 @@ struct NodeParts {
 enum class PartKind : unsigned char { Other, Rect, Graphic, Canvas, Group, Mask, Raycaster, Skeleton };
 
 PartKind KindOf(Engine::Component& component) {
-    static std::unordered_map<const std::type_info*, PartKind> kinds;
+    static Engine::detail::TypeMemo<PartKind> kinds;
     const std::type_info& type = typeid(component);
-    const auto found = kinds.find(&type);
-    if (found != kinds.end()) return found->second;
-    PartKind kind = PartKind::Other;
-    if (type == typeid(RectTransform)) kind = PartKind::Rect;
-    else if (dynamic_cast<Graphic*>(&component) != nullptr) kind = PartKind::Graphic;
-    else if (dynamic_cast<Canvas*>(&component) != nullptr) kind = PartKind::Canvas;
-    else if (dynamic_cast<CanvasGroup*>(&component) != nullptr) kind = PartKind::Group;
-    else if (dynamic_cast<RectMask*>(&component) != nullptr) kind = PartKind::Mask;
-    else if (dynamic_cast<GraphicRaycaster*>(&component) != nullptr) kind = PartKind::Raycaster;
-    else if (dynamic_cast<Skeleton::SkeletonAnimation*>(&component) != nullptr) kind = PartKind::Skeleton;
-    kinds.emplace(&type, kind);
-    return kind;
+    return kinds.Get(type, [&] {
+        if (type == typeid(RectTransform)) return PartKind::Rect;
+        if (dynamic_cast<Graphic*>(&component) != nullptr) return PartKind::Graphic;
+        if (dynamic_cast<Canvas*>(&component) != nullptr) return PartKind::Canvas;
+        if (dynamic_cast<CanvasGroup*>(&component) != nullptr) return PartKind::Group;
+        if (dynamic_cast<RectMask*>(&component) != nullptr) return PartKind::Mask;
+        if (dynamic_cast<GraphicRaycaster*>(&component) != nullptr) return PartKind::Raycaster;
+        if (dynamic_cast<Skeleton::SkeletonAnimation*>(&component) != nullptr) return PartKind::Skeleton;
+        return PartKind::Other;
+    });
 }
 
 NodeParts PartsOf(const Engine::Node& node) {
@@ -224,7 +222,7 @@ private:
             state.order = _root.EffectiveOrder();
             state.raycastScope = parts.raycaster != nullptr && parts.raycaster->Enabled();
         } else {
-            if (parts.rect != nullptr) parts.rect->ApplyPlacement(parent.parentRect);
+            if (parts.rect != nullptr) parts.rect->ApplyPlacement(parent.parentRect, true);
             toScreen = parent.parentToScreen * LocalAffine(node);
             rect = parts.rect != nullptr ? parts.rect->RectFor(parent.parentRect) : LocalRect{};
             if (parts.canvas != nullptr) {
