@@ -104,6 +104,7 @@ void RenderSystem::DrawScenes(Renderer& target) {
 void RenderSystem::RenderFrame() {
     DrawScenes(_renderer);
     _renderer.Present();
+    ++_presented;
     // Not remembered as the window's frame: the next one is drawn whatever it holds.
     _shownValid = false;
 }
@@ -153,6 +154,7 @@ void RenderSystem::RenderChangedFrame() {
     if (!redraw && SameAsShown()) return;
     Paint(_renderer);
     _renderer.Present();
+    ++_presented;
     RememberShown();
 }
 

@@ -73,6 +73,8 @@ public:
     Renderer& GetRenderer() { return _renderer; }
     // Commands of the last frame built.
     std::size_t LastCommandCount() const { return _lastCount; }
+    // Frames drawn and presented on the target so far.
+    std::uint64_t PresentedFrames() const { return _presented; }
 
 private:
     struct CameraClear {
@@ -111,6 +113,7 @@ private:
     int _shownHeight = 0;
     bool _shownValid = false;
     std::size_t _lastCount = 0;
+    std::uint64_t _presented = 0;
     bool _drawEveryFrame = false;
     Engine::Connection _hook;
 };
