@@ -19,6 +19,8 @@
 #include <cmath>
 #include <optional>
 #include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 namespace UI::detail {
 
@@ -94,6 +96,7 @@ struct State {
 
 // What one node carries that the walk cares about.
 struct NodeParts {
+    const Engine::Node* node = nullptr;
     RectTransform* rect = nullptr;
     Canvas* canvas = nullptr;
     bool disabledCanvas = false;
@@ -126,6 +129,7 @@ PartKind KindOf(Engine::Component& component) {
 
 NodeParts PartsOf(const Engine::Node& node) {
     NodeParts parts;
+    parts.node = &node;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         Engine::Component& component = node.ComponentAt(i);
         switch (KindOf(component)) {
@@ -174,6 +178,20 @@ NodeParts PartsOf(const Engine::Node& node) {
     return parts;
 }
 
+// The parts of the nodes a root canvas's draw walk visits, in visit order, as of a hierarchy revision: they
+// change only with the trees, so a frame in which the trees stood still reads them instead of asking every
+// component of every node what it is.
+struct PartsMemo {
+    std::uint64_t revision = 0;
+    bool complete = false;
+    std::vector<NodeParts> parts;
+};
+
+std::unordered_map<const Canvas*, PartsMemo>& Memos() {
+    static std::unordered_map<const Canvas*, PartsMemo> memos;
+    return memos;
+}
+
 class Walker {
 public:
     Walker(Canvas& root, int width, int height) : _root(root), _camera(root.ActiveCamera()) {
@@ -196,9 +214,21 @@ public:
     void Draw(Render::RenderSystem::Frame& frame, std::vector<Engine::Ref<Skeleton::SkeletonAnimation>>& skeletons) {
         _frame = &frame;
         _skeletons = &skeletons;
+        _memo = &Memos()[&_root];
+        _revision = Engine::Node::HierarchyRevision();
+        _reading = _memo->complete && _memo->revision == _revision;
+        if (!_reading) {
+            _memo->parts.clear();
+            _memo->complete = false;
+        }
         if (_viewport) frame.list.PushClip(PixelsOf(*_viewport));
         Walk(_root.GetNode(), State{}, true);
         if (_viewport) frame.list.PopClip();
+        // A hook that changed the trees during the walk leaves a memo that no later frame reads.
+        if (!_reading) {
+            _memo->revision = _revision;
+            _memo->complete = Engine::Node::HierarchyRevision() == _revision;
+        }
     }
 
     void Raycast(Render::Vector2 point, std::vector<RaycastResult>& hits) {
@@ -210,9 +240,24 @@ public:
     }
 
 private:
+    NodeParts NextParts(const Engine::Node& node) {
+        if (_memo == nullptr) return PartsOf(node);
+        if (_reading) {
+            // Read only while the trees stand still, and only for the node it was recorded for.
+            if (Engine::Node::HierarchyRevision() == _revision && _next < _memo->parts.size() &&
+                _memo->parts[_next].node == &node)
+                return _memo->parts[_next++];
+            _memo->complete = false;
+            _memo = nullptr;
+            return PartsOf(node);
+        }
+        _memo->parts.push_back(PartsOf(node));
+        return _memo->parts.back();
+    }
+
     void Walk(Engine::Node& node, const State& parent, bool isRoot) {
         if (!node.ActiveSelf()) return;
-        const NodeParts parts = PartsOf(node);
+        const NodeParts parts = NextParts(node);
         // A disabled nested canvas hides its subtree.
         if (!isRoot && parts.disabledCanvas && parts.canvas == nullptr) return;
         State state = parent;
@@ -317,6 +362,10 @@ private:
     std::vector<RaycastResult>* _hits = nullptr;
     std::vector<Engine::Ref<Skeleton::SkeletonAnimation>>* _skeletons = nullptr;
     std::uint64_t _sequence = 0;
+    PartsMemo* _memo = nullptr;  // the draw walk's; null for pointer routing, or once it no longer holds
+    std::uint64_t _revision = 0;
+    bool _reading = false;
+    std::size_t _next = 0;
 };
 
 }  // namespace
@@ -325,6 +374,8 @@ void DrawCanvas(Canvas& root, Render::RenderSystem::Frame& frame,
                 std::vector<Engine::Ref<Skeleton::SkeletonAnimation>>& skeletons) {
     Walker(root, frame.width, frame.height).Draw(frame, skeletons);
 }
+
+void ForgetCanvas(const Canvas& root) { Memos().erase(&root); }
 
 void RaycastCanvas(Canvas& root, Render::Vector2 screen, std::vector<RaycastResult>& hits) {
     const Render::Vector2 size = Canvas::ScreenSize();
