@@ -23,12 +23,26 @@ void InfoPanelView::Update() {
 }
 
 void InfoPanelView::DrawPlayerInfo() {
+    const bool equip = _game->EquipPlayerStats && _game->EquipPlayerStats->AttackDamage.Value > 0;
+    PlayerShown shown;
+    shown.attack = _playerStats->AttackDamage.Value;
+    shown.attackPercent = _playerStats->AttackDamage.IsPercentValue;
+    shown.equipAttack = equip;
+    if (equip) {
+        shown.equipAttackValue = _game->EquipPlayerStats->AttackDamage.Value;
+        shown.equipAttackPercent = _game->EquipPlayerStats->AttackDamage.IsPercentValue;
+    }
+    shown.regen = _game->SummaryHpRegen();
+    shown.health = _game->CurrentHealth;
+    shown.summaryHealth = _game->SummaryHealth();
+    if (_playerShown == shown) return;
+    _playerShown = shown;
+
     std::string attack = _playerStats->AttackDamage.ToString();
-    if (_game->EquipPlayerStats && _game->EquipPlayerStats->AttackDamage.Value > 0)
-        attack += " + " + _game->EquipPlayerStats->AttackDamage.ToString();
+    if (equip) attack += " + " + _game->EquipPlayerStats->AttackDamage.ToString();
     _playerAttack->SetText(attack);
-    _playerRegen->SetText(BattleNumbers::TwoDecimals(_game->SummaryHpRegen()) + "/s");
-    const float summary = _game->SummaryHealth();
+    _playerRegen->SetText(BattleNumbers::TwoDecimals(shown.regen) + "/s");
+    const float summary = shown.summaryHealth;
     _playerHealth->SetText(BattleNumbers::Truncated(_game->CurrentHealth) + "/" + BattleNumbers::Truncated(summary));
     // A hero without health has an empty bar, not 0/0.
     _healthSlider->SetValue(summary > 0 ? BattleNumbers::Fraction(_game->CurrentHealth, summary) : 0.0f);

@@ -1,7 +1,9 @@
 #pragma once
-// The battle's information panel: the hero's attack, regeneration and health (every frame once started),
-// the current wave with its enemies' attack and health, and the wave's time running out on a slider.
+// The battle's information panel: the hero's attack, regeneration and health (looked at every frame once
+// started, written when they change), the current wave with its enemies' attack and health, and the wave's
+// time running out on a slider.
 #include <memory>
+#include <optional>
 
 #include "board/Game.h"
 #include "board/WaweOptions.h"
@@ -43,8 +45,22 @@ private:
     UI::LayoutMember<UI::Label> _playerHealth;
     UI::LayoutMember<UI::Slider> _healthSlider;
     UI::LayoutMember<UI::Slider> _waweSlider;
+    // What the hero's texts show, so that a frame that changes none of it formats nothing.
+    struct PlayerShown {
+        float attack = 0;
+        bool attackPercent = false;
+        bool equipAttack = false;
+        float equipAttackValue = 0;
+        bool equipAttackPercent = false;
+        float regen = 0;
+        float health = 0;
+        float summaryHealth = 0;
+        friend bool operator==(const PlayerShown&, const PlayerShown&) = default;
+    };
+
     const PlayerStats* _playerStats = nullptr;
     bool _isInit = false;
+    std::optional<PlayerShown> _playerShown;
     Tween::Handle _waweTween;
 };
 

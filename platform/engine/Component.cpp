@@ -13,6 +13,7 @@ Component::~Component() { Expire(); }
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    Node::NoteHierarchyChange();
     Sync();
 }
 
@@ -37,10 +38,12 @@ void Component::Sync() {
     const bool shouldBeEnabled = _awoken && _enabled && alive();
     if (shouldBeEnabled && !_enabledCalled) {
         _enabledCalled = true;
+        Node::NoteHierarchyChange();
         if (!_started && !_startQueued) registry.QueueStart(*this);
         ObjectRegistry::Guarded([this] { OnEnable(); });
     } else if (!shouldBeEnabled && _enabledCalled) {
         _enabledCalled = false;
+        Node::NoteHierarchyChange();
         ObjectRegistry::Guarded([this] { OnDisable(); });
     }
     if (_dying || _node->_dying || !_node->_activeInHierarchy) _routines.StopAllRoutines();

@@ -152,6 +152,7 @@ void Node::SetSiblingIndex(std::size_t index) {
     std::unique_ptr<Node> owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    NoteHierarchyChange();
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(SiblingList().size() - 1); }
@@ -208,6 +209,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached._node = this;
     _components.push_back(std::move(component));
+    NoteHierarchyChange();
     attached.Sync();
     return attached;
 }
@@ -218,6 +220,7 @@ void Node::CollectSubtree(std::vector<Node*>& out) {
 }
 
 void Node::RefreshHierarchy() {
+    NoteHierarchyChange();
     std::vector<Node*> subtree;
     CollectSubtree(subtree);
     // Pre-order: each parent is settled before its children.

@@ -15,6 +15,7 @@
 #include "platform/engine/Vector3.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +99,11 @@ public:
     std::size_t ComponentCount() const { return _components.size(); }
     Component& ComponentAt(std::size_t index) const { return *_components.at(index); }
 
+    // Grows with every change to which components run where, and in what order: nodes made, moved,
+    // reordered, activated or destroyed; components added, enabled, disabled or destroyed; scenes loaded
+    // or unloaded. A list gathered from the trees stays right while it stands still.
+    static std::uint64_t HierarchyRevision() { return _hierarchyRevision; }
+
 private:
     friend class Scene;
     friend class Component;
@@ -112,6 +118,7 @@ private:
     // Recomputes active-in-hierarchy below and brings every component's hooks in line.
     void RefreshHierarchy();
     void SetSceneRecursive(Scene& scene);
+    static void NoteHierarchyChange() { ++_hierarchyRevision; }
     std::vector<std::unique_ptr<Node>>& SiblingList() const;
     std::unique_ptr<Node> DetachFromSiblings();
 
@@ -128,6 +135,7 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyQueued = false;
     bool _dying = false;
+    static inline std::uint64_t _hierarchyRevision = 0;
 };
 
 // Destroys the node and its subtree at the end of the frame.

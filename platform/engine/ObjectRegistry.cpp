@@ -147,6 +147,7 @@ void ObjectRegistry::DestroyNow(const std::vector<Node*>& nodes) {
         if (!underDying && std::find(tops.begin(), tops.end(), node) == tops.end()) tops.push_back(node);
     }
     for (Node* top : tops) top->DetachFromSiblings().reset();
+    Node::NoteHierarchyChange();
 }
 
 void ObjectRegistry::DestroyComponentsNow(const std::vector<Component*>& components) {
@@ -165,6 +166,7 @@ void ObjectRegistry::DestroyComponentsNow(const std::vector<Component*>& compone
             std::find_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == component; });
         if (found != list.end()) list.erase(found);
     }
+    Node::NoteHierarchyChange();
 }
 
 void ObjectRegistry::RemoveDestroyed() {

@@ -139,6 +139,7 @@ void SceneManager::Load(Operation& operation) {
     const Builder build = _builders.find(operation.name)->second;
     ObjectRegistry::Guarded([&] { build(scene); });
     _loaded.push_back(std::move(owned));
+    Node::NoteHierarchyChange();
     if (_builtHook) ObjectRegistry::Guarded([&] { _builtHook(scene); });
     scene._live = true;
     for (Node* root : scene.Roots()) root->RefreshHierarchy();
@@ -155,6 +156,7 @@ void SceneManager::Unload(Operation& operation) {
     found = std::find_if(_loaded.begin(), _loaded.end(), [&](const auto& loaded) { return loaded.get() == &scene; });
     std::unique_ptr<Scene> owned = std::move(*found);
     _loaded.erase(found);
+    Node::NoteHierarchyChange();
     if (_active == &scene) _active = nullptr;
     if (_unloadedHook) ObjectRegistry::Guarded([&] { _unloadedHook(scene); });
     if (operation.onUnloaded) ObjectRegistry::Guarded([&] { operation.onUnloaded(); });
@@ -169,6 +171,7 @@ void SceneManager::DestroyAll() {
     while (!_persistent->_roots.empty()) _runtime.Objects().DestroyNow(_persistent->Roots());
     _active = nullptr;
     _loaded.clear();
+    Node::NoteHierarchyChange();
 }
 
 }  // namespace Engine

@@ -31,12 +31,14 @@ struct QuadDraw {
     bool flipX = false;  // mirrored about the pivot
     bool flipY = false;
     Color color = Color::White();  // multiplies the texels
+    friend bool operator==(const QuadDraw&, const QuadDraw&) = default;
 };
 
 struct Vertex {
     Vector2 position;
     Color color = Color::White();
     Vector2 uv;  // 0..1 across the texture
+    friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 // Triangles: three indices each into `vertices` (a list that is not is logged and dropped).
@@ -44,6 +46,7 @@ struct MeshDraw {
     std::shared_ptr<Texture> texture;  // null: vertex colours only
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    friend bool operator==(const MeshDraw&, const MeshDraw&) = default;
 };
 
 // Triangles that redraw the picture already drawn under them, moved by a normal map: the shader
@@ -55,6 +58,7 @@ struct DistortDraw {
     float intensity = 0;  // hundredths of the drawn size
     Color color = Color::White();
     float threshold = 0;
+    friend bool operator==(const DistortDraw&, const DistortDraw&) = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -68,6 +72,7 @@ struct TextDraw {
     Vector2 pivot{0, 0};  // fraction of the text block (all its lines)
     float angle = 0;
     TextAlign align = TextAlign::Left;  // of the lines inside the block
+    friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 
 // A polyline; widths and colours run from the first point to the last along its length.

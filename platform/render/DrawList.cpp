@@ -39,27 +39,58 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
+const MeshDraw* DrawCommand::Mesh() const {
+    if (const auto* mesh = std::get_if<MeshDraw>(&item)) return mesh;
+    if (const auto* shared = std::get_if<SharedMesh>(&item)) return shared->get();
+    return nullptr;
+}
+
+bool DrawCommand::SameDrawing(const DrawCommand& other) const {
+    if (layerRank != other.layerRank || this->order != other.order || clip != other.clip) return false;
+    const MeshDraw* mesh = Mesh();
+    const MeshDraw* otherMesh = other.Mesh();
+    if (mesh != nullptr || otherMesh != nullptr)
+        return mesh != nullptr && otherMesh != nullptr && (mesh == otherMesh || *mesh == *otherMesh);
+    return item == other.item;
+}
+
 void DrawList::Clear() {
     _commands.clear();
     _clips.clear();
     _sequence = 0;
+    _rankedLayer = -1;
 }
 
-void DrawList::Add(DrawOrder order, std::variant<QuadDraw, MeshDraw, TextDraw, DistortDraw> item) {
-    DrawCommand command;
-    command.layerRank = SortingLayers::Rank(order.layer);
-    command.order = order.order;
-    command.sequence = _sequence++;
-    command.clip = CurrentClip();
-    command.item = std::move(item);
-    _commands.push_back(std::move(command));
+int DrawList::RankOf(int layer) {
+    if (layer != _rankedLayer) {
+        _rank = SortingLayers::Rank(layer);
+        _rankedLayer = layer;
+    }
+    return _rank;
+}
+
+template <class Item>
+void DrawList::Add(DrawOrder order, Item&& item) {
+    const int rank = RankOf(order.layer);
+    _commands.push_back(DrawCommand{rank, order.order, _sequence++, CurrentClip(), std::forward<Item>(item)});
 }
 
 void DrawList::Quad(DrawOrder order, QuadDraw quad) { Add(order, std::move(quad)); }
 
+bool DrawList::ValidMesh(const MeshDraw& mesh) { return AreTriangles(mesh.vertices, mesh.indices); }
+
 void DrawList::Mesh(DrawOrder order, MeshDraw mesh) {
-    if (!AreTriangles(mesh.vertices, mesh.indices)) return;
-    Add(order, std::move(mesh));
+    if (ValidMesh(mesh)) Add(order, std::move(mesh));
+}
+
+CheckedMesh DrawList::Check(MeshDraw mesh) {
+    CheckedMesh checked;
+    if (ValidMesh(mesh)) checked._mesh = std::make_shared<const MeshDraw>(std::move(mesh));
+    return checked;
+}
+
+void DrawList::Mesh(DrawOrder order, const CheckedMesh& mesh) {
+    if (mesh) Add(order, mesh._mesh);
 }
 
 void DrawList::Distort(DrawOrder order, DistortDraw distort) {
@@ -137,11 +168,31 @@ std::optional<PixelRect> DrawList::CurrentClip() const {
 }
 
 void DrawList::Sort() {
-    std::stable_sort(_commands.begin(), _commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
+    // Commands are large: sort small keys, then move each command once. Sequences are unique, so an unstable
+    // sort of the keys keeps submission order. Most frames come in sorted already.
+    _keys.clear();
+    _keys.reserve(_commands.size());
+    for (std::size_t i = 0; i < _commands.size(); ++i)
+        _keys.push_back({_commands[i].layerRank, _commands[i].order, _commands[i].sequence, i});
+    const auto before = [](const SortKey& a, const SortKey& b) {
         if (a.layerRank != b.layerRank) return a.layerRank < b.layerRank;
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
-    });
+    };
+    if (std::is_sorted(_keys.begin(), _keys.end(), before)) return;
+    std::sort(_keys.begin(), _keys.end(), before);
+    _sorted.clear();
+    _sorted.reserve(_commands.size());
+    for (const SortKey& key : _keys) _sorted.push_back(std::move(_commands[key.index]));
+    _commands.swap(_sorted);
+    _sorted.clear();
+}
+
+bool DrawList::SameDrawing(const DrawList& other) const {
+    if (_commands.size() != other._commands.size()) return false;
+    for (std::size_t i = 0; i < _commands.size(); ++i)
+        if (!_commands[i].SameDrawing(other._commands[i])) return false;
+    return true;
 }
 
 }  // namespace Render

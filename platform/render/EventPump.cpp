@@ -34,6 +34,18 @@ void EventPump::Pump() {
             } else if (event.type == SDL_WINDOWEVENT) {
                 if (window == nullptr || event.window.windowID != windowId) continue;
                 switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        _renderer->RequestRedraw();
+                        break;
+                    default:
+                        break;
+                }
+                switch (event.window.event) {
                     case SDL_WINDOWEVENT_CLOSE:
                         _runtime.Quit();
                         break;

@@ -3,6 +3,7 @@
 // - the window's close (or SDL's quit, also sent on Ctrl+C) asks the runtime to Quit();
 // - hiding or minimising the window pauses the runtime (SetPaused(true)), showing or restoring it
 //   resumes it; focus changes reach Input::HasFocus;
+// - a window shown again, exposed or resized has its content drawn anew (Renderer::RequestRedraw);
 // - pointer, wheel, key and text events go to the Input, followed by what was injected into it.
 // Without a window (off-screen, null) only quit and the injected events arrive.
 #include "platform/engine/Connection.h"

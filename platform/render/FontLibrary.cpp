@@ -85,11 +85,20 @@ FontLibrary::Metrics FontLibrary::GetMetrics(int pixelSize) {
 float FontLibrary::Width(std::string_view text, int pixelSize) {
     if (text.empty()) return 0;
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
+    std::string key = std::to_string(pixelSize);
+    key.push_back('\0');
+    key.append(text);
+    if (auto found = _widths.find(key); found != _widths.end()) return found->second;
+    float measured = static_cast<float>(CodePoints(text)) * static_cast<float>(pixelSize) * 0.55f;
     if (TTF_Font* font = FontFor(pixelSize)) {
         int width = 0, height = 0;
-        if (TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height) == 0) return static_cast<float>(width);
+        if (TTF_SizeUTF8(font, key.c_str() + key.size() - text.size(), &width, &height) == 0)
+            measured = static_cast<float>(width);
     }
-    return static_cast<float>(CodePoints(text)) * static_cast<float>(pixelSize) * 0.55f;
+    constexpr std::size_t MaxWidths = 8192;
+    if (_widths.size() >= MaxWidths) _widths.clear();
+    _widths.emplace(std::move(key), measured);
+    return measured;
 }
 
 std::shared_ptr<Texture> FontLibrary::RenderLine(std::string_view text, int pixelSize) {

@@ -2,14 +2,17 @@
 // The one typeface of the game's labels (DejaVu Sans from fonts-dejavu-core) at any pixel size:
 // metrics, line widths and white-on-transparent renderings of single lines (tint them when drawing).
 // A font file that cannot be read is logged once; measuring then estimates and rendering gives nothing,
-// so labels keep their layout and nothing crashes.
+// so labels keep their layout and nothing crashes. Widths are kept per (text, size): shaping a line costs
+// more than everything else a label does in a frame, and texts that animate come back to the same sizes.
 #include "platform/render/SdlContext.h"
 #include "platform/render/Texture.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct _TTF_Font;
@@ -57,6 +60,8 @@ private:
     std::vector<std::uint8_t> _fontData;
     std::vector<Face> _faces;
     std::uint64_t _uses = 0;
+    // Key: the pixel size, a zero byte, the text. Emptied whole when full: a simple bound on memory.
+    std::unordered_map<std::string, float> _widths;
 };
 
 }  // namespace Render

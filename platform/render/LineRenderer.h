@@ -3,6 +3,8 @@
 // widths in world units that run from the start width to the end width, and colours likewise.
 #include "platform/render/Color.h"
 #include "platform/render/DrawCommands.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/OrthoProjection.h"
 #include "platform/render/RendererComponent.h"
 #include "platform/render/Vector2.h"
 
@@ -13,7 +15,10 @@ namespace Render {
 class LineRenderer : public RendererComponent {
 public:
     const std::vector<Vector2>& Points() const { return _points; }
-    void SetPoints(std::vector<Vector2> points) { _points = std::move(points); }
+    void SetPoints(std::vector<Vector2> points) {
+        _points = std::move(points);
+        _placed = false;
+    }
     bool UseWorldSpace() const { return _worldSpace; }
     void SetUseWorldSpace(bool world) { _worldSpace = world; }
     void SetWidth(float start, float end) {
@@ -42,10 +47,16 @@ private:
     float _endWidth = 0.1f;
     Color _startColor = Color::White();
     Color _endColor = Color::White();
-    // The last frame's strip: a line that stands still on screen is not built again.
+    // The last frame's strip: a line that stands still on screen is not built again, nor placed again
+    // while its points, its node's placement and the camera stay as they were.
+    Engine::Vector3 _origin;
+    Engine::Vector3 _xAxis;
+    Engine::Vector3 _yAxis;
+    OrthoProjection _camera;
+    bool _placed = false;
     std::vector<Vector2> _screen;
     LineStyle _builtStyle;
-    MeshDraw _built;
+    CheckedMesh _built;
     bool _hasBuilt = false;
 };
 

@@ -30,6 +30,8 @@ struct OrthoProjection {
     Engine::Vector3 ScreenToWorld(Vector2 screen) const;
     Engine::Vector3 ViewportToWorld(Vector2 viewportPoint) const;
     Vector2 WorldToViewport(Engine::Vector3 world) const;
+
+    friend bool operator==(const OrthoProjection&, const OrthoProjection&) = default;
 };
 
 }  // namespace Render

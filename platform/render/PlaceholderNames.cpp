@@ -177,6 +177,15 @@ void PlaceholderNames::Apply(DrawList& list, SpriteLibrary& sprites, FontLibrary
             if (sprites.LabelOf(mesh->texture.get()) != nullptr) mesh->texture = sprites.PlainOf(mesh->texture.get());
             continue;
         }
+        if (const auto* shared = std::get_if<SharedMesh>(&command.item)) {
+            // A kept mesh is not changed in place: its owner draws it again next frame.
+            if (*shared && sprites.LabelOf((*shared)->texture.get()) != nullptr) {
+                MeshDraw plain = **shared;
+                plain.texture = sprites.PlainOf(plain.texture.get());
+                command.item = std::move(plain);
+            }
+            continue;
+        }
         auto* quad = std::get_if<QuadDraw>(&command.item);
         if (quad == nullptr || !quad->texture) continue;
         const SpriteLibrary::PlaceholderLabel* label = sprites.LabelOf(quad->texture.get());

@@ -10,6 +10,9 @@
 #include "platform/render/PlaceholderNames.h"
 #include "platform/render/RendererComponent.h"
 
+#include <utility>
+#include <variant>
+
 namespace Render {
 
 namespace {
@@ -44,6 +47,11 @@ Engine::Connection RenderSystem::AddContributor(Contributor contributor) {
 }
 
 void RenderSystem::CollectRenderers() {
+    // The walk over every node costs more than the drawing of most frames; the list only changes with the trees.
+    const std::uint64_t revision = Engine::Node::HierarchyRevision();
+    if (_renderersValid && revision == _renderersRevision) return;
+    _renderersRevision = revision;
+    _renderersValid = true;
     _renderers.clear();
     auto& scenes = _runtime.Scenes();
     for (std::size_t i = 0; i < scenes.LoadedSceneCount(); ++i) CollectFrom(scenes.SceneAt(i), _renderers);
@@ -98,12 +106,65 @@ void RenderSystem::DrawScenes(Renderer& target) {
 void RenderSystem::RenderFrame() {
     DrawScenes(_renderer);
     _renderer.Present();
+    ++_presented;
+    // Not remembered as the window's frame: the next one is drawn whatever it holds.
+    _shownValid = false;
+}
+
+namespace {
+
+// The texture a command draws, if any.
+const Texture* TextureOf(const DrawCommand& command) {
+    if (const auto* quad = std::get_if<QuadDraw>(&command.item)) return quad->texture.get();
+    if (const MeshDraw* mesh = command.Mesh()) return mesh->texture.get();
+    if (const auto* distort = std::get_if<DistortDraw>(&command.item)) return distort->normalMap.get();
+    return nullptr;
+}
+
+}  // namespace
+
+bool RenderSystem::SameAsShown() const {
+    if (!_shownValid || _renderer.Width() != _shownWidth || _renderer.Height() != _shownHeight ||
+        !(_background == _shownBackground) || _cameraClears != _shownClears || !_list.SameDrawing(_shown))
+        return false;
+    const auto& commands = _list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Texture* texture = TextureOf(commands[i]);
+        if ((texture != nullptr ? texture->Version() : 0) != _shownVersions[i]) return false;
+    }
+    return true;
+}
+
+void RenderSystem::RememberShown() {
+    _shownVersions.clear();
+    for (const DrawCommand& command : _list.Commands()) {
+        const Texture* texture = TextureOf(command);
+        _shownVersions.push_back(texture != nullptr ? texture->Version() : 0);
+    }
+    _shownClears = _cameraClears;
+    _shownBackground = _background;
+    _shownWidth = _renderer.Width();
+    _shownHeight = _renderer.Height();
+    // The list on show is kept whole; the next frame builds into the other one.
+    std::swap(_list, _shown);
+    _shownValid = true;
+}
+
+void RenderSystem::RenderChangedFrame() {
+    BuildList(_renderer);
+    const bool redraw = _renderer.TakeRedrawRequest();
+    // A frame like the one on show changes no pixel: drawing it again only costs the driver's time.
+    if (!redraw && SameAsShown()) return;
+    Paint(_renderer);
+    _renderer.Present();
+    ++_presented;
+    RememberShown();
 }
 
 void RenderSystem::OnRenderPhase() {
     switch (_renderer.Target()) {
         case RenderTarget::Window:
-            if (!_runtime.IsPaused()) RenderFrame();
+            if (!_runtime.IsPaused()) RenderChangedFrame();
             break;
         case RenderTarget::Offscreen:
         case RenderTarget::Null:

@@ -6,9 +6,10 @@
 // placeholder pictures whose name would not read or would sit behind a text drawn plain (PlaceholderNames).
 // Drawing clears the target with BackgroundColor (black unless set), then each enabled camera's viewport
 // with its own background colour, lower depths first, and draws the list.
-// A window is drawn and presented every frame, except while the runtime is paused (the window hidden or
-// minimised). An off-screen or null target is drawn only when a frame is captured, unless
-// SetDrawEveryFrame(true).
+// A window is drawn and presented in every frame that would show something else than the frame on show:
+// another list (commands, clips, textures at other versions), clears or target size, or a redraw the
+// renderer was asked for; not while the runtime is paused (the window hidden or minimised). An
+// off-screen or null target is drawn only when a frame is captured, unless SetDrawEveryFrame(true).
 //     auto canvases = system.AddContributor([&](Render::RenderSystem::Frame& frame) {
 //         frame.list.Quad({Render::SortingLayers::UiId, 0}, panel);
 //     });
@@ -23,6 +24,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -73,15 +75,22 @@ public:
     // Commands of the last frame built.
     std::size_t LastCommandCount() const { return _lastCount; }
     // The last frame's list as it was drawn (sorted, placeholder names settled), until the next frame is built.
-    const DrawList& LastList() const { return _list; }
+    const DrawList& LastList() const { return _shownValid ? _shown : _list; }
+    // Frames drawn and presented on the target so far.
+    std::uint64_t PresentedFrames() const { return _presented; }
 
 private:
     struct CameraClear {
         Color color;
         PixelRect area;
+        friend bool operator==(const CameraClear&, const CameraClear&) = default;
     };
 
     void OnRenderPhase();
+    // The window's frame: drawn and presented unless it would show what is on show already.
+    void RenderChangedFrame();
+    bool SameAsShown() const;
+    void RememberShown();
     void BuildList(Renderer& target);
     void Paint(Renderer& target);
     void DrawScenes(Renderer& target);
@@ -94,9 +103,20 @@ private:
     DrawList _list;
     std::vector<CameraClear> _cameraClears;
     std::vector<RendererComponent*> _renderers;
+    std::uint64_t _renderersRevision = 0;
+    bool _renderersValid = false;
     Engine::CallbackList _contributors;
     Frame* _frame = nullptr;
+    // What the window shows: the list it was drawn from, with its textures' versions then.
+    DrawList _shown;
+    std::vector<std::uint64_t> _shownVersions;
+    std::vector<CameraClear> _shownClears;
+    Color _shownBackground;
+    int _shownWidth = 0;
+    int _shownHeight = 0;
+    bool _shownValid = false;
     std::size_t _lastCount = 0;
+    std::uint64_t _presented = 0;
     bool _drawEveryFrame = false;
     Engine::Connection _hook;
 };

@@ -195,7 +195,7 @@ void Renderer::Draw(const DrawList& list) {
         if (command.clip && command.clip->Empty()) continue;
         ApplyClip(command.clip);
         if (const auto* quad = std::get_if<QuadDraw>(&command.item)) DrawQuad(*quad);
-        else if (const auto* mesh = std::get_if<MeshDraw>(&command.item)) DrawMesh(*mesh);
+        else if (const MeshDraw* mesh = command.Mesh()) DrawMesh(*mesh);
         else if (const auto* text = std::get_if<TextDraw>(&command.item)) DrawText(*text);
         else if (const auto* distort = std::get_if<DistortDraw>(&command.item))
             _distort.Draw(_device, _deviceLife, *distort, _clip);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -57,6 +58,11 @@ public:
     void Draw(const DrawList& list);
     // Shows the frame (window) or finishes it (off-screen); ages the text cache.
     void Present();
+    // The window's content was lost or must change whatever the next frame holds (exposed, resized): the
+    // render system then draws the next frame even when it is the same as the one on show.
+    void RequestRedraw() { _redrawRequested = true; }
+    // Whether a redraw was asked since the last call.
+    bool TakeRedrawRequest() { return std::exchange(_redrawRequested, false); }
     // The target's pixels as drawn so far this frame, opaque; empty for the null renderer.
     Image ReadPixels();
 
@@ -98,6 +104,7 @@ private:
     int _nullWidth = 0;
     int _nullHeight = 0;
     bool _fullscreen = false;
+    bool _redrawRequested = false;
     std::optional<PixelRect> _clip;
     std::size_t _drawn = 0;
     DistortNormal _distort;

@@ -44,6 +44,8 @@ public:
     void SetPixel(int x, int y, Color32 color);
     // The changed pixels reach the device before the next draw.
     void Apply() { ++_version; }
+    // Grows with every Apply: a frame drawn from the same textures at the same versions looks the same.
+    std::uint64_t Version() const { return _version; }
 
     Filter GetFilter() const { return _filter; }
     void SetFilter(Filter filter);

@@ -35,6 +35,8 @@ struct Transform2D {
         const float sy = std::sqrt(c * c + d * d);
         return {sx, (a * d - b * c) < 0 ? -sy : sy};
     }
+
+    friend bool operator==(const Transform2D&, const Transform2D&) = default;
 };
 
 }  // namespace Render

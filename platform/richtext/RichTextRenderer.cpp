@@ -1,7 +1,6 @@
 #include "platform/richtext/RichTextRenderer.h"
 
 #include "platform/engine/Node.h"
-#include "platform/richtext/Draw.h"
 
 #include <cmath>
 
@@ -37,7 +36,7 @@ void RichTextRenderer::Submit(Render::DrawContext& context) {
         Render::Transform2D::Rotation(-node.WorldRotation()) *
         Render::Transform2D::Scaling({pixelsPerUnit * scale.x, pixelsPerUnit * scale.y}) *
         Render::Transform2D::Translation({-pivot.x, -pivot.y});
-    RichText::Draw(context.list, Order(), layout, transform, context.sprites);
+    _block.Draw(context.list, Order(), transform, context.fonts, context.sprites);
 }
 
 }  // namespace RichText

@@ -3,6 +3,9 @@
 #include "platform/richtext/Draw.h"
 #include "platform/richtext/Parser.h"
 
+#include <algorithm>
+#include <variant>
+
 namespace RichText {
 
 void TextBlock::SetMarkup(std::string markup) {
@@ -34,13 +37,30 @@ const TextLayout& TextBlock::GetLayout(Render::FontLibrary& fonts, Render::Sprit
     if (!_laidOut) {
         _layout = Layout(Runs(), _settings, fonts, sprites);
         _laidOut = true;
+        _drawnValid = false;
     }
     return _layout;
 }
 
 void TextBlock::Draw(Render::DrawList& list, Render::DrawOrder order, const Render::Transform2D& labelToPixels,
                      Render::FontLibrary& fonts, Render::SpriteLibrary* sprites, Render::Color tint) {
-    RichText::Draw(list, order, GetLayout(fonts, sprites), labelToPixels, sprites, tint);
+    const TextLayout& layout = GetLayout(fonts, sprites);
+    const bool hasSprites = std::any_of(layout.runs.begin(), layout.runs.end(),
+                                        [](const PlacedRun& run) { return run.kind == PlacedRun::Kind::Sprite; });
+    if (hasSprites) {
+        RichText::Draw(list, order, layout, labelToPixels, sprites, tint);
+        return;
+    }
+    if (!_drawnValid || !(labelToPixels == _drawnMap) || !(tint == _drawnTint)) {
+        _drawn.Clear();
+        RichText::Draw(_drawn, order, layout, labelToPixels, sprites, tint);
+        _drawnMap = labelToPixels;
+        _drawnTint = tint;
+        _drawnValid = true;
+    }
+    for (const Render::DrawCommand& command : _drawn.Commands()) {
+        if (const auto* text = std::get_if<Render::TextDraw>(&command.item)) list.Text(order, *text);
+    }
 }
 
 }  // namespace RichText

@@ -1,6 +1,8 @@
 #pragma once
 // A rich-text label's text, kept parsed and laid out until its markup or settings change: what an
-// interface label or a world-space label holds.
+// interface label or a world-space label holds. What it draws is kept too, while the layout, the map to
+// pixels and the tint stay (text with inline sprites is drawn anew, as the library may change a name's
+// picture).
 //     RichText::TextBlock block;
 //     block.SetMarkup("Armor<pos=85%>3");
 //     RichText::LayoutSettings settings;
@@ -46,6 +48,11 @@ private:
     TextLayout _layout;
     bool _parsed = false;
     bool _laidOut = false;
+    // The last Draw's commands (sorted by the caller's order when replayed) and what they were made from.
+    Render::DrawList _drawn;
+    bool _drawnValid = false;
+    Render::Transform2D _drawnMap;
+    Render::Color _drawnTint;
 };
 
 }  // namespace RichText

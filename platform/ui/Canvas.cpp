@@ -40,7 +40,10 @@ Canvas* CanvasAbove(const Engine::Node& node) {
 
 Canvas::Canvas() : _sortingLayerName("UI"), _sortingLayer(Render::SortingLayers::UiId) {}
 
-Canvas::~Canvas() { std::erase(EnabledCanvases(), this); }
+Canvas::~Canvas() {
+    std::erase(EnabledCanvases(), this);
+    detail::ForgetCanvas(*this);
+}
 
 void Canvas::Awake() {
     ApplySortingLayerName();

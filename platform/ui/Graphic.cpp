@@ -42,10 +42,25 @@ void Graphic::Draw(const CanvasDrawContext& context) {
         OnPopulateMesh(_mesh, context.rect);
         _meshRect = context.rect;
         _meshDirty = false;
+        _screenStale = true;
     }
     const Render::Color tint = Tint(context.groupAlpha);
-    if (tint.a <= 0) return;
-    SubmitMesh(context, _mesh, MainTexture(), tint);
+    if (tint.a <= 0 || _mesh.Indices().empty()) return;
+    std::shared_ptr<Render::Texture> texture = MainTexture();
+    if (_screenStale || !(context.localToScreen == _screenMap) || !(tint == _screenTint) || texture != _screenTexture) {
+        Render::MeshDraw draw;
+        draw.texture = texture;
+        draw.vertices.reserve(_mesh.Vertices().size());
+        for (const UiVertex& vertex : _mesh.Vertices())
+            draw.vertices.push_back({context.localToScreen.Apply(vertex.position), vertex.color * tint, vertex.uv});
+        draw.indices = _mesh.Indices();
+        _screenMesh = Render::DrawList::Check(std::move(draw));
+        _screenTexture = std::move(texture);
+        _screenMap = context.localToScreen;
+        _screenTint = tint;
+        _screenStale = false;
+    }
+    context.list.Mesh(context.order, _screenMesh);
 }
 
 void Graphic::SubmitMesh(const CanvasDrawContext& context, const MeshBuilder& mesh,

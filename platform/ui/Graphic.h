@@ -4,10 +4,14 @@
 // SetVerticesDirty or when the rect changes) or draw themselves (override Draw).
 // The colour drawn is colour × renderer colour × the alpha of the canvas groups above; the renderer
 // colour is what selectables tint and toggles fade, so the authored colour stays as set.
-// The node needs a RectTransform (the layout loader gives every node one).
+// The node needs a RectTransform (the layout loader gives every node one). The mesh on screen is kept
+// from frame to frame and built again only when the mesh, its place on screen, the tint or the texture
+// change.
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
+#include "platform/render/Transform2D.h"
 #include "platform/ui/CanvasDrawContext.h"
 #include "platform/ui/JsonCodecs.h"
 #include "platform/ui/LocalRect.h"
@@ -67,6 +71,12 @@ private:
     bool _meshDirty = true;
     LocalRect _meshRect;
     MeshBuilder _mesh;
+    // The mesh as last submitted, and what it was made from.
+    Render::CheckedMesh _screenMesh;
+    std::shared_ptr<Render::Texture> _screenTexture;
+    bool _screenStale = true;
+    Render::Transform2D _screenMap;
+    Render::Color _screenTint;
 };
 
 }  // namespace UI

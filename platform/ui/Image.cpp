@@ -220,30 +220,36 @@ void Image::Draw(const CanvasDrawContext& context) {
     const Render::Color color = GetColor() * tint;
     if (color.a <= 0) return;
     const Render::SpritePtr sprite = _overrideSprite ? _overrideSprite : _sprite.Get(context.sprites);
-    const LocalRect drawn = DrawnRect(context.rect, sprite);
-    if (drawn.width <= 0 || drawn.height <= 0) return;
-
-    // One quad: the rect's centre, its size and turn on screen.
     const Render::Transform2D& map = context.localToScreen;
-    const Render::Vector2 xAxis = map.ApplyVector({1, 0});
-    const Render::Vector2 yAxis = map.ApplyVector({0, 1});
-    const float xLength = xAxis.Length(), yLength = yAxis.Length();
-    if (xLength <= 0 || yLength <= 0) return;
-    Render::QuadDraw quad;
-    if (sprite) {
-        quad.texture = sprite->GetTexture();
-        quad.source = sprite->TextureRect();
+    const bool same = _drawn && _drawn->map == map && _drawn->rect == context.rect && _drawn->color == color &&
+                      _drawn->sprite == sprite && _drawn->preserveAspect == _preserveAspect;
+    if (!same) {
+        _drawn = DrawnQuad{map, context.rect, color, sprite, _preserveAspect, false, {}};
+        const LocalRect drawn = DrawnRect(context.rect, sprite);
+        if (drawn.width <= 0 || drawn.height <= 0) return;
+
+        // One quad: the rect's centre, its size and turn on screen.
+        const Render::Vector2 xAxis = map.ApplyVector({1, 0});
+        const Render::Vector2 yAxis = map.ApplyVector({0, 1});
+        const float xLength = xAxis.Length(), yLength = yAxis.Length();
+        if (xLength <= 0 || yLength <= 0) return;
+        Render::QuadDraw& quad = _drawn->quad;
+        if (sprite) {
+            quad.texture = sprite->GetTexture();
+            quad.source = sprite->TextureRect();
+        }
+        quad.position = map.Apply(drawn.Center());
+        quad.size = {drawn.width * xLength, drawn.height * yLength};
+        quad.pivot = {0.5f, 0.5f};
+        quad.angle = std::atan2(xAxis.y, xAxis.x) * Degrees;
+        // The picture's downward edge on screen is a quarter turn clockwise from its x axis; a local y axis
+        // pointing that way (local y runs up) means the rect is mirrored.
+        const Render::Vector2 down{-xAxis.y / xLength, xAxis.x / xLength};
+        quad.flipY = yAxis.x * down.x + yAxis.y * down.y > 0;
+        quad.color = color;
+        _drawn->shown = true;
     }
-    quad.position = map.Apply(drawn.Center());
-    quad.size = {drawn.width * xLength, drawn.height * yLength};
-    quad.pivot = {0.5f, 0.5f};
-    quad.angle = std::atan2(xAxis.y, xAxis.x) * Degrees;
-    // The picture's downward edge on screen is a quarter turn clockwise from its x axis; a local y axis
-    // pointing that way (local y runs up) means the rect is mirrored.
-    const Render::Vector2 down{-xAxis.y / xLength, xAxis.x / xLength};
-    quad.flipY = yAxis.x * down.x + yAxis.y * down.y > 0;
-    quad.color = color;
-    context.list.Quad(context.order, std::move(quad));
+    if (_drawn->shown) context.list.Quad(context.order, _drawn->quad);
 }
 
 }  // namespace UI

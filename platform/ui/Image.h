@@ -16,6 +16,7 @@
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/SpriteRef.h"
 
+#include <optional>
 #include <string>
 
 namespace UI {
@@ -85,6 +86,17 @@ private:
     // The rect the picture covers: the rect, or the picture's aspect fitted inside it.
     LocalRect DrawnRect(const LocalRect& rect, const Render::SpritePtr& sprite) const;
 
+    // The whole picture's quad as last drawn, and what it was made from: sprites do not change.
+    struct DrawnQuad {
+        Render::Transform2D map;
+        LocalRect rect;
+        Render::Color color;
+        Render::SpritePtr sprite;
+        bool preserveAspect = false;
+        bool shown = false;
+        Render::QuadDraw quad;
+    };
+
     SpriteRef _sprite;
     Render::SpritePtr _overrideSprite;
     ImageType _type = ImageType::Simple;
@@ -93,6 +105,7 @@ private:
     int _fillOrigin = 0;
     bool _fillClockwise = true;
     bool _preserveAspect = false;
+    std::optional<DrawnQuad> _drawn;
 };
 
 }  // namespace UI

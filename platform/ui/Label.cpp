@@ -40,6 +40,7 @@ void Label::SetStyles(const RichText::StyleTable* styles) {
     _styles = styles;
     _block.SetStyles(styles);
     _measure.SetStyles(styles);
+    _measureWrapped.SetStyles(styles);
 }
 
 RichText::LayoutSettings Label::SettingsFor(float width, float height, float pixelScale) const {
@@ -60,11 +61,12 @@ RichText::LayoutSettings Label::SettingsFor(float width, float height, float pix
 Render::Vector2 Label::TextSize(float width) {
     Render::Graphics* graphics = Render::Graphics::Current();
     if (graphics == nullptr || _text.empty()) return {0, 0};
-    _measure.SetMarkup(_text);
     RichText::LayoutSettings settings = SettingsFor(width, 0, 1);
     settings.wordWrap = _wordWrap && width > 0;
-    _measure.SetSettings(settings);
-    return _measure.GetLayout(graphics->Fonts(), &graphics->Sprites()).size;
+    RichText::TextBlock& block = settings.width > 0 ? _measureWrapped : _measure;
+    if (block.Markup() != _text) block.SetMarkup(_text);  // compared before the copy is made
+    block.SetSettings(settings);
+    return block.GetLayout(graphics->Fonts(), &graphics->Sprites()).size;
 }
 
 float Label::PreferredWidth() const { return const_cast<Label*>(this)->TextSize(0).x; }
@@ -85,7 +87,7 @@ void Label::Draw(const CanvasDrawContext& context) {
         context.localToScreen * Render::Transform2D{1, 0, 0, -1, rect.XMin(), rect.YMax()};
     const float pixelScale = std::abs(labelToScreen.AxisScale().y);
     if (!(pixelScale > 0)) return;
-    _block.SetMarkup(_text);
+    if (_block.Markup() != _text) _block.SetMarkup(_text);
     _block.SetSettings(SettingsFor(rect.width, rect.height, pixelScale));
     Render::Color drawTint = tint;
     drawTint.a *= GetColor().a;

@@ -61,8 +61,11 @@ private:
     bool _wordWrap = true;
     float _lineSpacing = 1;
     const RichText::StyleTable* _styles = nullptr;
-    RichText::TextBlock _block;            // as drawn
-    mutable RichText::TextBlock _measure;  // for layout sizes, in canvas units
+    RichText::TextBlock _block;  // as drawn
+    // For layout sizes, in canvas units: unwrapped, and wrapped at a width. Kept apart, since a layout pass
+    // asks for both and one block would be laid out again at every ask.
+    RichText::TextBlock _measure;
+    RichText::TextBlock _measureWrapped;
 };
 
 }  // namespace UI

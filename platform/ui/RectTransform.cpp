@@ -146,10 +146,10 @@ void RectTransform::AdoptNodeMove() const {
     }
 }
 
-void RectTransform::ApplyPlacement(const LocalRect& parentRect) const {
+void RectTransform::ApplyPlacement(const LocalRect& parentRect, bool belowRoot) const {
     AdoptNodeMove();
     // A root canvas places its own node.
-    if (RootCanvasOn(GetNode()) != nullptr) return;
+    if (!belowRoot && RootCanvasOn(GetNode()) != nullptr) return;
     const Render::Vector2 position = AnchorReference(parentRect) + _anchoredPosition;
     Engine::Node& node = GetNode();
     const Engine::Vector3 local = node.LocalPosition();

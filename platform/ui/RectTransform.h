@@ -105,9 +105,10 @@ public:
     // Who drives what (see DrivenTracker).
     DrivenProperties Driven() const;
 
-    // For the canvas's layout walk: the placement from a parent rect known to the caller.
+    // For the canvas's layout walk: the placement from a parent rect known to the caller; `belowRoot` when
+    // the caller knows the node is below an enabled root canvas, so it cannot be a root canvas itself.
     LocalRect RectFor(const LocalRect& parentRect) const;
-    void ApplyPlacement(const LocalRect& parentRect) const;
+    void ApplyPlacement(const LocalRect& parentRect, bool belowRoot = false) const;
 
 private:
     friend class DrivenTracker;

@@ -1,5 +1,6 @@
 #include "platform/ui/detail/CanvasWalk.h"
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ObjectRegistry.h"
 #include "platform/render/Camera.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 namespace UI::detail {
 
@@ -94,6 +96,7 @@ struct State {
 
 // What one node carries that the walk cares about.
 struct NodeParts {
+    const Engine::Node* node = nullptr;
     RectTransform* rect = nullptr;
     Canvas* canvas = nullptr;
     bool disabledCanvas = false;
@@ -110,24 +113,23 @@ struct NodeParts {
 enum class PartKind : unsigned char { Other, Rect, Graphic, Canvas, Group, Mask, Raycaster, Skeleton };
 
 PartKind KindOf(Engine::Component& component) {
-    static std::unordered_map<const std::type_info*, PartKind> kinds;
+    static Engine::detail::TypeMemo<PartKind> kinds;
     const std::type_info& type = typeid(component);
-    const auto found = kinds.find(&type);
-    if (found != kinds.end()) return found->second;
-    PartKind kind = PartKind::Other;
-    if (type == typeid(RectTransform)) kind = PartKind::Rect;
-    else if (dynamic_cast<Graphic*>(&component) != nullptr) kind = PartKind::Graphic;
-    else if (dynamic_cast<Canvas*>(&component) != nullptr) kind = PartKind::Canvas;
-    else if (dynamic_cast<CanvasGroup*>(&component) != nullptr) kind = PartKind::Group;
-    else if (dynamic_cast<RectMask*>(&component) != nullptr) kind = PartKind::Mask;
-    else if (dynamic_cast<GraphicRaycaster*>(&component) != nullptr) kind = PartKind::Raycaster;
-    else if (dynamic_cast<Skeleton::SkeletonAnimation*>(&component) != nullptr) kind = PartKind::Skeleton;
-    kinds.emplace(&type, kind);
-    return kind;
+    return kinds.Get(type, [&] {
+        if (type == typeid(RectTransform)) return PartKind::Rect;
+        if (dynamic_cast<Graphic*>(&component) != nullptr) return PartKind::Graphic;
+        if (dynamic_cast<Canvas*>(&component) != nullptr) return PartKind::Canvas;
+        if (dynamic_cast<CanvasGroup*>(&component) != nullptr) return PartKind::Group;
+        if (dynamic_cast<RectMask*>(&component) != nullptr) return PartKind::Mask;
+        if (dynamic_cast<GraphicRaycaster*>(&component) != nullptr) return PartKind::Raycaster;
+        if (dynamic_cast<Skeleton::SkeletonAnimation*>(&component) != nullptr) return PartKind::Skeleton;
+        return PartKind::Other;
+    });
 }
 
 NodeParts PartsOf(const Engine::Node& node) {
     NodeParts parts;
+    parts.node = &node;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         Engine::Component& component = node.ComponentAt(i);
         switch (KindOf(component)) {
@@ -176,6 +178,20 @@ NodeParts PartsOf(const Engine::Node& node) {
     return parts;
 }
 
+// The parts of the nodes a root canvas's draw walk visits, in visit order, as of a hierarchy revision: they
+// change only with the trees, so a frame in which the trees stood still reads them instead of asking every
+// component of every node what it is.
+struct PartsMemo {
+    std::uint64_t revision = 0;
+    bool complete = false;
+    std::vector<NodeParts> parts;
+};
+
+std::unordered_map<const Canvas*, PartsMemo>& Memos() {
+    static std::unordered_map<const Canvas*, PartsMemo> memos;
+    return memos;
+}
+
 class Walker {
 public:
     Walker(Canvas& root, int width, int height) : _root(root), _camera(root.ActiveCamera()) {
@@ -198,9 +214,21 @@ public:
     void Draw(Render::RenderSystem::Frame& frame, std::vector<Engine::Ref<Skeleton::SkeletonAnimation>>& skeletons) {
         _frame = &frame;
         _skeletons = &skeletons;
+        _memo = &Memos()[&_root];
+        _revision = Engine::Node::HierarchyRevision();
+        _reading = _memo->complete && _memo->revision == _revision;
+        if (!_reading) {
+            _memo->parts.clear();
+            _memo->complete = false;
+        }
         if (_viewport) frame.list.PushClip(PixelsOf(*_viewport));
         Walk(_root.GetNode(), State{}, true);
         if (_viewport) frame.list.PopClip();
+        // A hook that changed the trees during the walk leaves a memo that no later frame reads.
+        if (!_reading) {
+            _memo->revision = _revision;
+            _memo->complete = Engine::Node::HierarchyRevision() == _revision;
+        }
     }
 
     void Raycast(Render::Vector2 point, std::vector<RaycastResult>& hits) {
@@ -212,9 +240,24 @@ public:
     }
 
 private:
+    NodeParts NextParts(const Engine::Node& node) {
+        if (_memo == nullptr) return PartsOf(node);
+        if (_reading) {
+            // Read only while the trees stand still, and only for the node it was recorded for.
+            if (Engine::Node::HierarchyRevision() == _revision && _next < _memo->parts.size() &&
+                _memo->parts[_next].node == &node)
+                return _memo->parts[_next++];
+            _memo->complete = false;
+            _memo = nullptr;
+            return PartsOf(node);
+        }
+        _memo->parts.push_back(PartsOf(node));
+        return _memo->parts.back();
+    }
+
     void Walk(Engine::Node& node, const State& parent, bool isRoot) {
         if (!node.ActiveSelf()) return;
-        const NodeParts parts = PartsOf(node);
+        const NodeParts parts = NextParts(node);
         // A disabled nested canvas hides its subtree.
         if (!isRoot && parts.disabledCanvas && parts.canvas == nullptr) return;
         State state = parent;
@@ -224,7 +267,7 @@ private:
             state.order = _root.EffectiveOrder();
             state.raycastScope = parts.raycaster != nullptr && parts.raycaster->Enabled();
         } else {
-            if (parts.rect != nullptr) parts.rect->ApplyPlacement(parent.parentRect);
+            if (parts.rect != nullptr) parts.rect->ApplyPlacement(parent.parentRect, true);
             toScreen = parent.parentToScreen * LocalAffine(node);
             rect = parts.rect != nullptr ? parts.rect->RectFor(parent.parentRect) : LocalRect{};
             if (parts.canvas != nullptr) {
@@ -319,6 +362,10 @@ private:
     std::vector<RaycastResult>* _hits = nullptr;
     std::vector<Engine::Ref<Skeleton::SkeletonAnimation>>* _skeletons = nullptr;
     std::uint64_t _sequence = 0;
+    PartsMemo* _memo = nullptr;  // the draw walk's; null for pointer routing, or once it no longer holds
+    std::uint64_t _revision = 0;
+    bool _reading = false;
+    std::size_t _next = 0;
 };
 
 }  // namespace
@@ -327,6 +374,8 @@ void DrawCanvas(Canvas& root, Render::RenderSystem::Frame& frame,
                 std::vector<Engine::Ref<Skeleton::SkeletonAnimation>>& skeletons) {
     Walker(root, frame.width, frame.height).Draw(frame, skeletons);
 }
+
+void ForgetCanvas(const Canvas& root) { Memos().erase(&root); }
 
 void RaycastCanvas(Canvas& root, Render::Vector2 screen, std::vector<RaycastResult>& hits) {
     const Render::Vector2 size = Canvas::ScreenSize();

@@ -26,6 +26,8 @@ namespace UI::detail {
 // Skeletons drawn are added to `skeletons`.
 void DrawCanvas(Canvas& root, Render::RenderSystem::Frame& frame,
                 std::vector<Engine::Ref<Skeleton::SkeletonAnimation>>& skeletons);
+// Drops what the draw walk kept of a canvas that goes away.
+void ForgetCanvas(const Canvas& root);
 // Appends every raycast target of the canvas's tree under the screen point.
 void RaycastCanvas(Canvas& root, Render::Vector2 screen, std::vector<RaycastResult>& hits);
 

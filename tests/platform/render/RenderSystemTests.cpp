@@ -3,6 +3,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 
+#include <functional>
+
 namespace Render::Testing {
 namespace {
 
@@ -31,6 +33,35 @@ TEST_F(RenderSystemTest, OnlyEnabledRenderersOnActiveNodesOfLoadedScenesDraw) {
     EXPECT_TRUE(Near(frame.PixelAt(100, 100), Backdrop()));
     EXPECT_TRUE(Near(frame.PixelAt(30, 100), Red()));
     EXPECT_TRUE(Near(frame.PixelAt(170, 100), Red()));
+}
+
+// Renderers on one spot: the last in tree order is on top, whatever changed the trees since the last frame.
+TEST_F(RenderSystemTest, TreeOrderIsFollowedAcrossFramesThroughEveryKindOfChange) {
+    Engine::Node& red = CreateNode("Red");
+    red.AddComponent<SpriteRenderer>(SolidSprite(Red()));
+    Engine::Node& blue = CreateNode("Blue");
+    auto& blueSprite = blue.AddComponent<SpriteRenderer>(SolidSprite(Blue()));
+    Engine::Node* green = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Color32 top;
+    };
+    const Case cases[] = {
+        {"as made", [] {}, Blue()},
+        {"reordered", [&] { red.SetAsLastSibling(); }, Red()},
+        {"moved under the other", [&] { blue.SetParent(&red); }, Blue()},
+        {"a node made last", [&] { green = &CreateNode("Green"); }, Blue()},
+        {"a renderer added to it", [&] { green->AddComponent<SpriteRenderer>(SolidSprite(Green())); }, Green()},
+        {"that node destroyed", [&] { Engine::Destroy(*green); }, Blue()},
+        {"a renderer destroyed", [&] { Engine::Destroy(blueSprite); }, Red()},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        _runtime.RunFrames(1);
+        const Color32 top = Frame().PixelAt(100, 100);
+        EXPECT_TRUE(Near(top, c.top)) << c.what << ": " << Describe(top);
+    }
 }
 
 TEST_F(RenderSystemTest, OffscreenFramesBuildTheListButDrawOnlyWhenCaptured) {

@@ -7,6 +7,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
+#include <functional>
+
 namespace Render::Testing {
 namespace {
 
@@ -74,6 +77,49 @@ TEST_F(WindowTest, WindowFrameCanBeReadBack) {
     TestKit::TempFolder folder{"render"};
     EXPECT_TRUE(_graphics.System().SaveScreenshot(folder.Path() / "window.png"));
     EXPECT_TRUE(Image::Load(folder.Path() / "window.png"));
+}
+
+TEST_F(WindowTest, AFrameIsPresentedOnlyWhenItWouldShowSomethingElse) {
+    ASSERT_EQ(_graphics.GetRenderer().Target(), RenderTarget::Window);
+    const SpritePtr sprite = SolidSprite(Red());
+    Engine::Node& node = CreateNode("Red");
+    node.AddComponent<SpriteRenderer>(sprite);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::uint64_t presented;  // in the next frame
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 0},
+        {"a sprite moved",
+         [&] {
+             node.SetLocalPosition({0.25f, 0, 0});
+         },
+         1},
+        {"it stands still again", [] {}, 0},
+        {"its texture's pixels applied",
+         [&] {
+             sprite->GetTexture()->SetPixel(0, 0, Blue());
+             sprite->GetTexture()->Apply();
+         },
+         1},
+        {"the camera's background", [&] { _camera->SetBackgroundColor(Color::White()); }, 1},
+        {"a redraw asked (the window exposed)", [&] { _graphics.GetRenderer().RequestRedraw(); }, 1},
+        {"the sprite hidden", [&] { node.SetActive(false); }, 1},
+        {"still hidden", [] {}, 0},
+    };
+    _runtime.RunFrames(2);
+    for (const Case& c : cases) {
+        c.change();
+        const std::uint64_t before = _graphics.System().PresentedFrames();
+        _runtime.RunFrames(1);
+        EXPECT_EQ(_graphics.System().PresentedFrames() - before, c.presented) << c.what;
+    }
+    // A frame drawn on demand is drawn whatever the window shows, and the next one is presented again.
+    _graphics.System().RenderFrame();
+    const std::uint64_t before = _graphics.System().PresentedFrames();
+    _runtime.RunFrames(2);
+    EXPECT_EQ(_graphics.System().PresentedFrames() - before, 1u);
 }
 
 class NullTargetTest : public OffscreenTest {

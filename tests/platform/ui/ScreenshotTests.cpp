@@ -1,6 +1,8 @@
 #include "UiTestSupport.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonJson.h"
 #include "platform/ui/Canvas.h"
@@ -95,6 +97,58 @@ TEST_F(ScreenshotTest, LabelsDrawTheirTextInsideTheirRect) {
     label.GetNode().AddComponent<CanvasGroup>().SetAlpha(0);
     ui.Step();
     EXPECT_TRUE(Near(ui.Capture().PixelAt(120, 120), Black));
+}
+
+// Graphics keep what they drew from frame to frame; each change still shows in the next frame.
+TEST_F(ScreenshotTest, DrawingKeptBetweenFramesFollowsEachChange) {
+    // A whole image (one quad) on the left, a half-filled one (a mesh) on the right, a label at the bottom.
+    Image& whole = Box(ui.Root(), "Whole", {60, 60}, {-60, 40}, Render::Color::FromBytes(255, 0, 0));
+    Image& half = Box(ui.Root(), "Half", {60, 60}, {60, 40}, Render::Color::FromBytes(0, 255, 0));
+    half.SetType(ImageType::Filled);
+    half.SetFillAmount(0.5f);  // from the left: x 150..180 on screen
+    Label& label = Element(ui.Root(), "Label", {200, 60}, {0, -70}).GetNode().AddComponent<Label>();
+    label.SetText("Tide");
+    label.SetFontSize(40);
+    label.SetColor(Render::Color::FromBytes(255, 255, 0));
+    auto labelLit = [](const Render::Image& image) {
+        int lit = 0;
+        for (int y = 160; y < 220; ++y) {
+            for (int x = 20; x < 220; ++x) lit += image.PixelAt(x, y).r > 128 && image.PixelAt(x, y).g > 128;
+        }
+        return lit;
+    };
+    ui.Step();
+    Render::Image image = ui.Capture();
+    ExpectPixel(image, 60, 80, Red);
+    ExpectPixel(image, 160, 80, Green);
+    ExpectPixel(image, 175, 80, Green);
+    ExpectPixel(image, 185, 80, Black);
+    const int tide = labelLit(image);
+    EXPECT_GT(tide, 100);
+
+    whole.SetColor(Render::Color::FromBytes(0, 0, 255));
+    whole.GetComponent<RectTransform>()->SetAnchoredPosition({-40, 40});  // x 50..110
+    half.SetFillAmount(1);
+    half.GetNode().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    label.SetText("Tidewell and more");
+    ui.Step();
+    image = ui.Capture();
+    ExpectPixel(image, 100, 80, Blue);
+    ExpectPixel(image, 45, 80, Black);
+    ExpectPixel(image, 185, 80, {0, 128, 0, 255});
+    EXPECT_GT(labelLit(image), tide);
+
+    auto texture = Render::Texture::Create(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, Green);
+    }
+    whole.SetOverrideSprite(Render::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100));
+    whole.SetColor(Render::Color::White());
+    label.SetColor(Render::Color::FromBytes(255, 255, 0, 0));
+    ui.Step();
+    image = ui.Capture();
+    ExpectPixel(image, 80, 80, Green);
+    EXPECT_EQ(labelLit(image), 0);
 }
 
 TEST_F(ScreenshotTest, HigherSortingCanvasDrawsOver) {
