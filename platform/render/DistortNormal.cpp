@@ -79,11 +79,11 @@ struct NormalMap {
 
 // One triangle, ready to fill: where its pixels are and how far a unit of red or green moves them.
 struct DistortNormal::Triangle {
-    Vector2 origin;        // the first corner, target pixels
-    float aX, aY, bX, bY;  // barycentric weights of the second and third corners per pixel
+    Vector2 origin;         // the first corner, target pixels
+    float aX, aY, bX, bY;   // barycentric weights of the second and third corners per pixel
     Vector2 uv0, uvA, uvB;  // uv at the first corner and its change along the two weights
-    Vector2 perRed;    // target pixels moved by a red of 1
-    Vector2 perGreen;  // and by a green of 1
+    Vector2 perRed;         // target pixels moved by a red of 1
+    Vector2 perGreen;       // and by a green of 1
     float left, top, right, bottom;
 };
 
@@ -264,8 +264,8 @@ void DistortNormal::Draw(SDL_Renderer* device, const std::shared_ptr<void>& devi
     }
     _picture.resize(static_cast<std::size_t>(written.width) * static_cast<std::size_t>(written.height));
     for (int y = 0; y < written.height; ++y) {
-        const std::uint32_t* from = _under.data() + static_cast<std::ptrdiff_t>(y + written.y - read.y) * read.width +
-                                    (written.x - read.x);
+        const std::uint32_t* from =
+            _under.data() + static_cast<std::ptrdiff_t>(y + written.y - read.y) * read.width + (written.x - read.x);
         std::copy(from, from + written.width, _picture.data() + static_cast<std::ptrdiff_t>(y) * written.width);
     }
     Fill(draw, triangles, written, read, written);
@@ -286,7 +286,7 @@ void DistortNormal::Fill(const DistortDraw& draw, std::span<const Triangle> tria
     const SDL_Surface* surface = map.Surface();
     const float threshold = draw.threshold;
     const NormalMap normals{static_cast<const std::uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h,
-                            map.GetFilter() == Texture::Filter::Linear, threshold < 0};
+                            map.GetFilter() == Texture::Filter::Linear,        threshold < 0};
     const float opacity = std::clamp(draw.color.a, 0.0f, 1.0f) / 255.0f;  // per unit of texel alpha
     // A tint may brighten, up to four times.
     const int red = Fixed(draw.color.r, 1024), green = Fixed(draw.color.g, 1024), blue = Fixed(draw.color.b, 1024);

@@ -65,9 +65,9 @@ private:
     std::vector<std::uint32_t> _under;    // the target's pixels around the triangles, as read back
     std::vector<std::uint32_t> _picture;  // what goes back where the triangles are
     struct Block {
-        int row = -1;  // of blocks; another row's block is read afresh
+        int row = -1;    // of blocks; another row's block is read afresh
         int weight = 0;  // 256ths; 0: leaves its pixels as they are
-        int moveX = 0;  // whole pixels to the one each pixel is taken from
+        int moveX = 0;   // whole pixels to the one each pixel is taken from
         int moveY = 0;
     };
     std::vector<Block> _blocks;  // a row of 2×2-pixel squares, each read once from the normal map

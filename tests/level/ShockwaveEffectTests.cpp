@@ -204,9 +204,9 @@ TEST_F(ShockwaveScreenshot, TheSceneEffectsDistortTheFieldOnlyInsideTheirRings) 
             bool inRing = false;
             for (const Placed& effect : placed) {
                 const Render::Vector2 centre = camera->WorldToScreen(effect.at);
-                const float distance = std::hypot(static_cast<float>(x) + 0.5f - centre.x,
-                                                  static_cast<float>(y) + 0.5f - centre.y) /
-                                       pixels;
+                const float distance =
+                    std::hypot(static_cast<float>(x) + 0.5f - centre.x, static_cast<float>(y) + 0.5f - centre.y) /
+                    pixels;
                 // Give or take a texel of the ring's map and a pixel.
                 const float slack = 2 * effect.range / Game::BattleViewsInstaller::ShockwaveMapSize + 1 / pixels;
                 inRing = inRing || (distance >= effect.range * Game::BattleViewsInstaller::ShockwaveInner - slack &&

@@ -22,8 +22,9 @@ std::shared_ptr<Texture> PositionPattern(int size) {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const bool dark = (x / 20 + y / 20) % 2 == 0;
-            texture->SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                     static_cast<std::uint8_t>(dark ? 40 : 255), 255});
+            texture->SetPixel(x, y,
+                              {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                               static_cast<std::uint8_t>(dark ? 40 : 255), 255});
         }
     }
     texture->SetFilter(Texture::Filter::Point);
