@@ -43,6 +43,22 @@ struct StartupFixture : ::testing::Test {
         options.Timing = Engine::TimingMode::Virtual;
         return std::make_unique<Application>(options);
     }
+    // A fresh copy of the built-in data with one file damaged (removed when `content` is empty), started: the
+    // start fails with one error line, which is returned.
+    std::string FailedStartWith(const fs::path& file, const std::string& content) {
+        fs::remove_all(assets);
+        fs::copy(TIDEWELL_ASSETS_DIR, assets, fs::copy_options::recursive);
+        if (content.empty()) fs::remove(assets / file);
+        else std::ofstream(assets / file) << content;
+        Engine::LogCapture log(Engine::LogLevel::Error);
+        auto app = Make();
+        app->Start();
+        app->GetRuntime().RunFrames(5);
+        EXPECT_TRUE(app->Failed());
+        EXPECT_TRUE(app->GetRuntime().QuitRequested());
+        EXPECT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Lines());
+        return log.Lines().empty() ? std::string() : log.Lines()[0];
+    }
     static std::ptrdiff_t IndexOf(const std::vector<std::string>& lines, const std::string& text) {
         auto it = std::find_if(lines.begin(), lines.end(),
                                [&](const std::string& l) { return l.find(text) != std::string::npos; });
@@ -202,18 +218,8 @@ TEST_F(StartupFixture, BrokenSettingsStopTheStartWithOneErrorNamingTheResource) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        fs::remove_all(assets);
-        fs::copy(TIDEWELL_ASSETS_DIR, assets, fs::copy_options::recursive);
-        if (c.content.empty()) fs::remove(assets / "Config" / c.file);
-        else std::ofstream(assets / "Config" / c.file) << c.content;
-        Engine::LogCapture log(Engine::LogLevel::Error);
-        auto app = Make();
-        app->Start();
-        app->GetRuntime().RunFrames(5);
-        EXPECT_TRUE(app->Failed());
-        EXPECT_TRUE(app->GetRuntime().QuitRequested());
-        ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_NE(log.Lines()[0].find(c.expected), std::string::npos) << log.Lines()[0];
+        const std::string line = FailedStartWith(fs::path("Config") / c.file, c.content);
+        EXPECT_NE(line.find(c.expected), std::string::npos) << line;
     }
 }
 
@@ -231,19 +237,9 @@ TEST_F(StartupFixture, ABuiltInSceneLayoutThatDoesNotLoadStopsTheStartWithOneErr
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        fs::remove_all(assets);
-        fs::copy(TIDEWELL_ASSETS_DIR, assets, fs::copy_options::recursive);
-        if (c.content.empty()) fs::remove(assets / c.file);
-        else std::ofstream(assets / c.file) << c.content;
-        Engine::LogCapture log(Engine::LogLevel::Error);
-        auto app = Make();
-        app->Start();
-        app->GetRuntime().RunFrames(5);
-        EXPECT_TRUE(app->Failed());
-        EXPECT_TRUE(app->GetRuntime().QuitRequested());
-        ASSERT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Lines());
-        EXPECT_EQ(log.Lines()[0].rfind("Start-up failed: Unable to load scene layout ", 0), 0u) << log.Lines()[0];
-        EXPECT_NE(log.Lines()[0].find(c.expected), std::string::npos) << log.Lines()[0];
+        const std::string line = FailedStartWith(c.file, c.content);
+        EXPECT_EQ(line.rfind("Start-up failed: Unable to load scene layout ", 0), 0u) << line;
+        EXPECT_NE(line.find(c.expected), std::string::npos) << line;
     }
 }
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <variant>
 
 namespace Skeleton {
@@ -154,6 +155,18 @@ protected:
     const Render::QuadDraw& QuadAt(std::size_t index) {
         return std::get<Render::QuadDraw>(list.Commands().at(index).item);
     }
+    // A 360×640 off-screen target drawn through the scene's main camera on black.
+    std::unique_ptr<Render::Graphics> OffscreenGraphics() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        auto graphics = std::make_unique<Render::Graphics>(
+            runtime, Render::GraphicsSettings{
+                         .renderer = {.target = Render::RenderTarget::Offscreen, .width = 360, .height = 640},
+                         .assetsFolder = {}});
+        Engine::Node& cameraNode = scene->CreateNode("Main Camera");
+        cameraNode.SetTag(std::string(Render::Camera::MainTag));
+        cameraNode.AddComponent<Render::Camera>().SetBackgroundColor(Render::Color::Black());
+        return graphics;
+    }
 };
 
 TEST_F(SkeletonDrawTest, DrawsEachSlotsSpriteAtItsBone) {
@@ -208,13 +221,8 @@ TEST_F(SkeletonDrawTest, SkinsAlphaAndFlipChangeTheDrawing) {
 // The caption naming the animation and skin is a debugging aid: a skeleton drawn as the game draws it shows
 // none, and one asked for it shows it under its pictures.
 TEST_F(SkeletonDrawTest, TheCaptionShowsOnlyWhenAskedFor) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    Render::Graphics graphics(
-        runtime,
-        {.renderer = {.target = Render::RenderTarget::Offscreen, .width = 360, .height = 640}, .assetsFolder = {}});
-    Engine::Node& cameraNode = scene->CreateNode("Main Camera");
-    cameraNode.SetTag(std::string(Render::Camera::MainTag));
-    cameraNode.AddComponent<Render::Camera>().SetBackgroundColor(Render::Color::Black());
+    auto graphicsHolder = OffscreenGraphics();
+    Render::Graphics& graphics = *graphicsHolder;
     SkeletonAnimation& box = AddSkeleton({0, 1, 0});
     EXPECT_FALSE(box.ShowCaption());
     box.State().SetAnimation(0, "idle", true);
@@ -241,14 +249,8 @@ TEST_F(SkeletonDrawTest, TheCaptionShowsOnlyWhenAskedFor) {
 }
 
 TEST_F(SkeletonDrawTest, RendersOffscreen) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    Render::Graphics graphics(
-        runtime,
-        {.renderer = {.target = Render::RenderTarget::Offscreen, .width = 360, .height = 640}, .assetsFolder = {}});
-    Engine::Node& cameraNode = scene->CreateNode("Main Camera");
-    cameraNode.SetTag(std::string(Render::Camera::MainTag));
-    auto& view = cameraNode.AddComponent<Render::Camera>();
-    view.SetBackgroundColor(Render::Color::Black());
+    auto graphicsHolder = OffscreenGraphics();
+    Render::Graphics& graphics = *graphicsHolder;
     SkeletonAnimation& box = AddSkeleton({0, 1, 0});
     box.SetInitialSkinName("red");
     box.Initialize(true);
