@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
@@ -55,6 +58,32 @@ TEST_P(AudioClipTest, LoadsAWavFileWithItsLength) {
     ASSERT_TRUE(clip) << clip.Error();
     EXPECT_EQ(clip.Value()->Name(), "half");
     EXPECT_NEAR(clip.Value()->Length(), 0.5, 1e-3);
+}
+
+// The length comes from the header past chunks of other kinds (padded to an even size), and counts only the
+// samples a file holds when its data chunk claims more.
+TEST_P(AudioClipTest, TheLengthCountsTheSamplesPastOtherChunks) {
+    Tone tone;
+    tone.Seconds = 0.5;
+    const auto plain = tone.ToWav();
+    auto withList = plain;
+    const std::string list("LIST\x03\0\0\0abc\0", 12);
+    withList.insert(withList.begin() + 36, list.begin(), list.end());
+    auto cut = plain;
+    cut.resize(44 + 11025 * 2 / 2);  // half the samples, the header unchanged
+    struct Case {
+        const char* name;
+        const std::vector<std::uint8_t>& bytes;
+        double seconds;
+    };
+    for (const Case& c : {Case{"list", withList, 0.5}, Case{"cut", cut, 0.25}}) {
+        SCOPED_TRACE(c.name);
+        const auto file = folder.Path() / (std::string(c.name) + ".wav");
+        ASSERT_TRUE(Engine::Files::WriteAtomic(file, std::span<const std::uint8_t>(c.bytes)));
+        auto clip = AudioClip::Load(device, file, c.name);
+        ASSERT_TRUE(clip) << clip.Error();
+        EXPECT_NEAR(clip.Value()->Length(), c.seconds, 1e-3);
+    }
 }
 
 TEST_P(AudioClipTest, AFileThatIsNoSoundFailsNamingTheFile) {

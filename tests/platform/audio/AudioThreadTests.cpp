@@ -185,6 +185,30 @@ TEST_F(AudioThreadTest, TheAudioSubsystemStartsAndStopsOnTheMainThread) {
     EXPECT_EQ(device->Driver(), "dummy");
 }
 
+// On an open device a load does not wait for the samples: the audio thread decodes them, and a play that comes
+// first decodes its clip at once, so no sound is lost. A clip dropped before its decode is never decoded (the
+// sanitizer builds would report the samples it leaked).
+TEST_F(AudioThreadTest, SamplesDecodeOnTheAudioThreadAndAPlayBeforeThatDecodesItsClipAtOnce) {
+    auto device = AudioDevice::Open();
+    ASSERT_FALSE(device->Opening());
+    auto& source = runtime.Scenes().PersistentScene().CreateNode("Tap").AddComponent<AudioSource>();
+    std::shared_ptr<const AudioClip> clip;
+    {
+        AudioThreadGate gate;  // the decodes wait behind it
+        clip = Clip(device, 0.5);
+        EXPECT_NEAR(clip->Length(), 0.5, 1e-3) << "the length comes from the file's header";
+        source.SetClip(clip);
+        source.Play();
+        EXPECT_EQ(device->BusyChannels(), 1) << "the play did not wait for the held audio thread";
+        (void)Clip(device, 0.2);
+    }
+    source.Stop();
+    auto& again = runtime.Scenes().PersistentScene().CreateNode("Again").AddComponent<AudioSource>();
+    again.SetClip(clip);
+    again.Play();
+    EXPECT_EQ(device->BusyChannels(), 1);
+}
+
 TEST_F(AudioThreadTest, AJobThatThrowsIsLoggedAndTheNextOneStillRuns) {
     Engine::LogCapture log(Engine::LogLevel::Error);
     bool ran = false;  // the thread's write is seen through Finish's lock
