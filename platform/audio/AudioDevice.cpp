@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "platform/audio/AudioThread.h"
 #include "platform/audio/Mixer.h"
@@ -108,10 +109,13 @@ void AudioDevice::StartAttempt() {
         _attempt->Done = true;
         return;
     }
-    AudioThread::Run([attempt = _attempt] {
+    // The dummy driver plays nothing, and a close waits for two buffers to drain: short ones end a run sooner.
+    const char* chosen = SDL_GetCurrentAudioDriver();
+    const int frames = chosen != nullptr && std::string_view(chosen) == "dummy" ? DummyBufferFrames : BufferFrames;
+    AudioThread::Run([attempt = _attempt, frames] {
         if (!Mixer::Load(attempt->Error)) {
             // No mixer: the fallback finds the same, and the device is silent.
-        } else if (Mixer::Get().OpenAudio(OutputFrequency, AUDIO_S16SYS, OutputChannels, 1024) != 0) {
+        } else if (Mixer::Get().OpenAudio(OutputFrequency, AUDIO_S16SYS, OutputChannels, frames) != 0) {
             attempt->Error = SDL_GetError();
         } else {
             int frequency = 0, channels = 0;

@@ -39,6 +39,10 @@ class AudioDevice {
 public:
     static constexpr int OutputFrequency = 44100;
     static constexpr int OutputChannels = 2;
+    // Sample frames of one driver buffer: a sound card's, and the dummy driver's (it plays nothing; its close
+    // waits for two buffers).
+    static constexpr int BufferFrames = 1024;
+    static constexpr int DummyBufferFrames = 128;
     static constexpr int InitialMixChannels = 16;
     static constexpr int MaxMixChannels = 256;
 
