@@ -1,6 +1,7 @@
 // tidewell: the game. Flags are listed in the README.
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -20,22 +21,23 @@
 
 namespace {
 
-volatile std::sig_atomic_t quitRequested = 0;
-volatile std::sig_atomic_t pauseRequest = 0;  // 1 pause, 2 resume
+// Written by the handlers and read by the frame loop. Every thread the program starts blocks the handled signals,
+// but a library's own thread may not: lock-free atomics are safe in a handler on any thread.
+std::atomic<int> quitRequested{0};
+std::atomic<int> pauseRequest{0};  // 1 pause, 2 resume
+static_assert(std::atomic<int>::is_always_lock_free);
 
 // The first quit signal asks for a clean quit between frames; a second one ends the program at once (every
 // store on disk is replaced whole, so nothing is left half written).
 extern "C" void OnQuitSignal(int signal) {
-    if (quitRequested) {
+    if (quitRequested.exchange(1) != 0) {
         struct sigaction fallback {};
         fallback.sa_handler = SIG_DFL;
         ::sigaction(signal, &fallback, nullptr);
         ::raise(signal);
-        return;
     }
-    quitRequested = 1;
 }
-extern "C" void OnPauseSignal(int signal) { pauseRequest = signal == SIGUSR1 ? 1 : 2; }
+extern "C" void OnPauseSignal(int signal) { pauseRequest.store(signal == SIGUSR1 ? 1 : 2); }
 
 void Handle(int signal, void (*handler)(int)) {
     struct sigaction action {};
@@ -179,11 +181,9 @@ int main(int argc, char** argv) {
         auto& runtime = application.GetRuntime();
         // Signals arrive at any moment; the frame loop looks at them between frames.
         auto signals = runtime.AddPump([&runtime] {
-            if (quitRequested) runtime.Quit();
-            if (pauseRequest != 0) {
-                runtime.SetPaused(pauseRequest == 1);
-                pauseRequest = 0;
-            }
+            if (quitRequested.load() != 0) runtime.Quit();
+            // Taken and cleared at once, so a request that arrives meanwhile is not lost.
+            if (const int request = pauseRequest.exchange(0); request != 0) runtime.SetPaused(request == 1);
         });
         Engine::Log::Info("Tidewell {0} starts{1}", TIDEWELL_VERSION,
                           runtime.Mode() == Engine::TimingMode::Virtual ? " in virtual time" : "");

@@ -17,10 +17,7 @@ function(tidewell_sanitize target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(TIDEWELL_TSAN)
-    # With the thread sanitizer's instrumentation g++ 12 loses track of whether a std::optional is engaged and
-    # takes the payload of an empty one for uninitialised (StartGameOptions' bonus boosters): a false alarm
-    # that the other builds keep checking.
-    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=thread)
   endif()
 endfunction()

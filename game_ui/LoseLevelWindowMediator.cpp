@@ -27,9 +27,12 @@ void LoseLevelWindowMediator::OnRestartButtonClick() {
     _setPauseStateSignal->Fire(false);
     // More than one life, since the restart takes one; or unlimited lives.
     if (_player->Health() > 1.0f || _player->InfinityLivesTime() >= 1) {
-        // The scene switch removes this window.
-        _switchToGameSignal->Fire(
-            StartGameOptions(_game->LevelData, {}, std::nullopt, _game->LevelType, _game->LevelId, 0, std::nullopt));
+        // The same level again, without boosters, bot or bonus. The scene switch removes this window.
+        StartGameOptions options;
+        options.LevelData = _game->LevelData;
+        options.LevelType = _game->LevelType;
+        options.LevelId = _game->LevelId;
+        _switchToGameSignal->Fire(options);
         return;
     }
     _pushWindowSignal->Fire(WindowType<Purchasing::HealthStoreWindow>(), WindowOptions::Empty());

@@ -8,7 +8,7 @@ cmake --preset default >/dev/null
 game=$(awk '!/^#/ && NF { if (NF == 1) print $1; else for (i = 2; i <= NF; ++i) { sub(/\/.*/, "", $i); print $i } }' \
     cmake/layers.txt | sort -u | paste -sd'|')
 dirs="app|platform|$game"
-run-clang-tidy-14 -quiet -p build/default -j "$(nproc)" -header-filter="^$PWD/($dirs)/" "$PWD/($dirs)/" \
+run-clang-tidy-14 -quiet -p build/default -j "${JOBS:-$(nproc)}" -header-filter="^$PWD/($dirs)/" "$PWD/($dirs)/" \
     > build/default/tidy.log 2>&1 || true
 if grep -E '(warning|error):' build/default/tidy.log; then
   echo "clang-tidy found faults (full output in build/default/tidy.log)"

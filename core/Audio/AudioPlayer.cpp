@@ -232,14 +232,14 @@ void AudioPlayer::StopAll() {
 // --- Clips ----------------------------------------------------------------------------------------------
 
 void AudioPlayer::LoadSounds(const std::string& path) {
-    auto names = _resources->List(path);
-    if (!names) {
-        Engine::Log::Error("Unable to load sounds from {0}: {1}", path, names.Error());
+    // One listing of the folder for all its sounds.
+    auto files = _resources->FindAll(path);
+    if (!files) {
+        Engine::Log::Error("Unable to load sounds from {0}: {1}", path, files.Error());
         return;
     }
     int loaded = 0;
-    for (const auto& name : names.Value()) {
-        auto file = _resources->Find(path + "/" + name);
+    for (const auto& [name, file] : files.Value()) {
         if (!file) {
             Engine::Log::Warning("Unable to load sound {0}: {1}", name, file.Error());
             continue;

@@ -1,12 +1,10 @@
 #include "platform/archive/ZipExtraction.h"
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <stdexcept>
 #include <utility>
 
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SignalsBlocked.h"
 
 namespace Archive {
 
@@ -16,31 +14,11 @@ struct ZipExtraction::Delivery {
     bool ownerEnded = false;
 };
 
-namespace {
-
-// The new thread inherits the mask of the one that starts it.
-class SignalsBlocked {
-public:
-    SignalsBlocked() {
-        sigset_t all;
-        ::sigfillset(&all);
-        ::pthread_sigmask(SIG_SETMASK, &all, &_previous);
-    }
-    ~SignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &_previous, nullptr); }
-    SignalsBlocked(const SignalsBlocked&) = delete;
-    SignalsBlocked& operator=(const SignalsBlocked&) = delete;
-
-private:
-    sigset_t _previous{};
-};
-
-}  // namespace
-
 ZipExtraction::ZipExtraction(std::filesystem::path zipPath, std::filesystem::path targetFolder, ZipLimits limits)
     : _done(std::make_shared<Engine::TaskCompletionSource<Status>>()), _delivery(std::make_shared<Delivery>()) {
     Engine::Runtime* runtime = Engine::Runtime::Current();
     if (runtime == nullptr) throw std::logic_error("A zip extraction needs a current runtime");
-    const SignalsBlocked blocked;
+    const Engine::SignalsBlocked blocked;
     // The worker holds its own copies and the runtime, which outlives this; it touches nothing else of this.
     _worker = std::jthread([runtime, zip = std::move(zipPath), target = std::move(targetFolder), limits, done = _done,
                             delivery = _delivery](const std::stop_token& stop) mutable {

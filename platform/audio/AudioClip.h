@@ -4,9 +4,11 @@
 //     auto clip = Sound::AudioClip::Load(device, folder / "coin.wav", "coin");
 //     if (!clip) Engine::Log::Warning("{0}", clip.Error());
 //
-// On a silent device the file is read only for its length; on a device still opening, the samples are
-// loaded when it first plays once the device is open. Clips are shared by the sources that play them and
-// keep their device open.
+// The length comes from the file's header where it holds plain samples. On an open device the samples are
+// decoded on the audio thread, so a load never waits for them; a play that comes first decodes its clip at once.
+// On a silent device the file is read only for its length; on a device still opening, the samples are decoded
+// when it first plays once the device is open. Clips are shared by the sources that play them and keep their
+// device open.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,18 +38,17 @@ public:
 
 private:
     friend class AudioSource;
+    struct Samples;
 
-    AudioClip(std::shared_ptr<AudioDevice> device, std::string name)
-        : _device(std::move(device)), _name(std::move(name)) {}
+    AudioClip(std::shared_ptr<AudioDevice> device, std::string name);
 
-    // The samples, loaded now if the clip was made while its device was opening; null when silent.
+    // The samples, decoded now if nobody has yet and the device is open; null when silent or undecodable.
     Mix_Chunk* Chunk() const;
 
     std::shared_ptr<AudioDevice> _device;
     std::string _name;
     double _length = 0;
-    mutable Mix_Chunk* _chunk = nullptr;
-    mutable std::string _deferredFile;  // loaded by Chunk() once the device is open
+    std::shared_ptr<Samples> _samples;  // shared with a decode queued on the audio thread
 };
 
 }  // namespace Sound

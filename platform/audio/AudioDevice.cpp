@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "platform/audio/AudioThread.h"
 #include "platform/audio/Mixer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SignalsBlocked.h"
 
 namespace Sound {
 
@@ -28,12 +31,40 @@ namespace {
 
 std::weak_ptr<AudioDevice> openDevice;
 
+// Main thread: the one count of SDL's audio subsystem this file holds. The driver's closes handed to the audio
+// thread that have not run yet: the subsystem cannot stop under them.
+bool subsystemStarted = false;
+std::atomic<int> closesQueued{0};
+
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
-// Audio thread: draining the driver's buffers is what takes the time.
-void CloseDriver() {
-    Mixer::Get().CloseAudio();
+bool StartSubsystem(std::string& error) {
+    if (subsystemStarted) return true;
+    // A driver may start a thread of its own (device hot-plug), which inherits this thread's mask.
+    const Engine::SignalsBlocked blocked;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    subsystemStarted = true;
+    return true;
+}
+
+// Only while the audio thread has no driver open or closing.
+void StopSubsystem() {
+    if (!subsystemStarted) return;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystemStarted = false;
+}
+
+// Hands the driver's close to the audio thread; `opened` tells there whether anything was opened.
+void QueueClose(std::function<bool()> opened) {
+    closesQueued.fetch_add(1);
+    AudioThread::Run([opened = std::move(opened)] {
+        if (opened()) Mixer::Get().CloseAudio();  // draining the driver's buffers is what takes the time
+        closesQueued.fetch_sub(1);
+        closesQueued.notify_all();
+    });
 }
 
 }  // namespace
@@ -59,6 +90,10 @@ std::shared_ptr<AudioDevice> AudioDevice::OpenSilent() { return std::shared_ptr<
 
 std::shared_ptr<AudioDevice> AudioDevice::Begin(bool headless) {
     std::shared_ptr<AudioDevice> device(new AudioDevice());
+    // Once the last device's close has run (an open right after a close waits for it), the subsystem starts
+    // afresh with this device's choice of driver.
+    for (int queued = closesQueued.load(); queued != 0; queued = closesQueued.load()) closesQueued.wait(queued);
+    StopSubsystem();
     // A normal-priority hint: SDL_AUDIODRIVER in the environment still wins.
     if (headless) device->_driverHint = SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy") == SDL_TRUE;
     device->_state = State::Opening;
@@ -69,14 +104,19 @@ std::shared_ptr<AudioDevice> AudioDevice::Begin(bool headless) {
 
 void AudioDevice::StartAttempt() {
     _attempt = std::make_shared<Attempt>();
-    AudioThread::Run([attempt = _attempt] {
+    // The subsystem here, the driver's open on the audio thread.
+    if (!StartSubsystem(_attempt->Error)) {
+        _attempt->Done = true;
+        return;
+    }
+    // The dummy driver plays nothing, and a close waits for two buffers to drain: short ones end a run sooner.
+    const char* chosen = SDL_GetCurrentAudioDriver();
+    const int frames = chosen != nullptr && std::string_view(chosen) == "dummy" ? DummyBufferFrames : BufferFrames;
+    AudioThread::Run([attempt = _attempt, frames] {
         if (!Mixer::Load(attempt->Error)) {
             // No mixer: the fallback finds the same, and the device is silent.
-        } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        } else if (Mixer::Get().OpenAudio(OutputFrequency, AUDIO_S16SYS, OutputChannels, frames) != 0) {
             attempt->Error = SDL_GetError();
-        } else if (Mixer::Get().OpenAudio(OutputFrequency, AUDIO_S16SYS, OutputChannels, 1024) != 0) {
-            attempt->Error = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
             int frequency = 0, channels = 0;
             Uint16 format = 0;
@@ -95,6 +135,8 @@ void AudioDevice::StartAttempt() {
 void AudioDevice::Poll() {
     if (_state != State::Opening || !_attempt || !_attempt->Done) return;
     const Attempt& result = *_attempt;
+    // The attempt has run and opened nothing: the subsystem can stop here.
+    if (!result.Opened) StopSubsystem();
     if (!result.Opened && !_triedDummy) {
         Engine::Log::Warning("Audio device could not be opened ({0}); using the dummy audio driver", result.Error);
         // Overrides SDL_AUDIODRIVER from the environment for this one attempt; hints change on this thread only.
@@ -131,17 +173,17 @@ void AudioDevice::Shutdown() {
     if (auto device = openDevice.lock()) device->Close();
     openDevice.reset();
     AudioThread::Stop();
+    // The audio thread is gone with every close it had: the subsystem stops on this thread, before the video.
+    StopSubsystem();
 }
 
 void AudioDevice::Close() {
     if (_state == State::Open) {
         Mixer::Get().HaltChannel(-1);
-        AudioThread::Run(CloseDriver);
-    } else if (_state == State::Opening) {
+        QueueClose([] { return true; });
+    } else if (_state == State::Opening && _attempt) {
         // The attempt runs first on the audio thread; close what it opened.
-        AudioThread::Run([attempt = _attempt] {
-            if (attempt->Opened) CloseDriver();
-        });
+        QueueClose([attempt = _attempt] { return attempt->Opened; });
     }
     _state = State::Silent;
     _attempt.reset();

@@ -13,11 +13,13 @@
 // and sources keep the device open while they live; the mixer closes with the last of them, without
 // waiting for the driver.
 //
-// SDL starts and stops its subsystems and its event loop without a guard across threads, and the audio thread
-// starts and stops the audio subsystem (which holds the event loop too). So the order is fixed: the video (and
-// with it the event loop) starts on the main thread before the first device opens, and at the exit Shutdown()
-// closes the device and joins the audio thread before the video stops or a renderer is destroyed. The exit
-// waits for the close (a few buffers' length with a sound card). Main thread only.
+// SDL starts and stops its subsystems and its event loop without a guard across threads, so the audio subsystem
+// (which holds the event loop too) starts and stops on the main thread, and the audio thread only opens and
+// closes the driver. The order is fixed: the video (and with it the event loop) starts before the first device
+// opens; an open starts the audio subsystem, then hands the driver's open to the audio thread; a closed device's
+// subsystem stops at the next open (which waits for that close to have run) or at Shutdown(). At the exit,
+// Shutdown() closes the device, joins the audio thread and then stops the subsystem, before the video stops or a
+// renderer is destroyed. The exit waits for the close (a few buffers' length with a sound card). Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +39,10 @@ class AudioDevice {
 public:
     static constexpr int OutputFrequency = 44100;
     static constexpr int OutputChannels = 2;
+    // Sample frames of one driver buffer: a sound card's, and the dummy driver's (it plays nothing; its close
+    // waits for two buffers).
+    static constexpr int BufferFrames = 1024;
+    static constexpr int DummyBufferFrames = 128;
     static constexpr int InitialMixChannels = 16;
     static constexpr int MaxMixChannels = 256;
 
@@ -48,8 +54,8 @@ public:
     // A device that plays nothing, whatever the machine has; the open one is not touched.
     static std::shared_ptr<AudioDevice> OpenSilent();
     // The audio service ends (the program's exit): the open or opening device closes now, whoever still holds
-    // it (its clips and sources fall silent and keep their clock), and the audio thread is joined once the
-    // close has run. A later Open opens afresh.
+    // it (its clips and sources fall silent and keep their clock), the audio thread is joined once the close
+    // has run, and SDL's audio subsystem stops. A later Open opens afresh.
     static void Shutdown();
 
     ~AudioDevice();
@@ -82,7 +88,7 @@ private:
     AudioDevice() = default;
     static std::shared_ptr<AudioDevice> Begin(bool headless);
     void StartAttempt();
-    // Hands the driver's close to the audio thread; the device is silent from then on.
+    // Hands the driver's close to the audio thread (the subsystem stays); the device is silent from then on.
     void Close();
     // Takes the finished attempt's result, or starts the fallback; main thread.
     void Poll();

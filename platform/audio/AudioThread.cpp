@@ -1,8 +1,6 @@
 #include "platform/audio/AudioThread.h"
 
 #include <SDL_thread.h>
-#include <pthread.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,6 +12,7 @@
 #include <thread>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/SignalsBlocked.h"
 
 namespace Sound {
 
@@ -34,12 +33,10 @@ struct Worker {
 
     // Under the lock.
     void Start() {
-        sigset_t all;
-        sigset_t previous;
-        ::sigfillset(&all);
-        ::pthread_sigmask(SIG_SETMASK, &all, &previous);  // the new thread inherits the mask
-        thread = std::make_unique<std::thread>([this] { Loop(); });
-        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        {
+            const Engine::SignalsBlocked blocked;
+            thread = std::make_unique<std::thread>([this] { Loop(); });
+        }
         owner = ::getpid();
     }
 

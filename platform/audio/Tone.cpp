@@ -146,7 +146,8 @@ std::vector<std::int16_t> Tone::Samples() const {
 std::vector<std::uint8_t> Tone::ToWav() const {
     constexpr std::uint32_t headerBytes = 44;
     const auto samples = Samples();
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    const auto channels = static_cast<std::uint32_t>(std::max(1, Channels));
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2 * channels);
     const auto rate = static_cast<std::uint32_t>(std::max(1, SampleRate));
     ByteWriter out(headerBytes + dataBytes);
     out.Text("RIFF");
@@ -155,14 +156,16 @@ std::vector<std::uint8_t> Tone::ToWav() const {
     out.Text("fmt ");
     out.Number(16, 4);  // format chunk size
     out.Number(1, 2);   // PCM
-    out.Number(1, 2);   // mono
+    out.Number(channels, 2);
     out.Number(rate, 4);
-    out.Number(rate * 2, 4);  // bytes a second
-    out.Number(2, 2);         // bytes a frame
-    out.Number(16, 2);        // bits a sample
+    out.Number(rate * 2 * channels, 4);  // bytes a second
+    out.Number(2 * channels, 2);         // bytes a frame
+    out.Number(16, 2);                   // bits a sample
     out.Text("data");
     out.Number(dataBytes, 4);
-    for (std::int16_t sample : samples) out.Number(static_cast<std::uint16_t>(sample), 2);
+    for (std::int16_t sample : samples)
+        for (std::uint32_t channel = 0; channel < channels; ++channel)
+            out.Number(static_cast<std::uint16_t>(sample), 2);
     return out.Take();
 }
 

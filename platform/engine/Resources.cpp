@@ -16,6 +16,20 @@ FileStatus NotFound(std::string text) {
     return FileStatus::Failure(std::move(text), std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
+// The file `wanted` stands for among the files of its folder, past the .json and .txt ones; `where` names it in
+// errors.
+FileResult<std::filesystem::path> Pick(const std::filesystem::path& folder, const std::string& wanted,
+                                       const std::vector<std::string>& files, const std::string& where) {
+    std::vector<std::string> matches;
+    for (const auto& file : files)
+        if (Stem(file) == wanted) matches.push_back(file);
+    if (matches.empty()) return NotFound("Resource " + where + " not found");
+    if (matches.size() > 1)
+        return FileStatus::Failure("Resource " + where + " is ambiguous: " + matches[0] + ", " + matches[1],
+                                   std::make_error_code(std::errc::invalid_argument));
+    return folder / matches.front();
+}
+
 }  // namespace
 
 Resources::Resources(std::filesystem::path root) : _root(std::move(root)) {}
@@ -57,14 +71,7 @@ FileResult<std::filesystem::path> Resources::Find(std::string_view name) const {
     }
     auto files = Files::ListFiles(folder);
     if (!files) return NotFound("Resource " + where() + " not found: " + files.Error());
-    std::vector<std::string> matches;
-    for (const auto& file : files.Value())
-        if (Stem(file) == wanted) matches.push_back(file);
-    if (matches.empty()) return NotFound("Resource " + where() + " not found");
-    if (matches.size() > 1)
-        return FileStatus::Failure("Resource " + where() + " is ambiguous: " + matches[0] + ", " + matches[1],
-                                   std::make_error_code(std::errc::invalid_argument));
-    return folder / matches.front();
+    return Pick(folder, wanted, files.Value(), where());
 }
 
 FileResult<std::string> Resources::LoadText(std::string_view name) const {
@@ -89,6 +96,29 @@ FileResult<std::vector<std::string>> Resources::List(std::string_view folder) co
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
+}
+
+FileResult<std::vector<Resources::Found>> Resources::FindAll(std::string_view folder) const {
+    auto path = Inside(folder, true);
+    if (!path) return path.Status();
+    auto files = Files::ListFiles(path.Value());
+    if (!files) return files.Status();
+    std::vector<std::string> names;
+    for (const auto& file : files.Value()) names.push_back(Stem(file));
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
+    std::vector<Found> found;
+    for (auto& name : names) {
+        auto file = [&]() -> FileResult<std::filesystem::path> {
+            for (const char* extension : {".json", ".txt"})
+                if (std::binary_search(files.Value().begin(), files.Value().end(), name + extension))
+                    return path.Value() / (name + extension);
+            return Pick(path.Value(), name, files.Value(), "\"" + prefix + name + "\" in " + _root.string());
+        }();
+        found.push_back(Found{std::move(name), std::move(file)});
+    }
+    return found;
 }
 
 }  // namespace Engine

@@ -26,6 +26,13 @@ public:
     // The names of the files in a folder ("" is the root), each without its last extension, sorted and unique
     // (for "Sounds/Game": "coin", "tap", ...). Sub-folders are not listed.
     FileResult<std::vector<std::string>> List(std::string_view folder) const;
+    // Find for every name List gives, from one listing of the folder: each name with its file, or with the error
+    // Find would give.
+    struct Found {
+        std::string Name;
+        FileResult<std::filesystem::path> File;
+    };
+    FileResult<std::vector<Found>> FindAll(std::string_view folder) const;
 
 private:
     FileResult<std::filesystem::path> Inside(std::string_view name, bool allowRoot) const;

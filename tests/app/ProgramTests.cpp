@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -77,6 +78,7 @@ public:
         return true;
     }
     void Send(int signal) const { ::kill(_pid, signal); }
+    pid_t Pid() const { return _pid; }
 
     // Waits for the end and returns the raw wait status.
     int Wait() {
@@ -232,6 +234,30 @@ TEST_F(ProgramTest, EachQuitSignalQuitsCleanlyAndASecondOneQuitsAtOnce) {
     const int status = program.Wait();
     ASSERT_TRUE(WIFSIGNALED(status)) << program.Output();
     EXPECT_TRUE(WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGTERM) << WTERMSIG(status);
+}
+
+// The handlers run on the main thread: every other thread of the running program blocks the handled signals (the
+// audio thread, and the threads SDL's audio driver started).
+TEST_F(ProgramTest, OnlyTheMainThreadTakesTheHandledSignals) {
+    Program program(Args({"--fast"}));
+    ASSERT_TRUE(program.WaitFor("Audio device opened")) << program.Output();
+    const pid_t pid = program.Pid();
+    int others = 0;
+    for (const auto& task : fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "task")) {
+        if (task.path().filename() == std::to_string(pid)) continue;
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        unsigned long long blocked = 0;
+        while (std::getline(status, line))
+            if (line.rfind("SigBlk:", 0) == 0) blocked = std::stoull(line.substr(7), nullptr, 16);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2})
+            EXPECT_NE(blocked & (1ull << (signal - 1)), 0u)
+                << "thread " << task.path().filename() << ", " << strsignal(signal);
+        ++others;
+    }
+    EXPECT_GE(others, 1) << "the audio thread runs";
+    program.Send(SIGINT);
+    EXPECT_EQ(program.ExitCode(), 0) << program.Output();
 }
 
 TEST_F(ProgramTest, AClosedOutputDoesNotEndTheProgram) {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/Tone.h"
 #include "platform/engine/Files.h"
 
@@ -89,7 +90,11 @@ int main(int argc, char** argv) {
         const std::string group = GroupOf(id);
         const std::string name = id + ".wav";
         if (!written[group].insert(name).second) continue;  // listed twice
-        const auto bytes = Sound::Tone::ForName(id, KindOf(id)).ToWav();
+        // In the format the device opens with, so loading a clip copies it instead of resampling it.
+        Sound::Tone tone = Sound::Tone::ForName(id, KindOf(id));
+        tone.SampleRate = Sound::AudioDevice::OutputFrequency;
+        tone.Channels = Sound::AudioDevice::OutputChannels;
+        const auto bytes = tone.ToWav();
         totalBytes += bytes.size();
         const fs::path file = output / group / name;
         if (SameBytes(file, bytes)) continue;

@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <future>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/Tone.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -61,6 +64,15 @@ protected:
     Engine::Runtime runtime{Engine::TimingMode::Virtual};
     TestKit::TempFolder folder{"audio-thread"};
 };
+
+// The mixer has a driver open. Read while the audio thread is held or idle.
+bool DriverOpen() {
+    std::string error;
+    if (!Mixer::Load(error)) return false;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    return Mixer::Get().QuerySpec(&frequency, &format, &channels) != 0;
+}
 
 TEST_F(AudioThreadTest, TheDeviceOpensInTheBackgroundAndEarlySoundsPlayOnceItIsOpen) {
     std::shared_ptr<AudioDevice> device;
@@ -129,9 +141,9 @@ TEST_F(AudioThreadTest, ClosingAnOpenDeviceHandsTheDriverToTheAudioThread) {
     {
         AudioThreadGate gate;
         device.reset();  // returns although the audio thread is held
-        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the driver is still open, its close queued";
+        EXPECT_TRUE(DriverOpen()) << "the driver is still open, its close queued";
     }
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(DriverOpen());
     // The next open follows the close.
     EXPECT_EQ(AudioDevice::Open()->Driver(), "dummy");
 }
@@ -143,7 +155,58 @@ TEST_F(AudioThreadTest, ADeviceDroppedWhileOpeningClosesWhatTheThreadOpened) {
         EXPECT_TRUE(device->Opening());
     }
     AudioThread::Finish();
+    EXPECT_FALSE(DriverOpen());
+}
+
+// SDL counts its subsystems and keeps its event loop without a lock: the audio thread opens and closes only the
+// driver, and the subsystem starts and stops on the thread that runs the frames.
+TEST_F(AudioThreadTest, TheAudioSubsystemStartsAndStopsOnTheMainThread) {
+    AudioDevice::Shutdown();  // whatever an earlier test left
+    std::shared_ptr<AudioDevice> device;
+    {
+        AudioThreadGate gate;
+        device = AudioDevice::OpenInBackground(runtime, true);
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "started before the open is handed to the held audio thread";
+    }
+    runtime.Step();
+    ASSERT_FALSE(device->Opening());
+    ASSERT_TRUE(DriverOpen());
+    device.reset();
+    AudioThread::Finish();
+    EXPECT_FALSE(DriverOpen());
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the audio thread closed the driver and left the subsystem alone";
+    AudioDevice::Shutdown();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    // An open right after a close starts the subsystem afresh once the close has run.
+    device = AudioDevice::Open();
+    device.reset();
+    device = AudioDevice::Open();
+    EXPECT_FALSE(device->Silent());
+    EXPECT_EQ(device->Driver(), "dummy");
+}
+
+// On an open device a load does not wait for the samples: the audio thread decodes them, and a play that comes
+// first decodes its clip at once, so no sound is lost. A clip dropped before its decode is never decoded (the
+// sanitizer builds would report the samples it leaked).
+TEST_F(AudioThreadTest, SamplesDecodeOnTheAudioThreadAndAPlayBeforeThatDecodesItsClipAtOnce) {
+    auto device = AudioDevice::Open();
+    ASSERT_FALSE(device->Opening());
+    auto& source = runtime.Scenes().PersistentScene().CreateNode("Tap").AddComponent<AudioSource>();
+    std::shared_ptr<const AudioClip> clip;
+    {
+        AudioThreadGate gate;  // the decodes wait behind it
+        clip = Clip(device, 0.5);
+        EXPECT_NEAR(clip->Length(), 0.5, 1e-3) << "the length comes from the file's header";
+        source.SetClip(clip);
+        source.Play();
+        EXPECT_EQ(device->BusyChannels(), 1) << "the play did not wait for the held audio thread";
+        (void)Clip(device, 0.2);
+    }
+    source.Stop();
+    auto& again = runtime.Scenes().PersistentScene().CreateNode("Again").AddComponent<AudioSource>();
+    again.SetClip(clip);
+    again.Play();
+    EXPECT_EQ(device->BusyChannels(), 1);
 }
 
 TEST_F(AudioThreadTest, AJobThatThrowsIsLoggedAndTheNextOneStillRuns) {

@@ -81,6 +81,27 @@ TEST_F(ResourcesTest, ListGivesTheNamesOfAFoldersFiles) {
     EXPECT_FALSE(resources.List(".."));
 }
 
+// One listing gives every name of a folder what Find gives it: the file, or the same error.
+TEST_F(ResourcesTest, FindAllGivesEachNameWhatFindGivesIt) {
+    Resources resources(_root / "config");
+    for (const char* folder : {"Sounds/Game", "Config", "Twice", "Locale/ru/LC_MESSAGES"}) {
+        SCOPED_TRACE(folder);
+        auto found = resources.FindAll(folder);
+        ASSERT_TRUE(found) << found.Error();
+        std::vector<std::string> names;
+        for (const auto& [name, file] : found.Value()) {
+            names.push_back(name);
+            auto alone = resources.Find(std::string(folder) + "/" + name);
+            ASSERT_EQ(file.Ok(), alone.Ok()) << name;
+            if (alone) EXPECT_EQ(file.Value(), alone.Value()) << name;
+            else EXPECT_EQ(file.Error(), alone.Error()) << name;
+        }
+        EXPECT_EQ(names, resources.List(folder).ValueOr({}));
+    }
+    EXPECT_FALSE(resources.FindAll("Sounds/Lobby"));
+    EXPECT_FALSE(resources.FindAll(".."));
+}
+
 TEST(Resources, ShippedSettingsAreFound) {
     Resources resources(TIDEWELL_CONFIG_DIR);
     auto names = resources.List("Config");
