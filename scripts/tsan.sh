@@ -8,11 +8,13 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 jobs=${JOBS:-$(nproc)}
+# At most the preset's 8 tests at once: each is several times slower and larger under the sanitizer.
+test_jobs=$((jobs < 8 ? jobs : 8))
 start=$(date +%s)
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs"
 built=$(date +%s)
 status=0
-ctest --preset tsan -j "$jobs" "$@" || status=$?
+ctest --preset tsan -j "$test_jobs" "$@" || status=$?
 echo "tsan: build $((built - start)) s, tests $(($(date +%s) - built)) s"
 exit $status
