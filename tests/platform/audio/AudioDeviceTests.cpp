@@ -174,14 +174,14 @@ TEST(BuiltSoundsTest, AreInTheFormatTheDeviceOpensWith) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TIDEWELL_ASSETS_DIR "/Sounds")) {
         if (entry.path().extension() != ".wav") continue;
         SCOPED_TRACE(entry.path().string());
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
-        ASSERT_NE(SDL_LoadWAV(entry.path().c_str(), &spec, &buffer, &bytes), nullptr) << SDL_GetError();
+        ASSERT_NE(SDL_LoadWAV(entry.path().c_str(), &wav, &buffer, &bytes), nullptr) << SDL_GetError();
         SDL_FreeWAV(buffer);
-        EXPECT_EQ(spec.freq, frequency);
-        EXPECT_EQ(spec.channels, channels);
-        EXPECT_EQ(spec.format, format);
+        EXPECT_EQ(wav.freq, frequency);
+        EXPECT_EQ(wav.channels, channels);
+        EXPECT_EQ(wav.format, format);
         ++files;
     }
     EXPECT_GE(files, 33);
