@@ -46,7 +46,8 @@ void SQLiteEventsDataRepository::SaveEvent(const VerifyProductRawData& record) {
 
 std::vector<VerifyProductRawData> SQLiteEventsDataRepository::LoadEvents(int limit) {
     auto database = Open(_file);
-    auto select = database.Prepare("SELECT id, data, verifiedData FROM events LIMIT @Limit");
+    // Oldest first: records go out in the order they were made.
+    auto select = database.Prepare("SELECT id, data, verifiedData FROM events ORDER BY rowid LIMIT @Limit");
     select.Bind("@Limit", limit);
     std::vector<VerifyProductRawData> records;
     while (select.Step()) {

@@ -51,7 +51,8 @@ void SQLiteEventsDataRepository::SaveEvent(const EventDataRow& eventDataRow) {
 std::vector<EventDataRow> SQLiteEventsDataRepository::LoadEvents(int limit) {
     return WithDatabase([&](Storage::Database& db) {
         std::vector<EventDataRow> rows;
-        auto select = db.Prepare("SELECT id, data FROM events LIMIT @Limit");
+        // Oldest first: records go out in the order they were made.
+        auto select = db.Prepare("SELECT id, data FROM events ORDER BY rowid LIMIT @Limit");
         select.Bind("@Limit", limit);
         while (select.Step()) rows.push_back({select.ColumnText(0), select.ColumnText(1)});
         return rows;
