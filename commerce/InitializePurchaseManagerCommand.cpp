@@ -65,8 +65,8 @@ std::vector<std::shared_ptr<IAP::IPurchasingModule>> InitializePurchaseManagerCo
 
 void InitializePurchaseManagerCommand::Execute() {
     const auto platform = _device.Platform();
-    const auto choice = ChooseModules(
-        _socialApiManager ? std::optional<int>(_socialApiManager->ApiType()) : std::nullopt, platform);
+    const auto choice =
+        ChooseModules(_socialApiManager ? std::optional<int>(_socialApiManager->ApiType()) : std::nullopt, platform);
     _purchaseManager.Initialize(choice.UseStandard, MakeModules(choice.Extra, platform));
     _paymentsValidationManager.Initialize(
         [this](const PaymentsValidation::IapVerifiedProduct& record) { ProcessPurchaseEvents(record); },

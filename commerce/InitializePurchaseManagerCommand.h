@@ -42,17 +42,14 @@ public:
     static constexpr int FacebookApiType = 3;
     static constexpr int FacebookInstantApiType = 23;
 
-    INJECT(InitializePurchaseManagerCommand(Player& player, Inject::Optional<SocialAPIManager> socialApiManager,
-                                            Tallybird::TallybirdEvents& tallybird, PurchaseManager& purchaseManager,
-                                            Inject::Optional<Events::IEventsManager> eventsManager,
-                                            PaymentsValidation::PaymentsValidationManager& paymentsValidationManager,
-                                            Inject::Optional<EventLogger::AFManager> afManager,
-                                            TWSAnalytics::TWSAnalyticsEvents& analytics, Social::IFacebookSdk* facebook,
-                                            Attribution::IAttributionSdk* attribution,
-                                            Localization::LocalizationService& localization,
-                                            MobileServices::Server& server, Engine::Device& device,
-                                            std::shared_ptr<OnlineSettings> onlineSettings,
-                                            Social::IHostPage* hostPage));
+    INJECT(InitializePurchaseManagerCommand(
+        Player& player, Inject::Optional<SocialAPIManager> socialApiManager, Tallybird::TallybirdEvents& tallybird,
+        PurchaseManager& purchaseManager, Inject::Optional<Events::IEventsManager> eventsManager,
+        PaymentsValidation::PaymentsValidationManager& paymentsValidationManager,
+        Inject::Optional<EventLogger::AFManager> afManager, TWSAnalytics::TWSAnalyticsEvents& analytics,
+        Social::IFacebookSdk* facebook, Attribution::IAttributionSdk* attribution,
+        Localization::LocalizationService& localization, MobileServices::Server& server, Engine::Device& device,
+        std::shared_ptr<OnlineSettings> onlineSettings, Social::IHostPage* hostPage));
 
     // By the social API service's type (none without the service) and the platform: 3 web payments,
     // 23 Instant Games, any other the backend's social store; the standard module too, except on the web

@@ -38,9 +38,8 @@ void Deliver(const std::string& data, bool array, Loaded& loaded, Failed& failed
 
 FBInstantPurchasingModuleJSBridge::FBInstantPurchasingModuleJSBridge(Social::IHostPage* page) : _page(page) {
     if (_page)
-        _messages = _page->Listen(ObjectName, [this](const std::string& method, const std::string& data) {
-            ReceiveMessage(method, data);
-        });
+        _messages = _page->Listen(
+            ObjectName, [this](const std::string& method, const std::string& data) { ReceiveMessage(method, data); });
 }
 
 FBInstantPurchasingModuleJSBridge& FBInstantPurchasingModuleJSBridge::Instance(Social::IHostPage* page) {

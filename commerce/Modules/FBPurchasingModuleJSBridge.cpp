@@ -37,9 +37,8 @@ Answer ReadAnswer(const std::string& data) {
 
 FBPurchasingModuleJSBridge::FBPurchasingModuleJSBridge(Social::IHostPage* page) : _page(page) {
     if (_page)
-        _messages = _page->Listen(ObjectName, [this](const std::string& method, const std::string& data) {
-            ReceiveMessage(method, data);
-        });
+        _messages = _page->Listen(
+            ObjectName, [this](const std::string& method, const std::string& data) { ReceiveMessage(method, data); });
 }
 
 FBPurchasingModuleJSBridge& FBPurchasingModuleJSBridge::Instance(Social::IHostPage* page) {

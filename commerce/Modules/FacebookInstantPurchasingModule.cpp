@@ -8,7 +8,7 @@
 namespace Tidewell::Purchasing {
 
 FacebookInstantPurchasingModule::FacebookInstantPurchasingModule(Social::IHostPage* page, std::string paymentsKey,
-                                                   Engine::PlatformType platform)
+                                                                 Engine::PlatformType platform)
     : _page(page), _paymentsKey(std::move(paymentsKey)), _platform(platform) {}
 
 void FacebookInstantPurchasingModule::Configure(IAP::IPurchasingBinder& binder) {
@@ -17,8 +17,8 @@ void FacebookInstantPurchasingModule::Configure(IAP::IPurchasingBinder& binder) 
         return;
     }
     binder.RegisterStore(FacebookInstantPurchasingStore::StoreName,
-                         std::make_shared<FacebookInstantPurchasingStore>(FBInstantPurchasingModuleJSBridge::Instance(_page),
-                                                                   _paymentsKey));
+                         std::make_shared<FacebookInstantPurchasingStore>(
+                             FBInstantPurchasingModuleJSBridge::Instance(_page), _paymentsKey));
 }
 
 }  // namespace Tidewell::Purchasing

@@ -77,8 +77,9 @@ void FacebookInstantPurchasingStore::OnPurchasesFailed(const std::string& error)
 void FacebookInstantPurchasingStore::OnCatalogLoaded(const Json::Value& catalog) {
     for (const auto& entry : catalog.AsArray()) {
         const std::string productId = TextOf(entry, "productID");
-        auto definition = std::find_if(_definitions.begin(), _definitions.end(),
-                                       [&](const IAP::StoreProductDefinition& d) { return d.StoreSpecificId == productId; });
+        auto definition =
+            std::find_if(_definitions.begin(), _definitions.end(),
+                         [&](const IAP::StoreProductDefinition& d) { return d.StoreSpecificId == productId; });
         if (definition == _definitions.end()) continue;
         IAP::ProductDescription description;
         description.Metadata.LocalizedPriceString = TextOf(entry, "price");
@@ -130,8 +131,7 @@ void FacebookInstantPurchasingStore::OnProductPurchased(const Json::Value& purch
     }
     if (!_deliveredTokens.insert(token).second) {
         Engine::Log::Error("Purchase answer for {0} repeats a delivered purchase: nothing is granted", productId);
-        _callback->OnPurchaseFailed(
-            {productId, IAP::PurchaseFailureReason::DuplicateTransaction, "Repeated purchase"});
+        _callback->OnPurchaseFailed({productId, IAP::PurchaseFailureReason::DuplicateTransaction, "Repeated purchase"});
         return;
     }
     _callback->OnPurchaseSucceeded(productId, "", token);

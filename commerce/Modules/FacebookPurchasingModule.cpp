@@ -16,9 +16,9 @@ void FacebookPurchasingModule::Configure(IAP::IPurchasingBinder& binder) {
         binder.RegisterStore(FacebookPurchasingStore::StoreName, nullptr);
         return;
     }
-    binder.RegisterStore(FacebookPurchasingStore::StoreName,
-                         std::make_shared<FacebookPurchasingStore>(FBPurchasingModuleJSBridge::Instance(_page),
-                                                                   _paymentsKey));
+    binder.RegisterStore(
+        FacebookPurchasingStore::StoreName,
+        std::make_shared<FacebookPurchasingStore>(FBPurchasingModuleJSBridge::Instance(_page), _paymentsKey));
 }
 
 }  // namespace Tidewell::Purchasing

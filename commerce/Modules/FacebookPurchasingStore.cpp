@@ -100,8 +100,9 @@ void FacebookPurchasingStore::OnProductsResponse(const std::optional<Json::Value
     for (const auto& entry : data->AsArray()) {
         if (!entry.IsObject()) continue;
         const std::string productId = TextOf(entry, "product_id");
-        auto definition = std::find_if(_definitions.begin(), _definitions.end(),
-                                       [&](const IAP::StoreProductDefinition& d) { return d.StoreSpecificId == productId; });
+        auto definition =
+            std::find_if(_definitions.begin(), _definitions.end(),
+                         [&](const IAP::StoreProductDefinition& d) { return d.StoreSpecificId == productId; });
         if (definition == _definitions.end()) continue;
         if (TextOf(entry, "price_currency_code") != "USD") {
             Engine::Log::Warning("Price must be in USD");
@@ -114,7 +115,8 @@ void FacebookPurchasingStore::OnProductsResponse(const std::optional<Json::Value
         description.Metadata.IsoCurrencyCode = TextOf(entry, "price_currency_code");
         const Json::Value* cents = entry.Find("price_amount_cents");
         if (cents != nullptr && cents->IsInt()) {
-            description.Metadata.LocalizedPrice = IAP::Decimal::FromMicros(cents->AsInt() * (IAP::Decimal::Scale / 100));
+            description.Metadata.LocalizedPrice =
+                IAP::Decimal::FromMicros(cents->AsInt() * (IAP::Decimal::Scale / 100));
         } else {
             Engine::Log::Error("Unable to read the price of {0}", productId);
             description.Metadata.PriceUnreadable = true;
@@ -161,8 +163,7 @@ void FacebookPurchasingStore::OnPurchaseResponse(const std::optional<Json::Value
     }
     if (!_deliveredTokens.insert(token).second) {
         Engine::Log::Error("Purchase answer for {0} repeats a delivered purchase: nothing is granted", productId);
-        _callback->OnPurchaseFailed(
-            {productId, IAP::PurchaseFailureReason::DuplicateTransaction, "Repeated purchase"});
+        _callback->OnPurchaseFailed({productId, IAP::PurchaseFailureReason::DuplicateTransaction, "Repeated purchase"});
         return;
     }
     _callback->OnPurchaseSucceeded(productId, "", token);

@@ -26,12 +26,12 @@ SocialPurchasingStore::SocialPurchasingStore(Localization::LocalizationService& 
 
 void SocialPurchasingStore::Initialize(IAP::IStoreCallback& callback) {
     _callback = &callback;
-    _purchased = _socialApiManager.ProductPurchased.Add(
-        [this](const std::string& productId, const std::string& transactionId) {
+    _purchased =
+        _socialApiManager.ProductPurchased.Add([this](const std::string& productId, const std::string& transactionId) {
             OnSocialProductPurchased(productId, transactionId);
         });
-    _failed = _socialApiManager.ProductPurchaseFailed.Add(
-        [this](const std::string& productId, const std::string& error) {
+    _failed =
+        _socialApiManager.ProductPurchaseFailed.Add([this](const std::string& productId, const std::string& error) {
             OnSocialProductPurchaseFailed(productId, error);
         });
 }

@@ -33,9 +33,8 @@ std::optional<std::pair<std::string, std::string>> PurchaseTexts(const std::stri
 SocialAPIJSBridge::SocialAPIJSBridge(std::string deviceId, Social::IHostPage* page)
     : _deviceId(std::move(deviceId)), _page(page) {
     if (_page)
-        _messages = _page->Listen(ObjectName, [this](const std::string& method, const std::string& data) {
-            ReceiveMessage(method, data);
-        });
+        _messages = _page->Listen(
+            ObjectName, [this](const std::string& method, const std::string& data) { ReceiveMessage(method, data); });
 }
 
 void SocialAPIJSBridge::ReceiveMessage(const std::string& method, const std::string& data) {

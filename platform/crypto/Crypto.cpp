@@ -42,8 +42,8 @@ std::string Md5Hex(std::string_view data) {
 std::string HmacSha256Hex(std::string_view key, std::string_view data) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-             data.size(), digest, &length) == nullptr)
+    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest, &length) == nullptr)
         throw std::runtime_error("HMAC-SHA256 unavailable");
     return Hex(digest, length);
 }

@@ -16,7 +16,8 @@ CustomStoreController::CustomStoreController(std::string storeName, std::shared_
     if (!_store) throw std::logic_error("A custom store controller needs a store");
     for (const auto& product : products) {
         auto specific = product.StoreSpecificIds.find(_storeName);
-        _definitions.push_back({product.Id, specific != product.StoreSpecificIds.end() ? specific->second : product.Id});
+        _definitions.push_back(
+            {product.Id, specific != product.StoreSpecificIds.end() ? specific->second : product.Id});
     }
 }
 
@@ -77,8 +78,7 @@ void CustomStoreController::OnProductsRetrieved(std::vector<ProductDescription> 
     _post([this, unfinished = std::move(unfinished)] {
         _listener.OnInitialized(*this);
         // What was paid and not delivered comes after readiness, each on its own notice.
-        for (const auto& u : unfinished)
-            _post([this, u] { Deliver(u.Id, u.Receipt, u.TransactionId); });
+        for (const auto& u : unfinished) _post([this, u] { Deliver(u.Id, u.Receipt, u.TransactionId); });
     });
 }
 

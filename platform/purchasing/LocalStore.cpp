@@ -164,9 +164,9 @@ void LocalStore::Initialize(IStoreListener& listener, ConfigurationBuilder confi
     for (const auto& module : configuration.Modules)
         if (module && module != _module) module->Configure(binder);
     if (binder.Store) {
-        _custom = std::make_unique<CustomStoreController>(binder.Name, std::move(binder.Store), listener,
-                                                          configuration.Products,
-                                                          [this](std::function<void()> notice) { Post(std::move(notice)); });
+        _custom = std::make_unique<CustomStoreController>(
+            binder.Name, std::move(binder.Store), listener, configuration.Products,
+            [this](std::function<void()> notice) { Post(std::move(notice)); });
         _custom->Start();
         return;
     }

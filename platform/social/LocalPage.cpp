@@ -73,7 +73,9 @@ bool LocalPage::LoadScript(const std::filesystem::path& file) {
                 return false;
             }
             const Json::Value* data = entry.Find("Data");
-            std::string body = data == nullptr ? std::string{} : data->IsString() ? data->AsString() : Json::Write(*data);
+            std::string body = data == nullptr    ? std::string{}
+                               : data->IsString() ? data->AsString()
+                                                  : Json::Write(*data);
             Script(function->AsString(), {object->AsString(), method->AsString(), std::move(body)});
         }
     }

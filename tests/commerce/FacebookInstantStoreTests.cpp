@@ -50,9 +50,8 @@ protected:
                         {Bridge, "OnGetPurchasesSuccess", Json::Write(Json::Value(std::move(purchases)))});
         run.Page.Script("GetCatalog", {Bridge, "OnGetCatalogSuccess", Json::Write(Json::Value(std::move(catalog)))});
         for (int i = 0; i < 4; ++i) run.Page.Script("ConsumePurchase", {Bridge, "OnConsumePurchaseSuccess", ""});
-        run.Start(
-            std::make_shared<FacebookInstantPurchasingModule>(&run.Page, Key, Engine::PlatformType::WebPlayer),
-            "FacebookInstantStore", {{"coins", "ig.coins"}, {"kit", "ig.kit"}});
+        run.Start(std::make_shared<FacebookInstantPurchasingModule>(&run.Page, Key, Engine::PlatformType::WebPlayer),
+                  "FacebookInstantStore", {{"coins", "ig.coins"}, {"kit", "ig.kit"}});
     }
     void Buy(const std::string& id, const std::string& method, const std::string& data) {
         run.Page.Script("Purchase", {Bridge, method, data});
@@ -61,7 +60,8 @@ protected:
     }
     std::vector<std::string> Consumed() const {
         std::vector<std::string> tokens;
-        for (const auto& call : run.CallsOf("ConsumePurchase")) tokens.push_back(call.Find("purchaseToken")->AsString());
+        for (const auto& call : run.CallsOf("ConsumePurchase"))
+            tokens.push_back(call.Find("purchaseToken")->AsString());
         return tokens;
     }
 
@@ -115,7 +115,8 @@ TEST(FacebookInstantStore, StartFailuresAreLoggedAndFailTheSetUp) {
         std::string Data;
         const char* Logged;
     };
-    const std::string twice = Json::Write(Json::Value(Json::Value::ArrayType{Signed("ig.kit", "a"), Signed("ig.kit", "b")}));
+    const std::string twice =
+        Json::Write(Json::Value(Json::Value::ArrayType{Signed("ig.kit", "a"), Signed("ig.kit", "b")}));
     const Case cases[] = {
         {"purchases refused", "GetPurchases", "OnGetPurchasesFailure", "NETWORK_FAILURE",
          "Unable to load purchases list: NETWORK_FAILURE"},

@@ -64,11 +64,11 @@ protected:
     void ScriptStart(Json::Value purchases) {
         run.Page.SetValue("GetAccessToken", "access-token");
         run.Page.Script("API", {Bridge, "OnAPIResponseReceived", Answer("retrievePurchases", purchases)});
-        run.Page.Script("API", {Bridge, "OnAPIResponseReceived",
-                                Answer("retrieveProducts", Data({Product("fb.coins", "$4.99", 499),
-                                                                 Product("fb.kit", "$1.99", 199),
-                                                                 Product("fb.euro", "1,99 EUR", 199, "EUR"),
-                                                                 Product("fb.other", "$9.99", 999)}))});
+        run.Page.Script(
+            "API", {Bridge, "OnAPIResponseReceived",
+                    Answer("retrieveProducts",
+                           Data({Product("fb.coins", "$4.99", 499), Product("fb.kit", "$1.99", 199),
+                                 Product("fb.euro", "1,99 EUR", 199, "EUR"), Product("fb.other", "$9.99", 999)}))});
         // Every consume is answered.
         for (int i = 0; i < 4; ++i)
             run.Page.Script("API", {Bridge, "OnAPIResponseReceived", Answer("consumePurchase", Data({}))});
@@ -199,7 +199,8 @@ TEST_F(FacebookStoreTest, ForgedAndReplayedAnswersGrantNothingAndAreLogged) {
     Json::Value swapped = Signed("fb.kit", "token-3");
     swapped["purchase_token"] = "token-4";  // the signature names another token
     const Case cases[] = {
-        {"signed with another key", Signed("fb.kit", "token-3", "guessed key"), PurchaseFailureReason::SignatureInvalid},
+        {"signed with another key", Signed("fb.kit", "token-3", "guessed key"),
+         PurchaseFailureReason::SignatureInvalid},
         {"not signed", unsignedAnswer, PurchaseFailureReason::SignatureInvalid},
         {"signed for another token", swapped, PurchaseFailureReason::SignatureInvalid},
         {"another product than the one bought", Signed("fb.coins", "token-5"), PurchaseFailureReason::SignatureInvalid},
@@ -257,7 +258,8 @@ TEST_F(FacebookStoreTest, OffTheWebPlayerTheModuleRegistersNoStoreAndTheBridgeCa
     ASSERT_NE(run.Listener.Controller, nullptr) << "the standard store serves";
     EXPECT_TRUE(run.Page.Calls().empty());
 
-    auto& bridge = run.Runtime.Scenes().PersistentScene().CreateNode("Pageless").AddComponent<FBPurchasingModuleJSBridge>(nullptr);
+    auto& bridge =
+        run.Runtime.Scenes().PersistentScene().CreateNode("Pageless").AddComponent<FBPurchasingModuleJSBridge>(nullptr);
     bridge.UI("makePurchase", Json::Value::MakeObject());
     EXPECT_EQ(bridge.GetAccessToken(), "");
     EXPECT_TRUE(log.Contains("UI is not implemented on this platform"));

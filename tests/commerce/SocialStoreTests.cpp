@@ -83,7 +83,8 @@ public:
             std::lock_guard lock(_mutex);
             Json::Value body;
             (void)Json::Read(request.body, body);
-            const std::string id = body.IsObject() && body.Find("transaction_id") ? body.Find("transaction_id")->AsString() : "";
+            const std::string id =
+                body.IsObject() && body.Find("transaction_id") ? body.Find("transaction_id")->AsString() : "";
             _published.push_back(id);
             if (_publishWorks)
                 for (auto& t : _transactions)
@@ -160,8 +161,9 @@ protected:
     ~SocialStoreTest() override { Localization::LocalizationService::ResetState(); }
 
     void Start() {
-        run.Start(std::make_shared<SocialPurchasingModule>(localization, server, manager, Engine::PlatformType::WebPlayer),
-                  "SocialStore", {{"coins", "11"}, {"kit", "12"}, {"gems", "13"}});
+        run.Start(
+            std::make_shared<SocialPurchasingModule>(localization, server, manager, Engine::PlatformType::WebPlayer),
+            "SocialStore", {{"coins", "11"}, {"kit", "12"}, {"gems", "13"}});
         RunUntil([&] { return run.Listener.Controller != nullptr || !run.Listener.InitFailures.empty(); });
     }
     template <class Done>

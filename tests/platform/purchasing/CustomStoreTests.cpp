@@ -20,9 +20,7 @@ namespace {
 class ScriptedStore final : public IStore {
 public:
     void Initialize(IStoreCallback& callback) override { Callback = &callback; }
-    void RetrieveProducts(const std::vector<StoreProductDefinition>& definitions) override {
-        Requested = definitions;
-    }
+    void RetrieveProducts(const std::vector<StoreProductDefinition>& definitions) override { Requested = definitions; }
     void Purchase(const StoreProductDefinition& definition, const std::string&) override {
         Purchases.push_back(definition.StoreSpecificId);
     }
@@ -203,9 +201,18 @@ TEST(PriceText, TheLastSeparatorIsTheDecimalPoint) {
         const char* Price;  // null: does not read
     };
     const Case cases[] = {
-        {"$4.99", "4.99"},      {"4,99 \xe2\x82\xac", "4.99"}, {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"},
-        {".99", "0.99"},        {"12", "12"},                  {"5.", "5"},             {"US$ 0,5", "0.5"},
-        {"1 234,50 RUB", "1234.5"}, {"free", nullptr},         {"", nullptr},           {".,", nullptr},
+        {"$4.99", "4.99"},
+        {"4,99 \xe2\x82\xac", "4.99"},
+        {"1.234,56", "1234.56"},
+        {"1,234.56", "1234.56"},
+        {".99", "0.99"},
+        {"12", "12"},
+        {"5.", "5"},
+        {"US$ 0,5", "0.5"},
+        {"1 234,50 RUB", "1234.5"},
+        {"free", nullptr},
+        {"", nullptr},
+        {".,", nullptr},
         {"0.1234567", nullptr},
     };
     for (const auto& c : cases) {

@@ -29,9 +29,8 @@ TEST(LocalPage, AScriptFileAnswersEachCallInOrderOnTheNextPump) {
     ASSERT_TRUE(page.LoadScript(file));
     std::vector<std::pair<std::string, std::string>> received;
     {
-        auto listening = page.Listen("Bridge", [&](const std::string& method, const std::string& data) {
-            received.emplace_back(method, data);
-        });
+        auto listening = page.Listen(
+            "Bridge", [&](const std::string& method, const std::string& data) { received.emplace_back(method, data); });
         EXPECT_EQ(page.Query("GetAccessToken"), "token-1");
         page.Call("GetCatalog", Json::Value::MakeObject());
         page.Call("GetCatalog", Json::Value::MakeObject());
