@@ -2,6 +2,7 @@
 
 #include "events/PiggyBankEvent.h"
 #include "platform/engine/Log.h"
+#include "platform/render/Graphics.h"
 
 namespace Tidewell::Purchasing {
 
@@ -23,6 +24,9 @@ BuyPiggyBankCommand::BuyPiggyBankCommand(
 void BuyPiggyBankCommand::Execute() {
     auto* piggyBank = _eventsManager ? _eventsManager->GetEvent<Events::PiggyBankEvent>() : nullptr;
     if (piggyBank == nullptr) return;
+    // A purchase dialog cannot show over a full-screen game.
+    if (Render::Graphics* graphics = Render::Graphics::Current(); graphics && graphics->GetRenderer().IsFullscreen())
+        graphics->GetRenderer().SetFullscreen(false);
     const std::string productId = piggyBank->Settings().StoreProductID;
     if (_purchased.Connected() || _purchaseManager.PurchaseInProgress()) {
         Engine::Log::Warning("Purchase of {0} refused: another purchase is open", productId);

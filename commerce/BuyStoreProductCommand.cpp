@@ -6,6 +6,7 @@
 #include "core/Purchasing/StoreProduct.h"
 #include "core/Purchasing/StoreProductType.h"
 #include "platform/engine/Log.h"
+#include "platform/render/Graphics.h"
 
 namespace Tidewell::Purchasing {
 
@@ -26,6 +27,9 @@ BuyStoreProductCommand::BuyStoreProductCommand(
       _storeProductBoughtFailureSignal(std::move(storeProductBoughtFailureSignal)) {}
 
 void BuyStoreProductCommand::Execute(const std::string& productId) {
+    // A purchase dialog cannot show over a full-screen game.
+    if (Render::Graphics* graphics = Render::Graphics::Current(); graphics && graphics->GetRenderer().IsFullscreen())
+        graphics->GetRenderer().SetFullscreen(false);
     if (_purchased.Connected() || _purchaseManager.PurchaseInProgress()) {
         Engine::Log::Warning("Purchase of {0} refused: another purchase is open", productId);
         _storeProductBoughtFailureSignal->Fire(_purchaseManager.GetProductById(productId));

@@ -2,8 +2,9 @@
 // Buys one catalogue product for a window: fires StoreProductBoughtStartSignal, buys through the purchase
 // manager and turns its outcome into, on success, the update signals of the product's payouts (in order),
 // PlayerPayerTypeUpdateSignal and StoreProductBoughtSuccessSignal; on failure StoreProductBoughtFailureSignal.
-// By then the purchase is granted and saved. A buy while another purchase is open is refused at once with
-// the failure signal, so each purchase's outcome is told once. The firers check PurchaseManager::Initialized.
+// By then the purchase is granted and saved. It first leaves full-screen mode. A buy while another purchase
+// is open is refused at once with the failure signal, so each purchase's outcome is told once. The firers
+// check PurchaseManager::Initialized.
 #include <memory>
 #include <string>
 

@@ -3,6 +3,9 @@
 #include <exception>
 #include <utility>
 
+#include "commerce/Modules/FacebookInstantPurchasingModule.h"
+#include "commerce/Modules/FacebookPurchasingModule.h"
+#include "commerce/Modules/SocialPurchasingModule.h"
 #include "commerce/PurchaseFulfillment.h"
 #include "core/Game/BoosterType.h"
 #include "core/Purchasing/StoreProductPayout.h"
@@ -22,18 +25,49 @@ InitializePurchaseManagerCommand::InitializePurchaseManagerCommand(
     PurchaseManager& purchaseManager, Inject::Optional<Events::IEventsManager> eventsManager,
     PaymentsValidation::PaymentsValidationManager& paymentsValidationManager,
     Inject::Optional<EventLogger::AFManager> afManager, TWSAnalytics::TWSAnalyticsEvents& analytics,
-    Social::IFacebookSdk* facebook, Attribution::IAttributionSdk* attribution)
+    Social::IFacebookSdk* facebook, Attribution::IAttributionSdk* attribution,
+    Localization::LocalizationService& localization, MobileServices::Server& server, Engine::Device& device,
+    std::shared_ptr<OnlineSettings> onlineSettings, Social::IHostPage* hostPage)
     : _player(player), _socialApiManager(std::move(socialApiManager)), _tallybird(tallybird),
       _purchaseManager(purchaseManager), _eventsManager(std::move(eventsManager)),
       _paymentsValidationManager(paymentsValidationManager), _afManager(std::move(afManager)), _analytics(analytics),
-      _facebook(facebook), _attribution(attribution) {}
+      _facebook(facebook), _attribution(attribution), _localization(localization), _server(server), _device(device),
+      _onlineSettings(std::move(onlineSettings)), _hostPage(hostPage) {}
+
+StoreModuleChoice InitializePurchaseManagerCommand::ChooseModules(std::optional<int> socialApiType,
+                                                                  Engine::PlatformType platform) {
+    if (!socialApiType) return {StoreModuleKind::None, true};
+    StoreModuleChoice choice;
+    if (*socialApiType == FacebookApiType) choice.Extra = StoreModuleKind::Facebook;
+    else if (*socialApiType == FacebookInstantApiType) choice.Extra = StoreModuleKind::FacebookInstant;
+    else choice.Extra = StoreModuleKind::Social;
+    choice.UseStandard = platform != Engine::PlatformType::WebPlayer;
+    return choice;
+}
+
+std::vector<std::shared_ptr<IAP::IPurchasingModule>> InitializePurchaseManagerCommand::MakeModules(
+    StoreModuleKind kind, Engine::PlatformType platform) {
+    const std::string key = _onlineSettings ? _onlineSettings->PagePaymentsKey : std::string{};
+    switch (kind) {
+        case StoreModuleKind::Facebook:
+            return {std::make_shared<FacebookPurchasingModule>(_hostPage, key, platform)};
+        case StoreModuleKind::FacebookInstant:
+            return {std::make_shared<FacebookInstantPurchasingModule>(_hostPage, key, platform)};
+        case StoreModuleKind::Social:
+            if (_socialApiManager)
+                return {std::make_shared<SocialPurchasingModule>(_localization, _server, *_socialApiManager, platform)};
+            break;
+        case StoreModuleKind::None:
+            break;
+    }
+    return {};
+}
 
 void InitializePurchaseManagerCommand::Execute() {
-    // No build here has a social network's store module: the platform's standard store serves alone.
-    if (_socialApiManager)
-        Engine::Log::Warning("No store module for the social platform {0}; the standard store serves",
-                             _socialApiManager->ApiType());
-    _purchaseManager.Initialize(true, {});
+    const auto platform = _device.Platform();
+    const auto choice =
+        ChooseModules(_socialApiManager ? std::optional<int>(_socialApiManager->ApiType()) : std::nullopt, platform);
+    _purchaseManager.Initialize(choice.UseStandard, MakeModules(choice.Extra, platform));
     _paymentsValidationManager.Initialize(
         [this](const PaymentsValidation::IapVerifiedProduct& record) { ProcessPurchaseEvents(record); },
         [this](const PaymentsValidation::IapVerifiedProduct& record) { OnValidationFailed(record); });
@@ -81,6 +115,12 @@ void InitializePurchaseManagerCommand::ProcessPurchaseEvents(const PaymentsValid
         PushTransaction(record, 20, "HARD", record.PlayerMoneyBoxHardCurrency);
     }
 
+    // A price the store could not read is no revenue: reporting it as 0 would be wrong data.
+    if (auto product = _purchaseManager.GetProductById(record.ID.value_or(""));
+        product && product->InternalProduct() && product->InternalProduct()->Metadata.PriceUnreadable) {
+        Engine::Log::Warning("The price of {0} did not read: no revenue is reported", record.ID.value_or(""));
+        return;
+    }
     const std::string code = record.IsoCurrencyCode.value_or("");
     const IAP::Decimal price = Tallybird::TallybirdUtils::ConvertLocalizedPrice(code, record.LocalizedPrice);
     const std::string currency = Tallybird::TallybirdUtils::ConvertISOCurrencyCode(code);

@@ -28,8 +28,10 @@ struct OnlineSettings {
     double ServerTimeout = 30.0;
     // The profile name that may ask the backend for developer access (seven capital letters).
     std::string DeveloperAccessName;
+    // The key that signs the payment data a web page passes on; empty: no page purchase verifies.
+    std::string PagePaymentsKey;
     JSON_FIELDS(DateTimeServerURL, DateTimeServerTimeout, ServerURL, LevelsServerURL, SecretKey, SignaturePrefix,
-                ServerTimeout, DeveloperAccessName)
+                ServerTimeout, DeveloperAccessName, PagePaymentsKey)
 };
 
 }  // namespace Tidewell

@@ -4,6 +4,7 @@
 
 #include "core/Social/SocialAPIManager.h"
 #include "platform/engine/Log.h"
+#include "platform/json/Value.h"
 
 namespace Tidewell {
 
@@ -29,13 +30,35 @@ std::optional<std::pair<std::string, std::string>> PurchaseTexts(const std::stri
 
 }  // namespace
 
+SocialAPIJSBridge::SocialAPIJSBridge(std::string deviceId, Social::IHostPage* page)
+    : _deviceId(std::move(deviceId)), _page(page) {
+    if (_page)
+        _messages = _page->Listen(
+            ObjectName, [this](const std::string& method, const std::string& data) { ReceiveMessage(method, data); });
+}
+
+void SocialAPIJSBridge::ReceiveMessage(const std::string& method, const std::string& data) {
+    if (method == "OnProductPurchased") OnProductPurchased(data);
+    else if (method == "OnProductPurchaseFailed") OnProductPurchaseFailed(data);
+    else Engine::Log::Warning("{0} has no method {1}", ObjectName, method);
+}
+
 void SocialAPIJSBridge::Initialize() { OnSocialAPIInitialized(); }
 
 std::optional<SocialAuthFields> SocialAPIJSBridge::GetAuthFields() const {
     return SocialAuthFields{DeviceApiType, _deviceId, "-", "-"};
 }
 
-void SocialAPIJSBridge::BuyProduct(const std::string& productId, const SocialPurchaseData&) {
+void SocialAPIJSBridge::BuyProduct(const std::string& productId, const SocialPurchaseData& data) {
+    if (_page) {
+        Json::Value arguments = Json::Value::MakeObject();
+        arguments["productId"] = productId;
+        arguments["title"] = data.ProductTitle;
+        arguments["description"] = data.ProductDescription;
+        arguments["price"] = data.ProductPrice.ToString();
+        _page->Call("BuyProduct", arguments);
+        return;
+    }
     if (_manager) _manager->OnProductPurchaseFailed(productId, "Not support");
 }
 

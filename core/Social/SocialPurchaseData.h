@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 
+#include "platform/purchasing/Decimal.h"
+
 namespace Tidewell {
 
 struct SocialPurchaseData {
     std::string ProductTitle;
     std::string ProductDescription;
-    double ProductPrice = 0;
+    IAP::Decimal ProductPrice;
     std::string ProductImage;
 };
 

@@ -9,4 +9,11 @@ namespace Crypto {
 // library refuses (it does not for MD5 on any build we ship).
 std::string Md5Hex(std::string_view data);
 
+// HMAC-SHA256 of `data` under `key`, as 64 lower-case hex digits. Throws std::runtime_error if the library
+// refuses.
+std::string HmacSha256Hex(std::string_view key, std::string_view data);
+
+// Whether two texts are equal, in a time that does not depend on where they differ (signature checks).
+bool EqualConstantTime(std::string_view a, std::string_view b);
+
 }  // namespace Crypto

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace IAP {
 
@@ -34,6 +35,21 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     }
     const std::int64_t total = units * Scale + micros;
     return FromMicros(negative ? -total : total);
+}
+
+std::optional<Decimal> Decimal::ParsePriceText(std::string_view text) {
+    std::string kept;
+    for (char c : text)
+        if ((c >= '0' && c <= '9') || c == '.' || c == ',') kept.push_back(c);
+    const auto last = kept.find_last_of(".,");
+    std::string whole;
+    std::string fraction;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i] == '.' || kept[i] == ',') continue;
+        (last != std::string::npos && i > last ? fraction : whole).push_back(kept[i]);
+    }
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    return Parse(fraction.empty() ? whole : whole + "." + fraction);
 }
 
 std::string Decimal::ToFixed(int digits) const {

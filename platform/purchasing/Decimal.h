@@ -22,6 +22,10 @@ public:
     static constexpr Decimal FromUnits(std::int64_t units) { return FromMicros(units * Scale); }
     // "4.99", "-0.5", "12": at most six digits after the point, no exponent, no spaces.
     static std::optional<Decimal> Parse(std::string_view text);
+    // A store's formatted price ("$4.99", "4,99 EUR", "1.234,56", ".99"): only digits and the separators
+    // "." and "," count, and the last separator is the decimal point (the others group thousands). None
+    // when no digit is left or the amount does not fit.
+    static std::optional<Decimal> ParsePriceText(std::string_view text);
 
     constexpr std::int64_t Micros() const { return _micros; }
     // Invariant text with at least one digit after the point and no trailing zeros beyond it: "4.99", "1.0".

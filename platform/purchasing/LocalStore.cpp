@@ -60,6 +60,19 @@ struct StoredFile {
     JSON_FIELDS(Transactions)
 };
 
+// Keeps the first store the modules register.
+class FirstStoreBinder final : public IPurchasingBinder {
+public:
+    void RegisterStore(const std::string& name, std::shared_ptr<IStore> store) override {
+        if (store && !Store) {
+            Name = name;
+            Store = std::move(store);
+        }
+    }
+    std::string Name;
+    std::shared_ptr<IStore> Store;
+};
+
 std::optional<LocalPurchaseOutcome> ParseOutcome(const std::string& text) {
     if (text == "Succeed") return LocalPurchaseOutcome::Succeed;
     if (text == "Fail") return LocalPurchaseOutcome::Fail;
@@ -147,7 +160,17 @@ void LocalStore::Initialize(IStoreListener& listener, ConfigurationBuilder confi
     if (_initializeCalled) throw std::logic_error("The purchasing service is initialised once");
     _initializeCalled = true;
     _listener = &listener;
-    if (configuration.Modules.empty() || configuration.Modules.front() != _module) {
+    FirstStoreBinder binder;
+    for (const auto& module : configuration.Modules)
+        if (module && module != _module) module->Configure(binder);
+    if (binder.Store) {
+        _custom = std::make_unique<CustomStoreController>(
+            binder.Name, std::move(binder.Store), listener, configuration.Products,
+            [this](std::function<void()> notice) { Post(std::move(notice)); });
+        _custom->Start();
+        return;
+    }
+    if (std::find(configuration.Modules.begin(), configuration.Modules.end(), _module) == configuration.Modules.end()) {
         Post([this] { _listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable); });
         return;
     }

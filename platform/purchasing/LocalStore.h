@@ -12,6 +12,8 @@
 // Prices: each product's price comes from the developer settings file (SettingsFileName in the data folder:
 // {"Currency": "USD", "Prices": {"coins_1": "1.99"}, "Outcomes": ["Cancel", "Succeed"]}) or, when it names
 // none, from a fixed table by the product's id; one currency for all.
+// Custom stores: when a module of the configuration registers a store (CustomStore.h), that store serves
+// instead of this one, through a CustomStoreController whose notices also wait for Pump().
 // Notices wait for the next Pump().
 #include <deque>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/purchasing/CustomStoreController.h"
 #include "platform/purchasing/Decimal.h"
 #include "platform/purchasing/Purchasing.h"
 
@@ -65,6 +68,8 @@ public:
     // Outcomes of the next purchases, in order (before those of the settings file); then they succeed.
     void QueueOutcome(LocalPurchaseOutcome outcome) { _outcomes.push_back(outcome); }
     void SetStepHook(std::function<void(Step)> hook) { _stepHook = std::move(hook); }
+    // The custom store that serves, or null when this store does.
+    const CustomStoreController* CustomStore() const { return _custom.get(); }
     // Transactions paid and not yet confirmed, as on disk.
     std::vector<std::string> UnconfirmedTransactions() const;
     const std::string& Currency() const { return _currency; }
@@ -102,6 +107,8 @@ private:
     std::deque<std::function<void()>> _notices;
     std::optional<std::string> _open;  // the product being bought, until its notice
     std::function<void(Step)> _stepHook;
+    // The registered store that serves instead, when a module gave one.
+    std::unique_ptr<CustomStoreController> _custom;
 };
 
 }  // namespace IAP

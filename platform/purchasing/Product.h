@@ -14,6 +14,8 @@ struct ProductMetadata {
     std::string LocalizedDescription;
     std::string IsoCurrencyCode;  // "EUR"
     Decimal LocalizedPrice;
+    // The store's price did not read: LocalizedPrice is 0 and must not be reported as revenue.
+    bool PriceUnreadable = false;
 };
 
 struct Product {

@@ -52,14 +52,18 @@ struct ProductDefinition {
     std::map<std::string, std::string> StoreSpecificIds;
 };
 
+class IPurchasingBinder;
+
 // A way to reach stores. The service's own standard module serves the platform's store; other modules are
-// the game's own.
+// the game's own and register their stores by name in Configure (CustomStore.h).
 class IPurchasingModule {
 public:
     virtual ~IPurchasingModule() = default;
     virtual std::string Name() const = 0;
-    // The store it serves.
+    // The platform store it serves; NotSpecified for a module of custom stores.
     virtual AppStore Store() const = 0;
+    // Registers the module's stores, once, when the service starts.
+    virtual void Configure(IPurchasingBinder& binder) { (void)binder; }
 };
 
 struct ConfigurationBuilder {
@@ -101,8 +105,8 @@ class IPurchasingService {
 public:
     virtual ~IPurchasingService() = default;
     virtual std::shared_ptr<IPurchasingModule> StandardModule() = 0;
-    // Once. A configuration whose primary module is not the standard one is refused
-    // (PurchasingUnavailable) unless the service knows that module.
+    // Once. The first store a module registers (modules in order) serves; without one the standard module
+    // serves when the configuration holds it, else the start is refused (PurchasingUnavailable).
     virtual void Initialize(IStoreListener& listener, ConfigurationBuilder configuration) = 0;
     // The local receipt check for this application's receipts of the standard store.
     virtual std::unique_ptr<IReceiptValidator> CreateValidator(const std::string& bundleId) const = 0;

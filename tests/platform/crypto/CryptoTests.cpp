@@ -28,4 +28,19 @@ TEST(CryptoTest, Md5MatchesKnownAnswers) {
     for (const DigestCase& c : cases) EXPECT_EQ(Crypto::Md5Hex(c.Input), c.Hex) << c.Input;
 }
 
+TEST(CryptoTest, HmacSha256MatchesKnownAnswers) {
+    // RFC 4231, test cases 1 and 2.
+    EXPECT_EQ(Crypto::HmacSha256Hex(std::string(20, '\x0b'), "Hi There"),
+              "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+    EXPECT_EQ(Crypto::HmacSha256Hex("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
+TEST(CryptoTest, ConstantTimeEqualityComparesWholeTexts) {
+    EXPECT_TRUE(Crypto::EqualConstantTime("abc", "abc"));
+    EXPECT_TRUE(Crypto::EqualConstantTime("", ""));
+    EXPECT_FALSE(Crypto::EqualConstantTime("abc", "abd"));
+    EXPECT_FALSE(Crypto::EqualConstantTime("abc", "ab"));
+}
+
 }  // namespace
