@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "commerce/Panels/HardCurrencyPanelView.h"
-#include "commerce/Store/AltGameStoreWindowProductView.h"
 #include "commerce/PurchaseManager.h"
+#include "commerce/Store/AltGameStoreWindowProductView.h"
 #include "core/Windows/BaseWindow.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Event.h"
