@@ -288,6 +288,63 @@ TEST_F(AltStoreCatalogueTest, OnlyMarkedCoinPacksGetCardsAndTheBestRibbonWinsATi
     EXPECT_EQ(window.GetProductViewById("seafable_coins_alt_pack_2")->Tag(), StoreProductTag::Empty);
 }
 
+// In the lobby the coins fly to the lobby's own panel, which takes them only while the region map shows; the
+// store does not switch screens for them.
+class AltStoreLobbyTest : public AltStoreTest {
+protected:
+    void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
+        AltStoreTest::InstallScene(container, scene);
+        container.BindInstance(metaGame);
+    }
+
+    // The lobby's panel, marked as its layout marks it.
+    Purchasing::HardCurrencyPanelView& AddLobbyPanel() {
+        const fs::path folder = data / "layouts";
+        fs::create_directories(folder / "Layouts/Store");
+        std::ifstream in(fs::path(TIDEWELL_CONFIG_DIR) / "Layouts/Store/HardCurrencyPanelView.json");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string unmarked = R"("_useMovesPanels": false)";
+        text.replace(text.find(unmarked), unmarked.size(), R"("_useMovesPanels": true)");
+        std::ofstream(folder / "Layouts/Store/HardCurrencyPanelView.json") << text;
+        _lobbyLayouts = std::make_unique<UI::LayoutLoader>(folder, registry);
+        UI::LayoutResult made = _lobbyLayouts->Instantiate("Layouts/Store/HardCurrencyPanelView", UiRoot());
+        EXPECT_TRUE(made) << made.Error();
+        Inject::InjectNode(Scene(), *made.Root());
+        return *made.Root()->GetComponent<Purchasing::HardCurrencyPanelView>();
+    }
+
+    std::shared_ptr<Meta::MetaGame> metaGame = std::make_shared<Meta::MetaGame>();
+
+private:
+    std::unique_ptr<UI::LayoutLoader> _lobbyLayouts;
+};
+
+TEST_F(AltStoreLobbyTest, TheLobbysPanelTakesTheCoinsOnTheMapAndNoneAreLeftElsewhere) {
+    Purchasing::HardCurrencyPanelView& panel = AddLobbyPanel();
+    app->GetRuntime().RunFrames(2);
+    for (const Meta::MovePanelScreen screen : {Meta::MovePanelScreen::RegionMap, Meta::MovePanelScreen::Hub}) {
+        metaGame->CurrentScreen = screen;
+        const bool onMap = screen == Meta::MovePanelScreen::RegionMap;
+        const int before = GetPlayer().HardCurrency();
+        OpenAltStore(true);
+        app->GetRuntime().RunFor(3.1);  // past the last accepted request
+        Click(BuyButton("seafable_coins_alt_pack_1"));
+        for (int i = 0; i < 10 && GetPlayer().HardCurrency() == before; ++i) app->GetRuntime().RunFrames(1);
+        ASSERT_EQ(GetPlayer().HardCurrency(), before + 250);
+        EXPECT_EQ(Chains(), onMap ? 1 : 0);
+        EXPECT_EQ(metaGame->CurrentScreen, screen);
+        // Held back while they fly; the window goes first, the coins land after it.
+        EXPECT_EQ(panel.Counter().Value(), onMap ? before : before + 250);
+        app->GetRuntime().RunFor(0.4);
+        EXPECT_TRUE(AltStore() == nullptr || AltStore()->Closed);
+        app->GetRuntime().RunFor(3.5);
+        EXPECT_EQ(AltStore(), nullptr);
+        EXPECT_EQ(panel.Counter().Value(), before + 250);
+        EXPECT_EQ(Chains(), 0);
+        EXPECT_EQ(AnimationCount(), 0);
+    }
+}
+
 class DrawnAltStoreScene : public AltStoreTest {
 protected:
     DrawnAltStoreScene() {
