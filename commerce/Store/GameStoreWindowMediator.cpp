@@ -60,11 +60,7 @@ void GameStoreWindowMediator::OnPurchaseRequested(const std::string& productId) 
         View->Close();
         return;
     }
-    const double now = Engine::Time::RealtimeSinceStartup();
-    if (_anyBuyAttempt && now - _lastBuyAttemptTime <= BuyAttemptInterval) return;
-    _anyBuyAttempt = true;
-    _lastBuyAttemptTime = now;
-    _buyStoreProductSignal->Fire(productId);
+    if (_buyAttempts.TryAccept(Engine::Time::RealtimeSinceStartup())) _buyStoreProductSignal->Fire(productId);
 }
 
 void GameStoreWindowMediator::OnProductBoughtSuccess(const StoreProductPtr& product) {

@@ -11,6 +11,7 @@
 #include "commerce/Fly/FlyCoinChainView.h"
 #include "commerce/Fly/FlyObjectView.h"
 #include "commerce/PurchaseManager.h"
+#include "commerce/Store/BuyAttemptLimit.h"
 #include "commerce/Store/GameStoreWindow.h"
 #include "commerce/StoreSignals.h"
 #include "core/Audio/IAudioPlayer.h"
@@ -29,8 +30,6 @@ class GameStoreWindowMediator : public Mediator<GameStoreWindow, GameStoreWindow
 public:
     static constexpr const char* PurchasedItemKey = "purchased_item_{0}";
     static constexpr const char* BuySoundId = "buy_bank";
-    // Real seconds between two accepted purchase requests.
-    static constexpr double BuyAttemptInterval = 3;
 
     INJECT_METHOD(PurchaseManager& purchaseManager, Engine::PreferenceStore& preferences,
                   std::shared_ptr<BuyStoreProductSignal> buyStoreProductSignal,
@@ -84,9 +83,7 @@ private:
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
     std::shared_ptr<UI::LayoutLoader> _layouts;
     std::shared_ptr<Meta::SwitchMovePanelSignal> _switchMovePanelSignal;
-    // Real time at the last accepted request; none before the first, which is always accepted.
-    double _lastBuyAttemptTime = 0;
-    bool _anyBuyAttempt = false;
+    BuyAttemptLimit _buyAttempts;
 };
 
 }  // namespace Tidewell::Purchasing

@@ -11,8 +11,10 @@ void LocalAttributionSdk::Init(const std::string&, IAttributionReceiver& receive
 void LocalAttributionSdk::Start() {
     if (!_receiver) throw std::logic_error("Attribution service started before Init");
     _started = true;
-    _receiver->OnConversionDataFail(NotConnected);
-    _receiver->OnAppOpenAttributionFailure(NotConnected);
+    if (_conversionData) _receiver->OnConversionDataSuccess(*_conversionData);
+    else _receiver->OnConversionDataFail(NotConnected);
+    if (_openAttributionData) _receiver->OnAppOpenAttribution(*_openAttributionData);
+    else _receiver->OnAppOpenAttributionFailure(NotConnected);
 }
 
 void LocalAttributionSdk::SendEvent(const std::string& name, const EventValues& values) {

@@ -56,7 +56,14 @@ TEST_F(WidgetTextTest, MakeDefaultUserName) {
         {"--..!!", "User_"},  // nothing but separators
         {"5f3a9c1e-77b2-4d1a", "User_4D1A"},
         {"user@mail.com", "User_LCOM"},
-        {"игрок-7", "User_рок7"},  // letters beyond ASCII are kept whole, their case as it is
+        {"игрок-7", "User_РОК7"},  // letters of every script change case, kept whole
+        {"ёжик", "User_ЁЖИК"},
+        {"αβγδε", "User_ΒΓΔΕ"},
+        {"josé_ñu", "User_É_ÑU"},
+        {"Ωmega-Straße", "User_RAßE"},  // ß has no one-letter capital and stays
+        {"id-ǆ", "User_IDǄ"},           // a digraph takes its all-capital form
+        {"日本語x", "User_日本語X"},    // scripts without case stay as they are
+        {"ab\xD0", "User_AB\xD0"},      // a sequence cut short is kept, unchanged
     };
     for (const auto& row : rows) EXPECT_EQ(Helpers::MakeDefaultUserName(row.input), row.expected) << row.input;
 }
