@@ -18,8 +18,8 @@ Json::Result CheckDailyBonus(const ApplicationSettings& settings) {
     auto boosters = [](const std::string& field, const std::vector<std::string>& names) {
         for (std::size_t k = 0; k < names.size(); ++k)
             if (!Json::EnumFromName<Game::BoosterType>(names[k]))
-                return Json::Result::Failure(fmt::format("{0}.Boosters[{1}] must name a booster, not \"{2}\"", field, k,
-                                                         names[k]));
+                return Json::Result::Failure(
+                    fmt::format("{0}.Boosters[{1}] must name a booster, not \"{2}\"", field, k, names[k]));
         return Json::Result{};
     };
     for (std::size_t i = 0; i < settings.DailyBonuses.size(); ++i) {
@@ -42,7 +42,8 @@ Json::Result CheckDailyBonus(const ApplicationSettings& settings) {
             return Json::Result::Failure(
                 fmt::format("DailyBonusesAdditionalPoints[{0}] must be above 0, not {1}", i, points[i]));
     for (std::size_t i = 0; i < settings.DailyBonusesAdditionals.size(); ++i)
-        if (auto r = boosters(fmt::format("DailyBonusesAdditionals[{0}]", i), settings.DailyBonusesAdditionals[i].Boosters);
+        if (auto r =
+                boosters(fmt::format("DailyBonusesAdditionals[{0}]", i), settings.DailyBonusesAdditionals[i].Boosters);
             !r)
             return r;
     return {};

@@ -33,8 +33,8 @@ float DailyBonusAdditionalView::Fill(int points) const {
     return std::clamp(1.0f - static_cast<float>(_max - points) / static_cast<float>(_max), 0.0f, 1.0f);
 }
 
-void DailyBonusAdditionalView::Initialize(const std::vector<DailyBonus::Reward>& rewards, const std::vector<int>& points,
-                                          int currentPoints) {
+void DailyBonusAdditionalView::Initialize(const std::vector<DailyBonus::Reward>& rewards,
+                                          const std::vector<int>& points, int currentPoints) {
     _points = points;
     _currentPoints = currentPoints;
     _max = points.empty() ? 0 : *std::max_element(points.begin(), points.end());
@@ -128,11 +128,9 @@ void DailyBonusAdditionalView::ProgressBarAddPoint(std::function<void()> onCompl
             Purchasing::FlyAlpha::Fade(arrow, 1, AddPointSeconds).SetEase(Tween::Ease::InOutSine);
             Purchasing::FlyAlpha::Set(label, 1);
             Engine::Ref<Engine::Node> number(label.GetNode());
-            Purchasing::FlyAlpha::Fade(label, 0, AddPointSeconds)
-                .SetEase(Tween::Ease::InOutSine)
-                .OnComplete([number] {
-                    if (number) number->SetActive(false);
-                });
+            Purchasing::FlyAlpha::Fade(label, 0, AddPointSeconds).SetEase(Tween::Ease::InOutSine).OnComplete([number] {
+                if (number) number->SetActive(false);
+            });
         } else {
             label.GetNode().SetActive(true);
             Purchasing::FlyAlpha::Set(label, 1);

@@ -53,8 +53,8 @@ public:
     UI::GridLayoutGroup& Grid(std::size_t k) const { return *_gridLayoutGroups[k]; }
     std::size_t Thresholds() const;
 
-    JSON_FIELDS(_boosterRewardView, _hardCurRewardView, _infinityLivesRewardView, _tooltipContainers,
-                _gridLayoutGroups, _pointsText, _arrowIcons, _slider, _arrowTarget, _gifts, _giftsOpened)
+    JSON_FIELDS(_boosterRewardView, _hardCurRewardView, _infinityLivesRewardView, _tooltipContainers, _gridLayoutGroups,
+                _pointsText, _arrowIcons, _slider, _arrowTarget, _gifts, _giftsOpened)
 
 private:
     void RenderPrizes(const DailyBonus::Reward& reward, Engine::Node& container, UI::GridLayoutGroup& grid);

@@ -16,8 +16,9 @@ constexpr float FlyDelay = 0.3f;
 
 void DailyBonusDayCardMediator::OnRegister() {
     _connections.Add(View->CollectBonus.Add([this] { Rewarding(); }));
-    _connections.Add(View->OnStartArrowFly.Add(
-        [this](Engine::Node* target, std::function<void()> onComplete) { StartArrowFly(target, std::move(onComplete)); }));
+    _connections.Add(View->OnStartArrowFly.Add([this](Engine::Node* target, std::function<void()> onComplete) {
+        StartArrowFly(target, std::move(onComplete));
+    }));
 }
 
 void DailyBonusDayCardMediator::StartArrowFly(Engine::Node* target, std::function<void()> onComplete) {

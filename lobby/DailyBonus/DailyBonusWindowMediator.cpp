@@ -41,12 +41,12 @@ void DailyBonusWindowMediator::OnDailyBonusTaken() {
 
 void DailyBonusWindowMediator::TryGetAdditionalReward() {
     const auto& points = _applicationSettings->DailyBonusesAdditionalPoints;
-    const auto& additionals = _applicationSettings->DailyBonusesAdditionals;
+    const auto& extraRewards = _applicationSettings->DailyBonusesAdditionals;
     const auto threshold = std::find(points.begin(), points.end(), _player->DailyBonusCurentPoints);
     if (threshold == points.end()) return;
     const auto index = static_cast<std::size_t>(threshold - points.begin());
-    if (index >= additionals.size()) return;
-    const DailyBonus::Reward& reward = additionals[index];
+    if (index >= extraRewards.size()) return;
+    const DailyBonus::Reward& reward = extraRewards[index];
     auto options = std::make_shared<Purchasing::RewardWindowOptions>();
     options->HardCurrency = reward.HardCurrency;
     options->BoostersTypes = reward.BoostersTypes();

@@ -9,12 +9,12 @@ namespace Tidewell::Meta {
 
 void TakeAdditionalDailyBonusCommand::Execute() {
     const auto& points = _settings.DailyBonusesAdditionalPoints;
-    const auto& additionals = _settings.DailyBonusesAdditionals;
+    const auto& extraRewards = _settings.DailyBonusesAdditionals;
     const auto threshold = std::find(points.begin(), points.end(), _player.DailyBonusCurentPoints);
     if (threshold != points.end()) {
         const auto index = threshold - points.begin();
-        if (index >= static_cast<std::ptrdiff_t>(additionals.size())) return;
-        const DailyBonus::Reward& reward = additionals[static_cast<std::size_t>(index)];
+        if (index >= static_cast<std::ptrdiff_t>(extraRewards.size())) return;
+        const DailyBonus::Reward& reward = extraRewards[static_cast<std::size_t>(index)];
         const int refId = static_cast<int>(index);
         const auto groups = GroupBoosters(reward.BoostersTypes());
         DailyBonusReports reports(_player, _tallybird, _analytics);

@@ -41,8 +41,8 @@ protected:
         clock = Project().Resolve<IRealTime>().get();
         tallybird = Project().Resolve<Tallybird::TallybirdEvents>().get();
         tws = Project().Resolve<TWSAnalytics::TWSAnalyticsEvents>().get();
-        for (Analytics::EventsQueue* queue : {static_cast<Analytics::EventsQueue*>(tallybird),
-                                              static_cast<Analytics::EventsQueue*>(tws)}) {
+        for (Analytics::EventsQueue* queue :
+             {static_cast<Analytics::EventsQueue*>(tallybird), static_cast<Analytics::EventsQueue*>(tws)}) {
             queue->SetMinCountToSend(1000);
             queue->SetSendIntevalSeconds(3600);
         }
@@ -173,14 +173,12 @@ TEST_F(DailyBonusGrants, ADayOfLivesAndBoostersIsGrantedPerTypeAndReportedInOrde
     EXPECT_EQ(player->GetBoostersAmount(Game::BoosterType::Joker), jokers + 1);
     EXPECT_EQ(coinUpdates, (std::vector<int>{player->HardCurrency()}));
     EXPECT_EQ(updates, (std::vector<std::pair<Game::BoosterType, int>>{{Game::BoosterType::Bomb, bombs + 2},
-                                                                        {Game::BoosterType::Joker, jokers + 1}}));
+                                                                       {Game::BoosterType::Joker, jokers + 1}}));
     const auto rows = NewTallybird();
     ASSERT_EQ(rows.size(), 4u);
     const int bag = Project().Resolve<ApplicationSettings>()->DailyBonuses[0].Id;
     // Coins, lives, then bombs before jokers; the bag's id, then the day the take left for the boosters.
-    const struct {
-        int type, amount, refId;
-    } expected[] = {{20, 30, bag}, {90, 3600, bag}, {4, 2, 2}, {5, 1, 2}};
+    const struct { int type, amount, refId; } expected[] = {{20, 30, bag}, {90, 3600, bag}, {4, 2, 2}, {5, 1, 2}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i]);
         EXPECT_TRUE(Has(rows[i], "\"type\":" + std::to_string(expected[i].type)));
@@ -230,11 +228,10 @@ TEST_F(DailyBonusGrants, TheAdditionalRewardsPayAtTheirThresholdsAndTheHighestSt
         int pointsAfter, saves, events, refId;
     };
     for (const Case& c : {
-             Case{7, 100, 0, 0, 0, 0, 7, 1, 1, 0},
-             Case{14, 0, 1800, 0, 0, 1, 14, 1, 2, 1},
+             Case{7, 100, 0, 0, 0, 0, 7, 1, 1, 0}, Case{14, 0, 1800, 0, 0, 1, 14, 1, 2, 1},
              Case{21, 400, 0, 2, 1, 0, 0, 1, 3, 2},
-             Case{9, 0, 0, 0, 0, 0, 9, 1, 0, -1},    // between thresholds: only the save
-             Case{30, 0, 0, 0, 0, 0, 0, 1, 0, -1},   // past the highest: back to 0
+             Case{9, 0, 0, 0, 0, 0, 9, 1, 0, -1},   // between thresholds: only the save
+             Case{30, 0, 0, 0, 0, 0, 0, 1, 0, -1},  // past the highest: back to 0
          }) {
         SCOPED_TRACE(c.points);
         player->DailyBonusCurentPoints = c.points;

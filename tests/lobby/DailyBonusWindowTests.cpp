@@ -76,16 +76,27 @@ TEST_F(DailyBonusWindowTest, TheSeventhCardFillsItsTwoSlotsInOrder) {
         const char* what;
         DailyBonus::Reward reward;
         std::string first, firstIcon, second, secondIcon;  // empty second: the slot stays hidden
-        std::vector<const char*> flights;                    // per filled slot
+        std::vector<const char*> flights;                  // per filled slot
     };
     const Case cases[] = {
-        {"three jokers", Reward(0, 0, {"Joker", "Joker", "Joker"}), "x1", "joker", "x2", "joker", {"booster", "booster"}},
+        {"three jokers",
+         Reward(0, 0, {"Joker", "Joker", "Joker"}),
+         "x1",
+         "joker",
+         "x2",
+         "joker",
+         {"booster", "booster"}},
         {"coins and a bomb", Reward(50, 0, {"Bomb"}), "x50", "coin", "x1", "bomb", {"coins", "booster"}},
         {"a bomb and a joker", Reward(0, 0, {"Bomb", "Joker"}), "x1", "bomb", "x1", "joker", {"booster", "booster"}},
         {"one joker", Reward(0, 0, {"Joker"}), "x1", "joker", "", "", {"booster"}},
         {"lives alone", Reward(0, 3600, {}), "1h", "heart_infinity", "", "", {"lives"}},
-        {"coins, lives and two types: the second slot keeps the last", Reward(150, 3600, {"Joker", "Bomb"}), "x150",
-         "coin", "x1", "bomb", {"coins", "booster"}},
+        {"coins, lives and two types: the second slot keeps the last",
+         Reward(150, 3600, {"Joker", "Bomb"}),
+         "x150",
+         "coin",
+         "x1",
+         "bomb",
+         {"coins", "booster"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,7 +121,9 @@ TEST_F(DailyBonusWindowTest, TheSeventhCardFillsItsTwoSlotsInOrder) {
             EXPECT_EQ(SpriteName(views[1]->Image()), c.secondIcon);
         }
         for (std::size_t i = 0; i < views.size(); ++i) {
-            const std::string kind = views[i]->HardCurrency >= 1 ? "coins" : views[i]->InfinityLives ? "lives" : "booster";
+            const std::string kind = views[i]->HardCurrency >= 1 ? "coins"
+                                     : views[i]->InfinityLives   ? "lives"
+                                                                 : "booster";
             EXPECT_EQ(kind, c.flights[i]) << i;
         }
         CloseAll();
@@ -166,7 +179,9 @@ TEST_F(DailyBonusWindowTest, CollectingFliesTheArrowFillsTheBarTakesTheBonusOnce
     const int coins = player->HardCurrency();
     std::vector<Push> windows;
     Engine::Connection pushed = Lobby().Resolve<PushWindowSignal>()->Subscribe(
-        [&](WindowTypeKey type, const std::shared_ptr<WindowOptions>& options) { windows.push_back({type, options}); });
+        [&](WindowTypeKey type, const std::shared_ptr<WindowOptions>& options) {
+            windows.push_back({type, options});
+        });
     DailyBonusWindow& window = Open();
     Meta::DailyBonusAdditionalView& bar = window.PointsBar();
     const std::string button = std::string(WindowPath) + "/Bottom/CollectButton";
