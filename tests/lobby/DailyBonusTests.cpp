@@ -151,6 +151,17 @@ TEST_F(DailyBonusGrants, AWeekOnTheServerClockUsesUpABagThenTheLastBagStartsAgai
     EXPECT_TRUE(player->DailyBonusExist());
 }
 
+TEST_F(DailyBonusGrants, ATimeoutOfMoreThanHalfTheClocksRangeStillHoldsTheStreak) {
+    Enter([](ApplicationSettings& settings) { settings.DailyBonusTimeout = 1'500'000'000; });
+    ServerSays(ServerStart);
+    TakeDailyBonus();
+    ASSERT_EQ(player->DailyBonusCurrentDay, 1);
+    ServerSays(ServerStart + 365 * Day);
+    player->TryBreakDailyBonus();
+    EXPECT_EQ(player->DailyBonusCurrentDay, 1) << "two timeouts are far beyond a year";
+    EXPECT_TRUE(player->DailyBonusUsedBags.empty());
+}
+
 TEST_F(DailyBonusGrants, ADayOfLivesAndBoostersIsGrantedPerTypeAndReportedInOrder) {
     Enter([](ApplicationSettings& settings) {
         settings.DailyBonuses[0].Rewards[1] = Reward(30, 3600, {"Bomb", "Bomb", "Joker"});

@@ -193,8 +193,26 @@ TEST_F(DailyBonusWindowTest, CollectingFliesTheArrowFillsTheBarTakesTheBonusOnce
     Run(0.9);
     EXPECT_EQ(bar.CurrentPoints(), 6);
     EXPECT_EQ(player->DailyBonusCurrentDay, 3) << "nothing is taken before the bar is done";
+    for (int frame = 0; frame < 600 && bar.CurrentPoints() == 6; ++frame) Frames(1);
+    ASSERT_EQ(bar.CurrentPoints(), 7) << "the arrow landed";
+    const std::string track = std::string(WindowPath) + "/Content/DailyBonusAdditionalView/Track/";
+    auto& arrow = *Find(track + "Marker0/ArrowIcon")->GetComponent<UI::Image>();
+    auto& number = *Find(track + "Marker0/Points")->GetComponent<UI::Label>();
+    Run(0.25);
+    // Half way: the first threshold's arrow fades in over its number, the bar moves from 6 to 7 of 21.
+    EXPECT_TRUE(arrow.GetNode().ActiveInHierarchy());
+    EXPECT_GT(arrow.Alpha(), 0.2f);
+    EXPECT_LT(arrow.Alpha(), 0.8f);
+    EXPECT_GT(number.Alpha(), 0.2f);
+    EXPECT_LT(number.Alpha(), 0.8f);
+    EXPECT_GT(bar.Bar().Value(), 6.0f / 21);
+    EXPECT_LT(bar.Bar().Value(), 7.0f / 21);
+    EXPECT_FALSE(Active(track + "Marker1/ArrowIcon"));
+    EXPECT_EQ(player->DailyBonusCurrentDay, 3);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(bar.Bar().Value(), 1 - 14.0f / 21);
+    EXPECT_FALSE(number.GetNode().ActiveSelf());
     Run(3.0);
-    EXPECT_EQ(bar.CurrentPoints(), 7);
     EXPECT_EQ(Find(WindowPath), nullptr) << "closed by its mediator";
     EXPECT_EQ(player->DailyBonusCurrentDay, 4);
     EXPECT_EQ(player->DailyBonusCurentPoints, 7);
