@@ -280,5 +280,20 @@ TEST_F(DailyBonusPicture, TheWeekAndThePointsBarAsAPlayerSeesThem) {
     ASSERT_TRUE(app->SaveScreenshot(Folder() / "daily-bonus-collected.png"));
 }
 
+// The seventh day with the first threshold reached: six days taken, its gift open and its arrow in place.
+TEST_F(DailyBonusPicture, TheLastDayWithTheFirstGiftOpened) {
+    Enter();
+    player->DailyBonusCurrentDay = 6;
+    player->DailyBonusCurentPoints = 9;
+    Open();
+    const fs::path png = Folder() / "daily-bonus-day7.png";
+    ASSERT_TRUE(app->SaveScreenshot(png)) << png;
+    const std::string track = std::string(WindowPath) + "/Content/DailyBonusAdditionalView/Track/";
+    EXPECT_TRUE(Active(track + "Marker0/GiftOpened"));
+    EXPECT_TRUE(Active(track + "Marker0/ArrowIcon"));
+    EXPECT_FALSE(Active(track + "Marker0/Points"));
+    EXPECT_TRUE(Active(track + "Marker1/Gift"));
+}
+
 }  // namespace
 }  // namespace Tidewell
