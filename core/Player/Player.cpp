@@ -252,7 +252,9 @@ void Player::ResetDailyBonus() {
 }
 
 void Player::TryBreakDailyBonus() {
-    if (DailyBonusLastTime <= 0 || Between(DailyBonusLastTime, Now()) <= 2 * _settings.DailyBonusTimeout) return;
+    if (DailyBonusLastTime <= 0 ||
+        Between(DailyBonusLastTime, Now()) <= 2 * static_cast<std::int64_t>(_settings.DailyBonusTimeout))
+        return;
     UseUpCurrentBag();
 }
 

@@ -36,6 +36,9 @@
 #include "lobby/Commands/LobbySceneStartCommand.h"
 #include "lobby/Commands/ReloadLobbySceneAfterUnpauseCommand.h"
 #include "lobby/Commands/TakeLocationRewardCommand.h"
+#include "lobby/DailyBonus/DailyBonusSignals.h"
+#include "lobby/DailyBonus/TakeAdditionalDailyBonusCommand.h"
+#include "lobby/DailyBonus/TakeDailyBonusCommand.h"
 #include "lobby/LobbySignals.h"
 #include "platform/engine/Log.h"
 
@@ -83,6 +86,8 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<BuyLivesSignal>().ToCommand<BuyLivesCommand>();
     c.BindSignal<Purchasing::BuyStoreProductSignal>().ToCommand<Purchasing::BuyStoreProductCommand>();
     c.BindSignal<Purchasing::BuyPiggyBankSignal>().ToCommand<Purchasing::BuyPiggyBankCommand>();
+    c.BindSignal<TakeDailyBonusSignal>().ToCommand<TakeDailyBonusCommand>();
+    c.BindSignal<TakeAdditionalDailyBonusSignal>().ToCommand<TakeAdditionalDailyBonusCommand>();
     c.BindSignal<Game::PrefetchLevelDataSignal>().ToCommand<Game::PrefetchLevelDataCommand>();
     c.BindSignal<Game::SwitchToGameSignal>().ToCommand<Game::SwitchToGameCommand>();
     c.BindSignal<UpdateUserProfileSignal>().ToCommand<UpdateUserProfileCommand>();

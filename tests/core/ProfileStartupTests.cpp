@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -120,12 +121,65 @@ TEST(SettingsCheck, TheDeliveredValuesPass) {
     settings.MovesPerChest = 30;
     settings.HealthRepairTimeout = 1800;
     settings.MovesChestReward.emplace_back();
-    settings.DailyBonuses.emplace_back();
+    settings.DailyBonuses.emplace_back().Rewards.resize(DailyBonus::Days);
     settings.DefaultPlayerFirstNames = {"A"};
     settings.DefaultPlayerLastNames = {"B"};
     EXPECT_TRUE(SettingsCheck::Check(settings));
     settings.MovesPerChest = -1;
     EXPECT_EQ(SettingsCheck::Check(settings).Error(), "MovesPerChest must be above 0, not -1");
+}
+
+// The daily-bonus window and its commands pick a day's reward and a threshold's reward by position.
+TEST(SettingsCheck, DailyBonusListsMustMatchTheirPositions) {
+    ApplicationSettings valid;
+    valid.MovesPerChest = 30;
+    valid.HealthRepairTimeout = 1800;
+    valid.MovesChestReward.emplace_back();
+    valid.DefaultPlayerFirstNames = {"A"};
+    valid.DefaultPlayerLastNames = {"B"};
+    for (int id : {1, 2}) {
+        DailyBonus& bag = valid.DailyBonuses.emplace_back();
+        bag.Id = id;
+        bag.Rewards.resize(DailyBonus::Days);
+    }
+    valid.DailyBonusesAdditionalPoints = {7, 14};
+    valid.DailyBonusesAdditionals.resize(2);
+    valid.DailyBonusesAdditionals[1].Boosters = {"Bomb", "Joker"};
+    ASSERT_TRUE(SettingsCheck::Check(valid));
+
+    struct Case {
+        const char* what;
+        std::function<void(ApplicationSettings&)> edit;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a short bag", [](ApplicationSettings& s) { s.DailyBonuses[1].Rewards.resize(6); },
+         "DailyBonuses[1].Rewards must hold 7 entries, not 6"},
+        {"a long bag", [](ApplicationSettings& s) { s.DailyBonuses[0].Rewards.resize(8); },
+         "DailyBonuses[0].Rewards must hold 7 entries, not 8"},
+        {"a threshold without its reward", [](ApplicationSettings& s) { s.DailyBonusesAdditionalPoints.push_back(21); },
+         "DailyBonusesAdditionals must hold one entry per threshold of DailyBonusesAdditionalPoints (3), not 2"},
+        {"a reward without its threshold", [](ApplicationSettings& s) { s.DailyBonusesAdditionals.emplace_back(); },
+         "DailyBonusesAdditionals must hold one entry per threshold of DailyBonusesAdditionalPoints (2), not 3"},
+        {"a threshold of 0", [](ApplicationSettings& s) { s.DailyBonusesAdditionalPoints[0] = 0; },
+         "DailyBonusesAdditionalPoints[0] must be above 0, not 0"},
+        {"a day's booster that is none",
+         [](ApplicationSettings& s) {
+             s.DailyBonuses[1].Rewards[3].Boosters = {"Bomb", "bomb"};
+         },
+         "DailyBonuses[1].Rewards[3].Boosters[1] must name a booster, not \"bomb\""},
+        {"an additional booster that is none",
+         [](ApplicationSettings& s) { s.DailyBonusesAdditionals[1].Boosters.push_back("Hammer"); },
+         "DailyBonusesAdditionals[1].Boosters[2] must name a booster, not \"Hammer\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ApplicationSettings settings = valid;
+        c.edit(settings);
+        const Json::Result checked = SettingsCheck::Check(settings);
+        ASSERT_FALSE(checked);
+        EXPECT_EQ(checked.Error(), c.error);
+    }
 }
 
 // The lobby's commands, made in a scene container of the running program.
