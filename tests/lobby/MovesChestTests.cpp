@@ -47,8 +47,8 @@ protected:
             if (settings) settings(*project.Resolve<ApplicationSettings>());
         });
         ASSERT_TRUE(Loaded("Lobby"));
-        for (Analytics::EventsQueue* queue : {static_cast<Analytics::EventsQueue*>(Tallybird()),
-                                              static_cast<Analytics::EventsQueue*>(Tws())}) {
+        for (Analytics::EventsQueue* queue :
+             {static_cast<Analytics::EventsQueue*>(Tallybird()), static_cast<Analytics::EventsQueue*>(Tws())}) {
             queue->SetMinCountToSend(1000);  // the rows stay queued where the test reads them
             queue->SetSendIntevalSeconds(3600);
         }
@@ -66,9 +66,7 @@ protected:
 
     Tallybird::TallybirdEvents* Tallybird() { return Project().Resolve<Tallybird::TallybirdEvents>().get(); }
     TWSAnalytics::TWSAnalyticsEvents* Tws() { return Project().Resolve<TWSAnalytics::TWSAnalyticsEvents>().get(); }
-    std::string Count() {
-        return app->GetRuntime().Scenes().Find(Panel + "/Count")->GetComponent<UI::Label>()->Text();
-    }
+    std::string Count() { return app->GetRuntime().Scenes().Find(Panel + "/Count")->GetComponent<UI::Label>()->Text(); }
     void Press() {
         ASSERT_TRUE(app->Events().Click(Panel + "/Button"));
         Run(0.1);
@@ -200,8 +198,8 @@ TEST_F(MovesChest, ChestsAtAMultipleOneAfterTheOtherAndAroundTheCycle) {
         Press();
         ASSERT_EQ(pushed, std::vector<std::string>{"RewardWindow"});
         const int coins = player->HardCurrency();
-        const Game::BoosterType type = std::dynamic_pointer_cast<Purchasing::RewardWindowOptions>(lastOptions)
-                                           ->BoostersTypes.front();
+        const Game::BoosterType type =
+            std::dynamic_pointer_cast<Purchasing::RewardWindowOptions>(lastOptions)->BoostersTypes.front();
         const int stock = player->GetBoostersAmount(type);
         std::vector<int> stocks;
         auto listening = Lobby().Resolve<PlayerBoostersUpdateSignal>()->Subscribe(
