@@ -15,6 +15,10 @@ class CurrentLevelVisibleSignal : public Inject::Signal<> {};
 class CurrentLevelInvisibleSignal : public Inject::Signal<bool> {};
 // Grants a location reward (null: nothing) for a location id (-1: the finished map).
 class TakeLocationRewardSignal : public Inject::Signal<std::shared_ptr<const LocationUnlockReward>, int> {};
+// Grants the next moves chest's reward and counts the chest as opened.
+class TakeMovesChestRewardSignal : public Inject::Signal<> {};
+// Grants the welcome-back bonus; the rule is tested before the window shows.
+class TakeWelcomeBonusSignal : public Inject::Signal<> {};
 // An equipment item was equipped.
 class EquipItemSignal : public Inject::Signal<> {};
 

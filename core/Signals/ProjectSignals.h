@@ -59,6 +59,8 @@ class EffectsStateUpdateSignal : public Inject::Signal<bool> {};
 class MusicStateUpdateSignal : public Inject::Signal<bool> {};
 class RestartMusicSignal : public Inject::Signal<> {};
 class ItemBoughtSignal : public Inject::Signal<> {};
+// The moves-chest state changed: every chest panel refreshes.
+class MovesChestUpdateSignal : public Inject::Signal<> {};
 class TutorialStartedSignal : public Inject::Signal<> {};
 class TutorialFinishedSignal : public Inject::Signal<> {};
 class ShowSpinnerSignal : public Inject::Signal<> {};

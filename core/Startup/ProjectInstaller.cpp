@@ -171,6 +171,7 @@ void ProjectInstaller::DeclareProjectSignals() {
     _container.DeclareSignal<MusicStateUpdateSignal>().PerScene();
     _container.DeclareSignal<RestartMusicSignal>().PerScene();
     _container.DeclareSignal<ItemBoughtSignal>().PerScene();
+    _container.DeclareSignal<MovesChestUpdateSignal>().PerScene();
     _container.DeclareSignal<TutorialStartedSignal>().PerScene();
     _container.DeclareSignal<TutorialFinishedSignal>().PerScene();
     _container.DeclareSignal<PlayerCheaterUpdateSignal>();

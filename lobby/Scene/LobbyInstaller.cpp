@@ -36,6 +36,8 @@
 #include "lobby/Commands/LobbySceneStartCommand.h"
 #include "lobby/Commands/ReloadLobbySceneAfterUnpauseCommand.h"
 #include "lobby/Commands/TakeLocationRewardCommand.h"
+#include "lobby/Commands/TakeMovesChestRewardCommand.h"
+#include "lobby/Commands/TakeWelcomeBonusCommand.h"
 #include "lobby/DailyBonus/DailyBonusSignals.h"
 #include "lobby/DailyBonus/TakeAdditionalDailyBonusCommand.h"
 #include "lobby/DailyBonus/TakeDailyBonusCommand.h"
@@ -86,8 +88,10 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<BuyLivesSignal>().ToCommand<BuyLivesCommand>();
     c.BindSignal<Purchasing::BuyStoreProductSignal>().ToCommand<Purchasing::BuyStoreProductCommand>();
     c.BindSignal<Purchasing::BuyPiggyBankSignal>().ToCommand<Purchasing::BuyPiggyBankCommand>();
+    c.BindSignal<TakeMovesChestRewardSignal>().ToCommand<TakeMovesChestRewardCommand>();
     c.BindSignal<TakeDailyBonusSignal>().ToCommand<TakeDailyBonusCommand>();
     c.BindSignal<TakeAdditionalDailyBonusSignal>().ToCommand<TakeAdditionalDailyBonusCommand>();
+    c.BindSignal<TakeWelcomeBonusSignal>().ToCommand<TakeWelcomeBonusCommand>();
     c.BindSignal<Game::PrefetchLevelDataSignal>().ToCommand<Game::PrefetchLevelDataCommand>();
     c.BindSignal<Game::SwitchToGameSignal>().ToCommand<Game::SwitchToGameCommand>();
     c.BindSignal<UpdateUserProfileSignal>().ToCommand<UpdateUserProfileCommand>();
