@@ -24,6 +24,8 @@ void OfferButtonView::UpdateActive(bool active) {
     UpdateStateOffer.Raise();
 }
 
-void OfferButtonView::UpdateTimer(int time) { _timerLabel->SetText(TimeSpanExt::FormatTime(std::chrono::seconds(time))); }
+void OfferButtonView::UpdateTimer(int time) {
+    _timerLabel->SetText(TimeSpanExt::FormatTime(std::chrono::seconds(time)));
+}
 
 }  // namespace Tidewell::Offers

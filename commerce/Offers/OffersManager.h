@@ -11,8 +11,7 @@ namespace Tidewell::Offers {
 
 class OffersManager final : public IOffersManager {
 public:
-    INJECT(OffersManager(std::shared_ptr<OffersManagerSettings> settings))
-        : _settings(std::move(settings)) {}
+    INJECT(OffersManager(std::shared_ptr<OffersManagerSettings> settings)) : _settings(std::move(settings)) {}
 
     const std::vector<Offer>& GetOffers() const override { return _settings->Offers; }
     const Offer* GetOfferById(int offerId) const override;

@@ -128,12 +128,12 @@ TEST_F(OfferRules, EachConditionKeepsAnOfferBack) {
         {"pause just passed", MakeOffer(5, "NonPayer", 3600), 10, 3600, std::nullopt, true},
         {"after a loss, on the first lobby", MakeOffer(5, "NonPayer", 0, true, 0, true), 10, 100000, std::nullopt,
          false},
-        {"after a loss, following a win", MakeOffer(5, "NonPayer", 0, true, 0, true), 10, 100000,
-         AfterLevel(true), false},
-        {"after a loss, on a reload", MakeOffer(5, "NonPayer", 0, true, 0, true), 10, 100000,
-         AfterLevel(false, true), false},
-        {"after a loss, following a loss", MakeOffer(5, "NonPayer", 0, true, 0, true), 10, 100000,
-         AfterLevel(false), true},
+        {"after a loss, following a win", MakeOffer(5, "NonPayer", 0, true, 0, true), 10, 100000, AfterLevel(true),
+         false},
+        {"after a loss, on a reload", MakeOffer(5, "NonPayer", 0, true, 0, true), 10, 100000, AfterLevel(false, true),
+         false},
+        {"after a loss, following a loss", MakeOffer(5, "NonPayer", 0, true, 0, true), 10, 100000, AfterLevel(false),
+         true},
     };
     for (const Case& c : cases) {
         player.Level = c.level;
@@ -239,7 +239,7 @@ TEST_F(OfferWindowTest, ShowsTheProductsCoinsRewardsPriceAndSaleText) {
     EXPECT_EQ(Text("Content/Coins"), "<sprite name=coin> 1200");
     EXPECT_EQ(Text("Sale/Text"), "x2");
     EXPECT_EQ(Text("BuyButton/Price"), Purchasing::PriceFormattingHelper::FormatPrice(
-                                                   Manager().GetProductById("seafable_offer_value")->LocalizedPriceString()));
+                                           Manager().GetProductById("seafable_offer_value")->LocalizedPriceString()));
     EXPECT_NE(Text("BuyButton/Price"), "---");
     const auto& views = Window()->RewardViews;
     ASSERT_EQ(views.size(), 2u);

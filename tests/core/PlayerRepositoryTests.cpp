@@ -581,8 +581,7 @@ LoadOutcome RunLoadCommand(Player& player, IPlayerRepository& repository) {
     LoadOutcome outcome;
     auto a = loaded->Subscribe([&] { ++outcome.loaded; });
     auto b = failed->Subscribe([&] { ++outcome.failed; });
-    LoadPlayerProfileCommand command(player, repository,
-                                     Inject::Optional<Offers::IOffersManager>(ConfiguredOffers()),
+    LoadPlayerProfileCommand command(player, repository, Inject::Optional<Offers::IOffersManager>(ConfiguredOffers()),
                                      loaded, failed);
     command.Execute();
     return outcome;
