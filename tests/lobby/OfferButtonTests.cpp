@@ -13,6 +13,7 @@
 #include "core/Offers/IOffersManager.h"
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Time/IRealTime.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/render/Image.h"
 #include "tests/lobby/ScreenPanelFixture.h"
 
@@ -159,6 +160,18 @@ TEST_F(LobbyOffer, AReplacedOfferShowsItsButtonOnTheUpdateSignal) {
     EXPECT_TRUE(Button().Active());
     EXPECT_EQ(ShownSlots(), 1);
     EXPECT_TRUE(Timer().starts_with("1:59:") || Timer() == "2:00:00") << Timer();
+}
+
+TEST_F(LobbyOffer, AStoredOfferTheSettingsDoNotHaveIsDroppedAtStartAndShowsNoButton) {
+    {
+        Engine::PreferenceStore stored(data.Path() / "prefs.json");
+        ASSERT_TRUE(stored.SetString("user_state", R"({"Level":9,"Offer":9,"OfferEndTime":2000000000})"));
+    }
+    Start();
+    ASSERT_TRUE(Loaded("Lobby"));
+    EXPECT_EQ(player->Offer, 0);
+    EXPECT_FALSE(Button().Active());
+    EXPECT_EQ(ShownSlots(), 0);
 }
 
 class LobbyOfferPictures : public LobbyOffer {
