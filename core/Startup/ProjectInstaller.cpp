@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "commerce/InitializePurchaseManagerCommand.h"
+#include "commerce/Offers/OffersManagerInstaller.h"
 #include "commerce/PaymentsValidation/PaymentsValidationManagerInstaller.h"
 #include "commerce/PaymentsValidation/SQLiteEventsDataRepository.h"
 #include "commerce/PurchaseManager.h"
@@ -126,6 +127,7 @@ void ProjectInstaller::InstallServices() {
     RoutineRunner::RoutineRunnerInstaller::Install(_container, _root);
     PaymentsValidation::PaymentsValidationManagerInstaller::Install(_container);
     Purchasing::PurchaseManagerInstaller::Install(_container);
+    Offers::OffersManagerInstaller::Install(_container);
     Localization::LocalizationServiceInstaller::Install(
         _container, std::shared_ptr<LocalizationSettings>(_application, &_application->Localization));
     MobileServices::UpdatesManagerInstaller::Install(_container);

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "commerce/Offers/OffersManager.h"
 #include "commerce/Offers/OffersManagerSettings.h"
 #include "commerce/PurchaseManager.h"
 #include "commerce/PurchaseManagerSettings.h"
@@ -68,8 +69,7 @@ std::shared_ptr<ApplicationSettings> SettingsResources::Install(Inject::Containe
     application->MetaGame = *LoadAndBind<Meta::MetaGameSettings>(container, resources);
     container.BindInstance(Load<Purchasing::PurchaseManagerSettings>(resources))
         .WhenInjectedInto<Purchasing::PurchaseManager>();
-    // Read (a broken file stops the start); bound for its one consumer when the offers manager exists.
-    (void)Load<Offers::OffersManagerSettings>(resources);
+    container.BindInstance(Load<Offers::OffersManagerSettings>(resources)).WhenInjectedInto<Offers::OffersManager>();
     LoadAndBind<Events::PiggyBankEventSettings>(container, resources);
     LoadAndBind<Events::SaleChainEventSettings>(container, resources);
     LoadAndBind<Events::StarTournamentEventSettings>(container, resources);

@@ -158,6 +158,9 @@ void WindowsManagerView::ActualizeBackdropState() {
         _backdropTween.PlayForward();
     } else {
         _backdropTween.PlayBackwards();
+        // A fade that has not moved yet (a window closed in the frame it opened) has nothing to rewind, so
+        // its end would never hide the backdrop, which would go on taking every press.
+        if (_backdrop && _backdropTween.ElapsedFraction() <= 0) _backdrop->GetNode().SetActive(false);
     }
 }
 

@@ -9,6 +9,9 @@
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyPiggyBankCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
+#include "commerce/Offers/HideOfferCommand.h"
+#include "commerce/Offers/OfferSignals.h"
+#include "commerce/Offers/TryAddOfferCommand.h"
 #include "commerce/Panels/LevelRewardFlight.h"
 #include "commerce/StoreSignals.h"
 #include "core/Audio/AudioSignals.h"
@@ -49,6 +52,7 @@ namespace Tidewell::Meta {
 namespace {
 
 void DeclareSignals(Inject::Container& c) {
+    c.DeclareSignal<Offers::OfferUpdateSignal>();
     c.DeclareSignal<Game::LevelFetchedSignal>();
     c.DeclareSignal<Game::LevelFetchingErrorSignal>();
     c.DeclareSignal<SwitchMovePanelSignal>();
@@ -70,12 +74,13 @@ std::shared_ptr<MetaGame> MakeMetaGame(Inject::Container& c) {
     return std::make_shared<MetaGame>(*settings);
 }
 
-// In the order of the lobby's table; the scene start and the unpause lack their offer and ranked-event
-// commands until those exist.
+// In the order of the lobby's table; the scene start and the unpause lack their ranked-event commands
+// until those exist.
 void BindCommands(Inject::Container& c) {
     c.BindSignal<SceneAppearSignal>().ToCommand<TrackUsageCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<LobbySceneStartCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<Audio::LoadAudioStateCommand>();
+    c.BindSignal<SceneStartSignal>().ToCommand<Offers::TryAddOfferCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<ScheduleRefillLivesNotificationCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<ScheduleDailyBonusNotificationCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<ScheduleRetantionNotificationsCommand>();
@@ -94,6 +99,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<TakeWelcomeBonusSignal>().ToCommand<TakeWelcomeBonusCommand>();
     c.BindSignal<Game::PrefetchLevelDataSignal>().ToCommand<Game::PrefetchLevelDataCommand>();
     c.BindSignal<Game::SwitchToGameSignal>().ToCommand<Game::SwitchToGameCommand>();
+    c.BindSignal<Offers::OfferBoughtSignal>().ToCommand<Offers::HideOfferCommand>();
     c.BindSignal<UpdateUserProfileSignal>().ToCommand<UpdateUserProfileCommand>();
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
     c.BindSignal<TakeLocationRewardSignal>().ToCommand<TakeLocationRewardCommand>();

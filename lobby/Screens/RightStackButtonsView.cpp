@@ -2,6 +2,7 @@
 
 #include "platform/engine/Node.h"
 #include "platform/ui/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tidewell::Meta {
 
@@ -26,7 +27,17 @@ void RightStackButtonsView::SortEventButtons() {
         place.SetActive(true);
         Engine::Node& button = shown[slot]->GetNode();
         button.SetParent(&place, false);
-        button.SetLocalPosition({0, 0, 0});
+        // An interface element's place is its anchored position: anchored at the slot's pivot, its own
+        // pivot sits at the slot's origin. Moving the node would shift that position by where the node
+        // stood in its former parent.
+        auto* rect = button.GetComponent<UI::RectTransform>();
+        auto* slotRect = place.GetComponent<UI::RectTransform>();
+        if (rect != nullptr && slotRect != nullptr) {
+            rect->SetAnchors(slotRect->Pivot(), slotRect->Pivot());
+            rect->SetAnchoredPosition({0, 0});
+        } else {
+            button.SetLocalPosition({0, 0, 0});
+        }
     }
     for (; slot < _aviablePositions.size(); ++slot) _aviablePositions[slot]->SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "commerce/Offers/OffersManager.h"
 #include "core/Offers/IOffersManager.h"
 #include "core/Player/LoadPlayerProfileCommand.h"
 #include "core/Player/PreferencesPlayerRepository.h"
@@ -562,14 +563,12 @@ private:
     std::vector<std::string> _bodies;
 };
 
-// The configured offers, as the offers manager will answer for them.
-class ConfiguredOffers final : public Offers::IOffersManager {
-public:
-    const Tidewell::Offers::Offer* GetOfferById(int id) const override { return id == 8 ? &_offer : nullptr; }
-
-private:
-    Tidewell::Offers::Offer _offer;
-};
+// The configured offers: one, of id 8.
+std::shared_ptr<Offers::IOffersManager> ConfiguredOffers() {
+    auto settings = std::make_shared<Offers::OffersManagerSettings>();
+    settings->Offers.emplace_back().Id = 8;
+    return std::make_shared<Offers::OffersManager>(settings);
+}
 
 struct LoadOutcome {
     int loaded = 0;
@@ -582,8 +581,7 @@ LoadOutcome RunLoadCommand(Player& player, IPlayerRepository& repository) {
     LoadOutcome outcome;
     auto a = loaded->Subscribe([&] { ++outcome.loaded; });
     auto b = failed->Subscribe([&] { ++outcome.failed; });
-    LoadPlayerProfileCommand command(player, repository,
-                                     Inject::Optional<Offers::IOffersManager>(std::make_shared<ConfiguredOffers>()),
+    LoadPlayerProfileCommand command(player, repository, Inject::Optional<Offers::IOffersManager>(ConfiguredOffers()),
                                      loaded, failed);
     command.Execute();
     return outcome;

@@ -245,6 +245,19 @@ TEST_F(WindowScene, WindowWithoutBackdropLeavesTheScreenUndimmed) {
     EXPECT_TRUE(Backdrop().ActiveSelf());
 }
 
+// Closed before the backdrop began to fade in (a mediator that finds nothing to show), the window leaves no
+// backdrop behind to take the presses meant for the scene.
+TEST_F(WindowScene, AWindowClosedInTheFrameItOpenedTakesTheBackdropAway) {
+    Push<A>();
+    Pop<A>();
+    Settle();
+    EXPECT_TRUE(Manager().StackTypes().empty());
+    EXPECT_FALSE(Backdrop().ActiveSelf());
+    Push<A>();
+    Settle();
+    EXPECT_TRUE(Backdrop().ActiveSelf());
+}
+
 TEST_F(WindowScene, BackdropClickClosesOnlyWindowsThatAreNotFixed) {
     struct Case {
         std::function<void()> push;
