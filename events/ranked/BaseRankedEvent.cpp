@@ -7,6 +7,12 @@
 #include "platform/engine/Log.h"
 
 namespace Tidewell::Events {
+namespace {
+
+// What a rank range pays, without its range.
+EventReward Paid(const EventReward& reward) { return reward; }
+
+}  // namespace
 
 BaseRankedEvent::BaseRankedEvent(IEventsManager& manager, Player& player, IRealTime& realTime,
                                  const BaseRankedEventSettings& settings,
@@ -40,7 +46,7 @@ int BaseRankedEvent::GetGroupByLevel(int level) const {
 
 EventReward BaseRankedEvent::GetEventRewardByRank(int rank) const {
     for (const RankEventsReward& reward : Settings.RewardsByRank)
-        if (reward.RankPositionStart <= rank && rank <= reward.RankPositionEnd) return reward;
+        if (reward.RankPositionStart <= rank && rank <= reward.RankPositionEnd) return Paid(reward);
     return Settings.ConsolationReward;
 }
 
