@@ -78,14 +78,20 @@ struct Bench {
 void EventsManagerFrame(benchmark::State& state) {
     Bench bench;
     if (bench.manager->GetAllActualEvents().size() != EventCount) state.SkipWithError("the events did not start");
-    for (auto _ : state) bench.manager->Advance(1.0f / 60.0f);
+    for (auto _ : state) {
+        (void)_;
+        bench.manager->Advance(1.0f / 60.0f);
+    }
     state.counters["active"] = static_cast<double>(bench.manager->GetAllActualEvents().size());
 }
 BENCHMARK(EventsManagerFrame);
 
 void EventsManagerFullCheck(benchmark::State& state) {
     Bench bench;
-    for (auto _ : state) bench.manager->ActualizeEvents();
+    for (auto _ : state) {
+        (void)_;
+        bench.manager->ActualizeEvents();
+    }
 }
 BENCHMARK(EventsManagerFullCheck);
 
