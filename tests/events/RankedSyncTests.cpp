@@ -104,6 +104,20 @@ TEST_F(RankedSync, EachFailureEndsThePassAndTheNextPassTriesAgain) {
     EXPECT_EQ(updateCount, 1);
 }
 
+TEST_F(RankedSync, ASyncCutShortByLeavingTheLobbyLetsTheNextLobbySendAgain) {
+    LoadEvents();
+    Qualify();
+    backend.ReplyFixture(EventsBackend::Publish, "publish.json");
+    backend.ReplyFixture(EventsBackend::Table, "table.json");
+    lobby->Resolve<Events::SyncRankedEventsSignal>()->Fire();
+    ASSERT_TRUE(tournament->SyncInProgress);  // waiting for the publish reply
+    updates.Disconnect();
+    lobby->Dispose();
+    lobby.reset();
+    EXPECT_FALSE(tournament->SyncInProgress);
+    EXPECT_EQ(tournament->LastSyncTime, 0);
+}
+
 TEST_F(RankedSync, AQualifiedTournamentWithoutAGroupIsNeverSent) {
     LoadEvents();
     Qualify();
