@@ -29,7 +29,7 @@ struct EventsBackend::Impl {
 };
 
 EventsBackend::EventsBackend() : _impl(std::make_unique<Impl>()) {
-    for (const char* path : {Manifest, Publish, Table}) {
+    for (const char* path : {Manifest, Publish, Table, States}) {
         _impl->server.Post(path, [this, path](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(_impl->mutex);
             _impl->requests.emplace_back(path, request.body);

@@ -17,6 +17,7 @@ public:
     static constexpr const char* Manifest = "/v1/events/fetch";
     static constexpr const char* Publish = "/v1/event_result/publish";
     static constexpr const char* Table = "/v1/event_result/table";
+    static constexpr const char* States = "/v1/event_result/fetch";
 
     EventsBackend();
     ~EventsBackend();

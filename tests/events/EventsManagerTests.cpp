@@ -6,6 +6,7 @@
 #include "events/kinds/UnlimitedMadnessEvent.h"
 #include "events/manager/LocalEventsRepository.h"
 #include "events/manager/NetworkManifestLoader.h"
+#include "events/manager/ServerEventsRepository.h"
 #include "platform/engine/Files.h"
 #include "tests/events/EventsFixture.h"
 
@@ -227,6 +228,48 @@ TEST_F(EventsManagerTest, StartedEventRunsOnWhateverTheLevelAndPayerTypeNowAre) 
     playerLevel = 1;
     Start();
     EXPECT_EQ(ActiveIds(), (std::vector<int>{7}));
+}
+
+// The backend's state store, complete though the game keeps its states on the device.
+TEST_F(EventsManagerTest, StatesOnTheBackendAreReadByIdAndStoredWithTheirDictionary) {
+    backend.ReplyFixture(EventsBackend::Manifest, "manifest.json");
+    Start();
+    auto server = container->Resolve<MobileServices::Server>();
+    Events::ServerEventsRepository repository(*server);
+    Events::GameEventPrototype first;
+    first.Id = 101;
+    Events::GameEventPrototype second;
+    second.Id = 102;
+    Events::GameEventPrototype third;
+    third.Id = 103;
+    std::vector<std::shared_ptr<Events::IGameEvent>> events = {
+        std::make_shared<Events::UnlimitedMadnessEvent>(*manager, first),
+        std::make_shared<Events::UnlimitedMadnessEvent>(*manager, second),
+        std::make_shared<Events::UnlimitedMadnessEvent>(*manager, third)};
+
+    backend.ReplyFixture(EventsBackend::States, "states.json");
+    auto loaded = repository.LoadEventsAsync(events);
+    ASSERT_TRUE(RunUntil([&] { return loaded.IsCompleted(); }));
+    ASSERT_EQ(loaded.Result().size(), 3u);
+    EXPECT_TRUE(events[0]->WasStarted());
+    EXPECT_TRUE(dynamic_cast<Events::UnlimitedMadnessEvent&>(*events[0]).Runned());
+    EXPECT_FALSE(dynamic_cast<Events::UnlimitedMadnessEvent&>(*events[1]).Runned());
+    EXPECT_FALSE(events[2]->WasStarted());
+    ASSERT_EQ(backend.Bodies(EventsBackend::States).size(), 1u);
+    EXPECT_EQ(backend.Bodies(EventsBackend::States)[0], R"({"events":[101,102,103]})");
+
+    backend.Reply(EventsBackend::Publish, R"({"status": 0, "time": 0, "data": null})");
+    auto saved = repository.SaveEventAsync(*events[0]);
+    ASSERT_TRUE(RunUntil([&] { return saved.IsCompleted(); }));
+    EXPECT_TRUE(saved.Result());
+    EXPECT_EQ(backend.Bodies(EventsBackend::Publish).back(),
+              R"({"event_id":101,"data":{"was_started":true,"was_finished":false,"Runned":true}})");
+
+    backend.Reply(EventsBackend::States, "", 500);
+    auto failed = repository.LoadEventsAsync(events);
+    ASSERT_TRUE(RunUntil([&] { return failed.IsCompleted(); }));
+    EXPECT_TRUE(failed.Result().empty());
+    EXPECT_EQ(log.Count("Unable to load game events data"), 1);
 }
 
 }  // namespace
