@@ -118,6 +118,27 @@ TEST_F(RankedSync, ASyncCutShortByLeavingTheLobbyLetsTheNextLobbySendAgain) {
     EXPECT_EQ(tournament->LastSyncTime, 0);
 }
 
+TEST_F(RankedSync, AStartedUnqualifiedTournamentPastItsPlayingStageEndsAtTheNextCheck) {
+    (void)app->Preferences().SetString("game_event_301", R"({"was_started":true,"runned":true,"user_score":40})");
+    MoveClockTo(Jan10 + 2 * Day + 60);
+    LoadEvents();
+    // Started before: the full check admits it without asking whether it may start, then its own rule ends it.
+    ASSERT_TRUE(tournament);
+    EXPECT_TRUE(tournament->Active());
+    manager->Advance(1.2f);  // a second of frames
+    EXPECT_FALSE(tournament->Active());
+    EXPECT_TRUE(tournament->WasFinished());
+    EXPECT_EQ(log.Count("Game event has been deactivated: test_tournament"), 1);
+    EXPECT_EQ(player->League, 3);
+}
+
+TEST_F(RankedSync, ANewTournamentStartsOnlyWhilePlaying) {
+    MoveClockTo(Jan10 + 2 * Day + 60);
+    LoadEvents();
+    EXPECT_FALSE(tournament);
+    EXPECT_EQ(manager->GetAllEvents().size(), 1u);
+}
+
 TEST_F(RankedSync, AQualifiedTournamentWithoutAGroupIsNeverSent) {
     LoadEvents();
     Qualify();
