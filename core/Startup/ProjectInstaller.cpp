@@ -46,6 +46,8 @@
 #include "core/Startup/ProjectSignalsKernelInstaller.h"
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
+#include "events/manager/EventsManagerInstaller.h"
+#include "events/manager/InitializeEventsManagerCommand.h"
 #include "level/Scene/GameScene.h"
 #include "lobby/Scene/LobbyScene.h"
 #include "online/AppsFlyer/AFManagerInstaller.h"
@@ -128,6 +130,7 @@ void ProjectInstaller::InstallServices() {
     PaymentsValidation::PaymentsValidationManagerInstaller::Install(_container);
     Purchasing::PurchaseManagerInstaller::Install(_container);
     Offers::OffersManagerInstaller::Install(_container);
+    Events::EventsManagerInstaller::Install(_container);
     Localization::LocalizationServiceInstaller::Install(
         _container, std::shared_ptr<LocalizationSettings>(_application, &_application->Localization));
     MobileServices::UpdatesManagerInstaller::Install(_container);
@@ -205,6 +208,7 @@ void ProjectInstaller::BindProjectCommands() {
     _container.BindSignal<ApplicationStartSignal>().ToCommand<InitializeFacebookCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<Purchasing::InitializePurchaseManagerCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<LoadPlayerProfileCommand>();
+    _container.BindSignal<ApplicationStartSignal>().ToCommand<Events::InitializeEventsManagerCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<Tallybird::InitializeTallybirdCommand>();
     _container.BindSignal<ApplicationStartSignal>().ToCommand<TWSAnalytics::InitializeTWSAnalyticsCommand>();
     _container.BindSignal<LoadPlayerProfileSignal>().ToCommand<LoadPlayerProfileCommand>();

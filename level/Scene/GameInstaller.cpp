@@ -18,6 +18,13 @@
 #include "core/Scenes/SwitchLocaleCommand.h"
 #include "core/Scenes/SwitchSceneCommand.h"
 #include "core/Signals/ProfileSignals.h"
+#include "events/EventSignals.h"
+#include "events/manager/ActualizeEventsCommand.h"
+#include "events/manager/ProcessGameInitInEventsCommand.h"
+#include "events/manager/ProcessGameStartInEventsCommand.h"
+#include "events/manager/ProcessLevelCompleteInEventsCommand.h"
+#include "events/manager/ProcessLevelLoseInEventsCommand.h"
+#include "events/manager/TakeEventRewardCommand.h"
 #include "level/Commands/CheckTasksCompletionCommand.h"
 #include "level/Commands/CompleteLevelCommand.h"
 #include "level/Commands/FinishGameInstantlyCommand.h"
@@ -96,6 +103,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<InitGameSignal>().ToCommand<GenerateRandomLevelDataCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<LoadLevelDataCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<InitTasksCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<Events::ProcessGameInitInEventsCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<Inject::FireSignalCommand<GameInitedSignal>>();
 
     c.BindSignal<StartGameSignal>().ToCommand<StartGameCommand>();
@@ -103,6 +111,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<StartGameSignal>().ToCommand<PrepareGameCommand>();
     c.BindSignal<StartGameSignal>().ToCommand<OpenGameCommand>();
     c.BindSignal<StartGameSignal>().ToCommand<TakePlayerLifeCommand>();
+    c.BindSignal<StartGameSignal>().ToCommand<Events::ProcessGameStartInEventsCommand>().OnceOnly();
 
     c.BindSignal<GamePreparedSignal>().ToCommand<Inject::FireSignalCommand<GameStartedSignal>>();
     c.BindSignal<GameTickSignal>().ToCommand<MainIterationCommand>();
@@ -112,6 +121,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<NodeRemovedSignal>().ToCommand<UpdateTasksCommand>();
     c.BindSignal<UpdateTasksSignal>().ToCommand<UpdateTasksCommand>();
     c.BindSignal<SwitchToLobbySignal>().ToCommand<SwitchToLobbyCommand>();
+    c.BindSignal<SwitchToLobbySignal>().ToCommand<Events::ActualizeEventsCommand>();
     c.BindSignal<BoosterApplySignal>().ToCommand<OpenGameCommand>();
 
     // Routed by the level's type; only the level's first result gets through.
@@ -143,6 +153,11 @@ void BindCommands(Inject::Container& c) {
         .ToCommand<LoseLevelCommand>()
         .WithGuard<LevelResultGuard>()
         .WithGuard<EndlessLevelGuard>();
+    // The live events see the result after the level's own commands applied it, once per result.
+    c.BindSignal<CompleteLevelSignal>()
+        .ToCommand<Events::ProcessLevelCompleteInEventsCommand>()
+        .WithGuard<LevelResultGuard>();
+    c.BindSignal<LoseLevelSignal>().ToCommand<Events::ProcessLevelLoseInEventsCommand>().WithGuard<LevelResultGuard>();
 
     c.BindSignal<SceneAppearSignal>().ToCommand<TrackUsageCommand>();
     c.BindSignal<ReloadSceneSignal>().ToCommand<ReloadSceneCommand>();
@@ -156,6 +171,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<FinishGameInstantlySignal>().ToCommand<FinishGameInstantlyCommand>();
     c.BindSignal<PrefetchLevelDataSignal>().ToCommand<PrefetchLevelDataCommand>();
     c.BindSignal<SwitchToGameSignal>().ToCommand<SwitchToGameCommand>();
+    c.BindSignal<Events::TakeEventRewardSignal>().ToCommand<Events::TakeEventRewardCommand>();
     c.BindSignal<RequestGameFinishSignal>().ToCommand<RequestGameFinishCommand>();
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
 }

@@ -33,6 +33,11 @@
 #include "core/Scenes/SwitchSceneCommand.h"
 #include "core/Signals/ProfileSignals.h"
 #include "core/Signals/ProjectSignals.h"
+#include "events/EventSignals.h"
+#include "events/kinds/UnlimitedMadnessEventStartedCommand.h"
+#include "events/manager/TakeEventRewardCommand.h"
+#include "events/manager/TryStartRunnableEventCommand.h"
+#include "events/ranked/SyncRankedEventsCommand.h"
 #include "level/Commands/PrefetchLevelDataCommand.h"
 #include "level/Commands/SwitchToGameCommand.h"
 #include "level/Commands/SwitchToLobbyCommand.h"
@@ -52,7 +57,9 @@ namespace Tidewell::Meta {
 namespace {
 
 void DeclareSignals(Inject::Container& c) {
+    c.DeclareSignal<Events::RunnableEventStarted>();
     c.DeclareSignal<Offers::OfferUpdateSignal>();
+    c.DeclareSignal<Events::RankedEventUpdateSignal>();
     c.DeclareSignal<Game::LevelFetchedSignal>();
     c.DeclareSignal<Game::LevelFetchingErrorSignal>();
     c.DeclareSignal<SwitchMovePanelSignal>();
@@ -74,17 +81,18 @@ std::shared_ptr<MetaGame> MakeMetaGame(Inject::Container& c) {
     return std::make_shared<MetaGame>(*settings);
 }
 
-// In the order of the lobby's table; the scene start and the unpause lack their ranked-event commands
-// until those exist.
+// In the order of the lobby's table.
 void BindCommands(Inject::Container& c) {
     c.BindSignal<SceneAppearSignal>().ToCommand<TrackUsageCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<LobbySceneStartCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<Audio::LoadAudioStateCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<Offers::TryAddOfferCommand>();
+    c.BindSignal<SceneStartSignal>().ToCommand<Events::SyncRankedEventsCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<ScheduleRefillLivesNotificationCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<ScheduleDailyBonusNotificationCommand>();
     c.BindSignal<SceneStartSignal>().ToCommand<ScheduleRetantionNotificationsCommand>();
     c.BindSignal<ApplicationUnpauseSignal>().ToCommand<ReloadLobbySceneAfterUnpauseCommand>();
+    c.BindSignal<ApplicationUnpauseSignal>().ToCommand<Events::SyncRankedEventsCommand>();
     c.BindSignal<ReloadSceneSignal>().ToCommand<ReloadSceneCommand>();
     c.BindSignal<Game::SwitchToLobbySignal>().ToCommand<Game::SwitchToLobbyCommand>();
     c.BindSignal<Audio::ToggleEffectsStateSignal>().ToCommand<Audio::ToggleEffectsStateCommand>();
@@ -99,10 +107,14 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<TakeWelcomeBonusSignal>().ToCommand<TakeWelcomeBonusCommand>();
     c.BindSignal<Game::PrefetchLevelDataSignal>().ToCommand<Game::PrefetchLevelDataCommand>();
     c.BindSignal<Game::SwitchToGameSignal>().ToCommand<Game::SwitchToGameCommand>();
+    c.BindSignal<Events::TakeEventRewardSignal>().ToCommand<Events::TakeEventRewardCommand>();
+    c.BindSignal<Events::TryStartRunnableEventSignal>().ToCommand<Events::TryStartRunnableEventCommand>();
+    c.BindSignal<Events::RunnableEventStarted>().ToCommand<Events::UnlimitedMadnessEventStartedCommand>();
     c.BindSignal<Offers::OfferBoughtSignal>().ToCommand<Offers::HideOfferCommand>();
     c.BindSignal<UpdateUserProfileSignal>().ToCommand<UpdateUserProfileCommand>();
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
     c.BindSignal<TakeLocationRewardSignal>().ToCommand<TakeLocationRewardCommand>();
+    c.BindSignal<Events::SyncRankedEventsSignal>().ToCommand<Events::SyncRankedEventsCommand>();
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "events/manager/EventsManagerInstaller.h"
+
+#include "events/kinds/UnlimitedMadnessEvent.h"
+#include "events/manager/EventsManager.h"
+#include "events/manager/LocalEventsRepository.h"
+#include "events/manager/NetworkManifestLoader.h"
+
+namespace Tidewell::Events {
+
+void EventsManagerInstaller::Install(Inject::Container& container) {
+    auto types = std::make_shared<GameEventTypes>();
+    RegisterEventTypes(*types);
+    container.BindInstance(types).WhenInjectedInto<GameEventFactory>();
+    container.Bind<GameEventFactory>();
+    container.BindInterfacesTo<EventsManager, IEventsManager>();
+    container.Bind<IEventsManifestLoader, NetworkManifestLoader>();
+    container.Bind<IEventsRepository, LocalEventsRepository>();
+}
+
+// The other kinds ("moneybox", "first_time", "star_tournament", "score_tournament", "awards_cascade",
+// "sale_chain", "race") join here, in that order around this one, as each is built.
+void EventsManagerInstaller::RegisterEventTypes(GameEventTypes& types) {
+    types.Register<UnlimitedMadnessEvent>(UnlimitedMadnessEvent::EventType);
+}
+
+}  // namespace Tidewell::Events

@@ -1,0 +1,16 @@
+#include "events/manager/ProcessLevelCompleteInEventsCommand.h"
+
+namespace Tidewell::Events {
+
+void ProcessLevelCompleteInEventsCommand::Execute() {
+    bool changed = false;
+    for (const auto& gameEvent : _eventsManager.GetAllActualEvents()) {
+        if (gameEvent->ProcessLevelComplete(_game, _player)) {
+            _eventsManager.SaveEvent(*gameEvent);
+            changed = true;
+        }
+    }
+    if (changed) _savePlayerProfileSignal->Fire();
+}
+
+}  // namespace Tidewell::Events
