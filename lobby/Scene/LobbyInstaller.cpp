@@ -31,6 +31,7 @@
 #include "core/Signals/ProfileSignals.h"
 #include "core/Signals/ProjectSignals.h"
 #include "events/EventSignals.h"
+#include "events/Views/StarTournamentWindowSignal.h"
 #include "events/kinds/UnlimitedMadnessEventStartedCommand.h"
 #include "events/manager/TakeEventRewardCommand.h"
 #include "events/manager/TryStartRunnableEventCommand.h"
@@ -51,6 +52,7 @@ namespace {
 void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<Events::RunnableEventStarted>();
     c.DeclareSignal<Events::RankedEventUpdateSignal>();
+    c.DeclareSignal<Events::StarTournamentWindowSignal>();
     c.DeclareSignal<Game::LevelFetchedSignal>();
     c.DeclareSignal<Game::LevelFetchingErrorSignal>();
     c.DeclareSignal<SwitchMovePanelSignal>();
