@@ -20,6 +20,7 @@ void StarTournamentButtonView::UpdateState(IGameEvent* gameEvent) {
     auto* tournament = dynamic_cast<StarTournamentEvent*>(gameEvent);
     if (tournament == nullptr || !tournament->Active()) {
         _button->GetNode().SetActive(false);
+        UpdateStateEvent.Raise();
         return;
     }
     _button->GetNode().SetActive(true);
@@ -51,6 +52,8 @@ void StarTournamentButtonView::UpdateState(IGameEvent* gameEvent) {
             _timerLabel->GetNode().SetActive(true);
             break;
     }
+    // The right column packs its buttons on this notice: without it the button would never get a slot.
+    UpdateStateEvent.Raise();
 }
 
 void StarTournamentButtonView::ShowTooltip() { _offlineTooltip->ToggleState(2); }
