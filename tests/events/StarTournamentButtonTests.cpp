@@ -13,17 +13,20 @@
 #include "core/Widgets/TimeSpanExt.h"
 #include "core/Windows/LostConnectionWindow.h"
 #include "core/Windows/WindowSignals.h"
+#include "events/CascadingAwardEvent.h"
 #include "events/EventSignals.h"
 #include "events/IEventsManager.h"
 #include "events/StarTournamentEvent.h"
 #include "events/Views/StarTournamentButtonView.h"
 #include "events/Views/StarTournamentWindowSignal.h"
 #include "events/manager/NetworkManifestLoader.h"
+#include "lobby/LobbySignals.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Node.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/events/EventsFixture.h"
 #include "tests/level/GameSceneFixture.h"
 #include "tests/lobby/LobbyFixture.h"
@@ -236,6 +239,45 @@ TEST_F(StarTournamentButton, AWonLevelThatScoredChargesTheButtonOnceTheLobbyShow
     EXPECT_FALSE(State().AnimatedNow());
     EXPECT_FALSE(coin.ActiveSelf());
     EXPECT_EQ(tournament->UserScore, 3);
+}
+
+// A cascading-award kind of the test, and a stand-in of the events manager that holds it active.
+class TestCascade final : public Events::CascadingAwardEvent {
+public:
+    int Resource() const override { return 2; }
+};
+
+class CascadeManager final : public Events::IEventsManager {
+public:
+    CascadeManager() { cascade->SetActive(true); }
+    std::vector<std::shared_ptr<Events::IGameEvent>> GetAllActualEvents() const override { return {cascade}; }
+    void SaveEvent(Events::BaseGameEvent&) override {}
+    std::shared_ptr<TestCascade> cascade = std::make_shared<TestCascade>();
+
+protected:
+    Events::BaseGameEvent* FindActive(const std::type_info& type) override {
+        return type == typeid(TestCascade) ? cascade.get() : nullptr;
+    }
+};
+
+TEST_F(StarTournamentButton, TheTopReturnPinSitsLowerWhileACascadingAwardRuns) {
+    Enter(false);
+    auto cascading = std::make_shared<CascadeManager>();
+    app->GetRuntime().Scenes().UnloadScene("Lobby");
+    app->GetRuntime().RunFrames(2);
+    app->Project().LoadScene("Lobby", [cascading](Inject::Container& c) {
+        c.BindInstanceAs<Events::IEventsManager>(std::static_pointer_cast<Events::IEventsManager>(cascading));
+    });
+    app->GetRuntime().RunFor(1.0);
+    ASSERT_TRUE(Loaded("Lobby"));
+    const std::string pin = "/UI/MovesPanelView/RegionMap/ReturnPinView/Pin";
+    Lobby().Resolve<Meta::CurrentLevelInvisibleSignal>()->Fire(true);
+    EXPECT_EQ(Find(pin)->GetComponent<UI::RectTransform>()->AnchoredPosition(), (Render::Vector2{0, -310}));
+    Lobby().Resolve<Meta::CurrentLevelVisibleSignal>()->Fire();
+    cascading->cascade->SetActive(false);
+    app->GetRuntime().RunFor(0.5);
+    Lobby().Resolve<Meta::CurrentLevelInvisibleSignal>()->Fire(true);
+    EXPECT_EQ(Find(pin)->GetComponent<UI::RectTransform>()->AnchoredPosition(), (Render::Vector2{0, -120}));
 }
 
 // TIDEWELL_LOBBY_PNGS names the folder the picture is kept in; without it, it goes to the run's folder.
