@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "board/GameSignals.h"
@@ -98,6 +99,24 @@ protected:
         app->GetRuntime().RunFrames(1);
     }
     ViewState& State() { return *Lobby().Resolve<ViewState>(); }
+    // Plays a level from the lobby and comes back with its result; the tournament counted `points` for it (its
+    // scoring has tests of its own). Stops a frame after the lobby has appeared again.
+    void ReturnFromALevel(bool win, int points) {
+        Lobby().Resolve<Game::SwitchToGameSignal>()->Fire(*OptionsFor(MakeLevel(4)));
+        app->GetRuntime().RunFor(2.5);
+        ASSERT_TRUE(Loaded("Game"));
+        tournament->LastLevelScore = points;
+        tournament->UserScore += points;
+        LobbySceneOptions options;
+        options.Win = win;
+        const int shown = appearances;
+        ContainerOf(*app, "Game").Resolve<Game::SwitchToLobbySignal>()->Fire(options);
+        for (int i = 0; i < 2000 && !(Loaded("Lobby") && !Loaded("Game") && appearances > shown); ++i)
+            app->GetRuntime().RunFrames(1);
+        ASSERT_TRUE(Loaded("Lobby"));
+        app->GetRuntime().RunFrames(1);
+        Listen();
+    }
     void MoveClockTo(int time) { clock->SetOffset(clock->Offset() + (time - clock->Now())); }
 
     Engine::Device* device = nullptr;
@@ -213,22 +232,7 @@ TEST_F(StarTournamentButton, AClickOpensTheWindowOfTheStageAndNothingWhileALobby
 TEST_F(StarTournamentButton, AWonLevelThatScoredChargesTheButtonOnceTheLobbyShows) {
     Enter();
     ASSERT_NE(tournament, nullptr);
-    tournament->SetRunned(true);
-    player->Level = 4;
-    Lobby().Resolve<Game::SwitchToGameSignal>()->Fire(*OptionsFor(MakeLevel(4)));
-    app->GetRuntime().RunFor(2.5);
-    ASSERT_TRUE(Loaded("Game"));
-    auto& game = ContainerOf(*app, "Game");
-    // The win's points as the tournament counted them (its scoring has tests of its own).
-    tournament->LastLevelScore = 3;
-    tournament->UserScore = 3;
-    LobbySceneOptions won;
-    won.Win = true;
-    game.Resolve<Game::SwitchToLobbySignal>()->Fire(won);
-    for (int i = 0; i < 2000 && !(Loaded("Lobby") && !Loaded("Game") && State().AnimatedNow()); ++i)
-        app->GetRuntime().RunFrames(1);
-    ASSERT_TRUE(Loaded("Lobby"));
-    Listen();
+    ReturnFromALevel(true, 3);
     ASSERT_TRUE(State().AnimatedNow()) << "the charging holds the lobby";
     Engine::Node& coin = Part("Coin");
     EXPECT_TRUE(coin.ActiveSelf());
@@ -239,6 +243,17 @@ TEST_F(StarTournamentButton, AWonLevelThatScoredChargesTheButtonOnceTheLobbyShow
     EXPECT_FALSE(State().AnimatedNow());
     EXPECT_FALSE(coin.ActiveSelf());
     EXPECT_EQ(tournament->UserScore, 3);
+}
+
+TEST_F(StarTournamentButton, ALossOrAWinWithoutPointsLeavesTheButtonQuiet) {
+    Enter();
+    ASSERT_NE(tournament, nullptr);
+    for (const auto& [win, points] : {std::pair{false, 0}, std::pair{true, 0}}) {
+        SCOPED_TRACE(win ? "a win without points" : "a loss");
+        ReturnFromALevel(win, points);
+        EXPECT_FALSE(State().AnimatedNow());
+        EXPECT_FALSE(Part("Coin").ActiveSelf());
+    }
 }
 
 // A cascading-award kind of the test, and a stand-in of the events manager that holds it active.
