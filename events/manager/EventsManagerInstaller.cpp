@@ -1,5 +1,6 @@
 #include "events/manager/EventsManagerInstaller.h"
 
+#include "events/StarTournamentEvent.h"
 #include "events/kinds/UnlimitedMadnessEvent.h"
 #include "events/manager/EventsManager.h"
 #include "events/manager/LocalEventsRepository.h"
@@ -17,9 +18,10 @@ void EventsManagerInstaller::Install(Inject::Container& container) {
     container.Bind<IEventsRepository, LocalEventsRepository>();
 }
 
-// The other kinds ("moneybox", "first_time", "star_tournament", "score_tournament", "awards_cascade",
-// "sale_chain", "race") join here, in that order around this one, as each is built.
+// The other kinds ("moneybox", "first_time", "score_tournament", "awards_cascade", "sale_chain", "race") join
+// here, in that order around these, as each is built.
 void EventsManagerInstaller::RegisterEventTypes(GameEventTypes& types) {
+    types.Register<StarTournamentEvent>(StarTournamentEvent::EventType);
     types.Register<UnlimitedMadnessEvent>(UnlimitedMadnessEvent::EventType);
 }
 

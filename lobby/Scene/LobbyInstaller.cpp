@@ -34,6 +34,7 @@
 #include "core/Signals/ProfileSignals.h"
 #include "core/Signals/ProjectSignals.h"
 #include "events/EventSignals.h"
+#include "events/Views/StarTournamentWindowSignal.h"
 #include "events/kinds/UnlimitedMadnessEventStartedCommand.h"
 #include "events/manager/TakeEventRewardCommand.h"
 #include "events/manager/TryStartRunnableEventCommand.h"
@@ -60,6 +61,7 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<Events::RunnableEventStarted>();
     c.DeclareSignal<Offers::OfferUpdateSignal>();
     c.DeclareSignal<Events::RankedEventUpdateSignal>();
+    c.DeclareSignal<Events::StarTournamentWindowSignal>();
     c.DeclareSignal<Game::LevelFetchedSignal>();
     c.DeclareSignal<Game::LevelFetchingErrorSignal>();
     c.DeclareSignal<SwitchMovePanelSignal>();

@@ -22,8 +22,13 @@ void ReturnPinViewMediator::OnRegister() {
     View->InitializeByMediator(_player->Avatar());
 }
 
+// The cascading award's class is a base that its kind derives from: a lookup of that exact class never finds it.
 bool ReturnPinViewMediator::CascadingAwardRuns() const {
-    return _eventsManager && _eventsManager->GetEvent<Events::CascadingAwardEvent>() != nullptr;
+    if (!_eventsManager) return false;
+    for (const auto& gameEvent : _eventsManager->GetAllActualEvents())
+        if (gameEvent->Active() && dynamic_cast<const Events::CascadingAwardEvent*>(gameEvent.get()) != nullptr)
+            return true;
+    return false;
 }
 
 void ReturnPinViewMediator::OnShowReturnButton(bool behind) {

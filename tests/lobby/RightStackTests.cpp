@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commerce/Offers/OfferButtonView.h"
-#include "events/EventButtonView.h"
+#include "events/Views/EventButtonView.h"
 #include "lobby/Screens/RightStackButtonsView.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -20,7 +20,7 @@ namespace {
 class EventButtonDouble : public Events::EventButtonView {
 public:
     bool Active() const override { return _shown; }
-    void UpdateState(bool shown) {
+    void Report(bool shown) {
         _shown = shown;
         UpdateStateEvent.Raise();
     }
@@ -113,18 +113,18 @@ TEST_F(RightStack, SlotsStayHiddenAndButtonsInPlaceUntilAButtonReports) {
 }
 
 TEST_F(RightStack, ShownEventButtonsFillTheSlotsInListOrderThenTheOfferAndCloseUpWhenOneEnds) {
-    Event("Race").UpdateState(true);
-    Event("Star").UpdateState(true);
+    Event("Race").Report(true);
+    Event("Star").Report(true);
     Offer().UpdateActive(true);
     EXPECT_EQ(Slots(), (Names{"Race", "Star", "Offer", ""}));
     EXPECT_EQ(Button("Star")->Parent()->Name(), "Slot1");
     EXPECT_EQ(Button("Star")->LocalPosition(), (Engine::Vector3{0, 0, 0}));
-    Event("Race").UpdateState(false);
+    Event("Race").Report(false);
     EXPECT_EQ(Slots(), (Names{"Star", "Offer", "", ""}));
 }
 
 TEST_F(RightStack, AtMostAsManyButtonsAsSlotsArePlaced) {
-    for (const char* name : {"Piggy", "Race", "Score", "Star"}) Event(name).UpdateState(true);
+    for (const char* name : {"Piggy", "Race", "Score", "Star"}) Event(name).Report(true);
     Offer().UpdateActive(true);
     EXPECT_EQ(Slots(), (Names{"Piggy", "Race", "Score", "Star"}));
     EXPECT_EQ(Button("Offer")->Parent()->Name(), "Buttons");
