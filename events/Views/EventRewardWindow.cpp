@@ -16,6 +16,7 @@
 #include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/skeleton/WaitForAnimationEvent.h"
 #include "platform/tween/NodeTweens.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "platform/tween/WaitForCompletion.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -129,9 +130,16 @@ void EventRewardWindow::Initialize(std::shared_ptr<Tidewell::WindowOptions> opti
 void EventRewardWindow::InitializeRewardObject() {
     Engine::Node& reward = *RewardObject();
     _rewardObjectOriginalParent = reward.Parent();
-    _rewardObjectHomePosition = reward.LocalPosition();
     _rewardObjectHomeScale = reward.LocalScale();
+    const Vector3 world = reward.WorldPosition();
+    UI::RectTransform& rect = UI::RectTransform::Ensure(reward);
+    _rewardObjectHome = {rect.AnchorMin(), rect.AnchorMax(), rect.SizeDelta(), rect.AnchoredPosition()};
+    const Render::Vector2 size = rect.Size();
     reward.SetParent(&GetNode(), true);
+    // Anchored to the window's centre, so window space is where it stands.
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    reward.SetWorldPosition(world);
     reward.SetSiblingIndex(3);
     _rewardObjectOriginalPosition = reward.LocalPosition();
     _rewardObjectCanvas = &GetOrAdd<UI::Canvas>(reward);
@@ -375,7 +383,12 @@ void EventRewardWindow::ReturnRewardObject() {
     Engine::Node* reward = RewardObject();
     if (reward == nullptr || reward->Parent() != &GetNode()) return;
     if (!_rewardObjectOriginalParent) return;
-    reward->SetParent(_rewardObjectOriginalParent.Get(), true);
+    reward->SetParent(_rewardObjectOriginalParent.Get(), false);
+    UI::RectTransform& rect = UI::RectTransform::Ensure(*reward);
+    rect.SetAnchors(_rewardObjectHome.anchorMin, _rewardObjectHome.anchorMax);
+    rect.SetSizeDelta(_rewardObjectHome.sizeDelta);
+    rect.SetAnchoredPosition(_rewardObjectHome.anchoredPosition);
+    reward->SetLocalScale(_rewardObjectHomeScale);
 }
 
 Engine::Node* EventRewardWindow::CopyRewardObject() {
@@ -394,14 +407,15 @@ void EventRewardWindow::ReleaseCanvases() {
     Lift(_progressObjectCanvas.Get(), false, 0);
 }
 
-void EventRewardWindow::OnClose() {
+void EventRewardWindow::OnClose() { GiveBackLobbyObjects(); }
+
+void EventRewardWindow::GiveBackLobbyObjects() {
     if (_progressObjectGroup) _progressObjectGroup->SetInteractable(true);
-    // Closed early (the scene goes, a developer closes it): the lobby keeps its prize display, in place.
+    // Closed early (popped by another caller): the lobby keeps its prize display, in place.
     Engine::Node* reward = RewardObject();
     if (reward != nullptr && reward->Parent() == &GetNode() && _rewardObjectOriginalParent) {
-        reward->SetParent(_rewardObjectOriginalParent.Get(), false);
-        reward->SetLocalPosition(_rewardObjectHomePosition);
-        reward->SetLocalScale(_rewardObjectHomeScale);
+        Tween::KillTweensOf(*reward);
+        ReturnRewardObject();
         reward->SetActive(true);
         if (_rewardObjectGroup) _rewardObjectGroup->SetAlpha(1);
         ReleaseCanvases();
@@ -413,6 +427,7 @@ void EventRewardWindow::Show(std::function<void()> onComplete) {
 }
 
 void EventRewardWindow::Hide(std::function<void()> onComplete) {
+    GiveBackLobbyObjects();
     if (onComplete) onComplete();
 }
 

@@ -115,6 +115,7 @@ private:
     Engine::Routine RewardAimationRoutine();
     void PlaySound(const char* soundId);
     void ReturnRewardObject();
+    void GiveBackLobbyObjects();
     const ICascadingAwardProgress& Progress() const;
 
     UI::LayoutMember<UI::Label> _caption;
@@ -141,7 +142,10 @@ private:
     bool _canOpen = false;
     Engine::Ref<Engine::Node> _rewardObjectOriginalParent;
     Engine::Vector3 _rewardObjectOriginalPosition;
-    Engine::Vector3 _rewardObjectHomePosition;  // its local placement under its own parent
+    struct Placement {
+        Render::Vector2 anchorMin, anchorMax, sizeDelta, anchoredPosition;
+    };
+    Placement _rewardObjectHome{};  // its placement under its own parent
     Engine::Vector3 _rewardObjectHomeScale{1, 1, 1};
     Engine::Ref<UI::Canvas> _rewardObjectCanvas;
     Engine::Ref<UI::CanvasGroup> _rewardObjectGroup;

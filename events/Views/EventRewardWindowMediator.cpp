@@ -87,7 +87,9 @@ Engine::Routine EventRewardWindowMediator::UpdateEventProgressRoutine() {
     _progressUpdated = true;
     co_await Tween::WaitForCompletion{View->UpdateReward(_settings->RewardValuePoints, _settings->RewardValueSkins)};
     View->ReleaseCanvases();
-    if (EventRewardView* reward = View->RewardView()) reward->EnableTooltip();
+    // The list opens only over a gift box.
+    if (EventRewardView* reward = View->RewardView(); reward != nullptr && View->Rewards().size() > 1)
+        reward->EnableTooltip();
     const EventRewardWindowOptions& options = View->WindowOptions();
     if (options.OnComplete) options.OnComplete();
     View->Close();
