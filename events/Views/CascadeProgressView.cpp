@@ -45,20 +45,19 @@ Tween::Handle CascadeProgressView::AnimateStageProgress(int current, int prev, i
     _progress->SetValue(Fraction(prev, max));
     _progressTween.Kill();
     Engine::Ref<CascadeProgressView> self(this);
-    _progressTween =
-        Tween::To([self] { return self ? self->_progress->Value() : 0.0f; },
-                  [self, max](float value) {
-                      if (!self) return;
-                      self->_progress->SetValue(value);
-                      self->_progressText->SetText(
-                          I18n::Format("{0}/{1}", static_cast<int>(std::lround(value * static_cast<float>(max))), max));
-                  },
-                  Fraction(current, max), 0.45)
-            .SetEase(Tween::Ease::InOutSine)
-            .SetTarget(GetNode())
-            .OnComplete([self, current, max] {
-                if (self) self->_progressText->SetText(I18n::Format("{0}/{1}", current, max));
-            });
+    _progressTween = Tween::To([self] { return self ? self->_progress->Value() : 0.0f; },
+                               [self, max](float value) {
+                                   if (!self) return;
+                                   self->_progress->SetValue(value);
+                                   self->_progressText->SetText(I18n::Format(
+                                       "{0}/{1}", static_cast<int>(std::lround(value * static_cast<float>(max))), max));
+                               },
+                               Fraction(current, max), 0.45)
+                         .SetEase(Tween::Ease::InOutSine)
+                         .SetTarget(GetNode())
+                         .OnComplete([self, current, max] {
+                             if (self) self->_progressText->SetText(I18n::Format("{0}/{1}", current, max));
+                         });
     return _progressTween;
 }
 

@@ -43,7 +43,8 @@ void EventRewardView::ShowSingleReward(const CascadingAward& reward) {
             _currencyRewardAmount->SetText(I18n::Format("{0}", reward.AwardCount));
             return;
         default: {
-            const Game::BoosterType type = CascadingAwardsHelper::GetBoosterType(CascadingAwardsHelper::GetType(reward));
+            const Game::BoosterType type =
+                CascadingAwardsHelper::GetBoosterType(CascadingAwardsHelper::GetType(reward));
             _boosterReward->SetActive(true);
             _boosterRewardAmount->SetText(I18n::Format("x{0}", reward.AwardCount));
             const std::string icon(Purchasing::BoosterWithAmountRewardView::IconName(type));
@@ -58,8 +59,8 @@ void EventRewardView::ShowSingleReward(const CascadingAward& reward) {
     }
 }
 
-void EventRewardView::ShowMultipleRewards(const std::vector<CascadingAward>& rewards,
-                                          const RewardValues& rewardValues, const std::vector<int>& rewardSkins) {
+void EventRewardView::ShowMultipleRewards(const std::vector<CascadingAward>& rewards, const RewardValues& rewardValues,
+                                          const std::vector<int>& rewardSkins) {
     EnableTooltip();
     const std::string skin = GetRewardSkin(CalculateRewardValue(rewards, rewardValues), rewardSkins, _presentSkins);
     if (Skeleton::SkeletonGraphic* box = MultipleRewardSpine(); box != nullptr && !skin.empty()) {

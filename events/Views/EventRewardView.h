@@ -61,9 +61,9 @@ public:
     const std::vector<Engine::Ref<Engine::Node>>& TooltipPrizes() const { return _tooltipPrizes; }
 
     JSON_FIELDS(_boosterReward, _boosterRewardImage, _boosterIconsAtlas, _boosterRewardAmount, _currencyReward,
-                _currencyRewardAmount, _unlimitedReward, _unlimitedRewardAmount, _multipleReward,
-                _multipleRewardSpine, _multipleRewardSkeleton, _multipleRewardCotainer, _boosterRewardView,
-                _hardCurRewardView, _tooltip, _infinityLivesRewardView, _presentSkins)
+                _currencyRewardAmount, _unlimitedReward, _unlimitedRewardAmount, _multipleReward, _multipleRewardSpine,
+                _multipleRewardSkeleton, _multipleRewardCotainer, _boosterRewardView, _hardCurRewardView, _tooltip,
+                _infinityLivesRewardView, _presentSkins)
 
 private:
     void ShowSingleReward(const CascadingAward& reward);

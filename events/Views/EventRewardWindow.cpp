@@ -226,8 +226,8 @@ Engine::Routine EventRewardWindow::RewardAimationRoutine() {
         co_await Tween::WaitForCompletion{pop};
         const Vector3 from = chip.LocalPosition();
         const Vector3 to = _progressObjectOriginalPosition;
-        Tween::Handle path = CurveLocal(chip, from, {-200, 0, 0}, to + Vector3{0, -200, 0}, to, 0.55)
-                                 .SetEase(Tween::Ease::InCubic);
+        Tween::Handle path =
+            CurveLocal(chip, from, {-200, 0, 0}, to + Vector3{0, -200, 0}, to, 0.55).SetEase(Tween::Ease::InCubic);
         Tween::Scale(chip, 0.35f, 0.55).SetEase(Tween::Ease::InCubic);
         co_await Tween::WaitForCompletion{path};
         Lift(&*_resourceCanvas, false, 0);
@@ -358,8 +358,8 @@ Tween::Sequence EventRewardWindow::UpdateReward(const RewardValues& rewardValueP
     if (_rewardObjectGroup)
         timeline.Append(FlyAlpha::Fade(*_rewardObjectGroup, 1, 0.25).SetEase(Tween::Ease::InOutCubic));
     const Vector3 home = _rewardObjectOriginalPosition;
-    timeline.Append(
-        CurveLocal(reward, {0, 0, 0}, {0, 200, 0}, home + Vector3{-200, 0, 0}, home, 0.55).SetEase(Tween::Ease::InOutCubic));
+    timeline.Append(CurveLocal(reward, {0, 0, 0}, {0, 200, 0}, home + Vector3{-200, 0, 0}, home, 0.55)
+                        .SetEase(Tween::Ease::InOutCubic));
     timeline.Join(Tween::Scale(reward, 0.4f, 0.55).SetEase(Tween::Ease::InOutCubic));
     if (!_rewards.empty())
         timeline.Join(Tween::Scale(view->MultipleRewardNode(), 0.65f, 0.55).SetEase(Tween::Ease::InOutCubic));

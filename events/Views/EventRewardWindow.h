@@ -105,8 +105,8 @@ public:
     void ReleaseCanvases();
 
     JSON_FIELDS_DERIVED(BaseWindow, _caption, _clickLabel, _clickLabelText, _resourceTransform, _resourceCanvas,
-                        _resourceGroup, _resourceCount, _boosterRewardView, _hardCurRewardView, _infinityLivesRewardView,
-                        _backdrop, _resource, _resourceRed, _resourceYellow, _resourceSeagull)
+                        _resourceGroup, _resourceCount, _boosterRewardView, _hardCurRewardView,
+                        _infinityLivesRewardView, _backdrop, _resource, _resourceRed, _resourceYellow, _resourceSeagull)
 
 private:
     void InitializeRewardObject();

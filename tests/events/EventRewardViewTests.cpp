@@ -53,7 +53,8 @@ TEST(CascadingAwards, BoosterAwardsNameTheirBooster) {
     EXPECT_EQ(CascadingAwardsHelper::GetBoosterType(CascadingAwardType::Police), Game::BoosterType::Police);
     EXPECT_EQ(CascadingAwardsHelper::GetBoosterType(CascadingAwardType::Joker), Game::BoosterType::Joker);
     EXPECT_EQ(CascadingAwardsHelper::GetBoosterType(CascadingAwardType::Bomb), Game::BoosterType::Bomb);
-    for (CascadingAwardType type : {CascadingAwardType::None, CascadingAwardType::Coin, CascadingAwardType::EndlessLife})
+    for (CascadingAwardType type :
+         {CascadingAwardType::None, CascadingAwardType::Coin, CascadingAwardType::EndlessLife})
         EXPECT_THROW(CascadingAwardsHelper::GetBoosterType(type), std::out_of_range);
     EXPECT_EQ(CascadingAwardsHelper::ParseType("EndlessLife"), CascadingAwardType::EndlessLife);
     EXPECT_EQ(CascadingAwardsHelper::ParseType("bomb"), CascadingAwardType::None);
@@ -134,7 +135,7 @@ TEST(EventsRewardWindowHelper, OptionsFollowTheEventsRewardAndNoneWithoutOne) {
     EXPECT_EQ(window->HardCurrency, 40);
     EXPECT_EQ(window->InfinityLives, 900);
     EXPECT_EQ(window->BoostersTypes, (std::vector<Game::BoosterType>{Game::BoosterType::Bomb, Game::BoosterType::Joker,
-                                                                      Game::BoosterType::Bomb}));
+                                                                     Game::BoosterType::Bomb}));
     window->OnSubmit();
     EXPECT_EQ(submits, 1);
 
