@@ -415,6 +415,7 @@ void EventRewardWindow::GiveBackLobbyObjects() {
     Engine::Node* reward = RewardObject();
     if (reward != nullptr && reward->Parent() == &GetNode() && _rewardObjectOriginalParent) {
         Tween::KillTweensOf(*reward);
+        if (EventRewardView* view = RewardView()) Tween::KillTweensOf(view->MultipleRewardNode());
         ReturnRewardObject();
         reward->SetActive(true);
         if (_rewardObjectGroup) _rewardObjectGroup->SetAlpha(1);
