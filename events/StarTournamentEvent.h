@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "board/LevelResult.h"
+#include "events/Ranked/BaseRankedEvent.h"
 #include "events/StarTournamentEventSettings.h"
-#include "events/ranked/BaseRankedEvent.h"
 #include "platform/inject/Inject.h"
 
 namespace Tidewell::Events {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "events/kinds/UnlimitedMadnessEvent.h"
-#include "events/manager/LocalEventsRepository.h"
+#include "events/Kinds/UnlimitedMadnessEvent.h"
+#include "events/Manager/LocalEventsRepository.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/PreferenceStore.h"
 #include "tests/events/RankedFixture.h"

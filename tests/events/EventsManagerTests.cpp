@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "events/kinds/UnlimitedMadnessEvent.h"
-#include "events/manager/LocalEventsRepository.h"
-#include "events/manager/NetworkManifestLoader.h"
-#include "events/manager/ServerEventsRepository.h"
+#include "events/Kinds/UnlimitedMadnessEvent.h"
+#include "events/Manager/LocalEventsRepository.h"
+#include "events/Manager/NetworkManifestLoader.h"
+#include "events/Manager/ServerEventsRepository.h"
 #include "platform/engine/Files.h"
 #include "tests/events/EventsFixture.h"
 

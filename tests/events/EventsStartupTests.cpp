@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "events/kinds/UnlimitedMadnessEvent.h"
-#include "events/manager/EventsManager.h"
+#include "events/Kinds/UnlimitedMadnessEvent.h"
+#include "events/Manager/EventsManager.h"
 #include "platform/engine/Log.h"
 #include "tests/core/TestApplication.h"
 #include "tests/support/TempFolder.h"

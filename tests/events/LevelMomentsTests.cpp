@@ -6,9 +6,9 @@
 
 #include "core/Settings/ApplicationSettings.h"
 #include "events/BaseGameEvent.h"
-#include "events/manager/EventsManager.h"
-#include "events/manager/LocalEventsRepository.h"
-#include "events/manager/NetworkManifestLoader.h"
+#include "events/Manager/EventsManager.h"
+#include "events/Manager/LocalEventsRepository.h"
+#include "events/Manager/NetworkManifestLoader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Folders.h"
 #include "tests/level/GameSceneFixture.h"

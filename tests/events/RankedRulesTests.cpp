@@ -9,9 +9,9 @@
 #include "core/Settings/ApplicationSettings.h"
 #include "events/EventReward.h"
 #include "events/IEventsManager.h"
+#include "events/Ranked/BaseRankedEvent.h"
+#include "events/Ranked/EventLeaderBoard.h"
 #include "events/StarTournamentEventSettings.h"
-#include "events/ranked/BaseRankedEvent.h"
-#include "events/ranked/EventLeaderBoard.h"
 #include "platform/engine/Log.h"
 #include "tests/core/ProfileClock.h"
 

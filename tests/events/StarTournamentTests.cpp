@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "events/Manager/EventsManager.h"
+#include "events/Manager/EventsManagerInstaller.h"
+#include "events/Manager/LocalEventsRepository.h"
+#include "events/Manager/NetworkManifestLoader.h"
 #include "events/StarTournamentEvent.h"
-#include "events/manager/EventsManager.h"
-#include "events/manager/EventsManagerInstaller.h"
-#include "events/manager/LocalEventsRepository.h"
-#include "events/manager/NetworkManifestLoader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Folders.h"
 #include "tests/level/GameSceneFixture.h"

@@ -1,4 +1,4 @@
-#include "events/manager/ProcessLevelLoseInEventsCommand.h"
+#include "events/Manager/ProcessLevelLoseInEventsCommand.h"
 
 namespace Tidewell::Events {
 

@@ -1,4 +1,4 @@
-#include "events/manager/GameEventFactory.h"
+#include "events/Manager/GameEventFactory.h"
 
 namespace Tidewell::Events {
 

@@ -14,8 +14,8 @@
 #include "events/BaseGameEvent.h"
 #include "events/BaseRankedEventSettings.h"
 #include "events/IRunnableEvent.h"
-#include "events/ranked/EventLeaderBoard.h"
-#include "events/ranked/RankedEventStage.h"
+#include "events/Ranked/EventLeaderBoard.h"
+#include "events/Ranked/RankedEventStage.h"
 
 namespace Tidewell::Events {
 

@@ -2,7 +2,7 @@
 // Where the events manager gets its manifest from.
 #include <optional>
 
-#include "events/manager/EventsManifest.h"
+#include "events/Manager/EventsManifest.h"
 #include "platform/engine/Task.h"
 
 namespace Tidewell::Events {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "events/ranked/LeaderboardRecord.h"
+#include "events/Ranked/LeaderboardRecord.h"
 
 namespace Tidewell::Events {
 

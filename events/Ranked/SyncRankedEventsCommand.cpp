@@ -1,9 +1,9 @@
-#include "events/ranked/SyncRankedEventsCommand.h"
+#include "events/Ranked/SyncRankedEventsCommand.h"
 
 #include <cstdint>
 #include <limits>
 
-#include "events/ranked/BaseRankedEvent.h"
+#include "events/Ranked/BaseRankedEvent.h"
 #include "platform/engine/Log.h"
 
 namespace Tidewell::Events {

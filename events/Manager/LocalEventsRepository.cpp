@@ -1,4 +1,4 @@
-#include "events/manager/LocalEventsRepository.h"
+#include "events/Manager/LocalEventsRepository.h"
 
 #include <exception>
 #include <stdexcept>

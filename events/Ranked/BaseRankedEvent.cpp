@@ -1,4 +1,4 @@
-#include "events/ranked/BaseRankedEvent.h"
+#include "events/Ranked/BaseRankedEvent.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,11 +1,11 @@
-#include "events/manager/TakeEventRewardCommand.h"
+#include "events/Manager/TakeEventRewardCommand.h"
 
 #include <exception>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "events/ranked/BaseRankedEvent.h"
+#include "events/Ranked/BaseRankedEvent.h"
 #include "online/TWSAnalytics/TWSAnalyticsUtils.h"
 #include "online/TWSAnalytics/TransactionEvent.h"
 #include "online/Tallybird/TallybirdUtils.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "events/manager/IEventsManifestLoader.h"
+#include "events/Manager/IEventsManifestLoader.h"
 #include "online/Server.h"
 #include "platform/engine/Folders.h"
 #include "platform/engine/RoutineHost.h"

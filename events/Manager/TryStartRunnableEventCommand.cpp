@@ -1,4 +1,4 @@
-#include "events/manager/TryStartRunnableEventCommand.h"
+#include "events/Manager/TryStartRunnableEventCommand.h"
 
 #include <string>
 

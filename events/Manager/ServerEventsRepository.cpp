@@ -1,4 +1,4 @@
-#include "events/manager/ServerEventsRepository.h"
+#include "events/Manager/ServerEventsRepository.h"
 
 #include <exception>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "events/manager/ProcessGameInitInEventsCommand.h"
+#include "events/Manager/ProcessGameInitInEventsCommand.h"
 
 namespace Tidewell::Events {
 

@@ -1,4 +1,4 @@
-#include "events/manager/ProcessLevelCompleteInEventsCommand.h"
+#include "events/Manager/ProcessLevelCompleteInEventsCommand.h"
 
 namespace Tidewell::Events {
 

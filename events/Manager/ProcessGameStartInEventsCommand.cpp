@@ -1,4 +1,4 @@
-#include "events/manager/ProcessGameStartInEventsCommand.h"
+#include "events/Manager/ProcessGameStartInEventsCommand.h"
 
 namespace Tidewell::Events {
 

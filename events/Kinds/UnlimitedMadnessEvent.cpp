@@ -1,4 +1,4 @@
-#include "events/kinds/UnlimitedMadnessEvent.h"
+#include "events/Kinds/UnlimitedMadnessEvent.h"
 
 namespace Tidewell::Events {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "events/manager/IEventsRepository.h"
+#include "events/Manager/IEventsRepository.h"
 #include "online/Server.h"
 #include "platform/engine/RoutineHost.h"
 #include "platform/inject/Inject.h"

@@ -1,4 +1,4 @@
-#include "events/manager/EventsManifest.h"
+#include "events/Manager/EventsManifest.h"
 
 #include <fmt/format.h>
 

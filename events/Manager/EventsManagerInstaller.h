@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "events/manager/GameEventFactory.h"
+#include "events/Manager/GameEventFactory.h"
 #include "platform/inject/Container.h"
 
 namespace Tidewell::Events {

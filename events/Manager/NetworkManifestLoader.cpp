@@ -1,4 +1,4 @@
-#include "events/manager/NetworkManifestLoader.h"
+#include "events/Manager/NetworkManifestLoader.h"
 
 #include <exception>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "events/ranked/EventLeaderBoard.h"
+#include "events/Ranked/EventLeaderBoard.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,7 +4,7 @@
 // frame's end, or with the batch the caller holds.
 #include <string>
 
-#include "events/manager/IEventsRepository.h"
+#include "events/Manager/IEventsRepository.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/inject/Inject.h"
 

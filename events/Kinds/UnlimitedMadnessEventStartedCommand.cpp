@@ -1,10 +1,10 @@
-#include "events/kinds/UnlimitedMadnessEventStartedCommand.h"
+#include "events/Kinds/UnlimitedMadnessEventStartedCommand.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "events/kinds/UnlimitedMadnessEvent.h"
+#include "events/Kinds/UnlimitedMadnessEvent.h"
 
 namespace Tidewell::Events {
 

@@ -1,4 +1,4 @@
-#include "events/manager/EventsManager.h"
+#include "events/Manager/EventsManager.h"
 
 #include <algorithm>
 #include <charconv>

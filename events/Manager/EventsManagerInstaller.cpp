@@ -1,10 +1,10 @@
-#include "events/manager/EventsManagerInstaller.h"
+#include "events/Manager/EventsManagerInstaller.h"
 
+#include "events/Kinds/UnlimitedMadnessEvent.h"
+#include "events/Manager/EventsManager.h"
+#include "events/Manager/LocalEventsRepository.h"
+#include "events/Manager/NetworkManifestLoader.h"
 #include "events/StarTournamentEvent.h"
-#include "events/kinds/UnlimitedMadnessEvent.h"
-#include "events/manager/EventsManager.h"
-#include "events/manager/LocalEventsRepository.h"
-#include "events/manager/NetworkManifestLoader.h"
 
 namespace Tidewell::Events {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "events/ranked/IEventLeaderBoard.h"
+#include "events/Ranked/IEventLeaderBoard.h"
 
 namespace Tidewell::Events {
 
