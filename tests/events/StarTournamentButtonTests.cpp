@@ -48,12 +48,20 @@ constexpr const char* Unplaced = "/UI/RightStackButtonsView/Buttons/StarTourname
 // manifest; the game clock is the server's, an hour into the tournament's playing stage.
 class StarTournamentButton : public LobbyFixture {
 protected:
-    void Enter(bool withTournament = true) {
+    // From level 8 a non-payer also gets the shipped newcomer offer, whose button shares the column.
+    void Enter(bool withTournament = true, int level = 0) {
         // The manifest is read at start-up, before a test can reach the backend client: the copy kept from the
         // last fetch holds the tournament.
         ASSERT_TRUE(Engine::Files::WriteAtomic(data.Path() / Events::NetworkManifestLoader::CacheFileName,
                                                withTournament ? StarManifest : R"({"Events": []})"));
-        Start([this](Inject::Container& project) {
+        Start([this, level](Inject::Container& project) {
+            if (level > 0) {
+                Player& p = *project.Resolve<Player>();
+                p.Level = level;
+                p.ShowingOffers.clear();
+                p.Offer = 0;
+                p.OfferEndTime = 0;
+            }
             device = project.Resolve<Engine::Device>().get();
             device->ForceReachability(Engine::Reachability::ReachableViaLocalArea);
             clock = project.Resolve<IRealTime>().get();
@@ -302,7 +310,7 @@ protected:
 };
 
 TEST_F(StarTournamentButtonPicture, TheLobbyWithTheButtonInItsRightColumn) {
-    Enter();
+    Enter(true, 8);
     ASSERT_NE(tournament, nullptr);
     for (int i = 0; i < 6; ++i) tournament->LeaderBoard.Add("p" + std::to_string(i), 100 + i, "P", "");
     Lobby().Resolve<Events::RankedEventUpdateSignal>()->Fire(
@@ -319,6 +327,8 @@ TEST_F(StarTournamentButtonPicture, TheLobbyWithTheButtonInItsRightColumn) {
     ASSERT_TRUE(point);
     const Render::Color32 c = saved.Value().PixelAt(static_cast<int>(point->x), static_cast<int>(point->y) - 20);
     EXPECT_FALSE(c.r == c.g && c.g == c.b) << "the button's art is drawn";
+    // The offer's button follows the event's in the next slot.
+    EXPECT_NE(Find("/UI/RightStackButtonsView/Slot1/OfferButtonView"), nullptr);
 }
 
 }  // namespace
