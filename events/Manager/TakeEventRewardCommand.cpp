@@ -106,15 +106,8 @@ void TakeEventRewardCommand::Execute(const std::type_info* eventType) {
 void TakeEventRewardCommand::Report(const IGameEvent& gameEvent, int refId, int tallybirdType, const char* currency,
                                     int amount, const char* subtype) {
     if (_tallybird != nullptr) {
-        Tallybird::TransactionEvent transaction;
-        transaction.LevelId = _player.Level;
-        transaction.Cohort = _player.Cohort;
-        transaction.Debit = 1;
-        transaction.Type = tallybirdType;
-        transaction.Amount = amount;
-        transaction.Ref = 10;
-        transaction.RefId = refId;
-        _tallybird->PushEvent(transaction);
+        _tallybird->PushEvent(
+            Tallybird::TransactionEvent::Received(_player.Level, _player.Cohort, tallybirdType, amount, 10, refId));
     }
     if (_analytics != nullptr) {
         TWSAnalytics::TransactionEvent transaction;

@@ -36,21 +36,9 @@ void TakeLocationRewardCommand::Execute(const std::shared_ptr<const LocationUnlo
 }
 
 void TakeLocationRewardCommand::Report(int type, const std::string& currency, int amount, int locationId) {
-    Tallybird::TransactionEvent received;
-    received.LevelId = _player.Level;
-    received.Cohort = _player.Cohort;
-    received.Debit = 1;
-    received.Type = type;
-    received.Amount = amount;
-    received.Ref = TallybirdRef;
-    received.RefId = locationId;
-    _tallybird.PushEvent(received);
-    TWSAnalytics::TransactionEvent transaction;
-    transaction.EventSubType = "reward";
-    transaction.Amount = amount;
-    transaction.Currency = currency;
-    transaction.Reference = Reference;
-    _analytics.PushEvent(transaction);
+    _tallybird.PushEvent(
+        Tallybird::TransactionEvent::Received(_player.Level, _player.Cohort, type, amount, TallybirdRef, locationId));
+    _analytics.PushEvent(TWSAnalytics::TransactionEvent::Reward(amount, currency, Reference));
 }
 
 }  // namespace Tidewell::Meta

@@ -50,15 +50,8 @@ void TakeMovesChestRewardCommand::Execute() {
 }
 
 void TakeMovesChestRewardCommand::Report(int type, int amount, int chestId) {
-    Tallybird::TransactionEvent received;
-    received.LevelId = _player.Level;
-    received.Cohort = _player.Cohort;
-    received.Debit = 1;
-    received.Type = type;
-    received.Amount = amount;
-    received.Ref = TallybirdRef;
-    received.RefId = chestId;
-    _tallybird.PushEvent(received);
+    _tallybird.PushEvent(
+        Tallybird::TransactionEvent::Received(_player.Level, _player.Cohort, type, amount, TallybirdRef, chestId));
 }
 
 }  // namespace Tidewell::Meta

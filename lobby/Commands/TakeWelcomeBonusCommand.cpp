@@ -23,20 +23,9 @@ void TakeWelcomeBonusCommand::Execute() {
     _player.TakeWelcomeBackBonus();
     _savePlayerProfileSignal->Fire();
 
-    Tallybird::TransactionEvent received;
-    received.LevelId = _player.Level;
-    received.Cohort = _player.Cohort;
-    received.Debit = 1;
-    received.Type = InfinityLivesType;
-    received.Amount = seconds;
-    received.Ref = TallybirdRef;
-    _tallybird.PushEvent(received);
-    TWSAnalytics::TransactionEvent transaction;
-    transaction.EventSubType = "reward";
-    transaction.Amount = seconds;
-    transaction.Currency = "BOOSTER_UNLIMITED_LIVES";
-    transaction.Reference = Reference;
-    _analytics.PushEvent(transaction);
+    _tallybird.PushEvent(
+        Tallybird::TransactionEvent::Received(_player.Level, _player.Cohort, InfinityLivesType, seconds, TallybirdRef));
+    _analytics.PushEvent(TWSAnalytics::TransactionEvent::Reward(seconds, "BOOSTER_UNLIMITED_LIVES", Reference));
 }
 
 }  // namespace Tidewell::Meta

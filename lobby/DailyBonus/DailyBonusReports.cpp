@@ -22,21 +22,9 @@ void DailyBonusReports::Boosters(Game::BoosterType type, int count, int ref, int
 
 void DailyBonusReports::Report(int type, const std::string& currency, int amount, int ref, int refId,
                                const std::string& reference) {
-    Tallybird::TransactionEvent received;
-    received.LevelId = _player.Level;
-    received.Cohort = _player.Cohort;
-    received.Debit = 1;
-    received.Type = type;
-    received.Amount = amount;
-    received.Ref = ref;
-    received.RefId = refId;
-    _tallybird.PushEvent(received);
-    TWSAnalytics::TransactionEvent transaction;
-    transaction.EventSubType = "reward";
-    transaction.Amount = amount;
-    transaction.Currency = currency;
-    transaction.Reference = reference;
-    _analytics.PushEvent(transaction);
+    _tallybird.PushEvent(
+        Tallybird::TransactionEvent::Received(_player.Level, _player.Cohort, type, amount, ref, refId));
+    _analytics.PushEvent(TWSAnalytics::TransactionEvent::Reward(amount, currency, reference));
 }
 
 }  // namespace Tidewell::Meta

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "online/TWSAnalytics/Event.h"
 
@@ -9,6 +10,16 @@ namespace Tidewell::TWSAnalytics {
 class TransactionEvent final : public EventOf<TransactionEvent> {
 public:
     TransactionEvent() : EventOf("transaction") {}
+
+    // A reward of `amount` in `currency`, named by `reference`.
+    static TransactionEvent Reward(int amount, std::string currency, std::string reference) {
+        TransactionEvent event;
+        event.EventSubType = std::string("reward");
+        event.Amount = amount;
+        event.Currency = std::move(currency);
+        event.Reference = std::move(reference);
+        return event;
+    }
 
     Analytics::LeftOutUnset<std::string> EventSubType;
     int LevelId = 0;

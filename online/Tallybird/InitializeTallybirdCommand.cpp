@@ -33,14 +33,7 @@ Engine::Routine InitializeTallybirdCommand::SendFirstTimeEvents() {
     _tallybird.PushEvent(install);
 
     auto grant = [&](int type, int amount) {
-        TransactionEvent transaction;
-        transaction.LevelId = _player->Level();
-        transaction.Cohort = _player->Cohort();
-        transaction.Debit = 1;
-        transaction.Type = type;
-        transaction.Amount = amount;
-        transaction.Ref = 13;
-        _tallybird.PushEvent(transaction);
+        _tallybird.PushEvent(TransactionEvent::Received(_player->Level(), _player->Cohort(), type, amount, 13));
     };
     grant(20, _player->PromoHardCurrency());
     // The analytics service's own start-up command reports the hard-currency grant there, once.

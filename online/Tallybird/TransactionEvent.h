@@ -7,6 +7,19 @@ class TransactionEvent final : public EventOf<TransactionEvent> {
 public:
     TransactionEvent() : EventOf("transaction") {}
 
+    // The player receives `amount` of `type` (Debit 1), from the source `ref` with its `refId`.
+    static TransactionEvent Received(int levelId, int cohort, int type, int amount, int ref, int refId = 0) {
+        TransactionEvent event;
+        event.LevelId = levelId;
+        event.Cohort = cohort;
+        event.Debit = 1;
+        event.Type = type;
+        event.Amount = amount;
+        event.Ref = ref;
+        event.RefId = refId;
+        return event;
+    }
+
     int LevelId = 0;
     int LevelTime = 0;
     int Cohort = 0;
