@@ -148,11 +148,16 @@ TEST_F(StarTournamentButton, ShowsInTheRightColumnCountingDownThePlayOnTheServer
     EXPECT_FALSE(Find(std::string(Column) + "/Slot1")->ActiveSelf());
     EXPECT_TRUE(Part("Timer").ActiveSelf());
     EXPECT_FALSE(Part("Info").ActiveSelf());
-    // The playing stage ends on the 12th: 1 day 23 hours left, then under an hour on the clock.
-    EXPECT_EQ(Timer(), TimeSpanExt::FormatTime(std::chrono::seconds(47 * 3600)));
+    // The playing stage ends on the 12th: half an hour into the day's second hour, 1 day 22 hours are left
+    // (the game clock runs on with the machine's, so the test keeps clear of an hour's edge), then under an
+    // hour on the clock.
+    MoveClockTo(Jan10 + 3600 + 1800);
+    app->GetRuntime().RunFor(1.05);
+    EXPECT_EQ(Timer(), TimeSpanExt::FormatTime(std::chrono::seconds(46 * 3600)));
     MoveClockTo(Jan10 + 2 * 86400 - 3545);
     app->GetRuntime().RunFor(1.05);
-    EXPECT_EQ(Timer(), "59:05");
+    // A second of the machine's may pass between the move and the tick.
+    EXPECT_TRUE(Timer() == "59:05" || Timer() == "59:04") << Timer();
 
     manager->FinishEvent(*tournament);
     app->GetRuntime().RunFrames(2);
