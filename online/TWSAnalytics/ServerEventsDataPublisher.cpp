@@ -44,6 +44,13 @@ std::string ServerEventsDataPublisher::GetRequestString(std::span<const Analytic
 }
 
 void ServerEventsDataPublisher::PublishEvents(std::vector<Analytics::EventDataRow> events, Callback callback) {
+    // Without an address there is nowhere to send: the rows stay queued and stored, and no request goes out.
+    if (_settings.TWSAnalyticsURL.empty()) {
+        if (!_saidUnconfigured)
+            Engine::Log::Info("The TWS analytics service's address is not configured: its events stay stored");
+        _saidUnconfigured = true;
+        return callback(std::move(events), false);
+    }
     std::string body = GetRequestString(events);
     Analytics::EventsUploader::Headers headers{
         {"Content-Type", "application/json"},

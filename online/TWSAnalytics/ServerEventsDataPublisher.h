@@ -34,6 +34,7 @@ private:
     Analytics::EventsUploader _uploader;
     int _apiType = 0;
     std::string _apiUid, _authToken, _appVersion, _projectName, _projectBase, _sessionKey, _abId, _abGroup;
+    bool _saidUnconfigured = false;
 };
 
 }  // namespace Tidewell::TWSAnalytics

@@ -49,6 +49,13 @@ std::string ServerEventsDataPublisher::GenerateToken(const std::string& data) co
 }
 
 void ServerEventsDataPublisher::PublishEvents(std::vector<Analytics::EventDataRow> events, Callback callback) {
+    // Without an address there is nowhere to send: the rows stay queued and stored, and no request goes out.
+    if (_settings.TallybirdURL.empty()) {
+        if (!_saidUnconfigured)
+            Engine::Log::Info("The Tallybird service's address is not configured: its events stay stored");
+        _saidUnconfigured = true;
+        return callback(std::move(events), false);
+    }
     std::string body = GetRequestString(events);
     Analytics::EventsUploader::Headers headers{
         {"Content-Type", "application/json"}, {"X-Auth-Token", GenerateToken(body)}, {"X-Client-Game", _projectName},

@@ -32,6 +32,7 @@ private:
     Analytics::EventsUploader _uploader;
     int _apiType = 0;
     std::string _apiUid, _appVersion, _projectName, _projectBase;
+    bool _saidUnconfigured = false;
 };
 
 }  // namespace Tidewell::Tallybird

@@ -170,6 +170,30 @@ TEST_F(AnalyticsTest, RefusedUploadsKeepTheRowsAndSendThemAgainAfterTheCooldown)
     }
 }
 
+// The shipped settings give no address: nothing is sent anywhere, the rows wait in their files, and each
+// client says so once.
+TEST_F(AnalyticsTest, WithoutAnAddressNoRequestGoesOutAndTheRowsStayStored) {
+    settings.TWSAnalyticsURL.clear();
+    settings.TallybirdURL.clear();
+    Engine::LogCapture log(Engine::LogLevel::Info);
+    Clients clients(folder, settings);
+    clients.Start();
+    const auto before = server.Count();
+    clients.PushLevels(10);
+    clients.PushInstalls(10);
+    clients.RunFor(61);
+    clients.PushLevels(1);
+    clients.PushInstalls(1);
+    clients.RunFor(61);
+    EXPECT_EQ(server.Count(), before);
+    EXPECT_EQ(clients.http.PendingCount(), 0u);
+    EXPECT_EQ(StoredRows(TwsFile()), 11);
+    EXPECT_EQ(StoredRows(TallyFile()), 11);
+    EXPECT_EQ(log.Count("The TWS analytics service's address is not configured"), 1);
+    EXPECT_EQ(log.Count("The Tallybird service's address is not configured"), 1);
+    EXPECT_FALSE(log.Contains("Sending events request failed"));
+}
+
 TEST_F(AnalyticsTest, AcceptedRepliesDeleteEveryRowOfTheBatch) {
     // No result list is enough for TWS; a result list shorter than the batch still accepts all of it.
     server.Answer({200, R"({"status":0,"time":5,"result":["1","2","3"]})", false});
