@@ -1,5 +1,7 @@
 #include "commerce/Fly/FlyAlpha.h"
 
+#include <utility>
+
 #include "platform/engine/Ref.h"
 #include "platform/tween/ValueTween.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,6 +25,14 @@ Tween::Handle Fade(UI::Graphic& graphic, float alpha, double seconds) {
                          if (target) Set(*target, value);
                      },
                      alpha, seconds);
+}
+
+Tween::Handle FadeWindow(UI::CanvasGroup& group, const Engine::Referable& window, float alpha, double seconds,
+                         std::function<void()> onComplete) {
+    Tween::Handle fade = Fade(group, alpha, seconds);
+    fade.SetClock(Tween::Clock::Unscaled).SetTarget(window);
+    if (onComplete) fade.OnComplete(std::move(onComplete));
+    return fade;
 }
 
 void Set(UI::Graphic& graphic, float alpha) {

@@ -214,24 +214,14 @@ void RewardWindow::Show(std::function<void()> onComplete) {
         _giftBoxAnimation->State().ClearTracks();
     }
     _fade.Kill();
-    _fade = FlyAlpha::Fade(*_canvasGroup, 1, 0.2)
-                .SetClock(Tween::Clock::Unscaled)
-                .SetTarget(GetNode())
-                .OnComplete([onComplete = std::move(onComplete)] {
-                    if (onComplete) onComplete();
-                });
+    _fade = FlyAlpha::FadeWindow(*_canvasGroup, GetNode(), 1, 0.2, std::move(onComplete));
     _canOpen = true;
     PlayShowSound();
 }
 
 void RewardWindow::Hide(std::function<void()> onComplete) {
     _fade.Kill();
-    _fade = FlyAlpha::Fade(*_canvasGroup, 0, 0.2)
-                .SetClock(Tween::Clock::Unscaled)
-                .SetTarget(GetNode())
-                .OnComplete([onComplete = std::move(onComplete)] {
-                    if (onComplete) onComplete();
-                });
+    _fade = FlyAlpha::FadeWindow(*_canvasGroup, GetNode(), 0, 0.2, std::move(onComplete));
     PlayHideSound();
 }
 

@@ -74,12 +74,7 @@ AltGameStoreWindowProductView* AltGameStoreWindow::GetProductViewById(const std:
 
 void AltGameStoreWindow::Fade(float alpha, double seconds, std::function<void()> onComplete) {
     _fade.Kill();
-    _fade = FlyAlpha::Fade(*_canvasGroup, alpha, seconds)
-                .SetClock(Tween::Clock::Unscaled)
-                .SetTarget(GetNode())
-                .OnComplete([onComplete = std::move(onComplete)] {
-                    if (onComplete) onComplete();
-                });
+    _fade = FlyAlpha::FadeWindow(*_canvasGroup, GetNode(), alpha, seconds, std::move(onComplete));
 }
 
 void AltGameStoreWindow::Show(std::function<void()> onComplete) {

@@ -182,12 +182,7 @@ void GameStoreWindow::PlayButtonSound() {
 
 void GameStoreWindow::Fade(float alpha, double seconds, std::function<void()> onComplete) {
     _fade.Kill();
-    _fade = FlyAlpha::Fade(*_canvasGroup, alpha, seconds)
-                .SetClock(Tween::Clock::Unscaled)
-                .SetTarget(GetNode())
-                .OnComplete([onComplete = std::move(onComplete)] {
-                    if (onComplete) onComplete();
-                });
+    _fade = FlyAlpha::FadeWindow(*_canvasGroup, GetNode(), alpha, seconds, std::move(onComplete));
 }
 
 void GameStoreWindow::Show(std::function<void()> onComplete) {

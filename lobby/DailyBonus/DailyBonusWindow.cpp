@@ -56,12 +56,7 @@ void DailyBonusWindow::InitializeByMediator(const std::vector<DailyBonus::Reward
 Tween::Handle DailyBonusWindow::Fade(float from, float to, double seconds, std::function<void()> onComplete) {
     _fade.Kill();
     _canvasGroup->SetAlpha(from);
-    return Purchasing::FlyAlpha::Fade(*_canvasGroup, to, seconds)
-        .SetClock(Tween::Clock::Unscaled)
-        .SetTarget(GetNode())
-        .OnComplete([onComplete = std::move(onComplete)] {
-            if (onComplete) onComplete();
-        });
+    return Purchasing::FlyAlpha::FadeWindow(*_canvasGroup, GetNode(), to, seconds, std::move(onComplete));
 }
 
 void DailyBonusWindow::Show(std::function<void()> onComplete) {
