@@ -1,6 +1,7 @@
 #pragma once
 // Signals the lobby's container declares for its own parts.
 #include "core/Meta/LocationUnlockReward.h"
+#include "core/Meta/TakeMovesChestRewardSignal.h"
 #include "platform/inject/Signal.h"
 
 #include <memory>
@@ -15,8 +16,6 @@ class CurrentLevelVisibleSignal : public Inject::Signal<> {};
 class CurrentLevelInvisibleSignal : public Inject::Signal<bool> {};
 // Grants a location reward (null: nothing) for a location id (-1: the finished map).
 class TakeLocationRewardSignal : public Inject::Signal<std::shared_ptr<const LocationUnlockReward>, int> {};
-// Grants the next moves chest's reward and counts the chest as opened.
-class TakeMovesChestRewardSignal : public Inject::Signal<> {};
 // Grants the welcome-back bonus; the rule is tested before the window shows.
 class TakeWelcomeBonusSignal : public Inject::Signal<> {};
 // An equipment item was equipped.

@@ -69,9 +69,8 @@ TEST_F(LuckyCamera, StagesClimbWithWinsAndFallOnALossOrAnUnfinishedLevel) {
         int stage;
     };
     const std::vector<Case> cases{
-        {"", 0},     {"W", 1},    {"WW", 2},    {"WWW", 3},    {"WWWW", 3},   {"WWWWWWW", 3},
-        {"WL", 0},   {"WWL", 0},  {"WWWL", 0},  {"WWLW", 1},   {"LLW", 1},    {"WWQ", 0},
-        {"WWQW", 1}, {"L", 0},    {"WWWWLWW", 2},
+        {"", 0},     {"W", 1},    {"WW", 2},  {"WWW", 3}, {"WWWW", 3}, {"WWWWWWW", 3}, {"WL", 0},      {"WWL", 0},
+        {"WWWL", 0}, {"WWLW", 1}, {"LLW", 1}, {"WWQ", 0}, {"WWQW", 1}, {"L", 0},       {"WWWWLWW", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);
@@ -100,8 +99,8 @@ TEST_F(LuckyCamera, OtherLevelsAndAnUnstartedCameraChangeNothing) {
     camera.SetRunned(true);
     Play(camera, 'W');
     Play(camera, 'W');
-    for (Game::LevelType type : {Game::LevelType::Endless, Game::LevelType::DayLevel, Game::LevelType::Raccoon,
-                                 Game::LevelType::Treasure}) {
+    for (Game::LevelType type :
+         {Game::LevelType::Endless, Game::LevelType::DayLevel, Game::LevelType::Raccoon, Game::LevelType::Treasure}) {
         Game::Game game;
         game.LevelType = type;
         EXPECT_FALSE(camera.ProcessGameStart(game));
