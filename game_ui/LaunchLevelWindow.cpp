@@ -44,6 +44,13 @@ void LaunchLevelWindow::Initialize(std::shared_ptr<WindowOptions> options) {
     for (std::size_t i = 0; i < _stars.size(); ++i) _stars[i]->GetNode().SetActive(static_cast<int>(i) < launch->Stars);
 }
 
+void LaunchLevelWindow::ShowStartBonus(const std::optional<LuckyCameraReward>& bonus) {
+    const bool shown = bonus && !bonus->Boosters.empty();
+    if (_startBonus) _startBonus->SetActive(shown);
+    const auto first = shown ? static_cast<std::size_t>(bonus->Boosters.front()) : _startBonusIcons.size();
+    for (std::size_t i = 0; i < _startBonusIcons.size(); ++i) _startBonusIcons[i]->SetActive(i == first);
+}
+
 void LaunchLevelWindow::Show(std::function<void()> onComplete) {
     if (_canvasGroup == nullptr) TakeParts();
     _animation.Kill();

@@ -2,12 +2,15 @@
 // The window between a fetched level and the game scene: the level's name, the stars already earned and
 // the start button, which raises StartGameRequested. It derives from BaseWindow: its own pop of the body
 // on show and shrink on hide (unscaled clock), no pause. Hard levels switch to the hard skin and may show
-// a strip of the extra rewards. The mediator subscribes before Initialize binds the buttons.
+// a strip of the extra rewards. A running lucky camera's bonus shows as the booster the level starts with.
+// The mediator subscribes before Initialize binds the buttons.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Game/LuckyCameraReward.h"
 #include "core/Windows/BaseWindow.h"
 #include "game_ui/LaunchLevelWindowOptions.h"
 #include "game_ui/LaunchLevelWindowTaskView.h"
@@ -34,11 +37,14 @@ public:
     void Hide(std::function<void()> onComplete) override;
     void ShowDifficult() override;
     void OnSubmit();
+    // The plate shows the first bonus booster, the one the level is armed with; none hides it.
+    void ShowStartBonus(const std::optional<LuckyCameraReward>& bonus);
 
     JSON_FIELDS_DERIVED(BaseWindow, _submitButton, _captionLabel, _bodyTransform, _taskView, _closeButton,
                         _difficultSubmitSprite, _difficultSubmitPushSprite, _stars, _difficultStar1, _difficultStar2,
                         _difficultStar3, _difficultRewards, _difficultRewardsCoin, _difficultRewardsStar,
-                        _difficultRewardsRed, _difficultRewardsYellow, _difficultRewardsMark)
+                        _difficultRewardsRed, _difficultRewardsYellow, _difficultRewardsMark, _startBonus,
+                        _startBonusIcons)
 
 protected:
     void OnDestroy() override;
@@ -63,6 +69,9 @@ private:
     UI::LayoutMember<Engine::Node> _difficultRewardsRed;
     UI::LayoutMember<Engine::Node> _difficultRewardsYellow;
     UI::LayoutMember<Engine::Node> _difficultRewardsMark;
+    UI::ComponentRef<Engine::Node> _startBonus;
+    // By bonus element: police, bomb, joker.
+    std::vector<UI::LayoutMember<Engine::Node>> _startBonusIcons;
     UI::CanvasGroup* _canvasGroup = nullptr;
     UI::RectTransform* _rectTransform = nullptr;
     Engine::Connection _closeClick;

@@ -10,6 +10,7 @@ const UI::ComponentRegistration<LaunchLevelWindowMediator> registration;
 
 void LaunchLevelWindowMediator::OnRegister() {
     _connections.Add(View->StartGameRequested.Add([this] { OnStartLevel(); }));
+    View->ShowStartBonus(GetLuckyCameraBonus());
 }
 
 void LaunchLevelWindowMediator::OnStartLevel() {

@@ -92,6 +92,7 @@ protected:
         for (int i = 0; i < 300 && !Active(Launch); ++i) app->GetRuntime().RunFrames(1);
         ASSERT_TRUE(Active(Launch));
         Run(0.5);
+        launchShowedJoker.push_back(Active(std::string(Launch) + "/Body/Content/StartBonus/Joker"));
         Click(std::string(Launch) + "/Body/StartButton");
         ASSERT_EQ(starts.size(), before + 1);
         for (int i = 0; i < 600 && !(Loaded("Game") && !Loaded("Lobby")); ++i) app->GetRuntime().RunFrames(1);
@@ -124,6 +125,7 @@ protected:
     std::vector<Game::StartGameOptions> starts;
     std::vector<Game::PrefetchOptions> prefetches;
     std::vector<std::optional<Game::BoosterType>> startBoosters;
+    std::vector<bool> launchShowedJoker;
 
 private:
     Engine::ConnectionSet _records;
@@ -212,6 +214,7 @@ TEST_F(LuckyCameraButton, WonLevelsClimbTheStagesAndTheNextLevelStartsWithTheBon
     ASSERT_TRUE(starts[0].BonusBoosters.has_value()) << "a running camera always hands its bonus over";
     EXPECT_TRUE(starts[0].BonusBoosters->Boosters.empty()) << "stage 0 gives no bonus";
     EXPECT_FALSE(startBoosters[0].has_value());
+    EXPECT_EQ(launchShowedJoker, (std::vector<bool>{false, true, true, true})) << "the launch window shows it";
     // The shipped stages: 1 joker and 1 extra move, 1 joker and 2, 2 jokers and 3.
     const std::vector<std::size_t> jokers{1, 1, 2};
     for (std::size_t i = 1; i < 4; ++i) {

@@ -200,6 +200,19 @@ TEST_F(LaunchLevelWindowTest, TheRunningLuckyCameraBonusTravelsWithTheStart) {
     EXPECT_EQ(restarts[0].BonusBoosters->ExtraMoves, 3);
 }
 
+TEST_F(LaunchLevelWindowTest, TheStartBonusPlateShowsTheBoosterTheLevelStartsWith) {
+    const std::string plate = Launch + "/Body/Content/StartBonus";
+    Open(Options(5, ""));
+    EXPECT_FALSE(Active(plate)) << "no lucky camera runs";
+    Close();
+    events->running = true;
+    Open(Options(5, ""));
+    ASSERT_TRUE(Active(plate));
+    EXPECT_TRUE(Active(plate + "/Bomb"));
+    EXPECT_FALSE(Active(plate + "/Joker"));
+    EXPECT_FALSE(Active(plate + "/Police"));
+}
+
 TEST_F(LaunchLevelWindowTest, ASecondPressWhileClosingClosesNothingElse) {
     auto alert = std::make_shared<AlertWindowOptions>();
     alert->Message = "below";
