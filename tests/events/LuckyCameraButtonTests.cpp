@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/Game.h"
 #include "board/GameSignals.h"
+#include "commerce/Rewards/RewardWindowOptions.h"
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
 #include "events/IEventsManager.h"
@@ -54,6 +57,11 @@ protected:
             [this](const Game::StartGameOptions& options) { starts.push_back(options); }, 100));
         _records.Add(Lobby().Resolve<Game::PrefetchLevelDataSignal>()->Subscribe(
             [this](const Game::PrefetchOptions& options) { prefetches.push_back(options); }, 100));
+        _records.Add(Lobby().Resolve<PushWindowSignal>()->Subscribe(
+            [this](WindowTypeKey type, const std::shared_ptr<WindowOptions>& options) {
+                pushes.emplace_back(type, options);
+            },
+            100));
     }
     void TearDown() override {
         _records.Clear();
@@ -126,6 +134,7 @@ protected:
     std::vector<Game::PrefetchOptions> prefetches;
     std::vector<std::optional<Game::BoosterType>> startBoosters;
     std::vector<bool> launchShowedJoker;
+    std::vector<std::pair<WindowTypeKey, std::shared_ptr<WindowOptions>>> pushes;
 
 private:
     Engine::ConnectionSet _records;
@@ -235,6 +244,72 @@ TEST_F(LuckyCameraButton, WonLevelsClimbTheStagesAndTheNextLevelStartsWithTheBon
     EXPECT_FALSE(startBoosters.back().has_value());
     EXPECT_EQ(Camera()->Stage(), 1);
     EXPECT_EQ(log.Count("nowhere to fly"), 0) << "the star found the stars panel every time";
+}
+
+TEST_F(LuckyCameraButton, AMovesChestFilledWhileTheStarFliesOffersItsRewardAfterTheFlight) {
+    Enter();
+    ASSERT_NE(Camera(), nullptr);
+    PlayFromTheWindow(true);
+    // Full when the button registered: the lobby's own chest panel offers that one.
+    EXPECT_FALSE(player->MovesChestRewardExists());
+    player->Moves += player->Settings().MovesPerChest;
+    pushes.clear();
+    Run(5.0);
+    std::vector<std::shared_ptr<Purchasing::RewardWindowOptions>> rewards;
+    for (const auto& [type, options] : pushes)
+        if (type.Name() == "RewardWindow")
+            rewards.push_back(std::dynamic_pointer_cast<Purchasing::RewardWindowOptions>(options));
+    ASSERT_EQ(rewards.size(), 1u);
+    ASSERT_NE(rewards[0], nullptr);
+    EXPECT_EQ(rewards[0]->Message, "Your reward for the Travel Luggage opening!");
+    EXPECT_EQ(rewards[0]->GiftSkin, "default");
+    EXPECT_TRUE(rewards[0]->WithBonusesAnimation);
+    EXPECT_TRUE(rewards[0]->WaitForAnimations);
+    const int opened = player->OpenedMovesChests;
+    ASSERT_TRUE(rewards[0]->OnSubmit);
+    rewards[0]->OnSubmit();
+    EXPECT_EQ(player->OpenedMovesChests, opened + 1) << "taking it opens the chest";
+}
+
+// TIDEWELL_LOBBY_PNGS names the folder the pictures are kept in; without it, they go to the run's folder.
+class LuckyCameraPictures : public LuckyCameraButton {
+protected:
+    LuckyCameraPictures() { target = Render::RenderTarget::Offscreen; }
+
+    void Save(const std::string& name, const std::string& drawn) {
+        const char* kept = std::getenv("TIDEWELL_LOBBY_PNGS");
+        const fs::path folder = kept != nullptr && *kept != '\0' ? fs::path(kept) : data.Path() / "pictures";
+        fs::create_directories(folder);
+        const fs::path png = folder / name;
+        ASSERT_TRUE(app->SaveScreenshot(png));
+        auto saved = Render::Image::Load(png);
+        ASSERT_TRUE(saved);
+        auto point = app->Events().ScreenPointOf(drawn);
+        ASSERT_TRUE(point) << drawn;
+        const Render::Color32 c = saved.Value().PixelAt(static_cast<int>(point->x), static_cast<int>(point->y));
+        EXPECT_FALSE(c.r == c.g && c.g == c.b) << drawn << " is drawn";
+    }
+};
+
+TEST_F(LuckyCameraPictures, TheButtonTheWindowAndTheLaunchWindowWithTheBonus) {
+    Enter();
+    ASSERT_NE(Camera(), nullptr);
+    Events::EventStateDictionary state;
+    state.Set("runned", true);
+    state.Set("stage", 2);
+    state.Set("last_icon_stage", 2);
+    Camera()->FromDictionary(state);
+    View()->UpdateState(Camera());
+    app->GetRuntime().RunFrames(2);
+    Save("lobby-lucky-camera-button.png", std::string(Placed) + "/Button/Frames/Strip/Frame2");
+
+    OpenWindow();
+    Save("lucky-camera-window.png", std::string(Window) + "/Content/Scene/Middle");
+
+    Click(std::string(Window) + "/Bottom/PlayButton");
+    for (int i = 0; i < 300 && !Active(Launch); ++i) app->GetRuntime().RunFrames(1);
+    Run(0.6);
+    Save("launch-level-window-lucky-camera-bonus.png", std::string(Launch) + "/Body/Content/StartBonus/Joker");
 }
 
 }  // namespace
