@@ -246,6 +246,26 @@ TEST_F(LuckyCameraButton, WonLevelsClimbTheStagesAndTheNextLevelStartsWithTheBon
     EXPECT_EQ(log.Count("nowhere to fly"), 0) << "the star found the stars panel every time";
 }
 
+TEST_F(LuckyCameraButton, ARestartKeepsTheStageAndTheIconAtRestAndAnEndedCameraHidesTheButton) {
+    Enter();
+    ASSERT_NE(Camera(), nullptr);
+    PlayFromTheWindow(true);
+    Run(5.0);
+    ASSERT_EQ(Camera()->LastIconStage(), 1);
+
+    Stop();
+    Enter();
+    ASSERT_NE(Camera(), nullptr);
+    EXPECT_TRUE(Camera()->Runned());
+    EXPECT_EQ(Camera()->Stage(), 1);
+    EXPECT_EQ(Camera()->LastIconStage(), 1);
+    EXPECT_FLOAT_EQ(View()->IconPosition(), 1.0f / 3.0f) << "at rest on the stage it reached";
+
+    manager->FinishEvent(*Camera());
+    app->GetRuntime().RunFrames(2);
+    EXPECT_FALSE(View()->Active());
+}
+
 TEST_F(LuckyCameraButton, AMovesChestFilledWhileTheStarFliesOffersItsRewardAfterTheFlight) {
     Enter();
     ASSERT_NE(Camera(), nullptr);
