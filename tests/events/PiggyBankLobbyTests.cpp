@@ -125,9 +125,9 @@ TEST_F(PiggyBankLobby, FillsFromWonLevelsShowsFullIsBoughtOnceAndEmpties) {
     OpenWindow();
     EXPECT_TRUE(bank->Runned());
     EXPECT_EQ(Stored(), R"({"was_started":true,"was_finished":false,"runned":true,"loss_counter":0})");
-    EXPECT_EQ(Text(std::string(Window) + "/Content/BuyButton/Price"), "Continue");
+    EXPECT_EQ(Text(std::string(Window) + "/BuyButton/Price"), "Continue");
     EXPECT_FLOAT_EQ(Find(std::string(Window) + "/Content/Bar")->GetComponent<UI::Slider>()->Value(), 0.0f);
-    ASSERT_TRUE(app->Events().Click(std::string(Window) + "/Content/BuyButton"));
+    ASSERT_TRUE(app->Events().Click(std::string(Window) + "/BuyButton"));
     Run(0.6);
     EXPECT_EQ(Find(Window), nullptr) << "below the minimum the button only closes the window";
 
@@ -171,7 +171,7 @@ TEST_F(PiggyBankLobby, FillsFromWonLevelsShowsFullIsBoughtOnceAndEmpties) {
               Localization::T::GetString("The Money Box is full!\nNow you can buy it\nat the best price!"));
     EXPECT_FALSE(Find(std::string(Window) + "/Content/Bar/MaxMarker/MaxLabel")->ActiveSelf());
     EXPECT_TRUE(Find(std::string(Window) + "/Content/Bar/MaxMarker/MaxConfirmed")->ActiveSelf());
-    EXPECT_NE(Text(std::string(Window) + "/Content/BuyButton/Price"), "Continue");
+    EXPECT_NE(Text(std::string(Window) + "/BuyButton/Price"), "Continue");
 
     // The help explains the rule over the window.
     ASSERT_TRUE(app->Events().Click("/UI/WindowsManager/PiggyBankEventWindow/HelpButton"));
@@ -190,7 +190,7 @@ TEST_F(PiggyBankLobby, FillsFromWonLevelsShowsFullIsBoughtOnceAndEmpties) {
     // Bought: the box goes into the coins once, empties, its losses reset, and the button steps down to 0.
     bank->LossCounter = 2;
     const int coins = player->HardCurrency();
-    ASSERT_TRUE(app->Events().Click(std::string(Window) + "/Content/BuyButton"));
+    ASSERT_TRUE(app->Events().Click(std::string(Window) + "/BuyButton"));
     Run(1.5);
     EXPECT_EQ(Find(Window), nullptr);
     EXPECT_EQ(player->HardCurrency(), coins + settings.MaxHardCurrencyForReward);
@@ -237,6 +237,16 @@ TEST_F(PiggyBankPictures, TheButtonAndTheWindowEmptyFillingAndFull) {
     Enter();
     Picture("lobby-piggy-button");
     const auto& settings = bank->Settings();
+    WinALevel();
+    Run(0.6);
+    Picture("lobby-piggy-button-charging");
+    Run(3.0);
+    Picture("lobby-piggy-button-filling");
+    player->MoneyBoxHardCurrency = settings.MaxHardCurrencyForReward - 1;
+    WinALevel();
+    Run(3.5);
+    Picture("lobby-piggy-button-full");
+    bank = manager->GetEvent<Events::PiggyBankEvent>();
     for (const auto& [name, amount] : std::vector<std::pair<std::string, int>>{
              {"piggy-window-empty", 0},
              {"piggy-window-filling", (settings.MinHardCurrencyForReward + settings.MaxHardCurrencyForReward) / 2},
@@ -255,10 +265,6 @@ TEST_F(PiggyBankPictures, TheButtonAndTheWindowEmptyFillingAndFull) {
         Run(0.6);
         ASSERT_EQ(Find(Window), nullptr);
     }
-    // The button full, in red.
-    player->MoneyBoxHardCurrency = settings.MaxHardCurrencyForReward;
-    manager->SaveEvent(*bank);
-    Picture("lobby-piggy-button-full");
 }
 
 }  // namespace
