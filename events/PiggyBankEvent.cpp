@@ -54,14 +54,14 @@ bool PiggyBankEvent::ProcessLevelComplete(Game::Game& game, Player& player) {
     _countedResult = result;
     // Wide and clamped: settings or a payout out of range never wrap the box around.
     const std::int64_t capacity = std::max(0, _settings.MaxHardCurrencyForReward);
-    const std::int64_t earned =
-        std::clamp<std::int64_t>(std::int64_t{std::max(0, result->Total)} * _settings.CurrencyRewardPerLevelMultiplier,
-                                 0, capacity);
+    const std::int64_t earned = std::clamp<std::int64_t>(
+        std::int64_t{std::max(0, result->Total)} * _settings.CurrencyRewardPerLevelMultiplier, 0, capacity);
     const std::int64_t before = GetHardCurrencyReward();
     const std::int64_t after = before + earned;
     const std::int64_t minimum = _settings.MinHardCurrencyForReward;
     Reward = static_cast<int>(earned);
-    LastReward = after < capacity ? static_cast<int>(earned) : static_cast<int>(std::max<std::int64_t>(0, capacity - before));
+    LastReward =
+        after < capacity ? static_cast<int>(earned) : static_cast<int>(std::max<std::int64_t>(0, capacity - before));
     LossCounter = 0;
     if ((before < minimum && minimum <= after) || (before < capacity && capacity <= after)) ShowWindow = true;
     // A box above the capacity (a lowered capacity) keeps what it holds but takes no more.

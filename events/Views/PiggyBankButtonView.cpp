@@ -97,8 +97,7 @@ Engine::Routine PiggyBankButtonView::PlayChargingAnimationRoutine(int delta, int
     UpdateCurrencyReward(amount, false);
 }
 
-Engine::Routine PiggyBankButtonView::PlayFullAnimationRoutine(int delta, int amount,
-                                                              std::function<void()> onComplete) {
+Engine::Routine PiggyBankButtonView::PlayFullAnimationRoutine(int delta, int amount, std::function<void()> onComplete) {
     (void)onComplete;
     _coin->PlayAnimation(delta);
     co_await Engine::WaitSeconds{1.275};

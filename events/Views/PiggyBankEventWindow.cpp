@@ -65,8 +65,9 @@ void PiggyBankEventWindow::SetInfoLabel(int hardCurrency, const PiggyBankEventSe
             "Earn coins for each level you beat.\nCollect at least {0} to buy\nthe money box at a great price!",
             eventSetting.MinHardCurrencyForReward));
     } else if (hardCurrency < eventSetting.MaxHardCurrencyForReward) {
-        _infoLabel->SetText(Localization::T::GetString("The Money Box is almost full!\nYou can buy it now, or keep "
-                                                       "beating levels\nand earning coins to keep saving up!"));
+        _infoLabel->SetText(
+            Localization::T::GetString("The Money Box is almost full!\nYou can buy it now, or keep "
+                                       "beating levels\nand earning coins to keep saving up!"));
     } else {
         _infoLabel->SetText(
             Localization::T::GetString("The Money Box is full!\nNow you can buy it\nat the best price!"));

@@ -41,9 +41,9 @@ public:
     }
 
     void Initialize(std::shared_ptr<WindowOptions> options) override;
-    void InitializeByMediator(PiggyBankEvent& gameEvent, const std::shared_ptr<Purchasing::StoreProduct>& moneyBoxProduct);
-    void UpdateView(const PiggyBankEventSettings& settings, const std::optional<std::string>& price,
-                    int hardCurrency);
+    void InitializeByMediator(PiggyBankEvent& gameEvent,
+                              const std::shared_ptr<Purchasing::StoreProduct>& moneyBoxProduct);
+    void UpdateView(const PiggyBankEventSettings& settings, const std::optional<std::string>& price, int hardCurrency);
     void SetInfoLabel(int hardCurrency, const PiggyBankEventSettings& eventSetting);
 
     JSON_FIELDS_DERIVED(Window, _priceLabel, _hardCurrencyLabel, _minCurrencyLabel, _maxCurrencyLabel, _infoLabel,

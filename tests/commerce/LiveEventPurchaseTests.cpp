@@ -8,12 +8,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "board/Game.h"
 #include "commerce/BuyPiggyBankCommand.h"
 #include "commerce/PurchaseFulfillment.h"
 #include "events/IEventsManager.h"
 #include "events/PiggyBankEvent.h"
 #include "events/SaleChainEvent.h"
-#include "board/Game.h"
 #include "platform/engine/Log.h"
 #include "tests/commerce/PurchaseFixture.h"
 
@@ -66,7 +66,9 @@ protected:
         lobby.reset();
     }
     // The fulfillment with the stand-in events manager, for a product as the store delivers it.
-    int Counter() { return shop.app->Preferences().GetInt(PurchaseFulfillment::PurchasedItemKeyOf("seafable_moneybox"), 0); }
+    int Counter() {
+        return shop.app->Preferences().GetInt(PurchaseFulfillment::PurchasedItemKeyOf("seafable_moneybox"), 0);
+    }
     void Fulfil(const std::string& id) {
         auto fulfillment = lobby->Instantiate<PurchaseFulfillment>();
         auto product = shop.Manager().GetProductById(id);

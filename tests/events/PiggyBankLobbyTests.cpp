@@ -217,10 +217,8 @@ TEST_F(PiggyBankLobby, TheWindowBetweenTheThresholdsAndALossCountedOnceStarted) 
     EXPECT_TRUE(Find(std::string(Window) + "/Content/Bar/MinMarker/MinConfirmed")->ActiveSelf());
     EXPECT_FALSE(Find(std::string(Window) + "/Content/Bar/MinMarker/MinLabel")->ActiveSelf());
     EXPECT_TRUE(Find(std::string(Window) + "/Content/Bar/MaxMarker/MaxLabel")->ActiveSelf());
-    const float marker = Find(std::string(Window) + "/Content/Bar/MinMarker")
-                             ->GetComponent<UI::RectTransform>()
-                             ->AnchoredPosition()
-                             .x;
+    const float marker =
+        Find(std::string(Window) + "/Content/Bar/MinMarker")->GetComponent<UI::RectTransform>()->AnchoredPosition().x;
     EXPECT_NEAR(marker,
                 (1 - static_cast<float>(settings.MinHardCurrencyForReward) /
                          static_cast<float>(settings.MaxHardCurrencyForReward)) *

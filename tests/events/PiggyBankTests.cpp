@@ -55,7 +55,7 @@ TEST_F(PiggyBank, WonLevelsFillTheBoxUpToItsCapacity) {
         {250, 40, 80, 50, 300, true},   // reaches the capacity: only what fits
         {300, 10, 20, 0, 300, false},   // full: nothing more
         {0, 0, 0, 0, 0, false},
-        {0, -5, 0, 0, 0, false},  // a broken payout takes nothing away
+        {0, -5, 0, 0, 0, false},                                    // a broken payout takes nothing away
         {0, std::numeric_limits<int>::max(), 300, 300, 300, true},  // no overflow past the cap
     };
     for (const Case& c : cases) {
