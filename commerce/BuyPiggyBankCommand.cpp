@@ -1,5 +1,7 @@
 #include "commerce/BuyPiggyBankCommand.h"
 
+#include <algorithm>
+
 #include "events/PiggyBankEvent.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Graphics.h"
@@ -28,6 +30,13 @@ void BuyPiggyBankCommand::Execute() {
     if (Render::Graphics* graphics = Render::Graphics::Current(); graphics && graphics->GetRenderer().IsFullscreen())
         graphics->GetRenderer().SetFullscreen(false);
     const std::string productId = piggyBank->Settings().StoreProductID;
+    // A box already bought (or not yet worth buying) is not sold again: the player would pay for nothing.
+    if (piggyBank->GetHardCurrencyReward() < std::max(1, piggyBank->Settings().MinHardCurrencyForReward)) {
+        Engine::Log::Warning("Purchase of {0} refused: the box holds {1}, less than {2}", productId,
+                             piggyBank->GetHardCurrencyReward(), piggyBank->Settings().MinHardCurrencyForReward);
+        _storeProductBoughtFailureSignal->Fire(_purchaseManager.GetProductById(productId));
+        return;
+    }
     if (_purchased.Connected() || _purchaseManager.PurchaseInProgress()) {
         Engine::Log::Warning("Purchase of {0} refused: another purchase is open", productId);
         _storeProductBoughtFailureSignal->Fire(_purchaseManager.GetProductById(productId));

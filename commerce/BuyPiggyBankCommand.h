@@ -1,5 +1,6 @@
 #pragma once
-// Buys the piggy bank of the running piggy-bank event: without one it does nothing. On success it plays
+// Buys the piggy bank of the running piggy-bank event: without one it does nothing; a box below its minimum
+// (an empty one after a purchase) is refused with the failure signal. On success it plays
 // "Moneybox_Buy", then fires HardCurrencyUpdateSignal, PlayerPayerTypeUpdateSignal and
 // StoreProductBoughtSuccessSignal; on failure StoreProductBoughtFailureSignal. A buy while another purchase is
 // open is refused with the failure signal.

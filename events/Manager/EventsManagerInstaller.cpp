@@ -5,6 +5,7 @@
 #include "events/Manager/EventsManager.h"
 #include "events/Manager/LocalEventsRepository.h"
 #include "events/Manager/NetworkManifestLoader.h"
+#include "events/PiggyBankEvent.h"
 #include "events/StarTournamentEvent.h"
 
 namespace Tidewell::Events {
@@ -22,6 +23,7 @@ void EventsManagerInstaller::Install(Inject::Container& container) {
 // The other kinds ("moneybox", "first_time", "score_tournament", "awards_cascade", "sale_chain", "race") join
 // here, in that order around these, as each is built.
 void EventsManagerInstaller::RegisterEventTypes(GameEventTypes& types) {
+    types.Register<PiggyBankEvent>(PiggyBankEvent::EventType);
     types.Register<LuckyCameraEvent>(LuckyCameraEvent::EventType);
     types.Register<StarTournamentEvent>(StarTournamentEvent::EventType);
     types.Register<UnlimitedMadnessEvent>(UnlimitedMadnessEvent::EventType);

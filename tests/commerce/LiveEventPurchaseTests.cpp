@@ -1,12 +1,14 @@
-// Purchases paid through the live events: the piggy bank and the sale chain. The events manager is not built
-// yet, so a small one of the test's own stands in behind its interface.
+// Purchases paid through the live events: the piggy bank (the real event) and the sale chain. A small events
+// manager of the test's own stands in behind its interface.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include "board/Game.h"
 #include "commerce/BuyPiggyBankCommand.h"
 #include "commerce/PurchaseFulfillment.h"
 #include "events/IEventsManager.h"
@@ -17,12 +19,6 @@
 
 namespace Tidewell::Purchasing {
 namespace {
-
-struct PiggyBank final : Events::PiggyBankEvent {
-    Events::PiggyBankEventSettings settings;
-    bool Active() const override { return true; }
-    const Events::PiggyBankEventSettings& Settings() const override { return settings; }
-};
 
 struct SaleChain final : Events::SaleChainEvent {
     bool Active() const override { return true; }
@@ -50,9 +46,15 @@ protected:
     void SetUp() override {
         Engine::Log::SetConsole(false);
         shop.Open();
-        piggyBank.settings.StoreProductID = "seafable_moneybox";
-        piggyBank.LossCounter = 4;
-        events->active[typeid(Events::PiggyBankEvent)] = &piggyBank;
+        Events::PiggyBankEventSettings settings;
+        settings.CurrencyRewardPerLevelMultiplier = 2;
+        settings.MinHardCurrencyForReward = 100;
+        settings.MaxHardCurrencyForReward = 300;
+        settings.StoreProductID = "seafable_moneybox";
+        piggyBank = std::make_unique<Events::PiggyBankEvent>(settings, &shop.GetPlayer());
+        piggyBank->SetActive(true);
+        piggyBank->LossCounter = 4;
+        events->active[typeid(Events::PiggyBankEvent)] = piggyBank.get();
         events->active[typeid(Events::SaleChainEvent)] = &saleChain;
         lobby = std::make_shared<Inject::Container>(*shop.project(), "lobby");
         lobby->BindInstanceAs<Events::IEventsManager>(events);
@@ -64,6 +66,9 @@ protected:
         lobby.reset();
     }
     // The fulfillment with the stand-in events manager, for a product as the store delivers it.
+    int Counter() {
+        return shop.app->Preferences().GetInt(PurchaseFulfillment::PurchasedItemKeyOf("seafable_moneybox"), 0);
+    }
     void Fulfil(const std::string& id) {
         auto fulfillment = lobby->Instantiate<PurchaseFulfillment>();
         auto product = shop.Manager().GetProductById(id);
@@ -77,7 +82,7 @@ protected:
 
     TestKit::TempFolder folder;
     Testing::PurchaseFixture shop{folder.Path()};
-    PiggyBank piggyBank;
+    std::unique_ptr<Events::PiggyBankEvent> piggyBank;
     SaleChain saleChain;
     std::shared_ptr<EventsManager> events = std::make_shared<EventsManager>();
     std::shared_ptr<Inject::Container> lobby;
@@ -116,10 +121,56 @@ TEST_F(LiveEventPurchaseTest, ThePiggyBankIsBoughtThroughItsEventEmptiedIntoTheC
     // The fulfillment with the event bound resets its loss counter and stores it.
     shop.GetPlayer().MoneyBoxHardCurrency = 40;
     Fulfil("seafable_moneybox");
-    EXPECT_EQ(piggyBank.LossCounter, 0);
+    EXPECT_EQ(piggyBank->LossCounter, 0);
     // The reports run in the start-up command's own callbacks, where no events manager is bound yet.
     EXPECT_EQ(events->saves, 1);
     EXPECT_EQ(shop.GetPlayer().HardCurrency(), coins + 300);
+}
+
+TEST_F(LiveEventPurchaseTest, AFullBankBoughtTwiceGrantsOnceAndTheSecondBuyIsRefusedUnpaid) {
+    shop.GetPlayer().MoneyBoxHardCurrency = 300;
+    const int coins = shop.GetPlayer().HardCurrency();
+    std::vector<std::string> order;
+    auto start = shop.project()->Resolve<StoreProductBoughtStartSignal>()->Subscribe([&] { order.push_back("start"); });
+    auto success = shop.project()->Resolve<StoreProductBoughtSuccessSignal>()->Subscribe(
+        [&](const StoreProductPtr& p) { order.push_back("success " + p->ID()); });
+    auto failure = shop.project()->Resolve<StoreProductBoughtFailureSignal>()->Subscribe(
+        [&](const StoreProductPtr& p) { order.push_back("failure " + (p ? p->ID() : std::string("none"))); });
+    for (int i = 0; i < 2; ++i) {
+        lobby->Resolve<BuyPiggyBankSignal>()->Fire();
+        shop.app->GetRuntime().RunFrames(3);
+    }
+    EXPECT_EQ(shop.GetPlayer().HardCurrency(), coins + 300);
+    EXPECT_EQ(shop.GetPlayer().MoneyBoxHardCurrency, 0);
+    EXPECT_EQ(Counter(), 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"start", "success seafable_moneybox", "failure seafable_moneybox"}));
+
+    // Filled again by won levels, it sells again.
+    Game::Game game;
+    game.LevelResult = std::make_shared<Game::LevelResult>();
+    game.LevelResult->Total = 60;
+    ASSERT_TRUE(piggyBank->ProcessLevelComplete(game, shop.GetPlayer()));
+    EXPECT_EQ(shop.GetPlayer().MoneyBoxHardCurrency, 120);
+    lobby->Resolve<BuyPiggyBankSignal>()->Fire();
+    shop.app->GetRuntime().RunFrames(3);
+    EXPECT_EQ(shop.GetPlayer().HardCurrency(), coins + 420);
+    EXPECT_EQ(Counter(), 2);
+}
+
+TEST_F(LiveEventPurchaseTest, ABoxBelowItsMinimumIsNotSold) {
+    shop.GetPlayer().MoneyBoxHardCurrency = 99;
+    const int coins = shop.GetPlayer().HardCurrency();
+    int starts = 0;
+    int failures = 0;
+    auto start = shop.project()->Resolve<StoreProductBoughtStartSignal>()->Subscribe([&] { ++starts; });
+    auto failure = shop.project()->Resolve<StoreProductBoughtFailureSignal>()->Subscribe(
+        [&](const StoreProductPtr&) { ++failures; });
+    lobby->Resolve<BuyPiggyBankSignal>()->Fire();
+    shop.app->GetRuntime().RunFrames(3);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(shop.GetPlayer().MoneyBoxHardCurrency, 99);
+    EXPECT_EQ(shop.GetPlayer().HardCurrency(), coins);
 }
 
 TEST_F(LiveEventPurchaseTest, WithoutAPiggyBankEventTheBuyDoesNothing) {
