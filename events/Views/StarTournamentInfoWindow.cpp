@@ -15,7 +15,8 @@ const UI::ComponentRegistration<StarTournamentInfoWindow> registration;
 
 void StarTournamentInfoWindow::Start() {
     InfoWindow::Start();
-    StartRoutine(GetMaxLevel());
+    // Not injected (a layout made outside a scene): there is no level to launch.
+    if (_player != nullptr && _metaGame && _levelDataManager != nullptr) StartRoutine(GetMaxLevel());
 }
 
 // A manifest that cannot be read, or a map without levels in its first location, leaves the maximum at 0.
@@ -40,7 +41,7 @@ Engine::Routine StarTournamentInfoWindow::GetMaxLevel() {
 void StarTournamentInfoWindow::OnPointerClick(UI::PointerEventData& eventData) {
     InfoWindow::OnPointerClick(eventData);
     // Taps while the window fades out launch nothing more.
-    if (_launched || _maxLevel <= 0 || _player->Level > _maxLevel) return;
+    if (_launched || _maxLevel <= 0 || _player == nullptr || _player->Level > _maxLevel) return;
     _launched = true;
     Game::PrefetchOptions options;
     options.Id = _player->Level;

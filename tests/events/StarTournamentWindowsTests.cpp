@@ -192,6 +192,12 @@ TEST_F(StarTournamentWindows, APlayerJoinsKeepsTheEntryOverARestartScoresAndWait
     ASSERT_TRUE(Loaded("Lobby"));
     app->GetRuntime().RunFor(2.0);  // the button's charging
     Listen();
+    // The lobby's start synchronised the points with the backend.
+    for (int i = 0; i < 500 && backend.Bodies(EventsBackend::Publish).empty(); ++i) Frame();
+    const auto published = backend.Bodies(EventsBackend::Publish);
+    ASSERT_FALSE(published.empty());
+    EXPECT_TRUE(Has(published.back(), R"("event_id":401)") && Has(published.back(), R"("result":6)"))
+        << published.back();
 
     MoveClockTo(Processing + 10);
     app->GetRuntime().RunFor(1.05);
