@@ -43,9 +43,11 @@ protected:
         return Find("/UI/WindowsManager")->GetComponent<WindowsManagerView>()->StackTypes();
     }
     StarTournamentInfoWindow* InfoWindow() { return WindowOf<StarTournamentInfoWindow>("StarTournamentInfoWindow"); }
-    // The tick may cross a second of the machine's clock.
+    // The game clock runs on with the machine's: a slow run (sanitizers) may be a second or two further on.
     static bool ReadsAbout(const std::string& text, std::chrono::seconds left) {
-        return text == TimeSpanExt::FormatTime(left) || text == TimeSpanExt::FormatTime(left - std::chrono::seconds(1));
+        for (int late = 0; late <= 2; ++late)
+            if (text == TimeSpanExt::FormatTime(left - std::chrono::seconds(late))) return true;
+        return false;
     }
     int starts = 0;
     Engine::Connection startRequests;
@@ -60,6 +62,7 @@ TEST_F(StarTournamentWindows, TheInvitationEntersThePlayerOnceCountsDownAndLeads
     ASSERT_NE(tournament, nullptr);
     ASSERT_FALSE(tournament->Runned());
     CountStarts();
+    MoveClockTo(Processing - 3723);  // as near the press as can be
     ClickButton();
     ASSERT_NE(EventWindow(), nullptr);
     EXPECT_EQ(pushes, (std::vector<WindowTypeKey>{WindowType<StarTournamentEventWindow>()}));
@@ -101,6 +104,7 @@ TEST_F(StarTournamentWindows, TheScoringWindowCountsDownToTheResultsAndClosesWhe
     MoveClockTo(Rewarding - 2);
     app->GetRuntime().RunFor(1.05);
     CountStarts();
+    MoveClockTo(Rewarding - 2);
     ClickButton();
     ASSERT_NE(ScoringWindow(), nullptr);
     EXPECT_EQ(pushes.back(), WindowType<StarTournamentScoringWindow>());
