@@ -1,6 +1,8 @@
 #include "events/Views/StarTournamentButtonViewMediator.h"
 
 #include "core/Windows/LostConnectionWindow.h"
+#include "events/Views/StarTournamentEventWindow.h"
+#include "events/Views/StarTournamentScoringWindow.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -87,7 +89,16 @@ void StarTournamentButtonViewMediator::OnEventButtonClicked() {
 }
 
 void StarTournamentButtonViewMediator::OpenWindow(StarTournamentWindow window) {
-    if (_starTournamentWindowSignal) _starTournamentWindowSignal->Fire(window);
+    switch (window) {
+        case StarTournamentWindow::Event:
+            _pushWindowSignal->Fire(WindowType<StarTournamentEventWindow>(), WindowOptions::Empty());
+            return;
+        case StarTournamentWindow::Scoring:
+            _pushWindowSignal->Fire(WindowType<StarTournamentScoringWindow>(), WindowOptions::Empty());
+            return;
+        default:
+            if (_starTournamentWindowSignal) _starTournamentWindowSignal->Fire(window);
+    }
 }
 
 }  // namespace Tidewell::Events

@@ -1,6 +1,6 @@
 #pragma once
-// Asks for one of the star tournament's windows. Those windows are not built yet: nothing is bound to the
-// signal, so a request opens nothing until they come and the lobby binds it to their pushes.
+// Asks for the star tournament's table or rewarding window (the button pushes the others itself). Those two
+// are not built yet: nothing is bound to the signal, so a request opens nothing until they come.
 #include "platform/inject/Signal.h"
 
 namespace Tidewell::Events {

@@ -20,6 +20,8 @@
 #include "events/Manager/NetworkManifestLoader.h"
 #include "events/StarTournamentEvent.h"
 #include "events/Views/StarTournamentButtonView.h"
+#include "events/Views/StarTournamentEventWindow.h"
+#include "events/Views/StarTournamentScoringWindow.h"
 #include "events/Views/StarTournamentWindowSignal.h"
 #include "lobby/LobbySignals.h"
 #include "platform/engine/Device.h"
@@ -126,6 +128,11 @@ protected:
         Listen();
     }
     void MoveClockTo(int time) { clock->SetOffset(clock->Offset() + (time - clock->Now())); }
+    // An open window covers the button.
+    void CloseTopWindow() {
+        Lobby().Resolve<PopWindowSignal>()->Fire(WindowTypeKey{});
+        app->GetRuntime().RunFor(0.5);
+    }
 
     Engine::Device* device = nullptr;
     IRealTime* clock = nullptr;
@@ -211,20 +218,26 @@ TEST_F(StarTournamentButton, AClickOpensTheWindowOfTheStageAndNothingWhileALobby
     State().Animate();
     Click();
     EXPECT_TRUE(windows.empty());
+    EXPECT_TRUE(pushes.empty());
     State().Release();
     Click();
-    EXPECT_EQ(windows, (std::vector<Events::StarTournamentWindow>{Events::StarTournamentWindow::Event}));
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes.back(), WindowType<Events::StarTournamentEventWindow>());
+    EXPECT_TRUE(windows.empty());
     EXPECT_EQ(syncs, 0);
+    CloseTopWindow();
 
     tournament->UserScore = tournament->Settings.QualificationScore;
     Click();
-    EXPECT_EQ(windows.back(), Events::StarTournamentWindow::Table);
+    EXPECT_EQ(windows, (std::vector<Events::StarTournamentWindow>{Events::StarTournamentWindow::Table}));
     EXPECT_EQ(syncs, 1) << "a qualified player's table asks for a sync first";
 
     MoveClockTo(Jan10 + 2 * 86400 + 10);
     Click();
-    EXPECT_EQ(windows.back(), Events::StarTournamentWindow::Scoring);
+    EXPECT_EQ(pushes.back(), WindowType<Events::StarTournamentScoringWindow>());
+    EXPECT_EQ(windows.size(), 1u);
     EXPECT_EQ(syncs, 1);
+    CloseTopWindow();
 
     MoveClockTo(Jan10 + 3 * 86400 + 10);
     app->GetRuntime().RunFrames(1);
