@@ -51,8 +51,9 @@ bool CascadingAwardGameEvent::ProcessGameStart(Game::Game& game) {
 bool CascadingAwardGameEvent::ProcessLevelComplete(Game::Game& game, Player& player) {
     (void)player;
     if (!Runned() || !FromLevelStarted || game.LevelType != Game::LevelType::MainChain) return false;
-    int collected = _isColor ? static_cast<int>(std::count(game.RemovedColors.begin(), game.RemovedColors.end(), _color))
-                             : game.RemovedMarks;
+    int collected = _isColor
+                        ? static_cast<int>(std::count(game.RemovedColors.begin(), game.RemovedColors.end(), _color))
+                        : game.RemovedMarks;
     if (game.LevelData != nullptr && game.LevelData->Hard) collected *= 2;
     const int target = MaxEementCount();
     _prevElementCount = _currentElementCount;
