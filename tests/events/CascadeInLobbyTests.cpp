@@ -147,6 +147,9 @@ TEST_F(CascadeInLobbyPictures, AWonLevelFillsTheFirstStageAndItsPrizeIsTakenOnce
     EXPECT_EQ(View().ProgressText(), "0/30");
     EXPECT_EQ(Find(std::string(Plate) + "/Icon")->GetComponent<UI::Image>()->Sprite()->Name(), "boat_yellow");
     EXPECT_FALSE(cascade->Runned());
+    // No stage is due: the map opened nothing when the lobby appeared.
+    EXPECT_EQ(Find("/UI/WindowsManager/RewardWindow"), nullptr);
+    EXPECT_EQ(Find("/UI/WindowsManager/EventRewardWindow"), nullptr);
     Run(0.5);
     Picture("lobby-cascade-plate.png");
 
@@ -229,6 +232,25 @@ TEST_F(CascadeInLobbyPictures, GullsHaveTheirOwnLookAndPlayOnTheMapFetchesTheLev
     Picture("cascade-window-gulls.png");
     Click(std::string(Window) + "/Bottom/PlayButton");
     EXPECT_EQ(prefetched, (std::vector<int>{player->Level}));
+}
+
+// A stage completed earlier (not by the level just won) waits for its prize: the map opens the plain reward window
+// when the lobby appears.
+TEST_F(CascadeInLobby, AStageLeftFullOpensItsPrizeWhenTheLobbyAppears) {
+    Enter(2);
+    ASSERT_NE(cascade, nullptr);
+    EXPECT_EQ(Find(std::string(Plate) + "/Icon")->GetComponent<UI::Image>()->Sprite()->Name(), "boat_red");
+    cascade->SetRunned(true);
+    cascade->EndStage();
+    manager->SaveEvent(*cascade);
+    app->GetRuntime().Scenes().UnloadScene("Lobby");
+    app->GetRuntime().RunFrames(2);
+    app->Project().LoadScene("Lobby");
+    Run(1.5);
+    ASSERT_TRUE(Loaded("Lobby"));
+    EXPECT_EQ(View().ProgressText(), "30/30");
+    EXPECT_NE(Find("/UI/WindowsManager/RewardWindow"), nullptr);
+    EXPECT_EQ(Find("/UI/WindowsManager/EventRewardWindow"), nullptr);
 }
 
 TEST_F(CascadeInLobby, WithoutTheEventThePlateIsHidden) {
