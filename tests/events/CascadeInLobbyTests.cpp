@@ -21,12 +21,14 @@
 #include "events/Views/CascadeProgressView.h"
 #include "events/Views/CascadingAwardWindow.h"
 #include "events/Views/EventRewardWindow.h"
+#include "lobby/LobbySignals.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Node.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/events/EventsFixture.h"
 #include "tests/level/GameSceneFixture.h"
 #include "tests/lobby/LobbyFixture.h"
@@ -251,6 +253,14 @@ TEST_F(CascadeInLobby, AStageLeftFullOpensItsPrizeWhenTheLobbyAppears) {
     EXPECT_EQ(View().ProgressText(), "30/30");
     EXPECT_NE(Find("/UI/WindowsManager/RewardWindow"), nullptr);
     EXPECT_EQ(Find("/UI/WindowsManager/EventRewardWindow"), nullptr);
+}
+
+TEST_F(CascadeInLobby, TheTopReturnPinSitsBelowThePlateWhileTheEventRuns) {
+    Enter(3);
+    ASSERT_NE(cascade, nullptr);
+    const std::string pin = "/UI/MovesPanelView/RegionMap/ReturnPinView/Pin";
+    Lobby().Resolve<Meta::CurrentLevelInvisibleSignal>()->Fire(true);
+    EXPECT_EQ(Find(pin)->GetComponent<UI::RectTransform>()->AnchoredPosition(), (Render::Vector2{0, -310}));
 }
 
 TEST_F(CascadeInLobby, WithoutTheEventThePlateIsHidden) {
