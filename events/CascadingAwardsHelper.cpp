@@ -13,6 +13,24 @@ CascadingAwardType CascadingAwardsHelper::ParseType(std::string_view name) {
     return CascadingAwardType::None;
 }
 
+const char* CascadingAwardsHelper::TypeName(CascadingAwardType type) {
+    switch (type) {
+        case CascadingAwardType::Coin:
+            return "Coin";
+        case CascadingAwardType::EndlessLife:
+            return "EndlessLife";
+        case CascadingAwardType::Police:
+            return "Police";
+        case CascadingAwardType::Joker:
+            return "Joker";
+        case CascadingAwardType::Bomb:
+            return "Bomb";
+        case CascadingAwardType::None:
+            break;
+    }
+    return "None";
+}
+
 Game::BoosterType CascadingAwardsHelper::GetBoosterType(CascadingAwardType type) {
     switch (type) {
         case CascadingAwardType::Police:

@@ -12,7 +12,8 @@ class CascadingAwardsHelper {
 public:
     // A name that is no kind's (exact) reads as None.
     static CascadingAwardType ParseType(std::string_view name);
-    static CascadingAwardType GetType(const CascadingAward& award) { return ParseType(award.TypeString); }
+    static CascadingAwardType GetType(const CascadingAward& award) { return award.Type(); }
+    static const char* TypeName(CascadingAwardType type);
     // Police, Joker and Bomb; any other kind throws std::out_of_range naming "type".
     static Game::BoosterType GetBoosterType(CascadingAwardType type);
 };

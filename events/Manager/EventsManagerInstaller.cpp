@@ -1,5 +1,6 @@
 #include "events/Manager/EventsManagerInstaller.h"
 
+#include "events/Kinds/CascadingAwardGameEvent.h"
 #include "events/Kinds/UnlimitedMadnessEvent.h"
 #include "events/LuckyCameraEvent.h"
 #include "events/Manager/EventsManager.h"
@@ -27,6 +28,7 @@ void EventsManagerInstaller::RegisterEventTypes(GameEventTypes& types) {
     types.Register<LuckyCameraEvent>(LuckyCameraEvent::EventType);
     types.Register<StarTournamentEvent>(StarTournamentEvent::EventType);
     types.Register<UnlimitedMadnessEvent>(UnlimitedMadnessEvent::EventType);
+    types.Register<CascadingAwardGameEvent>(CascadingAwardGameEvent::EventType);
 }
 
 }  // namespace Tidewell::Events

@@ -1,14 +1,24 @@
 #include "lobby/Map/MetaGameViewMediator.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "commerce/Rewards/RewardWindow.h"
 #include "commerce/Store/HealthStoreWindow.h"
 #include "core/Windows/LostConnectionWindow.h"
 #include "core/Windows/WindowType.h"
-#include "events/CascadingAwardEvent.h"
+#include "events/Kinds/CascadingAwardGameEvent.h"
 #include "events/StarTournamentEvent.h"
+#include "events/Views/CascadeProgressView.h"
+#include "events/Views/EventRewardWindow.h"
+#include "events/Views/EventsRewardWindowHelper.h"
 #include "game_ui/LaunchLevelWindow.h"
 #include "game_ui/LaunchLevelWindowOptions.h"
 #include "lobby/Windows/FacebookFailWindow.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell::Meta {
@@ -48,6 +58,67 @@ void MetaGameViewMediator::OnSceneAppear() {
     TryShowGameWindows();
 }
 
+bool MetaGameViewMediator::TryShowGameWindows() {
+    auto* cascade = _eventsManager ? _eventsManager->GetEvent<Events::CascadingAwardGameEvent>() : nullptr;
+    if (cascade == nullptr || !cascade->Active()) return false;
+    CascadingRewardWindow window;
+    if (!TryOpenCascadingRewardWindow(*cascade, window)) return false;
+    _pushWindowSignal->Fire(window.Type, window.Options);
+    return true;
+}
+
+bool MetaGameViewMediator::TryOpenCascadingRewardWindow(Events::CascadingAwardGameEvent& gameEvent,
+                                                        CascadingRewardWindow& window) {
+    std::weak_ptr<Events::TakeEventRewardSignal> signal = _takeEventRewardSignal;
+    auto take = [signal] {
+        if (auto taken = signal.lock()) taken->Fire(&typeid(Events::CascadingAwardGameEvent));
+    };
+    Engine::SceneManager& scenes = GetNode().GetScene().GetRuntime().Scenes();
+    Engine::Node* reward = scenes.FindWithTag("EventReward");
+    Engine::Node* progress = scenes.FindWithTag("EventProgress");
+    const bool win = _lobbySceneOptions && _lobbySceneOptions->Win;
+    if (auto stage = Events::EventsRewardWindowHelper::GetRewardWindowOptions(gameEvent, take)) {
+        if (!win) {
+            window = {WindowType<Purchasing::RewardWindow>(), stage};
+            return true;
+        }
+        auto options = Events::EventsRewardWindowHelper::GetEventRewardWindowOptions(gameEvent, take);
+        // The event reward window flies the prize from the plate: without the plate it cannot open.
+        if (!options || progress == nullptr) return false;
+        options->RewardObject = reward;
+        options->ProgressObject = progress;
+        options->ResourceCount = gameEvent.InGameChipCount();
+        options->OnComplete = [] {};
+        window = {WindowType<Events::EventRewardWindow>(), options};
+        return true;
+    }
+    if (!_lobbySceneOptions) return false;
+    if (win && gameEvent.Active() && gameEvent.InGameChipCount() > 0 && gameEvent.FromLevelStarted &&
+        progress != nullptr) {
+        auto options = std::make_shared<Events::EventRewardWindowOptions>();
+        options->Secondary = true;
+        options->WithOutBackDrop = true;
+        options->WaitForAnimations = true;
+        options->GameEvent = &gameEvent;
+        options->BoostersTypes = std::vector<Game::BoosterType>{};
+        options->OnSubmit = [] {};
+        options->RewardObject = reward;
+        options->ProgressObject = progress;
+        options->ResourceCount = gameEvent.InGameChipCount();
+        window = {WindowType<Events::EventRewardWindow>(), options};
+        return true;
+    }
+    if (win && gameEvent.Active() && gameEvent.CarryOverElementCount() > 0 && gameEvent.FromLevelStarted &&
+        progress != nullptr) {
+        if (auto* plate = progress->GetComponent<Events::CascadeProgressView>()) {
+            const int current = std::min(gameEvent.MaxEementCount(), gameEvent.CurrentElementCount());
+            if (current != 0)
+                plate->AnimateStageProgress(current, gameEvent.PrevElementCount(), gameEvent.MaxEementCount());
+        }
+    }
+    return false;
+}
+
 void MetaGameViewMediator::OnHardCurrencyLack() { Engine::Log::Info("OnHardCurrencyLack"); }
 
 void MetaGameViewMediator::OnHealthLack() {
@@ -79,7 +150,7 @@ void MetaGameViewMediator::OnLevelFetchingFinished(const Game::PrefetchOptions& 
     launch->LevelType = options.Type;
     launch->LevelId = options.LevelId.value_or("");
     launch->StarTournament = _eventsManager && _eventsManager->GetEvent<Events::StarTournamentEvent>() != nullptr;
-    auto* cascade = _eventsManager ? _eventsManager->GetEvent<Events::CascadingAwardEvent>() : nullptr;
+    auto* cascade = _eventsManager ? _eventsManager->GetEvent<Events::CascadingAwardGameEvent>() : nullptr;
     launch->Cascade = cascade != nullptr ? cascade->Resource() : -1;
     const auto completed = _player->CompletedLevels.find(level->Id);
     launch->Replay = completed != _player->CompletedLevels.end();

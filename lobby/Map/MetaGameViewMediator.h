@@ -2,7 +2,8 @@
 // The lobby map's answers to the scene: on its appearance (after every other listener) it marks the player
 // onboarded and plays the entry jingle or, after a lost level, the life-lost sound; the lack signals open
 // the lives store or the lost-connection window; a fetched level opens the level launch window; a failed
-// Facebook login after the scene appeared opens the Facebook-fail window.
+// Facebook login after the scene appeared opens the Facebook-fail window. On its appearance it also opens the
+// cascading award's stage prize when one is due (TryOpenCascadingRewardWindow chooses the window).
 #include <memory>
 
 #include "board/GameSignals.h"
@@ -15,11 +16,22 @@
 #include "core/Signals/ProjectSignals.h"
 #include "core/Views/Mediator.h"
 #include "core/Windows/WindowSignals.h"
+#include "events/EventSignals.h"
 #include "events/IEventsManager.h"
 #include "lobby/Map/MetaGameView.h"
 #include "platform/inject/Inject.h"
 
+namespace Tidewell::Events {
+class CascadingAwardGameEvent;
+}
+
 namespace Tidewell::Meta {
+
+// The window TryOpenCascadingRewardWindow chose, not opened yet.
+struct CascadingRewardWindow {
+    WindowTypeKey Type;
+    std::shared_ptr<WindowOptions> Options;
+};
 
 class MetaGameViewMediator : public Mediator<MetaGameView, MetaGameViewMediator> {
 public:
@@ -35,7 +47,8 @@ public:
                   std::shared_ptr<FacebookLogingFailedSignal> facebookLogingFailedSignal,
                   std::shared_ptr<SavePlayerProfileSignal> savePlayerProfileSignal,
                   Inject::Optional<LobbySceneOptions> lobbySceneOptions,
-                  Inject::Optional<Audio::IAudioPlayer> audioPlayer) {
+                  Inject::Optional<Audio::IAudioPlayer> audioPlayer,
+                  Inject::Optional<Events::TakeEventRewardSignal> takeEventRewardSignal) {
         _player = &player;
         _eventsManager = std::move(eventsManager);
         _pushWindowSignal = std::move(pushWindowSignal);
@@ -50,6 +63,7 @@ public:
         _savePlayerProfileSignal = std::move(savePlayerProfileSignal);
         _lobbySceneOptions = std::move(lobbySceneOptions);
         _audioPlayer = std::move(audioPlayer);
+        _takeEventRewardSignal = std::move(takeEventRewardSignal);
     }
 
     void OnSceneAppear();
@@ -59,13 +73,16 @@ public:
     void OnLevelFetchingFailed(const Game::PrefetchOptions& options);
     void OnFacebookLogingFailed();
     void OnLevelFetchingFinished(const Game::PrefetchOptions& options, const std::shared_ptr<Game::Level>& level);
+    // The window that shows the cascading award's stage prize, or its collection after a won level; false when
+    // none is due (after a won level it may then animate the plate's bar itself).
+    bool TryOpenCascadingRewardWindow(Events::CascadingAwardGameEvent& gameEvent, CascadingRewardWindow& window);
 
 protected:
     void OnRegister() override;
 
 private:
-    // The lobby's hook for opening windows by itself on appearance; it opens none.
-    bool TryShowGameWindows() { return false; }
+    // The lobby's hook for opening windows by itself on appearance: the cascading award's due prize.
+    bool TryShowGameWindows();
     void OpenLostConnectionWindow();
 
     Player* _player = nullptr;
@@ -82,6 +99,7 @@ private:
     std::shared_ptr<SavePlayerProfileSignal> _savePlayerProfileSignal;
     std::shared_ptr<LobbySceneOptions> _lobbySceneOptions;
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
+    std::shared_ptr<Events::TakeEventRewardSignal> _takeEventRewardSignal;
     bool _sceneAppeared = false;
 };
 
