@@ -1,6 +1,8 @@
 #include "events/Views/StarTournamentButtonViewMediator.h"
 
 #include "core/Windows/LostConnectionWindow.h"
+#include "events/Views/StarTournamentRewardingWindow.h"
+#include "events/Views/StarTournamentTableWindow.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -87,6 +89,17 @@ void StarTournamentButtonViewMediator::OnEventButtonClicked() {
 }
 
 void StarTournamentButtonViewMediator::OpenWindow(StarTournamentWindow window) {
+    switch (window) {
+        case StarTournamentWindow::Table:
+            _pushWindowSignal->Fire(WindowType<StarTournamentTableWindow>(), WindowOptions::Empty());
+            return;
+        case StarTournamentWindow::Rewarding:
+            _pushWindowSignal->Fire(WindowType<StarTournamentRewardingWindow>(), WindowOptions::Empty());
+            return;
+        case StarTournamentWindow::Event:
+        case StarTournamentWindow::Scoring:
+            break;
+    }
     if (_starTournamentWindowSignal) _starTournamentWindowSignal->Fire(window);
 }
 

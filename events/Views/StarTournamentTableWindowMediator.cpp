@@ -36,11 +36,10 @@ void StarTournamentTableWindowMediator::OnRegister() {
 
     std::shared_ptr<StarTournamentEvent> gameEvent = ActiveTournament(*_eventsManager);
     if (gameEvent == nullptr) return;
-    View->InitializeByMediator(_player->Id, _player->Name(),
-                               _device->InternetReachability() != Engine::Reachability::NotReachable,
-                               gameEvent->SyncInProgress, gameEvent->Settings.ConsolationPlace,
-                               gameEvent->GetActiveStateRemainingTime(), gameEvent->LeaderBoard,
-                               RewardsByRank(*gameEvent));
+    View->InitializeByMediator(
+        _player->Id, _player->Name(), _device->InternetReachability() != Engine::Reachability::NotReachable,
+        gameEvent->SyncInProgress, gameEvent->Settings.ConsolationPlace, gameEvent->GetActiveStateRemainingTime(),
+        gameEvent->LeaderBoard, RewardsByRank(*gameEvent));
     StartRoutine(TickRoutine(std::move(gameEvent)));
 }
 

@@ -22,12 +22,14 @@ namespace Tidewell::Events {
 // The active star tournament as the manager holds it; null without one.
 std::shared_ptr<StarTournamentEvent> ActiveTournament(IEventsManager& eventsManager);
 
-class StarTournamentTableWindowMediator : public Mediator<StarTournamentTableWindow, StarTournamentTableWindowMediator> {
+class StarTournamentTableWindowMediator
+    : public Mediator<StarTournamentTableWindow, StarTournamentTableWindowMediator> {
 public:
     static constexpr const char* RewardText =
         "You've collected {0} points and earned a reward for finishing in #{1} place!";
 
-    INJECT_METHOD(std::shared_ptr<Player> player, std::shared_ptr<IEventsManager> eventsManager, std::shared_ptr<PushWindowSignal> pushWindowSignal,
+    INJECT_METHOD(std::shared_ptr<Player> player, std::shared_ptr<IEventsManager> eventsManager,
+                  std::shared_ptr<PushWindowSignal> pushWindowSignal,
                   std::shared_ptr<RankedEventUpdateSignal> rankedEventUpdateSignal,
                   std::shared_ptr<TakeEventRewardSignal> takeEventRewardSignal,
                   Inject::Optional<OpenEditProfileWindowSignal> openEditProfileWindowSignal,

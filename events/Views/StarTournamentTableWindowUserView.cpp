@@ -30,8 +30,8 @@ void StarTournamentTableWindowUserView::UpdateState(int rank, int score, const s
     _nameLabel->SetText(name);
     _tooltip->SetDisabled(!rewardExists);
 
-    const UI::SpriteRef* prize = rewardExists ? PickByRank(rewardTaken ? _openedPrizeSprites : _prizeSprites, rank)
-                                              : nullptr;
+    const UI::SpriteRef* prize =
+        rewardExists ? PickByRank(rewardTaken ? _openedPrizeSprites : _prizeSprites, rank) : nullptr;
     // A row that earns a prize on a later redraw shows it again.
     _prizeIcon->GetNode().SetActive(prize != nullptr);
     if (prize != nullptr) {
@@ -45,11 +45,11 @@ void StarTournamentTableWindowUserView::UpdateState(int rank, int score, const s
     }
 }
 
-const UI::SpriteRef* StarTournamentTableWindowUserView::PickByRank(const std::vector<UI::SpriteRef>& sprites, int rank) {
+const UI::SpriteRef* StarTournamentTableWindowUserView::PickByRank(const std::vector<UI::SpriteRef>& sprites,
+                                                                   int rank) {
     if (sprites.empty() || rank < 1) return nullptr;
-    const UI::SpriteRef& sprite = static_cast<std::size_t>(rank) > sprites.size()
-                                      ? sprites.back()
-                                      : sprites[static_cast<std::size_t>(rank) - 1];
+    const UI::SpriteRef& sprite =
+        static_cast<std::size_t>(rank) > sprites.size() ? sprites.back() : sprites[static_cast<std::size_t>(rank) - 1];
     return sprite.Empty() ? nullptr : &sprite;
 }
 

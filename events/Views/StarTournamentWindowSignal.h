@@ -1,6 +1,7 @@
 #pragma once
-// Asks for one of the star tournament's windows. Those windows are not built yet: nothing is bound to the
-// signal, so a request opens nothing until they come and the lobby binds it to their pushes.
+// Asks for the star tournament's invitation or scoring window. Those windows are not built yet: nothing is
+// bound to the signal, so a request opens nothing until they come. The table and the results are pushed
+// directly.
 #include "platform/inject/Signal.h"
 
 namespace Tidewell::Events {

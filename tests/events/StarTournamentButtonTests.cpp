@@ -20,6 +20,8 @@
 #include "events/Manager/NetworkManifestLoader.h"
 #include "events/StarTournamentEvent.h"
 #include "events/Views/StarTournamentButtonView.h"
+#include "events/Views/StarTournamentRewardingWindow.h"
+#include "events/Views/StarTournamentTableWindow.h"
 #include "events/Views/StarTournamentWindowSignal.h"
 #include "lobby/LobbySignals.h"
 #include "platform/engine/Device.h"
@@ -125,6 +127,10 @@ protected:
         app->GetRuntime().RunFrames(1);
         Listen();
     }
+    void CloseTopWindow() {
+        Lobby().Resolve<PopWindowSignal>()->Fire(WindowTypeKey{});
+        app->GetRuntime().RunFor(0.5);
+    }
     void MoveClockTo(int time) { clock->SetOffset(clock->Offset() + (time - clock->Now())); }
 
     Engine::Device* device = nullptr;
@@ -218,8 +224,11 @@ TEST_F(StarTournamentButton, AClickOpensTheWindowOfTheStageAndNothingWhileALobby
 
     tournament->UserScore = tournament->Settings.QualificationScore;
     Click();
-    EXPECT_EQ(windows.back(), Events::StarTournamentWindow::Table);
+    ASSERT_FALSE(pushes.empty());
+    EXPECT_EQ(pushes.back(), WindowType<Events::StarTournamentTableWindow>());
+    EXPECT_EQ(windows.size(), 1u) << "the table is pushed, not asked for";
     EXPECT_EQ(syncs, 1) << "a qualified player's table asks for a sync first";
+    CloseTopWindow();
 
     MoveClockTo(Jan10 + 2 * 86400 + 10);
     Click();
@@ -229,12 +238,13 @@ TEST_F(StarTournamentButton, AClickOpensTheWindowOfTheStageAndNothingWhileALobby
     MoveClockTo(Jan10 + 3 * 86400 + 10);
     app->GetRuntime().RunFrames(1);
     Click();
-    EXPECT_EQ(windows.back(), Events::StarTournamentWindow::Rewarding);
+    EXPECT_EQ(pushes.back(), WindowType<Events::StarTournamentRewardingWindow>());
     EXPECT_EQ(syncs, 2) << "results not synced yet";
+    CloseTopWindow();
     device->ForceReachability(Engine::Reachability::NotReachable);
-    const std::size_t shown = windows.size();
+    const std::size_t shown = pushes.size();
     Click();
-    EXPECT_EQ(windows.size(), shown) << "no results window offline";
+    EXPECT_EQ(pushes.size(), shown + 1) << "no results window offline";
     EXPECT_EQ(syncs, 3) << "the sync is still asked for";
     ASSERT_FALSE(pushes.empty());
     EXPECT_EQ(pushes.back(), WindowType<LostConnectionWindow>());

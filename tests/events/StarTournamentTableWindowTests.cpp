@@ -43,7 +43,8 @@ constexpr const char* WindowPath = "/UI/WindowsManager/StarTournamentTableWindow
 class StarTournamentTableFixture : public LobbyFixture {
 protected:
     void Enter() {
-        ASSERT_TRUE(Engine::Files::WriteAtomic(data.Path() / Events::NetworkManifestLoader::CacheFileName, StarManifest));
+        ASSERT_TRUE(
+            Engine::Files::WriteAtomic(data.Path() / Events::NetworkManifestLoader::CacheFileName, StarManifest));
         Start([this](Inject::Container& project) {
             device = project.Resolve<Engine::Device>().get();
             device->ForceReachability(Engine::Reachability::ReachableViaLocalArea);
@@ -180,7 +181,7 @@ TEST_F(StarTournamentTableFixture, RowsInRankOrderWithBadgesNumbersAndPrizesOfTh
 
 TEST_F(StarTournamentTableFixture, TheOwnRowSitsOverItsPlaceAndIsPinnedToTheEdgeItScrollsPast) {
     Enter();
-    FillTable(49);  // the player is 50th, the last
+    FillTable(49);                                // the player is 50th, the last
     tournament->LeaderBoard.SetScore("me", 745);  // between r25 (750) and r26 (740): 27th
     StarTournamentTableWindow* window = Open();
     ASSERT_NE(window, nullptr);
