@@ -17,6 +17,7 @@
 #include "events/Manager/NetworkManifestLoader.h"
 #include "events/StarTournamentEvent.h"
 #include "events/Views/StarTournamentTableWindow.h"
+#include "lobby/Windows/EditProfileWindow.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Node.h"
@@ -307,6 +308,24 @@ TEST_F(StarTournamentTableFixture, OfflineAndAloneItShowsTheNoticeAndTheTimerSti
     app->GetRuntime().RunFor(1.1);
     EXPECT_FALSE(window->TimerView().ActiveSelf());
     EXPECT_FALSE(window->InfoButton().GetNode().ActiveSelf());
+}
+
+TEST_F(StarTournamentTableFixture, InfoClosesTheTableAndTheOwnRowOpensTheProfileWindowInItsPlace) {
+    Enter();
+    FillTable(2);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(app->Events().Click(std::string(WindowPath) + "/Content/Top/InfoButton"));
+    app->GetRuntime().RunFor(0.5);
+    EXPECT_EQ(app->GetRuntime().Scenes().Find(WindowPath), nullptr);
+
+    StarTournamentTableWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(app->Events().Click(std::string(WindowPath) + "/Content/Table/Scroll/SelfUserView"));
+    app->GetRuntime().RunFor(0.5);
+    ASSERT_FALSE(pushed.empty());
+    EXPECT_EQ(pushed.back().first, WindowType<Meta::EditProfileWindow>());
+    EXPECT_NE(app->GetRuntime().Scenes().Find("/UI/WindowsManager/EditProfileWindow"), nullptr);
+    EXPECT_FALSE(window->GetNode().ActiveInHierarchy()) << "closed";
 }
 
 // TIDEWELL_STTABLE_PNGS names the folder the pictures are kept in; without it they go to the run's folder.
