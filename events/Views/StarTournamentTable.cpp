@@ -20,6 +20,9 @@ void StarTournamentTable::Awake() {
     _hardCurRewardView->GetNode().SetActive(false);
     _infinityLivesRewardView->GetNode().SetActive(false);
     _boosterRewardView->GetNode().SetActive(false);
+    // The player's row and its place show once the player is in the table.
+    _selfUserView->GetNode().SetActive(false);
+    _selfUserViewAlternate->GetNode().SetActive(false);
     _scrollListener = _scrollRect->OnValueChanged().AddListener([this](Render::Vector2) { OnScrollValueChanged(); });
 }
 
@@ -67,6 +70,7 @@ void StarTournamentTable::RenderLeaderBoard(const IEventLeaderBoard& leaderboard
             }
             if (row == nullptr) continue;  // the loader said why
             row->GetNode().SetActive(true);
+            if (self) _selfUserViewAlternate->GetNode().SetActive(true);
             row->Initialize(record.Rank, record.Score, name, rewardExists, _rewardsTaken,
                             [this](Engine::Node& container, int rank) { RenderTooltipPrizes(container, rank); });
             _userViews.emplace(record.UserId, Engine::Ref<StarTournamentTableWindowUserView>(row));

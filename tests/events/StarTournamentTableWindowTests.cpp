@@ -210,6 +210,21 @@ TEST_F(StarTournamentTableFixture, TheOwnRowSitsOverItsPlaceAndIsPinnedToTheEdge
     EXPECT_GT(SelfY(*window), rowHeight - half);
 }
 
+TEST_F(StarTournamentTableFixture, WithoutThePlayerInTheTableThereIsNoOwnRowUntilASyncBringsIt) {
+    Enter();
+    for (int i = 0; i < 3; ++i) tournament->LeaderBoard.Add("r" + std::to_string(i), 100 - i, "R", "");
+    StarTournamentTableWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Table().RowCount(), 3u);
+    EXPECT_FALSE(window->Table().SelfUserView().GetNode().ActiveSelf());
+    EXPECT_FALSE(window->Table().SelfUserViewAlternate().GetNode().ActiveSelf());
+    tournament->LeaderBoard.Add("me", 101, "", "");
+    FireSyncEnd();
+    EXPECT_TRUE(window->Table().SelfUserView().GetNode().ActiveSelf());
+    EXPECT_TRUE(window->Table().SelfUserViewAlternate().GetNode().ActiveSelf());
+    EXPECT_EQ(window->Table().SelfUserViewAlternate().GetNode().SiblingIndex(), 0u);
+}
+
 TEST_F(StarTournamentTableFixture, ATooltipListsThePrizeOfTheRankItsRowShowsNow) {
     Enter();
     FillTable(3);
