@@ -3,6 +3,8 @@
 #include "core/Windows/LostConnectionWindow.h"
 #include "events/Views/StarTournamentEventWindow.h"
 #include "events/Views/StarTournamentScoringWindow.h"
+#include "events/Views/StarTournamentRewardingWindow.h"
+#include "events/Views/StarTournamentTableWindow.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -71,34 +73,25 @@ void StarTournamentButtonViewMediator::OnEventButtonClicked() {
     if (gameEvent == nullptr) return;
     const RankedEventStage stage = gameEvent->Stage();
     if (stage == RankedEventStage::Active && !gameEvent->QualificationPassed()) {
-        OpenWindow(StarTournamentWindow::Event);
+        OpenWindow(WindowType<StarTournamentEventWindow>());
         return;
     }
     if (stage == RankedEventStage::Processing) {
-        OpenWindow(StarTournamentWindow::Scoring);
+        OpenWindow(WindowType<StarTournamentScoringWindow>());
         return;
     }
     if (!gameEvent->SyncedInRewarding) _syncRankedEventsSignal->Fire();
     if (stage == RankedEventStage::Rewarding) {
         if (gameEvent->SyncedInRewarding || _device->InternetReachability() != Engine::Reachability::NotReachable)
-            OpenWindow(StarTournamentWindow::Rewarding);
+            OpenWindow(WindowType<StarTournamentRewardingWindow>());
         else _pushWindowSignal->Fire(WindowType<LostConnectionWindow>(), WindowOptions::Empty());
         return;
     }
-    OpenWindow(StarTournamentWindow::Table);
+    OpenWindow(WindowType<StarTournamentTableWindow>());
 }
 
-void StarTournamentButtonViewMediator::OpenWindow(StarTournamentWindow window) {
-    switch (window) {
-        case StarTournamentWindow::Event:
-            _pushWindowSignal->Fire(WindowType<StarTournamentEventWindow>(), WindowOptions::Empty());
-            return;
-        case StarTournamentWindow::Scoring:
-            _pushWindowSignal->Fire(WindowType<StarTournamentScoringWindow>(), WindowOptions::Empty());
-            return;
-        default:
-            if (_starTournamentWindowSignal) _starTournamentWindowSignal->Fire(window);
-    }
+void StarTournamentButtonViewMediator::OpenWindow(const WindowTypeKey& window) {
+    _pushWindowSignal->Fire(window, WindowOptions::Empty());
 }
 
 }  // namespace Tidewell::Events

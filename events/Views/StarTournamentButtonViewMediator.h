@@ -12,7 +12,6 @@
 #include "events/StarTournamentEvent.h"
 #include "events/Views/EventButtonViewMediator.h"
 #include "events/Views/StarTournamentButtonView.h"
-#include "events/Views/StarTournamentWindowSignal.h"
 #include "platform/engine/Device.h"
 #include "platform/inject/Inject.h"
 
@@ -25,14 +24,12 @@ public:
                   std::shared_ptr<SyncRankedEventsSignal> syncRankedEventsSignal,
                   std::shared_ptr<SceneAppearSignal> sceneAppearSignal,
                   std::shared_ptr<RankedEventUpdateSignal> rankedEventUpdateSignal,
-                  Inject::Optional<StarTournamentWindowSignal> starTournamentWindowSignal,
                   Inject::Optional<LobbySceneOptions> sceneOptions, std::shared_ptr<Engine::Device> device) {
         _viewState = std::move(viewState);
         _pushWindowSignal = std::move(pushWindowSignal);
         _syncRankedEventsSignal = std::move(syncRankedEventsSignal);
         _sceneAppearSignal = std::move(sceneAppearSignal);
         _rankedEventUpdateSignal = std::move(rankedEventUpdateSignal);
-        _starTournamentWindowSignal = std::move(starTournamentWindowSignal);
         _sceneOptions = std::move(sceneOptions);
         _device = std::move(device);
     }
@@ -49,14 +46,13 @@ protected:
     std::chrono::seconds GetEventRemainingTime(IGameEvent& gameEvent) override;
 
 private:
-    void OpenWindow(StarTournamentWindow window);
+    void OpenWindow(const WindowTypeKey& window);
 
     std::shared_ptr<ViewState> _viewState;
     std::shared_ptr<PushWindowSignal> _pushWindowSignal;
     std::shared_ptr<SyncRankedEventsSignal> _syncRankedEventsSignal;
     std::shared_ptr<SceneAppearSignal> _sceneAppearSignal;
     std::shared_ptr<RankedEventUpdateSignal> _rankedEventUpdateSignal;
-    std::shared_ptr<StarTournamentWindowSignal> _starTournamentWindowSignal;
     std::shared_ptr<LobbySceneOptions> _sceneOptions;
     std::shared_ptr<Engine::Device> _device;
     RankedEventStage _lastEventStage = RankedEventStage::Active;

@@ -38,11 +38,12 @@
 #include "events/Manager/TakeEventRewardCommand.h"
 #include "events/Manager/TryStartRunnableEventCommand.h"
 #include "events/Ranked/SyncRankedEventsCommand.h"
-#include "events/Views/StarTournamentWindowSignal.h"
+#include "events/Views/OpenEditProfileWindowSignal.h"
 #include "level/Commands/PrefetchLevelDataCommand.h"
 #include "level/Commands/SwitchToGameCommand.h"
 #include "level/Commands/SwitchToLobbyCommand.h"
 #include "lobby/Commands/LobbySceneStartCommand.h"
+#include "lobby/Commands/OpenEditProfileWindowCommand.h"
 #include "lobby/Commands/ReloadLobbySceneAfterUnpauseCommand.h"
 #include "lobby/Commands/TakeLocationRewardCommand.h"
 #include "lobby/Commands/TakeMovesChestRewardCommand.h"
@@ -61,7 +62,6 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<Events::RunnableEventStarted>();
     c.DeclareSignal<Offers::OfferUpdateSignal>();
     c.DeclareSignal<Events::RankedEventUpdateSignal>();
-    c.DeclareSignal<Events::StarTournamentWindowSignal>();
     c.DeclareSignal<Game::LevelFetchedSignal>();
     c.DeclareSignal<Game::LevelFetchingErrorSignal>();
     c.DeclareSignal<SwitchMovePanelSignal>();
@@ -70,6 +70,8 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<ScrollToCurrentLevel>();
     c.DeclareSignal<CurrentLevelVisibleSignal>();
     c.DeclareSignal<CurrentLevelInvisibleSignal>();
+    // The star tournament's windows.
+    c.DeclareSignal<Events::OpenEditProfileWindowSignal>();
 }
 
 // Broken map settings leave the lobby without a map rather than dividing by a zero later.
@@ -117,6 +119,8 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
     c.BindSignal<TakeLocationRewardSignal>().ToCommand<TakeLocationRewardCommand>();
     c.BindSignal<Events::SyncRankedEventsSignal>().ToCommand<Events::SyncRankedEventsCommand>();
+    // The star tournament's windows.
+    c.BindSignal<Events::OpenEditProfileWindowSignal>().ToCommand<OpenEditProfileWindowCommand>();
 }
 
 }  // namespace

@@ -22,7 +22,8 @@
 #include "events/Views/StarTournamentButtonView.h"
 #include "events/Views/StarTournamentEventWindow.h"
 #include "events/Views/StarTournamentScoringWindow.h"
-#include "events/Views/StarTournamentWindowSignal.h"
+#include "events/Views/StarTournamentRewardingWindow.h"
+#include "events/Views/StarTournamentTableWindow.h"
 #include "lobby/LobbySignals.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Files.h"
@@ -81,8 +82,6 @@ protected:
         _records.Clear();
         _records.Add(Lobby().Resolve<PushWindowSignal>()->Subscribe(
             [this](WindowTypeKey type, const std::shared_ptr<WindowOptions>&) { pushes.push_back(type); }, 100));
-        _records.Add(Lobby().Resolve<Events::StarTournamentWindowSignal>()->Subscribe(
-            [this](Events::StarTournamentWindow window) { windows.push_back(window); }));
         _records.Add(Lobby().Resolve<Events::SyncRankedEventsSignal>()->Subscribe([this] { ++syncs; }, 100));
     }
     void TearDown() override {
@@ -139,7 +138,6 @@ protected:
     Events::IEventsManager* manager = nullptr;
     Events::StarTournamentEvent* tournament = nullptr;
     std::vector<WindowTypeKey> pushes;
-    std::vector<Events::StarTournamentWindow> windows;
     int syncs = 0;
 
 private:
@@ -217,37 +215,37 @@ TEST_F(StarTournamentButton, AClickOpensTheWindowOfTheStageAndNothingWhileALobby
     ASSERT_NE(tournament, nullptr);
     State().Animate();
     Click();
-    EXPECT_TRUE(windows.empty());
     EXPECT_TRUE(pushes.empty());
     State().Release();
     Click();
     ASSERT_EQ(pushes.size(), 1u);
     EXPECT_EQ(pushes.back(), WindowType<Events::StarTournamentEventWindow>());
-    EXPECT_TRUE(windows.empty());
     EXPECT_EQ(syncs, 0);
     CloseTopWindow();
 
     tournament->UserScore = tournament->Settings.QualificationScore;
     Click();
-    EXPECT_EQ(windows, (std::vector<Events::StarTournamentWindow>{Events::StarTournamentWindow::Table}));
+    ASSERT_FALSE(pushes.empty());
+    EXPECT_EQ(pushes.back(), WindowType<Events::StarTournamentTableWindow>());
     EXPECT_EQ(syncs, 1) << "a qualified player's table asks for a sync first";
+    CloseTopWindow();
 
     MoveClockTo(Jan10 + 2 * 86400 + 10);
     Click();
     EXPECT_EQ(pushes.back(), WindowType<Events::StarTournamentScoringWindow>());
-    EXPECT_EQ(windows.size(), 1u);
     EXPECT_EQ(syncs, 1);
     CloseTopWindow();
 
     MoveClockTo(Jan10 + 3 * 86400 + 10);
     app->GetRuntime().RunFrames(1);
     Click();
-    EXPECT_EQ(windows.back(), Events::StarTournamentWindow::Rewarding);
+    EXPECT_EQ(pushes.back(), WindowType<Events::StarTournamentRewardingWindow>());
     EXPECT_EQ(syncs, 2) << "results not synced yet";
+    CloseTopWindow();
     device->ForceReachability(Engine::Reachability::NotReachable);
-    const std::size_t shown = windows.size();
+    const std::size_t shown = pushes.size();
     Click();
-    EXPECT_EQ(windows.size(), shown) << "no results window offline";
+    EXPECT_EQ(pushes.size(), shown + 1) << "no results window offline";
     EXPECT_EQ(syncs, 3) << "the sync is still asked for";
     ASSERT_FALSE(pushes.empty());
     EXPECT_EQ(pushes.back(), WindowType<LostConnectionWindow>());
@@ -263,8 +261,9 @@ TEST_F(StarTournamentButton, AWonLevelThatScoredChargesTheButtonOnceTheLobbyShow
     Engine::Node& coin = Part("Coin");
     EXPECT_TRUE(coin.ActiveSelf());
     EXPECT_EQ(coin.Find("Score")->GetComponent<UI::Label>()->Text(), "+3");
+    const std::size_t shown = pushes.size();
     Click();
-    EXPECT_TRUE(windows.empty()) << "no click while it charges";
+    EXPECT_EQ(pushes.size(), shown) << "no click while it charges";
     app->GetRuntime().RunFor(1.7);
     EXPECT_FALSE(State().AnimatedNow());
     EXPECT_FALSE(coin.ActiveSelf());
