@@ -4,6 +4,7 @@
 #include "events/Manager/EventsManager.h"
 #include "events/Manager/LocalEventsRepository.h"
 #include "events/Manager/NetworkManifestLoader.h"
+#include "events/SaleChainEvent.h"
 #include "events/StarTournamentEvent.h"
 
 namespace Tidewell::Events {
@@ -23,6 +24,7 @@ void EventsManagerInstaller::Install(Inject::Container& container) {
 void EventsManagerInstaller::RegisterEventTypes(GameEventTypes& types) {
     types.Register<StarTournamentEvent>(StarTournamentEvent::EventType);
     types.Register<UnlimitedMadnessEvent>(UnlimitedMadnessEvent::EventType);
+    types.Register<SaleChainEvent>(SaleChainEvent::EventType);
 }
 
 }  // namespace Tidewell::Events
