@@ -26,6 +26,7 @@
 #include "events/Views/SaleChainWindowMediator.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Node.h"
+#include "platform/purchasing/LocalStore.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Label.h"
 #include "tests/events/EventsFixture.h"
@@ -215,7 +216,8 @@ TEST_F(SaleChainLobby, AWindowRemovedBeforeTheStoreAnswersLetsGoAndTheStepIsStil
     EXPECT_EQ(chain->LastPurchase, Chain[0]);
 }
 
-TEST_F(SaleChainLobby, TwoPressesOneSecondApartBuyOnce) {
+// The 3 s guard: a press a second after a cancelled purchase is ignored; the card can be bought again later.
+TEST_F(SaleChainLobby, APressWithinThreeSecondsOfTheLastAttemptIsIgnoredAndACancelLeavesTheChainAsItWas) {
     Enter();
     ASSERT_NE(chain, nullptr);
     OpenWindow();
@@ -223,12 +225,21 @@ TEST_F(SaleChainLobby, TwoPressesOneSecondApartBuyOnce) {
     auto& mediator = *Find(Window)->GetComponent<Events::SaleChainWindowMediator>();
     const Events::SaleChainEventReward reward = chain->Settings.Rewards[0];
     Purchasing::SaleChainWindowItemView* card = TheWindow().ItemViews.front();
+    app->Store().QueueOutcome(IAP::LocalPurchaseOutcome::Cancel);
     mediator.OnPurchaseRequested(Chain[0], reward, card);
-    Run(0.1);  // bought; the window now flies the rewards and closes
-    ASSERT_EQ(player->HardCurrency(), coins + 150);
-    Run(0.9);
-    if (WindowOpen()) mediator.OnPurchaseRequested(Chain[0], reward, card);
-    Run(0.5);
+    Run(0.2);
+    EXPECT_FALSE(mediator.PurchaseUnderWay()) << "the cancel ends the purchase";
+    EXPECT_TRUE(WindowOpen()) << "the window stays open";
+    EXPECT_EQ(player->HardCurrency(), coins);
+    EXPECT_TRUE(chain->LastPurchase.empty());
+
+    Run(0.8);
+    mediator.OnPurchaseRequested(Chain[0], reward, card);
+    EXPECT_FALSE(purchases->PurchaseInProgress()) << "a second after the last attempt";
+    Run(2.5);
+    mediator.OnPurchaseRequested(Chain[0], reward, card);
+    EXPECT_TRUE(purchases->PurchaseInProgress());
+    Run(0.2);
     EXPECT_EQ(player->HardCurrency(), coins + 150);
     EXPECT_EQ(chain->LastPurchase, Chain[0]);
 }
