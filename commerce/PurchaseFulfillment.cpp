@@ -68,6 +68,33 @@ void PurchaseFulfillment::ResetPiggyBank(Events::IEventsManager* eventsManager) 
     }
 }
 
+Events::SaleChainEvent* PurchaseFulfillment::GrantSaleChainStep(const StoreProduct& storeProduct) {
+    auto* saleChain = _eventsManager ? _eventsManager->GetEvent<Events::SaleChainEvent>() : nullptr;
+    if (saleChain == nullptr || !saleChain->IndexOf(storeProduct.ID())) {
+        // Paid for: the player gets what the catalogue sells under that id.
+        if (saleChain == nullptr)
+            Engine::Log::Warning(
+                "Sale-chain product {0} bought without an active sale chain: its own payouts are granted",
+                storeProduct.ID());
+        else
+            Engine::Log::Warning("Sale-chain product {0} is not in the active chain: its own payouts are granted",
+                                 storeProduct.ID());
+        for (const auto& payout : storeProduct.Payouts()) Grant(payout.Type, payout.Subtype, payout.Amount);
+        return nullptr;
+    }
+    for (const auto& payout : saleChain->GetCurrentPayout(storeProduct.ID()))
+        Grant(payout.Type, payout.Subtype, payout.Amount);
+    // The step moves here, in the purchase's own write, and only to the product that was next.
+    if (!saleChain->RecordPurchase(storeProduct.ID())) {
+        Engine::Log::Warning("Sale-chain product {0} was bought out of order: the chain stays after {1}",
+                             storeProduct.ID(),
+                             saleChain->LastPurchase.empty() ? "its start" : saleChain->LastPurchase);
+        return nullptr;
+    }
+    _eventsManager->SaveEvent(*saleChain);
+    return saleChain->Completed() ? saleChain : nullptr;
+}
+
 IAP::PurchaseProcessingResult PurchaseFulfillment::ProcessPurchase(const std::shared_ptr<StoreProduct>& storeProduct) {
     const auto transactionId = storeProduct->TransactionID();
     if (transactionId && !transactionId->empty() && WasGranted(*transactionId)) {
@@ -80,23 +107,14 @@ IAP::PurchaseProcessingResult PurchaseFulfillment::ProcessPurchase(const std::sh
     const std::string key = PurchasedItemKeyOf(storeProduct->ID());
     (void)_preferences.SetInt(key, _preferences.GetInt(key, 0) + 1);
     const int moneyBoxHardCurrency = _player.MoneyBoxHardCurrency;
+    Events::SaleChainEvent* finishedChain = nullptr;
 
     if (storeProduct->ProductType() == StoreProductType::MoneyBox) {
         _player.MoneyBoxHardCurrency = 0;
         _player.AccrueHardCurrency(moneyBoxHardCurrency);
         ResetPiggyBank(_eventsManager.get());
     } else if (storeProduct->ID().find("sale_chain_") != std::string::npos) {
-        auto* saleChain = _eventsManager ? _eventsManager->GetEvent<Events::SaleChainEvent>() : nullptr;
-        if (saleChain != nullptr) {
-            for (const auto& payout : saleChain->GetCurrentPayout(storeProduct->ID()))
-                Grant(payout.Type, payout.Subtype, payout.Amount);
-        } else {
-            // Paid for: the player gets what the catalogue sells under that id.
-            Engine::Log::Warning(
-                "Sale-chain product {0} bought without an active sale chain: its own payouts are granted",
-                storeProduct->ID());
-            for (const auto& payout : storeProduct->Payouts()) Grant(payout.Type, payout.Subtype, payout.Amount);
-        }
+        finishedChain = GrantSaleChainStep(*storeProduct);
     } else {
         for (const auto& payout : storeProduct->Payouts()) Grant(payout.Type, payout.Subtype, payout.Amount);
     }
@@ -110,6 +128,8 @@ IAP::PurchaseProcessingResult PurchaseFulfillment::ProcessPurchase(const std::sh
     if (transactionId && !transactionId->empty()) MarkGranted(*transactionId);
     _savePlayerProfileSignal->Fire();
     if (auto status = batch.End(); !status) Engine::Log::Error("Unable to store the purchase: {0}", status.Error());
+    // Its last step is stored with the grant: the chain ends now (or at the next start's check).
+    if (finishedChain != nullptr) _eventsManager->FinishEvent(*finishedChain);
     return IAP::PurchaseProcessingResult::Complete;
 }
 

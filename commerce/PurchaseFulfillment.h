@@ -4,7 +4,8 @@
 //
 // Fulfillment of one purchase (ProcessPurchase), in order: count it under "purchased_item_{id}", note the
 // piggy-bank coins, grant (a "MoneyBox" product: the piggy bank; a "sale_chain_" product: the active sale
-// chain's step, else its catalogue payouts; any other: its payouts), hand it to the payment validation (the
+// chain's step, which moves the chain on when it was the next one, else its catalogue payouts; any other: its
+// payouts), hand it to the payment validation (the
 // reports run within), set the payer type, save the profile. All of that is written to disk in one step
 // together with the purchase's transaction id, so a purchase that the store delivers again (a crash came
 // between the save and the store's confirmation) is recognised and not granted twice.
@@ -17,6 +18,7 @@
 #include "core/Player/Player.h"
 #include "core/Player/SavePlayerProfileSignal.h"
 #include "events/IEventsManager.h"
+#include "events/SaleChainEvent.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/inject/Inject.h"
@@ -46,6 +48,8 @@ public:
     IAP::PurchaseProcessingResult ProcessPurchase(const std::shared_ptr<StoreProduct>& storeProduct) override;
 
 private:
+    // The step's payouts of the active chain and the step recorded; the chain when that step was its last.
+    Events::SaleChainEvent* GrantSaleChainStep(const StoreProduct& storeProduct);
     void Grant(const std::string& type, const std::string& subtype, int amount);
     bool WasGranted(const std::string& transactionId) const;
     void MarkGranted(const std::string& transactionId);

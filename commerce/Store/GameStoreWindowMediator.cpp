@@ -2,6 +2,7 @@
 
 #include "commerce/Store/GameStoreInfinityLivesRewardView.h"
 #include "commerce/Store/GameStoreWindowKitItemView.h"
+#include "commerce/Store/StoreRewardFlight.h"
 #include "core/Purchasing/StoreProductType.h"
 #include "core/Windows/LostConnectionWindow.h"
 #include "core/Windows/WindowType.h"
@@ -12,26 +13,13 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
-#include "platform/tween/NodeTweens.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/ComponentRegistry.h"
-#include "platform/ui/RectTransform.h"
 
 namespace Tidewell::Purchasing {
 
 namespace {
 
 const UI::ComponentRegistration<GameStoreWindowMediator> registration;
-
-constexpr float RewardScale = 1.7f;
-
-// The outermost canvas above the node, or null.
-Engine::Node* OutermostCanvas(Engine::Node& node) {
-    Engine::Node* found = nullptr;
-    for (Engine::Node* at = &node; at != nullptr; at = at->Parent())
-        if (at->GetComponent<UI::Canvas>() != nullptr) found = at;
-    return found;
-}
 
 }  // namespace
 
@@ -112,54 +100,9 @@ Engine::Routine GameStoreWindowMediator::SpawnBonusRoutine(StoreProductPtr produ
 }
 
 void GameStoreWindowMediator::LaunchReward(BaseRewardView& view, int k, int count, int& column) {
-    view.PrepareForCollection();
-    FlyObjectView& flight = _flyObjectViewFactory->Create();
-    if (Engine::Node* canvas = OutermostCanvas(GetNode())) flight.GetNode().SetParent(canvas, false);
-
-    // Pairs of places either side of the centre; an odd count keeps the centre for the first.
-    const bool even = count % 2 == 0;
-    if ((even && k % 2 == 0) || (!even && k % 2 == 1)) ++column;
-    const float side = k % 2 == 0 ? -0.18f : 0.18f;
-    const float x = 0.5f + side * static_cast<float>(column);
-    if (auto* rect = flight.GetNode().GetComponent<UI::RectTransform>()) {
-        rect->SetAnchors({x, 0.5f}, {x, 0.5f});
-        rect->SetAnchoredPosition({0, 0});
-    }
-
-    if (!_layouts) {
-        Engine::Log::Error("The store window has no layout loader to fly its rewards");
-        flight.Dispose();
-        return;
-    }
-    UI::LayoutResult copied = _layouts->Copy(view.GetNode(), view.GetNode().Parent());
-    Engine::Node* copy = copied.Root();
-    if (copy == nullptr) {
-        flight.Dispose();
-        return;
-    }
-    copy->SetWorldPosition(flight.GetNode().WorldPosition());
-    copy->SetLocalScale({0, 0, 0});
-
-    const bool lives = dynamic_cast<InfinityLivesRewardView*>(&view) != nullptr;
-    std::optional<Game::BoosterType> booster;
-    if (auto* boosterView = dynamic_cast<BoosterWithAmountRewardView*>(&view)) booster = boosterView->BoosterType;
-
-    Engine::Ref<FlyObjectView> flightRef(&flight);
-    auto health = _healthBonusCollectSignal;
-    auto boosters = _boosterBonusCollectSignal;
-    Tween::Scale(*copy, RewardScale, 0.35)
-        .SetEase(Tween::Ease::InOutSine)
-        .SetDelay(0.1 * k)
-        .SetTarget(*copy)
-        .OnComplete([flightRef, lives, health, boosters] {
-            FlyObjectView* fly = flightRef.Get();
-            if (fly == nullptr) return;
-            if (lives) health->Fire(fly);
-            else boosters->Fire(fly);
-            fly->ShowParticles();
-        });
-    flight.Initialize(*copy, {0, 0}, RewardScale, 0.3f - static_cast<float>(k) * 0.1f, booster);
-    flight.GetNode().SetLocalScale({1, 1, 1});
+    const StoreRewardFlight flight(*_flyObjectViewFactory, _boosterBonusCollectSignal, _healthBonusCollectSignal,
+                                   _layouts.get());
+    flight.Launch(GetNode(), view, k, count, column);
 }
 
 }  // namespace Tidewell::Purchasing

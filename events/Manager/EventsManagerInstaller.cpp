@@ -7,6 +7,7 @@
 #include "events/Manager/LocalEventsRepository.h"
 #include "events/Manager/NetworkManifestLoader.h"
 #include "events/PiggyBankEvent.h"
+#include "events/SaleChainEvent.h"
 #include "events/StarTournamentEvent.h"
 
 namespace Tidewell::Events {
@@ -29,6 +30,7 @@ void EventsManagerInstaller::RegisterEventTypes(GameEventTypes& types) {
     types.Register<StarTournamentEvent>(StarTournamentEvent::EventType);
     types.Register<UnlimitedMadnessEvent>(UnlimitedMadnessEvent::EventType);
     types.Register<CascadingAwardGameEvent>(CascadingAwardGameEvent::EventType);
+    types.Register<SaleChainEvent>(SaleChainEvent::EventType);
 }
 
 }  // namespace Tidewell::Events

@@ -21,6 +21,9 @@ namespace Tidewell::Purchasing {
 namespace {
 
 struct SaleChain final : Events::SaleChainEvent {
+    SaleChain()
+        : SaleChainEvent(Events::SaleChainEventSettings{
+              {"seafable_sale_chain_1", "seafable_sale_chain_2", "seafable_sale_chain_3"}, {}}) {}
     bool Active() const override { return true; }
     std::vector<Events::SaleChainEventPayout> GetCurrentPayout(const std::string& productId) const override {
         asked.push_back(productId);

@@ -10,9 +10,12 @@
 #include <string>
 
 #include "commerce/PurchaseFulfillment.h"
+#include "events/IEventsManager.h"
+#include "events/SaleChainEvent.h"
 #include "platform/engine/Log.h"
 #include "platform/purchasing/LocalStore.h"
 #include "tests/commerce/PurchaseFixture.h"
+#include "tests/commerce/SaleChainManifest.h"
 
 namespace Tidewell::Purchasing {
 namespace {
@@ -21,8 +24,10 @@ using Step = IAP::LocalStore::Step;
 
 constexpr const char* ChildFolderVariable = "TIDEWELL_CRASH_CHILD_FOLDER";
 constexpr const char* ChildStepVariable = "TIDEWELL_CRASH_CHILD_STEP";
+constexpr const char* ChildProductVariable = "TIDEWELL_CRASH_CHILD_PRODUCT";
+constexpr const char* Kit = "seafable_kit_apprentice";
 
-// The child: a run that buys a kit and is killed at the step its environment names. It runs in a fresh
+// The child: a run that buys a kit (or the product its environment names) and is killed at the step its environment names. It runs in a fresh
 // process of this program (fork and exec), since a forked copy of a process with threads may hang on a lock
 // one of them held.
 TEST(PurchaseCrashChild, BuysAndIsKilled) {
@@ -36,17 +41,19 @@ TEST(PurchaseCrashChild, BuysAndIsKilled) {
     shop.app->Store().SetStepHook([killAt](Step reached) {
         if (reached == killAt) ::raise(SIGKILL);
     });
-    shop.Buy("seafable_kit_apprentice");
+    const char* product = std::getenv(ChildProductVariable);
+    shop.Buy(product != nullptr ? product : Kit);
     ::_exit(3);  // not killed: the hook was never reached
 }
 
 // Starts this program again as the child above and waits for it.
-int RunChild(const std::filesystem::path& folder, Step step) {
+int RunChild(const std::filesystem::path& folder, Step step, const char* product = Kit) {
     const pid_t child = ::fork();
     if (child < 0) return -1;
     if (child == 0) {
         ::setenv(ChildFolderVariable, folder.c_str(), 1);
         ::setenv(ChildStepVariable, step == Step::PurchaseWritten ? "0" : "1", 1);
+        ::setenv(ChildProductVariable, product, 1);
         char program[] = "/proc/self/exe";
         char filter[] = "--gtest_filter=PurchaseCrashChild.BuysAndIsKilled";
         char* argv[] = {program, filter, nullptr};
@@ -98,11 +105,57 @@ TEST_P(PurchaseCrashTest, TheNextStartDeliversTheKilledPurchaseOnceAndGrantsItOn
     EXPECT_EQ(last.GetPlayer().HardCurrency(), coins + 300);
 }
 
+std::string StepName(const testing::TestParamInfo<Step>& step) {
+    return step.param == Step::PurchaseWritten ? std::string("BeforeTheGrant") : std::string("AfterTheSavedGrant");
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, PurchaseCrashTest, testing::Values(Step::PurchaseWritten, Step::BeforeConfirm),
-                         [](const testing::TestParamInfo<Step>& step) {
-                             return step.param == Step::PurchaseWritten ? std::string("BeforeTheGrant")
-                                                                        : std::string("AfterTheSavedGrant");
-                         });
+                         StepName);
+
+// A step of the sale chain paid for and killed: the next start grants the step once and the chain stands
+// after it once, whether the kill came before the grant or after the grant and the step were saved.
+class SaleChainCrashTest : public testing::TestWithParam<Step> {
+protected:
+    static Events::SaleChainEvent* Chain(Testing::PurchaseFixture& shop) {
+        return shop.project()->Resolve<Events::IEventsManager>()->GetEvent<Events::SaleChainEvent>();
+    }
+};
+
+TEST_P(SaleChainCrashTest, TheNextStartDeliversTheKilledStepOnceAndTheChainMovesOnOnce) {
+    Engine::Log::SetConsole(false);
+    TestKit::TempFolder folder;
+    ASSERT_TRUE(Testing::WriteSaleChainManifest(folder.Path()));
+    int coins = 0;
+    {
+        Testing::PurchaseFixture first(folder.Path());
+        first.Open();
+        ASSERT_NE(Chain(first), nullptr);
+        coins = first.GetPlayer().HardCurrency();
+    }
+    const int status = RunChild(folder.Path(), GetParam(), "seafable_sale_chain_1");
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended otherwise: " << status;
+
+    Testing::PurchaseFixture next(folder.Path());
+    next.Open();
+    ASSERT_TRUE(next.app->Store().UnconfirmedTransactions().empty());
+    EXPECT_EQ(next.GetPlayer().HardCurrency(), coins + 150);
+    ASSERT_NE(Chain(next), nullptr);
+    EXPECT_EQ(Chain(next)->LastPurchase, "seafable_sale_chain_1") << "the paid step is not lost";
+    // The chain sells its second step now, once.
+    next.Buy("seafable_sale_chain_2");
+    EXPECT_EQ(Chain(next)->LastPurchase, "seafable_sale_chain_2");
+    EXPECT_EQ(next.GetPlayer().HardCurrency(), coins + 150 + 400);
+    next.Close();
+
+    Testing::PurchaseFixture last(folder.Path());
+    last.Open();
+    EXPECT_EQ(last.GetPlayer().HardCurrency(), coins + 150 + 400);
+    ASSERT_NE(Chain(last), nullptr);
+    EXPECT_EQ(Chain(last)->LastPurchase, "seafable_sale_chain_2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SaleChainCrashTest, testing::Values(Step::PurchaseWritten, Step::BeforeConfirm),
+                         StepName);
 
 }  // namespace
 }  // namespace Tidewell::Purchasing
