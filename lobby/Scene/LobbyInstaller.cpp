@@ -38,6 +38,7 @@
 #include "events/Manager/TakeEventRewardCommand.h"
 #include "events/Manager/TryStartRunnableEventCommand.h"
 #include "events/Ranked/SyncRankedEventsCommand.h"
+#include "events/Views/RaceProfileWindowSignal.h"
 #include "events/Views/StarTournamentWindowSignal.h"
 #include "level/Commands/PrefetchLevelDataCommand.h"
 #include "level/Commands/SwitchToGameCommand.h"
@@ -51,6 +52,7 @@
 #include "lobby/DailyBonus/TakeAdditionalDailyBonusCommand.h"
 #include "lobby/DailyBonus/TakeDailyBonusCommand.h"
 #include "lobby/LobbySignals.h"
+#include "lobby/Windows/OpenRaceProfileWindowCommand.h"
 #include "platform/engine/Log.h"
 
 namespace Tidewell::Meta {
@@ -147,6 +149,9 @@ void LobbyInstaller::Install(Inject::Container& container) {
     container.BindInstance(MakeMetaGame(container));
     container.BindInstance(std::make_shared<Purchasing::LevelRewardFlight>());
     BindCommands(container);
+    // The race windows: the table's own-row button opens the profile editor.
+    container.DeclareSignal<Events::RaceProfileWindowSignal>();
+    container.BindSignal<Events::RaceProfileWindowSignal>().ToCommand<OpenRaceProfileWindowCommand>();
 }
 
 }  // namespace Tidewell::Meta
