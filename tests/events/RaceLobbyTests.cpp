@@ -428,6 +428,9 @@ TEST_F(RacePictures, TheButtonAndEachWindow) {
     for (int i = 0; i < 6; ++i) Race()->LeaderBoard.Add("rival" + std::to_string(i), 20 - 3 * i, names[i], "");
     OpenWindow(TableWindowPath);
     Save("race-table-window.png");
+    Click(std::string(TableWindowPath) + "/Content/Table/Scroll/Rows/Row/Prize");
+    Run(0.5);
+    Save("race-table-window-prize.png");
     CloseTop();
 
     device->ForceReachability(Engine::Reachability::NotReachable);
