@@ -8,6 +8,11 @@
 
 namespace Tidewell::Events {
 
+namespace {
+// The reward part of a rank's range.
+EventReward Paid(const EventReward& reward) { return reward; }
+}  // namespace
+
 void RaceEvent::Initialize() { LeaderBoard.Add(_player.Id, UserScore, _player.Name(), _player.Avatar()); }
 
 bool RaceEvent::ProcessLevelComplete(Game::Game& game, Player& player) {
@@ -44,7 +49,7 @@ std::chrono::seconds RaceEvent::GetActiveStateRemainingTime() const {
 
 std::optional<EventReward> RaceEvent::GetEventRewardByRank(int rank) const {
     for (const RankEventsReward& reward : Settings.RewardsByRank)
-        if (reward.RankPositionStart <= rank && rank <= reward.RankPositionEnd) return EventReward(reward);
+        if (reward.RankPositionStart <= rank && rank <= reward.RankPositionEnd) return Paid(reward);
     return std::nullopt;
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +35,7 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Label.h"
+#include "tests/events/EventsBackend.h"
 #include "tests/events/EventsFixture.h"
 #include "tests/level/GameSceneFixture.h"
 #include "tests/lobby/LobbyFixture.h"
@@ -50,20 +54,29 @@ constexpr const char* InfoWindowPath = "/UI/WindowsManager/RaceInfoWindow";
 constexpr const char* RaceManifest = R"({"Events": [{"Id": 501, "Type": "race", "MinLevel": 1, "MaxLevel": 6,
     "StartTime": "2027-01-10T00:00:00Z", "FinishTime": "2027-01-12T00:00:00Z"}]})";
 constexpr int RaceEnd = Jan10 + 2 * Day;
+// The same race as the backend's manifest call answers it.
+constexpr const char* StandInManifest = R"({"status": 0, "time": 0, "data": [{"id": 501, "type": "race",
+    "min_level": 1, "max_level": 6, "start_time": "2027-01-10T00:00:00Z", "finish_time": "2027-01-12T00:00:00Z"}]})";
 
 // The real lobby of a returning player on level 4; the game's own events manager builds the race from the
-// manifest kept from the last fetch; the game clock is the server's, an hour into the race.
+// manifest kept from the last fetch, or from the one the loopback stand-in of the backend serves; the game
+// clock is the server's, an hour into the race.
 class RaceLobby : public LobbyFixture {
 protected:
-    void Enter(bool withRace = true) {
-        ASSERT_TRUE(Engine::Files::WriteAtomic(data.Path() / Events::NetworkManifestLoader::CacheFileName,
-                                               withRace ? RaceManifest : R"({"Events": []})"));
-        Start([this](Inject::Container& project) {
+    void Enter(bool withRace = true, bool overTheStandIn = false) {
+        auto before = [this](Inject::Container& project) {
             device = project.Resolve<Engine::Device>().get();
             device->ForceReachability(Engine::Reachability::ReachableViaLocalArea);
             clock = project.Resolve<IRealTime>().get();
             clock->SetNetworkTime(Jan10 + 3600);
-        });
+        };
+        if (overTheStandIn) {
+            StartOverTheStandIn(before);
+        } else {
+            ASSERT_TRUE(Engine::Files::WriteAtomic(data.Path() / Events::NetworkManifestLoader::CacheFileName,
+                                                   withRace ? RaceManifest : R"({"Events": []})"));
+            Start(before);
+        }
         ASSERT_TRUE(Loaded("Lobby"));
         manager = Project().Resolve<Events::IEventsManager>().get();
         manager->ActualizeEvents();
@@ -83,7 +96,48 @@ protected:
         _records.Add(Lobby().Resolve<Events::TryStartRunnableEventSignal>()->Subscribe(
             [this](const std::type_info*) { ++starts; }, 100));
     }
+    // The shipped game with its backend address pointed at the stand-in, which serves the race's manifest.
+    void StartOverTheStandIn(const std::function<void(Inject::Container&)>& before) {
+        const fs::path assets = data.Path().parent_path() / (data.Path().filename().string() + "-assets");
+        if (!fs::exists(assets)) {
+            fs::copy(TIDEWELL_ASSETS_DIR, assets, fs::copy_options::recursive);
+            const fs::path online = assets / "Config" / "Online.json";
+            std::ifstream in(online);
+            std::string text((std::istreambuf_iterator<char>(in)), {});
+            in.close();
+            const std::string unset = R"("ServerURL": "")";
+            const auto at = text.find(unset);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, unset.size(), R"("ServerURL": ")" + backend.Url() + "/\"");
+            std::ofstream(online) << text;
+        }
+        backend.Reply(EventsBackend::Manifest, StandInManifest);
+        appearances = 0;
+        ApplicationOptions options;
+        options.DataFolder = data.Path();
+        options.AssetsFolder = assets;
+        options.Timing = Engine::TimingMode::Virtual;
+        options.Target = target;
+        app = std::make_unique<Application>(options);
+        app->Project().LoadScene(Application::PreloadingScene, [this, before](Inject::Container& preloading) {
+            Inject::Container& project = *preloading.Parent();
+            player = project.Resolve<Player>().get();
+            player->Level = 4;
+            _appear = project.Resolve<SceneAppearSignal>()->Subscribe([this] {
+                if (Loaded("Lobby") || Loaded("Game")) ++appearances;
+            });
+            before(project);
+        });
+        Run(2.0);
+    }
+    void Restart(bool overTheStandIn) {
+        _appear.Disconnect();
+        _records.Clear();
+        Stop();
+        Enter(true, overTheStandIn);
+    }
     void TearDown() override {
+        _appear.Disconnect();
         _records.Clear();
         rewardOptions.reset();
         Events::RaceButtonView::ResetLastUserRank();
@@ -155,8 +209,11 @@ protected:
     std::shared_ptr<Purchasing::RewardWindowOptions> rewardOptions;
     int starts = 0;
 
+    EventsBackend backend;
+
 private:
     Engine::ConnectionSet _records;
+    Engine::Connection _appear;
 };
 
 TEST_F(RaceLobby, TheButtonShowsInTheRightColumnWithTheTimeLeftAndGoesWithTheRace) {
@@ -337,7 +394,8 @@ TEST_F(RaceLobby, TheRulesOfferTheNextLevelOnlyWithinTheLevelsCovered) {
 
 // The whole race in the real lobby: join, wins that score, a restart, the finish and its prize taken once.
 TEST_F(RaceLobby, JoinProgressFinishAndThePrizeTakenOnceSurvivingARestart) {
-    Enter();
+    Enter(true, true);
+    EXPECT_EQ(backend.Bodies(EventsBackend::Manifest).size(), 1u) << "the manifest comes from the backend";
     ASSERT_NE(Race(), nullptr);
     OpenWindow(EventWindowPath);
     ASSERT_TRUE(Race()->Runned());
@@ -354,8 +412,7 @@ TEST_F(RaceLobby, JoinProgressFinishAndThePrizeTakenOnceSurvivingARestart) {
     Run(1.7);
 
     // The next run of the game picks the race up where it was.
-    Stop();
-    Enter();
+    Restart(true);
     ASSERT_NE(Race(), nullptr);
     EXPECT_TRUE(Race()->Runned());
     EXPECT_EQ(Race()->UserScore, 2);
@@ -383,8 +440,7 @@ TEST_F(RaceLobby, JoinProgressFinishAndThePrizeTakenOnceSurvivingARestart) {
     EXPECT_EQ(player->HardCurrency(), coins + 250) << "taken once";
     EXPECT_EQ(Race(), nullptr) << "the race is over";
 
-    Stop();
-    Enter();
+    Restart(true);
     EXPECT_EQ(Race(), nullptr) << "and stays over after a restart";
     EXPECT_FALSE(View().Active());
 }
