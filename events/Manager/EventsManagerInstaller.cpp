@@ -1,6 +1,7 @@
 #include "events/Manager/EventsManagerInstaller.h"
 
 #include "events/Kinds/CascadingAwardGameEvent.h"
+#include "events/Kinds/RaceEvent.h"
 #include "events/Kinds/UnlimitedMadnessEvent.h"
 #include "events/LuckyCameraEvent.h"
 #include "events/Manager/EventsManager.h"
@@ -31,6 +32,7 @@ void EventsManagerInstaller::RegisterEventTypes(GameEventTypes& types) {
     types.Register<UnlimitedMadnessEvent>(UnlimitedMadnessEvent::EventType);
     types.Register<CascadingAwardGameEvent>(CascadingAwardGameEvent::EventType);
     types.Register<SaleChainEvent>(SaleChainEvent::EventType);
+    types.Register<RaceEvent>(RaceEvent::EventType);
 }
 
 }  // namespace Tidewell::Events
