@@ -1,5 +1,6 @@
 #include "events/Manager/EventsManagerInstaller.h"
 
+#include "events/Kinds/ScoreTournamentEvent.h"
 #include "events/Kinds/UnlimitedMadnessEvent.h"
 #include "events/Manager/EventsManager.h"
 #include "events/Manager/LocalEventsRepository.h"
@@ -23,6 +24,7 @@ void EventsManagerInstaller::Install(Inject::Container& container) {
 void EventsManagerInstaller::RegisterEventTypes(GameEventTypes& types) {
     types.Register<StarTournamentEvent>(StarTournamentEvent::EventType);
     types.Register<UnlimitedMadnessEvent>(UnlimitedMadnessEvent::EventType);
+    types.Register<ScoreTournamentEvent>(ScoreTournamentEvent::EventType);
 }
 
 }  // namespace Tidewell::Events

@@ -38,6 +38,7 @@
 #include "events/Manager/TakeEventRewardCommand.h"
 #include "events/Manager/TryStartRunnableEventCommand.h"
 #include "events/Ranked/SyncRankedEventsCommand.h"
+#include "events/Views/ProfileEditorWindow.h"
 #include "events/Views/StarTournamentWindowSignal.h"
 #include "level/Commands/PrefetchLevelDataCommand.h"
 #include "level/Commands/SwitchToGameCommand.h"
@@ -51,6 +52,7 @@
 #include "lobby/DailyBonus/TakeAdditionalDailyBonusCommand.h"
 #include "lobby/DailyBonus/TakeDailyBonusCommand.h"
 #include "lobby/LobbySignals.h"
+#include "lobby/Windows/EditProfileWindow.h"
 #include "platform/engine/Log.h"
 
 namespace Tidewell::Meta {
@@ -146,6 +148,8 @@ void LobbyInstaller::Install(Inject::Container& container) {
     DeclareSignals(container);
     container.BindInstance(MakeMetaGame(container));
     container.BindInstance(std::make_shared<Purchasing::LevelRewardFlight>());
+    // The score tournament's table opens the profile editor by this key.
+    container.BindInstance(std::make_shared<Events::ProfileEditorWindow>(Events::ProfileEditorWindow{WindowType<EditProfileWindow>()}));
     BindCommands(container);
 }
 
