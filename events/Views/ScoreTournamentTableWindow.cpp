@@ -88,7 +88,10 @@ void ScoreTournamentTableWindow::RenderLeaderBoard(const IEventLeaderBoard& lead
                             [this](Engine::Node& target, int rank) { RenderTooltipPrizes(target, rank); });
             _userViews.emplace(record.UserId, row);
         }
-        if (self) _selfUserViewAlternate->GetNode().SetSiblingIndex(i);
+        if (self) {
+            _selfUserViewAlternate->GetNode().SetActive(true);
+            _selfUserViewAlternate->GetNode().SetSiblingIndex(i);
+        }
         else row->GetNode().SetSiblingIndex(i);
     }
     // The template stays last and hidden.
@@ -98,7 +101,8 @@ void ScoreTournamentTableWindow::RenderLeaderBoard(const IEventLeaderBoard& lead
 }
 
 void ScoreTournamentTableWindow::OnScrollValueChanged() {
-    if (!_selfUserViewAlternate) return;
+    // Until the player has a row, the placeholder holds no place in the list.
+    if (!_selfUserViewAlternate || !_selfUserViewAlternate->GetNode().ActiveSelf()) return;
     auto* scroll = _scrollRect->GetNode().GetComponent<UI::RectTransform>();
     auto* self = _selfUserView->GetNode().GetComponent<UI::RectTransform>();
     if (scroll == nullptr || self == nullptr) return;
