@@ -11,6 +11,7 @@
 #include "core/Time/IRealTime.h"
 #include "core/Views/ViewState.h"
 #include "core/Widgets/GradualCounterLabel.h"
+#include "core/Widgets/Helpers.h"
 #include "core/Widgets/TimeSpanExt.h"
 #include "core/Widgets/Tooltips/DynamicTooltip.h"
 #include "core/Windows/WindowSignals.h"
@@ -28,6 +29,7 @@
 #include "online/Server.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -66,7 +68,6 @@ protected:
         backend.Reply(EventsBackend::Manifest, ScoreManifest);
         Start([this, level](Inject::Container& project) {
             Player& p = *project.Resolve<Player>();
-            p.Id = "me";
             p.SelfName = "Me";
             if (level > 0) {
                 p.Level = level;
@@ -130,8 +131,9 @@ protected:
     }
     template <class W>
     W* Window(const std::string& name) {
+        // A closed window may stay in the tree, inactive, until the stack lets it go.
         Engine::Node* node = Find(std::string(Windows) + name);
-        return node != nullptr ? node->GetComponent<W>() : nullptr;
+        return node != nullptr && node->ActiveInHierarchy() ? node->GetComponent<W>() : nullptr;
     }
     Events::ScoreTournamentTableWindow* Table() {
         return Window<Events::ScoreTournamentTableWindow>("ScoreTournamentTableWindow");
@@ -160,7 +162,7 @@ protected:
     // A table of `others` rivals around the player, some of them tied.
     void FillTable(int others, int myScore) {
         tournament->UserScore = myScore;
-        tournament->LeaderBoard.Add("me", myScore, "Me", "");
+        tournament->LeaderBoard.Add(player->Id, myScore, "Me", "");
         for (int i = 0; i < others; ++i)
             tournament->LeaderBoard.Add("rival_" + std::to_string(i), 1000 - (i / 2) * 40,
                                         i == 3 ? "" : "Rival " + std::to_string(i), "");
@@ -224,7 +226,7 @@ TEST_F(ScoreTournamentLobby, TheRankPlateCountsFromTheRankShownBefore) {
     Update();
     ASSERT_TRUE(Part("RankPlate").ActiveSelf());
     EXPECT_EQ(rank.Value(), 7) << "set at once the first time in the run";
-    tournament->LeaderBoard.SetScore("me", 990);
+    tournament->LeaderBoard.SetScore(player->Id, 990);
     Update();
     EXPECT_EQ(rank.Value(), 7) << "counts from the rank shown before";
     Run(0.6);
@@ -308,12 +310,14 @@ TEST_F(ScoreTournamentLobby, TheScoringWindowClosesItselfWhenTheResultsAreDue) {
     MoveClockTo(Jan10 + 3 * Day - 3);
     Push<Events::ScoreTournamentScoringWindow>();
     const std::string time = std::string(Windows) + "ScoreTournamentScoringWindow/Content/Timer/Time";
-    ASSERT_NE(Find(time), nullptr);
+    auto open = [this] { return Window<Events::ScoreTournamentScoringWindow>("ScoreTournamentScoringWindow"); };
+    ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(Text(time) == "00:03" || Text(time) == "00:02") << Text(time);
     Run(1.0);
-    EXPECT_NE(Find(time), nullptr) << "still open while time is left";
-    Run(3.0);
-    EXPECT_EQ(Find(time), nullptr) << "closed at the first tick without time left";
+    EXPECT_NE(open(), nullptr) << "still open while time is left";
+    MoveClockTo(Jan10 + 3 * Day + 1);
+    Run(1.5);
+    EXPECT_EQ(open(), nullptr) << "closed at the first tick without time left";
 }
 
 TEST_F(ScoreTournamentLobby, TheTableListsEveryPlayerByRankAndKeepsTheRowsAcrossARedraw) {
@@ -353,7 +357,7 @@ TEST_F(ScoreTournamentLobby, TheTableListsEveryPlayerByRankAndKeepsTheRowsAcross
     // A sync ends: the spinner goes, the rows are the same objects in their new order.
     std::vector<Events::ScoreTournamentTableWindowUserView*> before = rows;
     tournament->SyncInProgress = false;
-    tournament->LeaderBoard.SetScore("me", 2000);
+    tournament->LeaderBoard.SetScore(player->Id, 2000);
     Update();
     Run(0.1);
     EXPECT_FALSE(Find(root + "/Content/Spinner")->ActiveSelf());
@@ -482,12 +486,13 @@ TEST_F(ScoreTournamentLobby, FromTheInvitationToTheRankRewardTakenOnce) {
 
     // The results: the stand-in puts the player second of three.
     MoveClockTo(Jan10 + 3 * Day + 60);
-    const std::string now = std::to_string(clock->Now());
+    // The server's time: the game clock without the developer offset the test moved it by.
+    const std::string now = std::to_string(clock->Now() - clock->Offset());
     backend.Reply(EventsBackend::Publish,
-                  R"({"status": 0, "time": )" + now + R"(, "data": {"api_uid": "me", "event_id": 501, "group": 2,
+                  R"({"status": 0, "time": )" + now + R"(, "data": {"api_uid": ")" + player->Id + R"(", "event_id": 501, "group": 2,
                       "group_num": 4, "result": 620, "name": "Me", "avatar": ""}})");
     backend.Reply(EventsBackend::Table, R"({"status": 0, "time": )" + now + R"(, "data": [
-      {"api_uid": "me", "event_id": 501, "group": 2, "group_num": 4, "result": 620, "name": "Me", "avatar": ""},
+      {"api_uid": ")" + player->Id + R"(", "event_id": 501, "group": 2, "group_num": 4, "result": 620, "name": "Me", "avatar": ""},
       {"api_uid": "ada", "event_id": 501, "group": 2, "group_num": 4, "result": 900, "name": "Ada", "avatar": ""},
       {"api_uid": "bo", "event_id": 501, "group": 2, "group_num": 4, "result": 100, "name": "<b>Bo</b>", "avatar": "javascript://x"}
     ]})");
@@ -511,15 +516,23 @@ TEST_F(ScoreTournamentLobby, FromTheInvitationToTheRankRewardTakenOnce) {
     EXPECT_EQ(rewardOptions->Message,
               "You've collected 620 points and earned a reward for finishing in #2 place!");
 
-    rewardOptions->OnSubmit();
+    // The table closes; the reward window below it comes up; a tap opens the box, the next takes the reward.
+    ClickAt(std::string(Windows) + "ScoreTournamentTableWindow/CloseButton");
+    Run(1.0);
+    for (int i = 0; i < 6 && Window<Purchasing::RewardWindow>("RewardWindow") != nullptr; ++i) {
+            (void)app->Events().Click(std::string(Windows) + "RewardWindow");
+        Run(2.0);
+    }
+    EXPECT_EQ(Window<Purchasing::RewardWindow>("RewardWindow"), nullptr);
     EXPECT_EQ(player->HardCurrency(), coins + 200);
     EXPECT_TRUE(tournament->RankRewardRecieved);
-    rewardOptions->OnSubmit();
+    Lobby().Resolve<Events::TakeEventRewardSignal>()->Fire(&typeid(ScoreTournamentEvent));
     EXPECT_EQ(player->HardCurrency(), coins + 200) << "taken once";
     PopAll();
     rewardOptions.reset();
     Click();
     Run(0.6);
+    EXPECT_EQ(pushes.back(), WindowType<Events::ScoreTournamentTableWindow>());
     EXPECT_EQ(rewardOptions, nullptr) << "no second reward window";
 }
 

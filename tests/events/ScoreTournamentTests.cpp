@@ -55,6 +55,10 @@ protected:
     }
     // Enters the level and plays it past its start.
     void Play(const std::shared_ptr<Game::Level>& level) {
+        if (app->GetRuntime().Scenes().IsLoaded(Game::GameScene::Name)) {
+            app->GetRuntime().Scenes().UnloadScene(Game::GameScene::Name);
+            app->GetRuntime().RunFrames(2);
+        }
         auto shared = manager;
         app->Project().LoadScene(Game::GameScene::Name, [level, shared](Inject::Container& c) {
             c.BindInstance(OptionsFor(level));
@@ -125,8 +129,9 @@ TEST_F(ScoreTournament, OneResultCountsOnce) {
     Win(20);
     ASSERT_EQ(tournament->UserScore, 20);
     Game::Game& game = GameRecord();
-    EXPECT_FALSE(tournament->ProcessLevelComplete(game, *player) && tournament->UserScore != 20);
+    (void)tournament->ProcessLevelComplete(game, *player);
     EXPECT_EQ(tournament->UserScore, 20) << "the same win reported again";
+    EXPECT_EQ(tournament->LastLevelScore, 0) << "and nothing more to show";
 }
 
 }  // namespace
