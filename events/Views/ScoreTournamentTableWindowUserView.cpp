@@ -46,10 +46,8 @@ void ScoreTournamentTableWindowUserView::UpdateState(int rank, int score, const 
     if (prizeSprite != nullptr) _prizeIcon->SetSprite(prizeSprite);
     _prizeIcon->GetNode().SetActive(prizeSprite != nullptr);
 
-    if (const UI::SpriteRef* badge = ByRank(_rankSprites, rank)) {
-        _rankIcon->SetSprite(badge->Get());
-        _rankIcon->SetNativeSize();
-    }
+    // The badge keeps the row's slot: the pictures differ in size.
+    if (const UI::SpriteRef* badge = ByRank(_rankSprites, rank)) _rankIcon->SetSprite(badge->Get());
     if (const Render::Color* colour = ByRank(_rankLabelMaterials, rank)) _rankLabel->SetColor(*colour);
 }
 

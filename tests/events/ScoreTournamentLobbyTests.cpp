@@ -437,7 +437,7 @@ TEST_F(ScoreTournamentLobby, TheTableOpensTheRulesOrTheProfileEditorAndClosesIts
     PopAll();
 
     Push<Events::ScoreTournamentTableWindow>();
-    ClickAt(std::string(Windows) + "ScoreTournamentTableWindow/Content/ProfileButton");
+    ClickAt(std::string(Windows) + "ScoreTournamentTableWindow/Bottom/ProfileButton");
     Run(1.0);
     EXPECT_EQ(pushes.back(), WindowType<Meta::EditProfileWindow>());
     EXPECT_EQ(Table(), nullptr);
@@ -566,6 +566,8 @@ TEST_F(ScoreTournamentPictures, TheButtonAndEachWindow) {
     auto rows = RowsInOrder();
     ASSERT_FALSE(rows.empty());
     rows[0]->GetNode().Find("Prize/Tooltip")->GetComponent<DynamicTooltip>()->ToggleState(0);
+    EXPECT_TRUE(rows[0]->GetNode().Find("Prize/Tooltip")->GetComponent<DynamicTooltip>()->Opened());
+    EXPECT_EQ(rows[0]->GetNode().Find("Prize/Tooltip/Prizes")->ChildCount(), 5u) << "filled as it opened";
     Shot("score-tournament-table-tooltip.png");
     PopAll();
     Push<Events::ScoreTournamentInfoWindow>();
