@@ -296,7 +296,7 @@ TEST_F(ScoreTournamentLobby, TheEventWindowCountsDownAndStartsTheTournamentOnce)
     MoveClockTo(Jan10 + 2 * Day - 65);
     Run(1.05);
     EXPECT_EQ(Text(std::string(Windows) + "ScoreTournamentEventWindow/Content/Timer/Time"), "01:05");
-    ClickAt(std::string(Windows) + "ScoreTournamentEventWindow/Content/SubmitButton");
+    ClickAt(std::string(Windows) + "ScoreTournamentEventWindow/Bottom/SubmitButton");
     Run(0.6);
     EXPECT_EQ(Window<Events::ScoreTournamentEventWindow>("ScoreTournamentEventWindow"), nullptr);
     Push<Events::ScoreTournamentEventWindow>();
