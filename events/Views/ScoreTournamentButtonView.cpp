@@ -63,7 +63,7 @@ void ScoreTournamentButtonView::PlayChargingAnimation(int delta, int amount, std
 }
 
 Engine::Routine ScoreTournamentButtonView::PlayChargingAnimationRoutine(int delta, int amount,
-                                                                       std::function<void()> onComplete) {
+                                                                        std::function<void()> onComplete) {
     (void)amount;
     _coin->PlayAnimation(delta);
     co_await Engine::WaitSeconds{1.6};

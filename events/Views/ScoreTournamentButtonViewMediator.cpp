@@ -37,13 +37,12 @@ void ScoreTournamentButtonViewMediator::TryCollectCurrencyReward() {
     _viewState->Animate();
     _holdsViewState = true;
     Engine::Ref<ScoreTournamentButtonViewMediator> self(this);
-    View->StartRoutine(
-        View->PlayChargingAnimationRoutine(gameEvent->LastLevelScore, gameEvent->UserScore, [self] {
-            auto* mediator = self.Get();
-            if (mediator == nullptr || !mediator->_holdsViewState) return;
-            mediator->_holdsViewState = false;
-            mediator->_viewState->Release();
-        }));
+    View->StartRoutine(View->PlayChargingAnimationRoutine(gameEvent->LastLevelScore, gameEvent->UserScore, [self] {
+        auto* mediator = self.Get();
+        if (mediator == nullptr || !mediator->_holdsViewState) return;
+        mediator->_holdsViewState = false;
+        mediator->_viewState->Release();
+    }));
 }
 
 void ScoreTournamentButtonViewMediator::OnRankedEventUpdate(const std::shared_ptr<BaseRankedEvent>& gameEvent) {
@@ -86,7 +85,8 @@ void ScoreTournamentButtonViewMediator::OnEventButtonClicked() {
     }
     _pushWindowSignal->Fire(WindowType<ScoreTournamentTableWindow>(), WindowOptions::Empty());
     auto take = _takeEventRewardSignal;
-    auto options = ScoreTournamentRewardOptions::Make(*gameEvent, [take] { take->Fire(&typeid(ScoreTournamentEvent)); });
+    auto options =
+        ScoreTournamentRewardOptions::Make(*gameEvent, [take] { take->Fire(&typeid(ScoreTournamentEvent)); });
     if (options != nullptr) _pushWindowSignal->Fire(WindowType<Purchasing::RewardWindow>(), options);
 }
 

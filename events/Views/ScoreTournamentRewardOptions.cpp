@@ -5,8 +5,8 @@
 
 namespace Tidewell::Events {
 
-std::shared_ptr<Purchasing::RewardWindowOptions> ScoreTournamentRewardOptions::Make(
-    ScoreTournamentEvent& gameEvent, std::function<void()> onSubmit) {
+std::shared_ptr<Purchasing::RewardWindowOptions> ScoreTournamentRewardOptions::Make(ScoreTournamentEvent& gameEvent,
+                                                                                    std::function<void()> onSubmit) {
     if (IsQualificationReward(gameEvent)) return nullptr;
     auto options = EventsRewardWindowHelper::GetRewardWindowOptions(RewardText, gameEvent, std::move(onSubmit));
     if (options != nullptr)

@@ -19,7 +19,7 @@ public:
         return gameEvent.QualificationPassed() && !gameEvent.QualificationRewardRecieved;
     }
     static std::shared_ptr<Purchasing::RewardWindowOptions> Make(ScoreTournamentEvent& gameEvent,
-                                                                std::function<void()> onSubmit);
+                                                                 std::function<void()> onSubmit);
 };
 
 }  // namespace Tidewell::Events

@@ -15,9 +15,7 @@ namespace Tidewell::Events {
 class ScoreTournamentScoringWindowMediator
     : public Mediator<ScoreTournamentScoringWindow, ScoreTournamentScoringWindowMediator> {
 public:
-    INJECT_METHOD(std::shared_ptr<IEventsManager> eventsManager) {
-        _eventsManager = std::move(eventsManager);
-    }
+    INJECT_METHOD(std::shared_ptr<IEventsManager> eventsManager) { _eventsManager = std::move(eventsManager); }
 
 protected:
     void OnRegister() override;

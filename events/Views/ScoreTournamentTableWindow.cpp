@@ -91,8 +91,7 @@ void ScoreTournamentTableWindow::RenderLeaderBoard(const IEventLeaderBoard& lead
         if (self) {
             _selfUserViewAlternate->GetNode().SetActive(true);
             _selfUserViewAlternate->GetNode().SetSiblingIndex(i);
-        }
-        else row->GetNode().SetSiblingIndex(i);
+        } else row->GetNode().SetSiblingIndex(i);
     }
     // The template stays last and hidden.
     _userView->GetNode().SetAsLastSibling();

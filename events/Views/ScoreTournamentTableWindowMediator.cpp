@@ -26,8 +26,7 @@ void ScoreTournamentTableWindowMediator::OnRegister() {
     std::map<int, EventReward> rewardsByRank;
     // The place comes with the settings: a table never runs to more ranks than this.
     const int paidRanks = std::min(gameEvent->Settings.ConsolationPlace, MaxPaidRank + 1);
-    for (int rank = 1; rank < paidRanks; ++rank)
-        rewardsByRank.emplace(rank, gameEvent->GetEventRewardByRank(rank));
+    for (int rank = 1; rank < paidRanks; ++rank) rewardsByRank.emplace(rank, gameEvent->GetEventRewardByRank(rank));
     View->InitializeByMediator(_player->Id, _player->Name(), _player->Avatar(), gameEvent->SyncInProgress,
                                gameEvent->Settings.ConsolationPlace, gameEvent->GetActiveStateRemainingTime(),
                                gameEvent->LeaderBoard, std::move(rewardsByRank));

@@ -149,7 +149,8 @@ void LobbyInstaller::Install(Inject::Container& container) {
     container.BindInstance(MakeMetaGame(container));
     container.BindInstance(std::make_shared<Purchasing::LevelRewardFlight>());
     // The score tournament's table opens the profile editor by this key.
-    container.BindInstance(std::make_shared<Events::ProfileEditorWindow>(Events::ProfileEditorWindow{WindowType<EditProfileWindow>()}));
+    container.BindInstance(
+        std::make_shared<Events::ProfileEditorWindow>(Events::ProfileEditorWindow{WindowType<EditProfileWindow>()}));
     BindCommands(container);
 }
 

@@ -205,7 +205,8 @@ TEST_F(ScoreTournamentLobby, TheButtonShowsTheTimeOfThePlayThenTheNameOfEachLate
     EXPECT_FALSE(Part("RankPlate").ActiveSelf()) << "a table of the player alone";
     MoveClockTo(Jan10 + 3600 + 1800);
     Run(1.05);
-    EXPECT_EQ(Part("Timer").GetComponent<UI::Label>()->Text(), TimeSpanExt::FormatTime(std::chrono::seconds(46 * 3600)));
+    EXPECT_EQ(Part("Timer").GetComponent<UI::Label>()->Text(),
+              TimeSpanExt::FormatTime(std::chrono::seconds(46 * 3600)));
 
     tournament->UserScore = tournament->Settings.QualificationScore;  // a qualified player stays in
     MoveClockTo(Jan10 + 2 * Day + 10);
@@ -488,11 +489,14 @@ TEST_F(ScoreTournamentLobby, FromTheInvitationToTheRankRewardTakenOnce) {
     MoveClockTo(Jan10 + 3 * Day + 60);
     // The server's time: the game clock without the developer offset the test moved it by.
     const std::string now = std::to_string(clock->Now() - clock->Offset());
-    backend.Reply(EventsBackend::Publish,
-                  R"({"status": 0, "time": )" + now + R"(, "data": {"api_uid": ")" + player->Id + R"(", "event_id": 501, "group": 2,
+    backend.Reply(EventsBackend::Publish, R"({"status": 0, "time": )" + now + R"(, "data": {"api_uid": ")" +
+                                              player->Id + R"(", "event_id": 501, "group": 2,
                       "group_num": 4, "result": 620, "name": "Me", "avatar": ""}})");
-    backend.Reply(EventsBackend::Table, R"({"status": 0, "time": )" + now + R"(, "data": [
-      {"api_uid": ")" + player->Id + R"(", "event_id": 501, "group": 2, "group_num": 4, "result": 620, "name": "Me", "avatar": ""},
+    backend.Reply(EventsBackend::Table,
+                  R"({"status": 0, "time": )" + now + R"(, "data": [
+      {"api_uid": ")" +
+                      player->Id +
+                      R"(", "event_id": 501, "group": 2, "group_num": 4, "result": 620, "name": "Me", "avatar": ""},
       {"api_uid": "ada", "event_id": 501, "group": 2, "group_num": 4, "result": 900, "name": "Ada", "avatar": ""},
       {"api_uid": "bo", "event_id": 501, "group": 2, "group_num": 4, "result": 100, "name": "<b>Bo</b>", "avatar": "javascript://x"}
     ]})");
@@ -513,14 +517,13 @@ TEST_F(ScoreTournamentLobby, FromTheInvitationToTheRankRewardTakenOnce) {
     EXPECT_EQ(pushes.back(), WindowType<Purchasing::RewardWindow>());
     EXPECT_TRUE(rewardOptions->Secondary);
     EXPECT_EQ(rewardOptions->HardCurrency, 200);
-    EXPECT_EQ(rewardOptions->Message,
-              "You've collected 620 points and earned a reward for finishing in #2 place!");
+    EXPECT_EQ(rewardOptions->Message, "You've collected 620 points and earned a reward for finishing in #2 place!");
 
     // The table closes; the reward window below it comes up; a tap opens the box, the next takes the reward.
     ClickAt(std::string(Windows) + "ScoreTournamentTableWindow/CloseButton");
     Run(1.0);
     for (int i = 0; i < 6 && Window<Purchasing::RewardWindow>("RewardWindow") != nullptr; ++i) {
-            (void)app->Events().Click(std::string(Windows) + "RewardWindow");
+        (void)app->Events().Click(std::string(Windows) + "RewardWindow");
         Run(2.0);
     }
     EXPECT_EQ(Window<Purchasing::RewardWindow>("RewardWindow"), nullptr);
