@@ -2,6 +2,7 @@
 
 #include "events/Kinds/CascadingAwardGameEvent.h"
 #include "events/Kinds/RaceEvent.h"
+#include "events/Kinds/ScoreTournamentEvent.h"
 #include "events/Kinds/UnlimitedMadnessEvent.h"
 #include "events/LuckyCameraEvent.h"
 #include "events/Manager/EventsManager.h"
@@ -33,6 +34,7 @@ void EventsManagerInstaller::RegisterEventTypes(GameEventTypes& types) {
     types.Register<CascadingAwardGameEvent>(CascadingAwardGameEvent::EventType);
     types.Register<SaleChainEvent>(SaleChainEvent::EventType);
     types.Register<RaceEvent>(RaceEvent::EventType);
+    types.Register<ScoreTournamentEvent>(ScoreTournamentEvent::EventType);
 }
 
 }  // namespace Tidewell::Events

@@ -8,17 +8,6 @@ namespace {
 
 const UI::ComponentRegistration<RaceTableWindowUserView> registration;
 
-// A name shows as written: a word joiner after every "<" keeps the label from reading a tag in it.
-std::string PlainName(const std::string& name) {
-    std::string plain;
-    plain.reserve(name.size());
-    for (const char c : name) {
-        plain += c;
-        if (c == '<') plain += "\u2060";
-    }
-    return plain;
-}
-
 }  // namespace
 
 void RaceTableWindowUserView::Initialize(int rank, int score, const std::string& name, bool rewardExists,
@@ -43,7 +32,7 @@ void RaceTableWindowUserView::UpdateState(int rank, int score, const std::string
     _rankLabel->GetNode().SetActive(!badgeAlone);
     if (!badgeAlone) _rankLabel->SetText(std::to_string(rank));
     _pointsLabel->SetText(std::to_string(score));
-    _nameLabel->SetText(PlainName(name));
+    _nameLabel->SetPlainText(name);  // as typed: no tag in it is read
     _tooltip->SetDisabled(!rewardExists);
     const std::string* prize =
         rewardExists ? SpriteFor(rewardTaken ? _openedPrizeSprites : _prizeSprites, rank) : nullptr;

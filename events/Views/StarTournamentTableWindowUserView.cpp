@@ -27,7 +27,7 @@ void StarTournamentTableWindowUserView::UpdateState(int rank, int score, const s
     _rankLabel->GetNode().SetActive(numbered);
     if (numbered) _rankLabel->SetText(I18n::Format("{0}", rank));
     _pointsLabel->SetText(I18n::Format("{0}", score));
-    _nameLabel->SetText(name);
+    _nameLabel->SetPlainText(name);  // as typed: no tag in it is read
     _tooltip->SetDisabled(!rewardExists);
 
     const UI::SpriteRef* prize =

@@ -52,6 +52,7 @@
 #include "lobby/DailyBonus/TakeAdditionalDailyBonusCommand.h"
 #include "lobby/DailyBonus/TakeDailyBonusCommand.h"
 #include "lobby/LobbySignals.h"
+#include "lobby/Windows/EditProfileWindow.h"
 #include "platform/engine/Log.h"
 
 namespace Tidewell::Meta {

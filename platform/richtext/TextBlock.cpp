@@ -4,6 +4,7 @@
 #include "platform/richtext/Parser.h"
 
 #include <algorithm>
+#include <string_view>
 #include <variant>
 
 namespace RichText {
@@ -25,9 +26,36 @@ void TextBlock::SetStyles(const StyleTable* styles) {
     _parsed = _laidOut = false;
 }
 
+void TextBlock::SetPlain(bool plain) {
+    if (plain == _plain) return;
+    _plain = plain;
+    _parsed = _laidOut = false;
+}
+
+namespace {
+
+// One text run per line; line breaks between them.
+std::vector<Run> PlainRuns(std::string_view text) {
+    std::vector<Run> runs;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        Run run;
+        run.text = std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (!run.text.empty()) runs.push_back(std::move(run));
+        if (end == std::string_view::npos) break;
+        Run lineBreak;
+        lineBreak.kind = Run::Kind::LineBreak;
+        runs.push_back(std::move(lineBreak));
+        start = end + 1;
+    }
+    return runs;
+}
+
+}  // namespace
+
 const std::vector<Run>& TextBlock::Runs() {
     if (!_parsed) {
-        _runs = Parse(_markup, _styles);
+        _runs = _plain ? PlainRuns(_markup) : Parse(_markup, _styles);
         _parsed = true;
     }
     return _runs;

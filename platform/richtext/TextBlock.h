@@ -34,6 +34,9 @@ public:
     void SetSettings(const LayoutSettings& settings);
     // The table must outlive the block; null: no styles.
     void SetStyles(const StyleTable* styles);
+    // Plain text shows as written: no tag in it is read (names other players typed, say).
+    bool Plain() const { return _plain; }
+    void SetPlain(bool plain);
 
     const std::vector<Run>& Runs();
     const TextLayout& GetLayout(Render::FontLibrary& fonts, Render::SpriteLibrary* sprites);
@@ -44,6 +47,7 @@ private:
     std::string _markup;
     LayoutSettings _settings;
     const StyleTable* _styles = nullptr;
+    bool _plain = false;
     std::vector<Run> _runs;
     TextLayout _layout;
     bool _parsed = false;

@@ -65,6 +65,7 @@ Render::Vector2 Label::TextSize(float width) {
     settings.wordWrap = _wordWrap && width > 0;
     RichText::TextBlock& block = settings.width > 0 ? _measureWrapped : _measure;
     if (block.Markup() != _text) block.SetMarkup(_text);  // compared before the copy is made
+    block.SetPlain(_plain);
     block.SetSettings(settings);
     return block.GetLayout(graphics->Fonts(), &graphics->Sprites()).size;
 }
@@ -88,6 +89,7 @@ void Label::Draw(const CanvasDrawContext& context) {
     const float pixelScale = std::abs(labelToScreen.AxisScale().y);
     if (!(pixelScale > 0)) return;
     if (_block.Markup() != _text) _block.SetMarkup(_text);
+    _block.SetPlain(_plain);
     _block.SetSettings(SettingsFor(rect.width, rect.height, pixelScale));
     Render::Color drawTint = tint;
     drawTint.a *= GetColor().a;

@@ -22,7 +22,16 @@ public:
     Label();
 
     const std::string& Text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) {
+        _text = std::move(text);
+        _plain = false;
+    }
+    // Text shown as written, with no tag read in it: for what players typed (names).
+    void SetPlainText(std::string text) {
+        _text = std::move(text);
+        _plain = true;
+    }
+    bool PlainText() const { return _plain; }
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     Alignment GetAlignment() const { return _alignment; }
@@ -60,6 +69,7 @@ private:
     Alignment _alignment = Alignment::UpperLeft;
     bool _wordWrap = true;
     float _lineSpacing = 1;
+    bool _plain = false;
     const RichText::StyleTable* _styles = nullptr;
     RichText::TextBlock _block;  // as drawn
     // For layout sizes, in canvas units: unwrapped, and wrapped at a width. Kept apart, since a layout pass

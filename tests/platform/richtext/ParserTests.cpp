@@ -1,4 +1,5 @@
 #include "platform/richtext/Parser.h"
+#include "platform/richtext/TextBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,16 @@ TEST(ParserTest, AlphaTagsInsertedByCharacterKeepTheText) {
     EXPECT_EQ(runs[1].text, " ship");
     EXPECT_EQ(runs[1].alpha, 1.0f);
     EXPECT_EQ(PlainText(Parse("a<sprite name=x>\nb")), "a\nb");
+}
+
+// What a player typed shows as typed: a plain block reads no tag, and switching back parses again.
+TEST(TextBlock, PlainTextReadsNoTags) {
+    TextBlock block;
+    block.SetMarkup("<color=#ff0000>Bob</color>\n<sprite name=x>");
+    block.SetPlain(true);
+    EXPECT_EQ(block.Runs(), (std::vector<Run>{T("<color=#ff0000>Bob</color>"), Break(), T("<sprite name=x>")}));
+    block.SetPlain(false);
+    EXPECT_EQ(block.Runs(), (std::vector<Run>{Colored(T("Bob"), 255, 0, 0), Break(), Sprite("x")}));
 }
 
 }  // namespace
