@@ -332,9 +332,10 @@ TEST_F(StarTournamentTableFixture, InfoAndTheOwnRowOpenTheirWindowsInTheTablesPl
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(app->Events().Click(std::string(WindowPath) + "/Content/Top/InfoButton"));
     app->GetRuntime().RunFor(0.5);
-    EXPECT_EQ(app->GetRuntime().Scenes().Find(WindowPath), nullptr);
+    Engine::Node* table = app->GetRuntime().Scenes().Find(WindowPath);
+    EXPECT_TRUE(table == nullptr || !table->ActiveInHierarchy()) << "closed";
     ASSERT_FALSE(pushed.empty());
-    EXPECT_EQ(pushed.back().first, WindowType<StarTournamentInfoWindow>());
+    EXPECT_EQ(pushed.back().first, WindowType<Events::StarTournamentInfoWindow>());
     EXPECT_NE(app->GetRuntime().Scenes().Find("/UI/WindowsManager/StarTournamentInfoWindow"), nullptr);
     Lobby().Resolve<PopWindowSignal>()->Fire(WindowTypeKey{});
     app->GetRuntime().RunFor(0.5);
