@@ -210,6 +210,22 @@ TEST_F(TooltipTest, InvokerTogglesOnClickAndClosesOnAPressElsewhere) {
     EXPECT_EQ(tip->State(), State::Closed) << "its auto-close time";
 }
 
+// A quick tap presses and releases within one frame: the press that opens an auto-closing tooltip is not
+// taken for a press outside it, while the next one outside still closes it.
+TEST_F(TooltipTest, AOneFrameTapOpensAnAutoClosingTooltipThatStaysOpen) {
+    tip->SetAutoClosing(true);
+    UI::RectTransform& info = Box("Info", {80, 80}, {0, -100});
+    info.GetNode().AddComponent<TooltipInvoker>().SetTooltip(tip);
+    Box("Elsewhere", {100, 100}, {0, -400});
+    ui.Step();
+
+    ASSERT_TRUE(ui.Click("/UI/Info"));
+    ui.Step();
+    EXPECT_TRUE(tip->Opened());
+    ASSERT_TRUE(ui.Click("/UI/Elsewhere"));
+    EXPECT_EQ(tip->State(), State::Closed);
+}
+
 TEST_F(TooltipTest, InvokerWithoutTooltipDoesNothing) {
     Box("Info", {80, 80}, {0, -100}).GetNode().AddComponent<TooltipInvoker>();
     ui.Step();

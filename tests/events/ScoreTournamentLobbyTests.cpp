@@ -569,7 +569,10 @@ TEST_F(ScoreTournamentPictures, TheButtonAndEachWindow) {
     Shot("score-tournament-table-window.png");
     auto rows = RowsInOrder();
     ASSERT_FALSE(rows.empty());
-    rows[0]->GetNode().Find("Prize/Tooltip")->GetComponent<DynamicTooltip>()->ToggleState(0);
+    // A tap within one frame (press and release together) opens the tooltip and the press is not taken for
+    // one outside it.
+    ClickAt(rows[0]->GetNode().Find("Prize")->Path());
+    Run(0.6);
     EXPECT_TRUE(rows[0]->GetNode().Find("Prize/Tooltip")->GetComponent<DynamicTooltip>()->Opened());
     EXPECT_EQ(rows[0]->GetNode().Find("Prize/Tooltip/Prizes")->ChildCount(), 5u) << "filled as it opened";
     Shot("score-tournament-table-tooltip.png");

@@ -59,6 +59,7 @@ void BaseTooltip::Open(float autoClosingTime) {
     PrepareForOpening();
     _currentTween = Show();
     _autoClosingTimer = autoClosingTime;
+    _openedFrame = Engine::Time::FrameCount();
 }
 
 void BaseTooltip::Close() {
@@ -82,7 +83,7 @@ Tween::Handle BaseTooltip::Hide() { return Tween::Scale(GetNode(), 0.0f, 0.5).Se
 
 void BaseTooltip::Update() {
     if (Opened()) {
-        if (_autoClosing && PressedOutside()) ToggleState(0);
+        if (_autoClosing && _openedFrame != Engine::Time::FrameCount() && PressedOutside()) ToggleState(0);
         if (Opened() && _scrollRect && WheelOverScrollList()) ToggleState(0);
     }
     if (_autoClosingTimer > 0) {

@@ -9,6 +9,8 @@
 //     tooltip.SetDisabled(true);   // closes it (animated) and keeps it shut
 // The show and hide animations run on the unscaled clock, so a tooltip opens and closes in a paused game.
 // Settings (layout data): _autoClosing, _scrollRect (a path to a UI::ScrollRect).
+#include <cstdint>
+
 #include "core/Views/View.h"
 #include "platform/engine/Ref.h"
 #include "platform/json/Fields.h"
@@ -70,6 +72,8 @@ private:
     Tween::Handle _currentTween;
     UI::RectTransform* _rectTransform = nullptr;
     float _autoClosingTimer = 0;
+    // The press of a tap that opened the tooltip comes in the same frame: it is not a press outside.
+    std::int64_t _openedFrame = -1;
 };
 
 }  // namespace Tidewell
