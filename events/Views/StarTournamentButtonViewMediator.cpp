@@ -2,8 +2,8 @@
 
 #include "core/Windows/LostConnectionWindow.h"
 #include "events/Views/StarTournamentEventWindow.h"
-#include "events/Views/StarTournamentScoringWindow.h"
 #include "events/Views/StarTournamentRewardingWindow.h"
+#include "events/Views/StarTournamentScoringWindow.h"
 #include "events/Views/StarTournamentTableWindow.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ComponentRegistry.h"

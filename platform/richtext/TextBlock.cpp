@@ -40,7 +40,8 @@ std::vector<Run> PlainRuns(std::string_view text) {
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find('\n', start);
         Run run;
-        run.text = std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        run.text =
+            std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (!run.text.empty()) runs.push_back(std::move(run));
         if (end == std::string_view::npos) break;
         Run lineBreak;

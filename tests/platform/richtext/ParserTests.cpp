@@ -154,7 +154,8 @@ TEST(TextBlock, PlainTextReadsNoTags) {
     TextBlock block;
     block.SetMarkup("<color=#ff0000>Bob</color>\n<sprite name=x>");
     block.SetPlain(true);
-    EXPECT_EQ(block.Runs(), (std::vector<RichText::Run>{T("<color=#ff0000>Bob</color>"), Break(), T("<sprite name=x>")}));
+    EXPECT_EQ(block.Runs(),
+              (std::vector<RichText::Run>{T("<color=#ff0000>Bob</color>"), Break(), T("<sprite name=x>")}));
     block.SetPlain(false);
     EXPECT_EQ(block.Runs(), (std::vector<RichText::Run>{Colored(T("Bob"), 255, 0, 0), Break(), Sprite("x")}));
 }
