@@ -58,7 +58,7 @@ protected:
     Engine::Node* Find(const std::string& path) { return app->GetRuntime().Scenes().Find(path); }
     // The button, wherever the column placed it.
     Engine::Node* ButtonNode() {
-        for (const char* slot : {"Slot0", "Slot1", "Slot2", "Slot3", "Slot4", "Buttons"})
+        for (const char* slot : {"Slot0", "Slot1", "Slot2", "Slot3", "Slot4", "Slot5", "Slot6", "Buttons"})
             if (Engine::Node* node = Find(std::string(Buttons) + "/" + slot + "/PiggyBankButtonView")) return node;
         return nullptr;
     }

@@ -56,7 +56,7 @@ protected:
     }
     int ShownSlots() {
         int shown = 0;
-        for (const char* slot : {"Slot0", "Slot1", "Slot2", "Slot3", "Slot4"})
+        for (const char* slot : {"Slot0", "Slot1", "Slot2", "Slot3", "Slot4", "Slot5", "Slot6"})
             shown += Active(std::string(Column) + "/" + slot) ? 1 : 0;
         return shown;
     }
