@@ -123,7 +123,8 @@ TEST_F(WelcomeBack, TheWindowShowsTheTimeAndEitherButtonGrantsOnceWithAHeartForT
             queue->SetSendIntevalSeconds(3600);
         }
         const int bonus = Project().Resolve<ApplicationSettings>()->InfinityLivesTimeWelcomeBackBonus;
-        player->InfinityLivesEndTime = Project().Resolve<IRealTime>()->Now() + 600;
+        const int endBefore = Project().Resolve<IRealTime>()->Now() + 600;
+        player->InfinityLivesEndTime = endBefore;
         int hearts = 0;
         auto caught = Lobby().Resolve<HealthBonusCollectSignal>()->Subscribe(
             [&](Purchasing::BaseFlyBonusView*) { ++hearts; }, 10);
@@ -147,7 +148,8 @@ TEST_F(WelcomeBack, TheWindowShowsTheTimeAndEitherButtonGrantsOnceWithAHeartForT
         still->GetComponent<Meta::WelcomeBackWindow>()->ClaimButtonClicked.Raise();
         Run(3);
         EXPECT_EQ(Find(Window), nullptr);
-        EXPECT_NEAR(player->InfinityLivesTime(), 600 + bonus, 2) << "the settings' bonus on top of the time left";
+        // Compared as end times: a slow run (a sanitizer's) lets the time left run down while the window plays.
+        EXPECT_EQ(player->InfinityLivesEndTime, endBefore + bonus) << "the settings' bonus on top of the time left";
         EXPECT_TRUE(player->WelcomeBackBonusReceived);
         EXPECT_FALSE(player->WelcomeBackBonusExists());
         EXPECT_EQ(saveCount - savesBefore, 1);
