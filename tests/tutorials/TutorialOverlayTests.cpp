@@ -34,7 +34,8 @@ class TutorialOverlay : public TutorialFixture {};
 TEST_F(TutorialOverlay, OnlyTheHighlightedTargetAnswersAClick) {
     EnterTagged();
     int playClicks = 0, backdropClicks = 0;
-    Engine::Connection play = Find(PlayButton)->GetComponent<UI::Button>()->OnClick().AddListener([&] { ++playClicks; });
+    Engine::Connection play =
+        Find(PlayButton)->GetComponent<UI::Button>()->OnClick().AddListener([&] { ++playClicks; });
     Engine::Connection backdrop = View().BackdropClicked.Add([&] { ++backdropClicks; });
 
     View().LockUI();
@@ -184,8 +185,8 @@ TEST_F(TutorialOverlay, PictureOfTheOverlayOnTheLobby) {
 
     TutorialOptions narrator;
     narrator.Blackout = true;
-    narrator.Narrator = NarratorData{"Lives refill over time. When you run out, wait or refill them here.",
-                                     {0.5f, 0.6f}, "Got it", ""};
+    narrator.Narrator =
+        NarratorData{"Lives refill over time. When you run out, wait or refill them here.", {0.5f, 0.6f}, "Got it", ""};
     narrator.ElementPointer = ElementPointerData{PointerOrientation::Bottom, "HealthPanel"};
     narrator.PulledElements = std::vector<PulledElementData>{{"HealthPanel", false}};
     View().HideTutorial();

@@ -35,8 +35,9 @@ TEST_F(TutorialRunner, WalksTheStepsAndStoresTheCompletion) {
     int started = 0;
     std::vector<bool> finishedSaw;
     Engine::Connection s = Lobby().Resolve<TutorialStartedSignal>()->Subscribe([&] { ++started; });
-    Engine::Connection f = Lobby().Resolve<TutorialFinishedSignal>()->Subscribe(
-        [&] { finishedSaw = {State().TutorialInProgress, Runner().TutorialInProgress}; });
+    Engine::Connection f = Lobby().Resolve<TutorialFinishedSignal>()->Subscribe([&] {
+        finishedSaw = {State().TutorialInProgress, Runner().TutorialInProgress};
+    });
     Arm();
     Appear();
     EXPECT_EQ(TwoStepScript::Runs, 1);

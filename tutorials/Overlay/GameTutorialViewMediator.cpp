@@ -25,7 +25,8 @@ void GameTutorialViewMediator::Register(GameTutorialMoment moment, GameTutorialS
 
 void GameTutorialViewMediator::OnRegister() {
     _connections.Add(_sceneAppearSignal->Subscribe([this] { OnSceneAppear(); }, SceneAppearPriority));
-    _connections.Add(_waveStartedSignal->Subscribe([this](const Game::WaweOptions& options) { OnWaveStarted(options); }));
+    _connections.Add(
+        _waveStartedSignal->Subscribe([this](const Game::WaweOptions& options) { OnWaveStarted(options); }));
     View->Initialize();
 }
 

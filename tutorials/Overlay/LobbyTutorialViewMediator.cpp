@@ -19,9 +19,9 @@ const std::vector<LobbyTutorialCandidate>& LobbyTutorialViewMediator::Candidates
 
 void LobbyTutorialViewMediator::Register(LobbyTutorialCandidate candidate) {
     auto& candidates = LobbyCandidates();
-    const auto place = std::upper_bound(
-        candidates.begin(), candidates.end(), candidate.Order,
-        [](int order, const LobbyTutorialCandidate& other) { return order < other.Order; });
+    const auto place =
+        std::upper_bound(candidates.begin(), candidates.end(), candidate.Order,
+                         [](int order, const LobbyTutorialCandidate& other) { return order < other.Order; });
     candidates.insert(place, std::move(candidate));
 }
 
@@ -38,8 +38,8 @@ void LobbyTutorialViewMediator::OnRegister() {
 void LobbyTutorialViewMediator::OnRemove() { Base::OnRemove(); }
 
 void LobbyTutorialViewMediator::OnSceneAppear() {
-    const LobbyTutorialServices services{_player,           ViewState, _pushWindowSignal, _setNewActiveBookSignal,
-                                         _switchToGameSignal, _savePlayerProfileSignal};
+    const LobbyTutorialServices services{
+        _player, ViewState, _pushWindowSignal, _setNewActiveBookSignal, _switchToGameSignal, _savePlayerProfileSignal};
     for (const LobbyTutorialCandidate& candidate : Candidates()) {
         if (TutorialInProgress) return;
         if (!candidate.ShouldBeShown(*_player)) continue;
