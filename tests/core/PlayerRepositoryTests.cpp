@@ -378,6 +378,25 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"NotAnObject", R"([1,2,3])", 1, 3, "", true, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A profile saved before tutorials were recorded has no list: it loads with none completed, and the first
+// completion is stored with it.
+TEST_F(ProfileStorage, AProfileWithoutCompletedTutorialsLoadsWithNoneAndStoresTheFirst) {
+    std::string text(Testing::EarlierProfileText);
+    const std::string member = R"json("CompletedTutorials":["first","second"],)json";
+    const auto at = text.find(member);
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, member.size());
+    ASSERT_TRUE(preferences->SetString("user_state", text));
+    Reopen();
+    auto player = Load();
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_TRUE(player->CompletedTutorials.empty());
+    player->CompletedTutorials.push_back("FirstGameTutorial");
+    Save(*player);
+    Reopen();
+    EXPECT_EQ(Load()->CompletedTutorials, std::vector<std::string>{"FirstGameTutorial"});
+}
+
 TEST_F(ProfileStorage, TextThatIsNoJsonIsLoggedAndLoadsAsANewProfile) {
     ASSERT_TRUE(preferences->SetString("user_state", "garbage"));
     auto player = Load();

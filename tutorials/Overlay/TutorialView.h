@@ -1,0 +1,124 @@
+#pragma once
+// The overlay every scripted tutorial runs on: a full-screen backdrop that swallows clicks while the
+// interface is locked, a dim, the narrator's bubble, a pointing hand at a tagged element, further hands,
+// and tagged elements lifted above the dim (sorted one above the overlay's canvas; an interactive one
+// takes clicks above the backdrop, any other lets them fall to it).
+// A script locks, shows and hides its steps, and releases. An interactive element a step names that is
+// not in the scene is logged and kept in MissingTarget, so the runner can end the tutorial instead of
+// waiting for a click that cannot come.
+// Settings (layout data): _backdropButton, _container, _canvasGroup, _blackout, _speechView,
+// _elementPointer; the overlay's own Canvas is on its node.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Audio/IAudioPlayer.h"
+#include "core/Tutorials/TutorialOptions.h"
+#include "core/Views/View.h"
+#include "online/AppsFlyer/AppsFlyerEventLogger.h"
+#include "platform/engine/Connection.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Ref.h"
+#include "platform/inject/Inject.h"
+#include "platform/inject/Injectable.h"
+#include "platform/json/Fields.h"
+#include "platform/tween/Sequence.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentRef.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutLoader.h"
+#include "platform/ui/RectTransform.h"
+#include "tutorials/Overlay/TutorialViewSpeechView.h"
+
+namespace Render {
+class Camera;
+}
+
+namespace Tidewell::Tutorials {
+
+class TutorialView : public View, public Inject::Injectable<TutorialView> {
+public:
+    static constexpr float BackdropAlpha = 0.5f;
+    static constexpr const char* NarrowSoundId = "goal_tooltip";
+    static constexpr double FadeSeconds = 0.2;
+    static constexpr double BounceSeconds = 0.5;
+
+    // One lifted element and what it was before.
+    struct PulledElement {
+        Engine::Ref<Engine::Node> Element;
+        bool SaveCanvas = false;
+        bool OverrideSortingOrder = false;
+        int SortingOrder = 0;
+        bool SaveGraphicRaycaster = false;
+        std::string SortingLayerName;
+    };
+
+    Engine::Event<> ConfirmButtonClicked;
+    Engine::Event<> BackdropClicked;
+
+    INJECT_METHOD(Inject::Optional<Audio::IAudioPlayer> audioPlayer,
+                  Inject::Optional<EventLogger::AppsFlyerEventLogger> appsFlyerEventLogger,
+                  Inject::Optional<UI::LayoutLoader> layouts) {
+        _audioPlayer = std::move(audioPlayer);
+        _appsFlyerEventLogger = std::move(appsFlyerEventLogger);
+        _layouts = std::move(layouts);
+    }
+
+    void Initialize();
+    void LockUI();
+    void ReleaseUI();
+    virtual void ShowTutorial(const TutorialOptions& options);
+    virtual void HideTutorial();
+    // A record is added at most once before it is removed; the caller keeps it to remove it.
+    void AddPointer(const ElementPointerData& data);
+    void RemovePointer(const ElementPointerData& data);
+
+    EventLogger::AppsFlyerEventLogger* AppsFlyerEventLogger() const { return _appsFlyerEventLogger.get(); }
+    Render::Camera* MainCamera();
+
+    bool Locked() const;
+    // The tag of an interactive element a step named and the scene lacked, since the last clear.
+    const std::string& MissingTarget() const { return _missingTarget; }
+    void ClearMissingTarget() { _missingTarget.clear(); }
+    const std::vector<PulledElement>& PulledElements() const { return _pulledElements; }
+
+    JSON_FIELDS(_backdropButton, _container, _canvasGroup, _blackout, _speechView, _elementPointer)
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+    Engine::Node* FindElement(const std::string& tag) const;
+
+private:
+    bool PullElement(Engine::Node& element, bool interactive);
+    void RestorePulledElements();
+    void EnsureTween();
+    void SetNarratorPosition(Render::Vector2 position);
+    void AnimatePointer(const ElementPointerData& data, Engine::Node& pointer);
+
+    std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
+    std::shared_ptr<EventLogger::AppsFlyerEventLogger> _appsFlyerEventLogger;
+    std::shared_ptr<UI::LayoutLoader> _layouts;
+    UI::LayoutMember<UI::Button> _backdropButton;
+    UI::LayoutMember<Engine::Node> _container;
+    UI::LayoutMember<UI::CanvasGroup> _canvasGroup;
+    UI::LayoutMember<UI::Image> _blackout;
+    UI::LayoutMember<TutorialViewSpeechView> _speechView;
+    UI::LayoutMember<UI::RectTransform> _elementPointer;
+    Engine::Ref<Render::Camera> _mainCamera;
+    UI::Canvas* _canvas = nullptr;
+    Tween::Sequence _tween;
+    float _fade = 0;
+    std::vector<PulledElement> _pulledElements;
+    std::map<const ElementPointerData*, Engine::Ref<Engine::Node>> _additionalPointersData;
+    std::string _missingTarget;
+    Engine::Connection _backdropClick, _confirmClick;
+};
+
+}  // namespace Tidewell::Tutorials
