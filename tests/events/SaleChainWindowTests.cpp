@@ -159,11 +159,13 @@ TEST_F(SaleChainLobby, TheChainSellsInOrderAndFinishesWithItsLastProduct) {
 TEST_F(SaleChainLobby, TheTimerCountsTheChainsTimeDown) {
     Enter();
     ASSERT_NE(chain, nullptr);
+    // Half an hour into the chain's run: 4 days and 23 hours and a half are left, so the hour the window shows
+    // cannot turn while the test runs.
+    clock->SetOffset(clock->Offset() - 1800);
     OpenWindow();
     const std::string timer = Find(std::string(Window) + "/Content/Timer")->GetComponent<UI::Label>()->Text();
-    // Four days and some 23 hours are left; a second may pass between the start and the first write.
-    const std::string left = TimeSpanExt::FormatTime(chain->GetRemainingTime());
-    EXPECT_EQ(timer, left);
+    EXPECT_EQ(timer, "4d. 23h.");
+    EXPECT_EQ(TimeSpanExt::FormatTime(chain->GetRemainingTime()), timer);
     EXPECT_EQ(Find(std::string(Placed) + "/Button/Timer")->GetComponent<UI::Label>()->Text().empty(), false);
 }
 
