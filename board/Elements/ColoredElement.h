@@ -1,6 +1,6 @@
 #pragma once
-// A piece of one colour; hint copies of the booster tutorials carry Hint. Only its data so far: its
-// answers come with the board's pieces.
+// A piece of one colour that matches pieces of its colour; hint copies of the booster tutorials carry
+// Hint. Only its kinds (the chip) are placed on the board, so it has no copy of its own.
 #include "board/Elements/BaseElement.h"
 #include "board/Elements/ElementColor.h"
 
@@ -14,6 +14,13 @@ public:
 
     ElementColor Color = ElementColor::Purple;
     bool Hint = false;
+
+    bool Turns() const override { return true; }
+    bool AnimatedReveal() const override { return true; }
+    bool Removable() const override { return true; }
+    bool Matching() const override { return true; }
+    // A decorated piece matches by what it wraps; hint pieces match nothing, whatever this piece is.
+    bool IsMatch(const std::shared_ptr<IElement>& element) const override;
 };
 
 }  // namespace Tidewell::Game

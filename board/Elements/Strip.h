@@ -1,6 +1,6 @@
 #pragma once
-// A strip floor that reaches over Size cells in its Direction. Only its data so far: its answers come with
-// the board's pieces.
+// A strip floor that reaches over Level cells in its Direction, Size lanes wide (1 or 2); StripDummy tiles
+// lie in its other cells. Hits do not remove it; the strip check frees it.
 #include "board/Elements/BaseFloor.h"
 #include "board/Elements/ElementDirection.h"
 
@@ -13,6 +13,8 @@ public:
     ElementDirection Direction = ElementDirection::Down;
     int Level = 0;
     int Size = 0;
+
+    std::shared_ptr<IFloor> Clone() const override;
 };
 
 }  // namespace Tidewell::Game

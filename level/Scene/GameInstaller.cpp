@@ -1,6 +1,16 @@
 #include "level/Scene/GameInstaller.h"
 
 #include "board/BoardSignals.h"
+#include "board/Commands/InitChestsCommand.h"
+#include "board/Commands/InitDestroyerCommand.h"
+#include "board/Commands/InitEscortCommand.h"
+#include "board/Commands/InitIcebergsCommand.h"
+#include "board/Commands/InitPadCommand.h"
+#include "board/Commands/InitPlagueCommand.h"
+#include "board/Commands/InitSatellitesCommand.h"
+#include "board/Commands/InitSpreadCommand.h"
+#include "board/Commands/InitStripCommand.h"
+#include "board/Commands/InitVolcanoesCommand.h"
 #include "board/Game.h"
 #include "board/GameSignals.h"
 #include "board/GameTutorialShowSignal.h"
@@ -103,6 +113,16 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<InitGameSignal>().ToCommand<GenerateRandomLevelDataCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<LoadLevelDataCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<InitTasksCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<InitPlagueCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<InitPadCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<InitStripCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<InitEscortCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<InitSpreadCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<InitDestroyerCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<InitSatellitesCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<InitVolcanoesCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<InitIcebergsCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<InitChestsCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<Events::ProcessGameInitInEventsCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<Inject::FireSignalCommand<GameInitedSignal>>();
 
