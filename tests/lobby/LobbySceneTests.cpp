@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/GameSignals.h"
@@ -169,6 +171,11 @@ TEST_F(LobbyFixture, OnlyAWebAddressAvatarIsFetchedAhead) {
         Start([&c](Inject::Container& project) { project.Resolve<Player>()->SelfAvatar = c.avatar; });
         ASSERT_TRUE(Loaded("Lobby"));
         Run(0.5);
+        // The fetch runs on the web client's thread: a slow run (a sanitizer's) may want more real time.
+        for (int i = 0; i < 1000 && server.Hits(c.path) < c.hits; ++i) {
+            app->GetRuntime().RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         EXPECT_EQ(server.Hits(c.path), c.hits);
         Stop();  // the web client goes before the server
     }
