@@ -22,11 +22,21 @@ function(tidewell_sanitize target)
   endif()
 endfunction()
 
+# tidewell_library_kind(out): SHARED or STATIC, as TIDEWELL_SHARED says.
+function(tidewell_library_kind out)
+  if(TIDEWELL_SHARED)
+    set(${out} SHARED PARENT_SCOPE)
+  else()
+    set(${out} STATIC PARENT_SCOPE)
+  endif()
+endfunction()
+
 # tidewell_library(name DIR dir [DEPS ...]): every .cpp below dir, headers included from the repo root.
 function(tidewell_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
+  tidewell_library_kind(kind)
+  add_library(${name} ${kind} ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   tidewell_warnings(${name})
