@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "board/Elements/IElement.h"
-#include "board/Elements/INode.h"
+#include "board/Elements/Base/IElement.h"
+#include "board/Elements/Base/INode.h"
 #include "board/RemoveElementOptions.h"
 #include "board/Slot.h"
 #include "board/Tasks/ITask.h"

@@ -1,10 +1,10 @@
 #include "board/Game.h"
 
-#include "board/Elements/Bomb.h"
-#include "board/Elements/ColoredElement.h"
-#include "board/Elements/Joker.h"
-#include "board/Elements/Plague.h"
-#include "board/Elements/Police.h"
+#include "board/Elements/Pieces/Bomb.h"
+#include "board/Elements/Pieces/ColoredElement.h"
+#include "board/Elements/Pieces/Joker.h"
+#include "board/Elements/Pieces/Plague.h"
+#include "board/Elements/Pieces/Police.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // point back to it, and it knows its neighbours through the matrix without owning them. Cells are made with
 // std::make_shared, since a cell hands itself to the pieces put into it.
 #include "board/DataMatrix2.h"
-#include "board/Elements/ElementDirection.h"
-#include "board/Elements/ExitNode.h"
-#include "board/Elements/IElement.h"
-#include "board/Elements/IFloor.h"
+#include "board/Elements/Base/ElementDirection.h"
+#include "board/Elements/Base/ExitNode.h"
+#include "board/Elements/Base/IElement.h"
+#include "board/Elements/Base/IFloor.h"
 #include "platform/render/Vector2Int.h"
 
 #include <memory>

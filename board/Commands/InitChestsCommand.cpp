@@ -1,6 +1,6 @@
 #include "board/Commands/InitChestsCommand.h"
 
-#include "board/Elements/Chest.h"
+#include "board/Elements/Pieces/Chest.h"
 
 namespace Tidewell::Game {
 

@@ -1,6 +1,6 @@
 #include "board/Commands/InitDestroyerCommand.h"
 
-#include "board/Elements/Destroyer.h"
+#include "board/Elements/Pieces/Destroyer.h"
 
 namespace Tidewell::Game {
 

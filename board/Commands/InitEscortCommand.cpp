@@ -1,6 +1,6 @@
 #include "board/Commands/InitEscortCommand.h"
 
-#include "board/Elements/Escort.h"
+#include "board/Elements/Pieces/Escort.h"
 
 namespace Tidewell::Game {
 

@@ -1,6 +1,6 @@
 #include "board/Commands/InitIcebergsCommand.h"
 
-#include "board/Elements/Iceberg.h"
+#include "board/Elements/Pieces/Iceberg.h"
 
 namespace Tidewell::Game {
 

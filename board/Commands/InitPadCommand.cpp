@@ -1,6 +1,6 @@
 #include "board/Commands/InitPadCommand.h"
 
-#include "board/Elements/Pad.h"
+#include "board/Elements/Floors/Pad.h"
 
 namespace Tidewell::Game {
 

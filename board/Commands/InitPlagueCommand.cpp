@@ -1,7 +1,7 @@
 #include "board/Commands/InitPlagueCommand.h"
 
-#include "board/Elements/IDecorator.h"
-#include "board/Elements/Plague.h"
+#include "board/Elements/Base/IDecorator.h"
+#include "board/Elements/Pieces/Plague.h"
 
 namespace Tidewell::Game {
 

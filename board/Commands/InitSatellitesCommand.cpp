@@ -1,6 +1,6 @@
 #include "board/Commands/InitSatellitesCommand.h"
 
-#include "board/Elements/Satellite.h"
+#include "board/Elements/Pieces/Satellite.h"
 
 namespace Tidewell::Game {
 

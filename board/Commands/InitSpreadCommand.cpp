@@ -1,6 +1,6 @@
 #include "board/Commands/InitSpreadCommand.h"
 
-#include "board/Elements/Spread.h"
+#include "board/Elements/Pieces/Spread.h"
 
 namespace Tidewell::Game {
 

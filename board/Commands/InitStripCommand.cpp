@@ -1,6 +1,6 @@
 #include "board/Commands/InitStripCommand.h"
 
-#include "board/Elements/Strip.h"
+#include "board/Elements/Floors/Strip.h"
 
 namespace Tidewell::Game {
 

@@ -1,6 +1,6 @@
 #include "board/Commands/InitVolcanoesCommand.h"
 
-#include "board/Elements/Volcano.h"
+#include "board/Elements/Pieces/Volcano.h"
 
 namespace Tidewell::Game {
 

@@ -1,6 +1,6 @@
 #include "board/Tasks/FreeFloorStripsTask.h"
 
-#include "board/Elements/Strip.h"
+#include "board/Elements/Floors/Strip.h"
 #include "board/Game.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "board/Tasks/FreeFloorTilesTask.h"
 
-#include "board/Elements/Pad.h"
+#include "board/Elements/Floors/Pad.h"
 #include "board/Game.h"
 
 #include <algorithm>

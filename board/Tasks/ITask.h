@@ -1,6 +1,6 @@
 #pragma once
 // A level goal: counts removed nodes against a required amount.
-#include "board/Elements/INode.h"
+#include "board/Elements/Base/INode.h"
 #include "board/RemoveElementOptions.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // or the marks), doubled on hard levels, into a ladder of stages. A full stage waits for its reward to be
 // taken; what a level brought beyond the target carries into the next stages, so one level can fill several.
 // After the last reward the event must finish.
-#include "board/Elements/ElementColor.h"
+#include "board/Elements/Base/ElementColor.h"
 #include "events/CascadingAwardEvent.h"
 #include "events/CascadingAwardEventSettings.h"
 #include "events/ICascadingAwardProgress.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "board/Elements/BaseDecorator.h"
-#include "board/Elements/BaseElement.h"
-#include "board/Elements/BaseFloor.h"
+#include "board/Elements/Base/BaseDecorator.h"
+#include "board/Elements/Base/BaseElement.h"
+#include "board/Elements/Base/BaseFloor.h"
 #include "board/Slot.h"
 #include "board/Tasks/BaseTask.h"
 

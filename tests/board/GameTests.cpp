@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "board/Elements/BaseDecorator.h"
-#include "board/Elements/Bomb.h"
-#include "board/Elements/ColoredElement.h"
-#include "board/Elements/Joker.h"
-#include "board/Elements/Pad.h"
-#include "board/Elements/Plague.h"
-#include "board/Elements/Police.h"
-#include "board/Elements/Strip.h"
+#include "board/Elements/Base/BaseDecorator.h"
+#include "board/Elements/Floors/Pad.h"
+#include "board/Elements/Floors/Strip.h"
+#include "board/Elements/Pieces/Bomb.h"
+#include "board/Elements/Pieces/ColoredElement.h"
+#include "board/Elements/Pieces/Joker.h"
+#include "board/Elements/Pieces/Plague.h"
+#include "board/Elements/Pieces/Police.h"
 #include "board/Game.h"
 #include "board/Tasks/BaseTask.h"
 #include "board/Tasks/FreeFloorStripsTask.h"

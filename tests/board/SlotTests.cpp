@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "board/Elements/BaseElement.h"
-#include "board/Elements/BaseFloor.h"
+#include "board/Elements/Base/BaseElement.h"
+#include "board/Elements/Base/BaseFloor.h"
 #include "board/Slot.h"
 #include "tests/board/BoardFixture.h"
 

@@ -1,0 +1,10 @@
+#include "board/Elements/Base/BaseElement.h"
+
+namespace Tidewell::Game {
+
+void BaseElement::Remove() {
+    SetBrakingNow(false);
+    _state = ElementState::Removed;
+}
+
+}  // namespace Tidewell::Game

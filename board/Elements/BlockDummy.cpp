@@ -1,7 +1,0 @@
-#include "board/Elements/BlockDummy.h"
-
-namespace Tidewell::Game {
-
-std::shared_ptr<IElement> BlockDummy::Clone() const { return std::make_shared<BlockDummy>(_direction); }
-
-}  // namespace Tidewell::Game

@@ -1,7 +1,0 @@
-#include "board/Elements/Bomb.h"
-
-namespace Tidewell::Game {
-
-std::shared_ptr<IElement> Bomb::Clone() const { return std::make_shared<Bomb>(_direction, false); }
-
-}  // namespace Tidewell::Game

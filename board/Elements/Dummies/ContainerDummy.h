@@ -1,0 +1,19 @@
+#pragma once
+// One of the three filler cells of a Container (right, below and below-right of the core).
+#include "board/Elements/Base/BaseElement.h"
+
+namespace Tidewell::Game {
+
+class ContainerDummy : public BaseElement {
+public:
+    ContainerDummy() = default;
+
+    bool Removable() const override { return true; }
+    bool RemoveOnRemoveNear() const override { return true; }
+    bool CanBeRemoved(const RemoveElementOptions& options) const override;
+    // A filler stays in place until the container vanishes.
+    std::shared_ptr<IElement> NextState(const RemoveElementOptions& options) override;
+    std::shared_ptr<IElement> Clone() const override;
+};
+
+}  // namespace Tidewell::Game

@@ -1,7 +1,0 @@
-#include "board/Elements/Pad.h"
-
-namespace Tidewell::Game {
-
-std::shared_ptr<IFloor> Pad::Clone() const { return std::make_shared<Pad>(); }
-
-}  // namespace Tidewell::Game

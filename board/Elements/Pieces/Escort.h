@@ -1,0 +1,21 @@
+#pragma once
+// The head of an escort train; it travels along the route cells.
+#include "board/Elements/Base/BaseElement.h"
+
+namespace Tidewell::Game {
+
+class Escort : public BaseElement {
+public:
+    explicit Escort(ElementDirection direction) : Escort(direction, 0) {}
+    Escort(ElementDirection direction, int level) : BaseElement(direction), Level(level) {}
+
+    int Level = 0;
+
+    bool Removable() const override { return true; }
+    bool Falling() const override { return true; }
+    // Leaves only over the board's edge or when forced.
+    bool CanBeRemoved(const RemoveElementOptions& options) const override;
+    std::shared_ptr<IElement> Clone() const override;
+};
+
+}  // namespace Tidewell::Game

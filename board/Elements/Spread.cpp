@@ -1,7 +1,0 @@
-#include "board/Elements/Spread.h"
-
-namespace Tidewell::Game {
-
-std::shared_ptr<IFloor> Spread::Clone() const { return std::make_shared<Spread>(); }
-
-}  // namespace Tidewell::Game
