@@ -1,0 +1,18 @@
+#pragma once
+// The goal of cutting the ropes: a rope counts when its last level goes, or whole when a blast or a
+// destroyer takes it.
+#include "board/Tasks/BaseTask.h"
+
+#include <memory>
+
+namespace Tidewell::Game {
+
+class CollectLocksTask : public BaseTask {
+public:
+    using BaseTask::BaseTask;
+
+    bool Validate(const std::shared_ptr<INode>& node, const RemoveElementOptions& options) override;
+    void Setup(Tidewell::Game::Game& game) override;
+};
+
+}  // namespace Tidewell::Game
