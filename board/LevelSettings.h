@@ -1,5 +1,6 @@
 #pragma once
-// The board numbers of the level being played. Nothing fills them, so every reader sees zeros.
+// The board numbers of the level being played, from its level file's settings (LevelSettingsReader); a level
+// without any, as the shipped ones are, leaves every reader seeing zeros.
 namespace Tidewell::Game {
 
 struct LevelSettings {

@@ -13,6 +13,7 @@
 #include "platform/json/Enum.h"
 #include "platform/json/Fields.h"
 #include "platform/json/OrderedMap.h"
+#include "platform/json/Value.h"
 
 namespace Tidewell {
 
@@ -45,8 +46,11 @@ struct LevelData {
     int WawesForThreeStar = 0;
     int WawesCount = 0;
     SystemData System;
+    // The board numbers of the level as the file gives them (null when it gives none); the board reads them.
+    Json::Value Settings;
 
-    JSON_FIELDS(Wawes, StartWaweNumber, WawesForOneStar, WawesForTwoStar, WawesForThreeStar, WawesCount, System)
+    JSON_FIELDS(Wawes, StartWaweNumber, WawesForOneStar, WawesForTwoStar, WawesForThreeStar, WawesCount, System,
+                Settings)
 };
 
 class Level {

@@ -1,6 +1,7 @@
 #pragma once
-// Level set-up: the start booster of an event reward, and the battle's own copies of the hero's and the
-// books' stats, so nothing the level does reaches the profile. The level has no board: no cells, no goals.
+// Level set-up: the start booster of an event reward, the board numbers of the level file's settings, and the
+// battle's own copies of the hero's and the books' stats, so nothing the level does reaches the profile. The
+// level has no board: no cells, no goals. Settings that do not read are logged and leave every number at 0.
 #include "board/Game.h"
 #include "board/StartGameOptions.h"
 #include "platform/inject/Inject.h"
