@@ -1,6 +1,7 @@
 #include "events/Views/RaceTableWindowMediator.h"
 
 #include "events/Views/RaceInfoWindow.h"
+#include "events/Views/RankedTableMediation.h"
 #include "platform/engine/Waits.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -38,8 +39,7 @@ void RaceTableWindowMediator::OnInfoButtonClicked() {
 }
 
 void RaceTableWindowMediator::OnSelfProfileButtonClicked() {
-    View->Close();
-    if (_profileWindowSignal) _profileWindowSignal->Fire();
+    RankedTableMediation::OpenEditProfile(*View, _profileWindowSignal);
 }
 
 }  // namespace Tidewell::Events

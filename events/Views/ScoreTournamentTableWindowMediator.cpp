@@ -4,9 +4,9 @@
 #include <map>
 
 #include "commerce/Rewards/RewardWindow.h"
+#include "events/Views/RankedTableMediation.h"
 #include "events/Views/ScoreTournamentInfoWindow.h"
 #include "events/Views/ScoreTournamentRewardOptions.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Waits.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -43,10 +43,8 @@ Engine::Routine ScoreTournamentTableWindowMediator::TickRoutine() {
 }
 
 void ScoreTournamentTableWindowMediator::OnRankedEventUpdate(const std::shared_ptr<BaseRankedEvent>& gameEvent) {
-    auto* tournament = dynamic_cast<ScoreTournamentEvent*>(gameEvent.get());
+    auto* tournament = RankedTableMediation::RedrawAfterSync<ScoreTournamentEvent>(*View, gameEvent);
     if (tournament == nullptr) return;
-    View->UpdateSpinner(false);
-    View->RenderLeaderBoard(tournament->LeaderBoard);
     auto take = _takeEventRewardSignal;
     auto options =
         ScoreTournamentRewardOptions::Make(*tournament, [take] { take->Fire(&typeid(ScoreTournamentEvent)); });
@@ -59,13 +57,7 @@ void ScoreTournamentTableWindowMediator::OnInfoButtonClicked() {
 }
 
 void ScoreTournamentTableWindowMediator::OnSelfProfileButtonClicked() {
-    auto openEditProfileWindowSignal = _openEditProfileWindowSignal;
-    View->Close();
-    if (openEditProfileWindowSignal == nullptr) {
-        Engine::Log::Warning("No profile editor in this scene");
-        return;
-    }
-    openEditProfileWindowSignal->Fire();
+    RankedTableMediation::OpenEditProfile(*View, _openEditProfileWindowSignal);
 }
 
 }  // namespace Tidewell::Events

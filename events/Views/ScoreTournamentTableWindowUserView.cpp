@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Node.h"
 #include "platform/i18n/Format.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -10,38 +11,16 @@ namespace Tidewell::Events {
 namespace {
 const UI::ComponentRegistration<ScoreTournamentTableWindowUserView> registration;
 
-// Ranks start at 1; the last entry serves every rank past the list. Null for an empty list or no rank.
-template <class T>
-const T* ByRank(const std::vector<T>& values, int rank) {
-    if (values.empty() || rank < 1) return nullptr;
-    const auto index = std::min(static_cast<std::size_t>(rank - 1), values.size() - 1);
-    return &values[index];
-}
-
 bool IsWebAddress(const std::string& text) { return text.starts_with("http://") || text.starts_with("https://"); }
 }  // namespace
 
-void ScoreTournamentTableWindowUserView::Initialize(int rank, int score, const std::string& name,
-                                                    const std::string& avatar, bool rewardExists,
-                                                    BuildTooltipMethod buildTooltipMethod) {
-    _buildTooltipMethod = std::move(buildTooltipMethod);
-    _tooltip->Initialize([this](Engine::Node& container) {
-        if (_buildTooltipMethod) _buildTooltipMethod(container, _userRank);
-    });
-    UpdateState(rank, score, name, avatar, rewardExists);
-}
-
-void ScoreTournamentTableWindowUserView::UpdateState(int rank, int score, const std::string& name,
-                                                     const std::string& avatar, bool rewardExists) {
-    _userRank = rank;
+void ScoreTournamentTableWindowUserView::UpdateState(const Entry& entry) {
+    UpdateCommon(entry);
+    const int rank = entry.Rank;
     _rankLabel->SetText(I18n::Format("{0}", rank));
-    _pointsLabel->SetText(I18n::Format("{0}", score));
-    // Other players' names are shown as they are: plain text, no markup.
-    _nameLabel->SetPlainText(name);
-    _tooltip->SetDisabled(!rewardExists);
-    UpdateAvatar(avatar);
+    UpdateAvatar(entry.Avatar);
 
-    const UI::SpriteRef* prize = rewardExists ? ByRank(_prizeSprites, rank) : nullptr;
+    const UI::SpriteRef* prize = entry.RewardExists ? ByRank(_prizeSprites, rank) : nullptr;
     const Render::SpritePtr prizeSprite = prize != nullptr ? prize->Get() : nullptr;
     if (prizeSprite != nullptr) _prizeIcon->SetSprite(prizeSprite);
     _prizeIcon->GetNode().SetActive(prizeSprite != nullptr);

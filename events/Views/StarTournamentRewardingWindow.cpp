@@ -8,6 +8,7 @@
 #include "commerce/Fly/FlyAlpha.h"
 #include "commerce/Fly/FlyPath.h"
 #include "core/Localization/T.h"
+#include "events/Views/EventRewardLines.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/i18n/Format.h"
@@ -40,17 +41,6 @@ Tween::Handle CurveLocal(Engine::Node& node, Vector3 from, Vector3 c1, Vector3 c
                      },
                      1.0f, seconds)
         .SetTarget(node);
-}
-
-// The booster kinds of a reward in the order of their first appearance, with their counts.
-std::vector<std::pair<Game::BoosterType, int>> BoosterKinds(const EventReward& reward) {
-    std::vector<std::pair<Game::BoosterType, int>> kinds;
-    for (Game::BoosterType type : reward.BoostersTypes()) {
-        auto kind = std::find_if(kinds.begin(), kinds.end(), [type](const auto& k) { return k.first == type; });
-        if (kind == kinds.end()) kinds.emplace_back(type, 1);
-        else ++kind->second;
-    }
-    return kinds;
 }
 
 std::size_t CountWithoutSpaces(const std::string& text) {
@@ -87,7 +77,7 @@ void StarTournamentRewardingWindow::InitializeByMediator(const std::string& user
         return;
     }
     _rewardsTaken = rankRewardRecieved;
-    Table().Setup(userId, userName, consolationPlace, std::move(rewardsByRank), rankRewardRecieved);
+    Table().Setup(userId, userName, "", consolationPlace, std::move(rewardsByRank), rankRewardRecieved);
     UpdateSpinner(syncInProgress);
     UpdatePlayer(leaderboard);
     UpdateRewards(leaderboard, consolationPrize);
@@ -145,22 +135,22 @@ void StarTournamentRewardingWindow::UpdateRewards(const IEventLeaderBoard& leade
     const Vector3 place = _reward->WorldPosition();
     Purchasing::BaseRewardView* prize = nullptr;
     if (consolationPrize.HardCurrency >= 1) {
-        if (auto* view = CopyTemplate(*_hardCurMainRewardView, parent)) {
+        if (auto* view = EventRewardLines::Copy(_layouts.get(), *_hardCurMainRewardView, parent)) {
             view->GetNode().SetWorldPosition(place);
             view->Initialize(consolationPrize.HardCurrency);
             _hardCurrency = consolationPrize.HardCurrency;
             prize = view;
         }
     } else if (consolationPrize.InfinityLives >= 1) {
-        if (auto* view = CopyTemplate(*_infinityLivesMainRewardView, parent)) {
+        if (auto* view = EventRewardLines::Copy(_layouts.get(), *_infinityLivesMainRewardView, parent)) {
             view->GetNode().SetWorldPosition(place + Vector3{0, 0.1f, 0});
             view->GetNode().SetLocalScale({0.75f, 0.75f, 0.75f});
             view->Initialize(consolationPrize.InfinityLives);
             prize = view;
         }
     } else {
-        for (const auto& [type, count] : BoosterKinds(consolationPrize)) {
-            if (auto* view = CopyTemplate(*_boosterMainRewardView, parent)) {
+        for (const auto& [type, count] : EventRewardLines::BoosterKinds(consolationPrize)) {
+            if (auto* view = EventRewardLines::Copy(_layouts.get(), *_boosterMainRewardView, parent)) {
                 view->GetNode().SetWorldPosition(place);
                 view->Initialize(type, count);
                 view->GetNode().SetActive(true);
@@ -178,28 +168,9 @@ void StarTournamentRewardingWindow::UpdateRewards(const IEventLeaderBoard& leade
 }
 
 void StarTournamentRewardingWindow::UpdateReward(const EventReward& reward) {
-    for (Engine::Node* child : _rewardContainer->Children()) {
-        child->SetActive(false);
-        Engine::Destroy(*child);
-    }
-    if (reward.HardCurrency > 0) {
-        if (auto* view = CopyTemplate(*_hardCurMainRewardView, *_rewardContainer)) {
-            view->Initialize(reward.HardCurrency);
-            view->GetNode().SetActive(true);
-        }
-    }
-    for (const auto& [type, count] : BoosterKinds(reward)) {
-        if (auto* view = CopyTemplate(*_boosterMainRewardView, *_rewardContainer)) {
-            view->Initialize(type, count);
-            view->GetNode().SetActive(true);
-        }
-    }
-    if (reward.InfinityLives > 0) {
-        if (auto* view = CopyTemplate(*_infinityLivesMainRewardView, *_rewardContainer)) {
-            view->Initialize(reward.InfinityLives);
-            view->GetNode().SetActive(true);
-        }
-    }
+    const EventRewardLines::Templates templates{*_hardCurMainRewardView, *_boosterMainRewardView,
+                                                *_infinityLivesMainRewardView};
+    EventRewardLines::Show(_layouts.get(), templates, reward, *_rewardContainer);
 }
 
 void StarTournamentRewardingWindow::UpdateMainReward(const EventReward& reward) {
@@ -212,17 +183,17 @@ void StarTournamentRewardingWindow::UpdateMainReward(const EventReward& reward) 
         RewardViews.push_back(view);
     };
     if (reward.HardCurrency > 0) {
-        auto* view = CopyTemplate(*_hardCurMainRewardView, section);
+        auto* view = EventRewardLines::Copy(_layouts.get(), *_hardCurMainRewardView, section);
         if (view != nullptr) view->Initialize(reward.HardCurrency);
         keep(view);
     }
-    for (const auto& [type, count] : BoosterKinds(reward)) {
-        auto* view = CopyTemplate(*_boosterMainRewardView, section);
+    for (const auto& [type, count] : EventRewardLines::BoosterKinds(reward)) {
+        auto* view = EventRewardLines::Copy(_layouts.get(), *_boosterMainRewardView, section);
         if (view != nullptr) view->Initialize(type, count);
         keep(view);
     }
     if (reward.InfinityLives > 0) {
-        auto* view = CopyTemplate(*_infinityLivesMainRewardView, section);
+        auto* view = EventRewardLines::Copy(_layouts.get(), *_infinityLivesMainRewardView, section);
         if (view != nullptr) view->Initialize(reward.InfinityLives);
         keep(view);
     }
@@ -423,16 +394,6 @@ Skeleton::SkeletonGraphic* StarTournamentRewardingWindow::RewardSpine() {
     if (!data) return nullptr;  // logged by the reader
     _giftBox = &_rewardSpine->AddComponent<Skeleton::SkeletonGraphic>(data.Data);
     return _giftBox;
-}
-
-template <class TView>
-TView* StarTournamentRewardingWindow::CopyTemplate(TView& source, Engine::Node& parent) {
-    if (!_layouts) {
-        Engine::Log::Error("The star tournament rewarding window has no layout loader to make its prize");
-        return nullptr;
-    }
-    UI::LayoutResult copy = _layouts->Copy(source.GetNode(), &parent);
-    return copy.template RootComponent<TView>();
 }
 
 }  // namespace Tidewell::Events

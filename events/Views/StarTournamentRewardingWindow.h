@@ -128,8 +128,6 @@ private:
     void UpdateRewards(const IEventLeaderBoard& leaderboard, const EventReward& consolationPrize);
     void UpdateReward(const EventReward& reward);
     void UpdateMainReward(const EventReward& reward);
-    template <class TView>
-    TView* CopyTemplate(TView& source, Engine::Node& parent);
     Engine::Routine FadeTableOut();
 
     UI::LayoutMember<UI::Button> _submitButton;

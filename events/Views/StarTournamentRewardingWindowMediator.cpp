@@ -1,5 +1,6 @@
 #include "events/Views/StarTournamentRewardingWindowMediator.h"
 
+#include "events/Views/RankedTableMediation.h"
 #include "events/Views/StarTournamentTableWindowMediator.h"
 #include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -22,21 +23,15 @@ void StarTournamentRewardingWindowMediator::OnRegister() {
     auto* gameEvent = _eventsManager->GetEvent<StarTournamentEvent>();
     if (gameEvent == nullptr) return;
     const int consolationPlace = gameEvent->Settings.ConsolationPlace;
-    StarTournamentTable::RewardsByRank rewardsByRank;
-    for (int rank = 1; rank < consolationPlace; ++rank)
-        rewardsByRank.emplace(rank, gameEvent->GetEventRewardByRank(rank));
     View->InitializeByMediator(
         _player->Id, _player->Name(), _device->InternetReachability() != Engine::Reachability::NotReachable,
         gameEvent->SyncedInRewarding, gameEvent->SyncInProgress, consolationPlace,
-        gameEvent->GetActiveStateRemainingTime(), gameEvent->LeaderBoard, std::move(rewardsByRank),
+        gameEvent->GetActiveStateRemainingTime(), gameEvent->LeaderBoard, TournamentRewardsByRank(*gameEvent),
         gameEvent->GetEventRewardByRank(consolationPlace), gameEvent->RankRewardRecieved);
 }
 
 void StarTournamentRewardingWindowMediator::OnRankedEventUpdate(const std::shared_ptr<BaseRankedEvent>& gameEvent) {
-    auto* tournament = dynamic_cast<StarTournamentEvent*>(gameEvent.get());
-    if (tournament == nullptr) return;
-    View->UpdateSpinner(false);
-    View->RenderLeaderBoard(tournament->LeaderBoard);
+    RankedTableMediation::RedrawAfterSync<StarTournamentEvent>(*View, gameEvent);
 }
 
 bool StarTournamentRewardingWindowMediator::IsConsolationReward() {
@@ -97,9 +92,7 @@ void StarTournamentRewardingWindowMediator::Fly(Purchasing::BaseRewardView& view
 }
 
 void StarTournamentRewardingWindowMediator::OnSelfProfileButtonClicked() {
-    auto openEditProfileWindowSignal = _openEditProfileWindowSignal;
-    View->Close();
-    if (openEditProfileWindowSignal) openEditProfileWindowSignal->Fire();
+    RankedTableMediation::OpenEditProfile(*View, _openEditProfileWindowSignal);
 }
 
 }  // namespace Tidewell::Events

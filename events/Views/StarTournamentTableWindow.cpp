@@ -1,7 +1,5 @@
 #include "events/Views/StarTournamentTableWindow.h"
 
-#include "core/Widgets/TimeSpanExt.h"
-#include "platform/engine/Node.h"
 #include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell::Events {
@@ -12,8 +10,7 @@ const UI::ComponentRegistration<StarTournamentTableWindow> registration;
 
 void StarTournamentTableWindow::Initialize(std::shared_ptr<WindowOptions> options) {
     Window::Initialize(std::move(options));
-    _infoClick = _infoButton->OnClick().AddListener([this] { InfoButtonClicked.Raise(); });
-    _profileClick = _selfProfileButton->OnClick().AddListener([this] { SelfProfileButtonClicked.Raise(); });
+    ConnectControls();
 }
 
 void StarTournamentTableWindow::InitializeByMediator(const std::string& userId, const std::string& userName,
@@ -22,23 +19,14 @@ void StarTournamentTableWindow::InitializeByMediator(const std::string& userId, 
                                                      const IEventLeaderBoard& leaderboard,
                                                      StarTournamentTable::RewardsByRank rewardsByRank) {
     StarTournamentTable& table = Table();
-    if (leaderboard.Size() > 1 || hasConnection) {
-        table.Setup(userId, userName, consolationPlace, std::move(rewardsByRank), false);
+    if (RankedTableBase::HasTableToShow(leaderboard, hasConnection)) {
+        table.Setup(userId, userName, "", consolationPlace, std::move(rewardsByRank), false);
         table.UpdateSpinner(syncInProgress);
         table.RenderLeaderBoard(leaderboard);
     } else {
         table.ShowConnectionLost();
     }
     UpdateTimer(eventTime);
-}
-
-void StarTournamentTableWindow::UpdateTimer(std::chrono::seconds eventTime) {
-    if (eventTime.count() > 0) {
-        _timerLabel->SetText(TimeSpanExt::FormatTime(eventTime));
-        return;
-    }
-    _timerView->SetActive(false);
-    _infoButton->GetNode().SetActive(false);
 }
 
 }  // namespace Tidewell::Events

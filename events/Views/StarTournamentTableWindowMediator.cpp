@@ -3,6 +3,7 @@
 #include "commerce/Rewards/RewardWindow.h"
 #include "core/Localization/T.h"
 #include "events/Views/EventsRewardWindowHelper.h"
+#include "events/Views/RankedTableMediation.h"
 #include "events/Views/StarTournamentInfoWindow.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -11,14 +12,14 @@ namespace Tidewell::Events {
 
 namespace {
 const UI::ComponentRegistration<StarTournamentTableWindowMediator> registration;
+}  // namespace
 
-StarTournamentTable::RewardsByRank RewardsByRank(const StarTournamentEvent& gameEvent) {
+StarTournamentTable::RewardsByRank TournamentRewardsByRank(const StarTournamentEvent& gameEvent) {
     StarTournamentTable::RewardsByRank rewards;
     for (int rank = 1; rank < gameEvent.Settings.ConsolationPlace; ++rank)
         rewards.emplace(rank, gameEvent.GetEventRewardByRank(rank));
     return rewards;
 }
-}  // namespace
 
 std::shared_ptr<StarTournamentEvent> ActiveTournament(IEventsManager& eventsManager) {
     auto* active = eventsManager.GetEvent<StarTournamentEvent>();
@@ -40,7 +41,7 @@ void StarTournamentTableWindowMediator::OnRegister() {
     View->InitializeByMediator(
         _player->Id, _player->Name(), _device->InternetReachability() != Engine::Reachability::NotReachable,
         gameEvent->SyncInProgress, gameEvent->Settings.ConsolationPlace, gameEvent->GetActiveStateRemainingTime(),
-        gameEvent->LeaderBoard, RewardsByRank(*gameEvent));
+        gameEvent->LeaderBoard, TournamentRewardsByRank(*gameEvent));
     StartRoutine(TickRoutine(std::move(gameEvent)));
 }
 
@@ -53,10 +54,8 @@ Engine::Routine StarTournamentTableWindowMediator::TickRoutine(std::shared_ptr<S
 }
 
 void StarTournamentTableWindowMediator::OnRankedEventUpdate(const std::shared_ptr<BaseRankedEvent>& gameEvent) {
-    auto* tournament = dynamic_cast<StarTournamentEvent*>(gameEvent.get());
+    auto* tournament = RankedTableMediation::RedrawAfterSync<StarTournamentEvent>(*View, gameEvent);
     if (tournament == nullptr) return;
-    View->UpdateSpinner(false);
-    View->RenderLeaderBoard(tournament->LeaderBoard);
     const std::optional<EventReward> reward = tournament->GetEventReward();
     // The qualification reward is the table's own business: only a rank reward opens the window.
     if (!reward || (tournament->QualificationPassed() && !tournament->QualificationRewardRecieved)) return;
@@ -76,9 +75,7 @@ void StarTournamentTableWindowMediator::OnInfoButtonClicked() {
 }
 
 void StarTournamentTableWindowMediator::OnSelfProfileButtonClicked() {
-    auto openEditProfileWindowSignal = _openEditProfileWindowSignal;
-    View->Close();
-    if (openEditProfileWindowSignal) openEditProfileWindowSignal->Fire();
+    RankedTableMediation::OpenEditProfile(*View, _openEditProfileWindowSignal);
 }
 
 }  // namespace Tidewell::Events

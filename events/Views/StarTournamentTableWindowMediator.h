@@ -21,6 +21,8 @@ namespace Tidewell::Events {
 
 // The active star tournament as the manager holds it; null without one.
 std::shared_ptr<StarTournamentEvent> ActiveTournament(IEventsManager& eventsManager);
+// What the ranks before the consolation place pay, as both of the tournament's tables show it.
+StarTournamentTable::RewardsByRank TournamentRewardsByRank(const StarTournamentEvent& gameEvent);
 
 class StarTournamentTableWindowMediator
     : public Mediator<StarTournamentTableWindow, StarTournamentTableWindowMediator> {

@@ -307,7 +307,7 @@ TEST_F(RaceLobby, TheTableShowsThePlayersRowWithTheBadgeAndPrizeOfRankOne) {
     Race()->LeaderBoard.Add("other", 3, "", "");
     OpenWindow(TableWindowPath);
     auto& window = *Find(TableWindowPath)->GetComponent<Events::RaceTableWindow>();
-    Events::RaceTableWindowUserView* self = window.UserView(player->Id);
+    Events::RaceTableWindowUserView* self = window.UserViewOf(player->Id);
     ASSERT_NE(self, nullptr);
     EXPECT_EQ(self->UserRank(), 1);
     Engine::Node& row = self->GetNode();
@@ -315,7 +315,7 @@ TEST_F(RaceLobby, TheTableShowsThePlayersRowWithTheBadgeAndPrizeOfRankOne) {
     EXPECT_FALSE(row.Find("RankIcon/Rank")->ActiveSelf()) << "the badge alone shows the place";
     EXPECT_EQ(row.Find("Points")->GetComponent<UI::Label>()->Text(), "7");
     EXPECT_TRUE(row.Find("Prize")->ActiveSelf());
-    Events::RaceTableWindowUserView* other = window.UserView("other");
+    Events::RaceTableWindowUserView* other = window.UserViewOf("other");
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->GetNode().Find("Name")->GetComponent<UI::Label>()->Text(), Helpers::MakeDefaultUserName("other"));
     // The tooltip of rank 1 lists its prize: currency, then each booster kind, then the lives.
@@ -384,7 +384,7 @@ TEST_F(RaceLobby, TheRulesOfferTheNextLevelOnlyWithinTheLevelsCovered) {
     EXPECT_TRUE(offered.empty()) << "beyond the levels covered";
     ASSERT_FALSE(Showing(InfoWindowPath));
     Run(0.5);
-    window = open();
+    ASSERT_NE(open(), nullptr);
     player->Level = covered;
     Click(InfoWindowPath);
     Run(0.1);

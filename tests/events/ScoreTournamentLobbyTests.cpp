@@ -336,7 +336,7 @@ TEST_F(ScoreTournamentLobby, TheTableListsEveryPlayerByRankAndKeepsTheRowsAcross
 
     std::vector<Events::ScoreTournamentTableWindowUserView*> rows = RowsInOrder();
     ASSERT_EQ(rows.size(), 31u);
-    EXPECT_EQ(table->UserViews().size(), 31u);
+    EXPECT_EQ(table->RowCount(), 31u);
     // Rivals 0 and 1 share 1000 points and rank 1; the next rank is 3.
     EXPECT_EQ(Label(*rows[0], "RankIcon/Rank"), "1");
     EXPECT_EQ(Label(*rows[1], "RankIcon/Rank"), "1");
@@ -367,7 +367,7 @@ TEST_F(ScoreTournamentLobby, TheTableListsEveryPlayerByRankAndKeepsTheRowsAcross
     EXPECT_EQ(rows[0], &self);
     EXPECT_EQ(Label(self, "RankIcon/Rank"), "1");
     EXPECT_EQ(rows[1], before[0]);
-    EXPECT_EQ(table->UserViews().size(), 31u) << "no new row";
+    EXPECT_EQ(table->RowCount(), 31u) << "no new row";
 }
 
 TEST_F(ScoreTournamentLobby, ThePlayersRowStaysInsideTheViewportWhileTheListScrolls) {
