@@ -38,7 +38,7 @@
 #include "events/Manager/TakeEventRewardCommand.h"
 #include "events/Manager/TryStartRunnableEventCommand.h"
 #include "events/Ranked/SyncRankedEventsCommand.h"
-#include "events/Views/OpenEditProfileWindowSignal.h"
+#include "events/Views/Common/OpenEditProfileWindowSignal.h"
 #include "level/Commands/PrefetchLevelDataCommand.h"
 #include "level/Commands/SwitchToGameCommand.h"
 #include "level/Commands/SwitchToLobbyCommand.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commerce/Offers/OfferButtonView.h"
-#include "events/Views/EventButtonView.h"
+#include "events/Views/Common/EventButtonView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/json/Fields.h"

@@ -9,8 +9,8 @@
 #include "core/Settings/ApplicationSettings.h"
 #include "events/CascadingAwardEvent.h"
 #include "events/ICascadingAwardProgress.h"
-#include "events/Views/CascadeProgressView.h"
-#include "events/Views/EventRewardWindow.h"
+#include "events/Views/CascadingAward/CascadeProgressView.h"
+#include "events/Views/Common/EventRewardWindow.h"
 #include "platform/inject/Injectable.h"
 #include "tests/commerce/RewardSceneFixture.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "events/CascadingAwardsHelper.h"
-#include "events/Views/EventRewardView.h"
-#include "events/Views/EventsRewardWindowHelper.h"
+#include "events/Views/Common/EventRewardView.h"
+#include "events/Views/Common/EventsRewardWindowHelper.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "tests/events/EventRewardFixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "events/Views/EventRewardWindowOptions.h"
-#include "events/Views/EventsRewardWindowHelper.h"
+#include "events/Views/Common/EventRewardWindowOptions.h"
+#include "events/Views/Common/EventsRewardWindowHelper.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"

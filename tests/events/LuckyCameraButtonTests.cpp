@@ -16,7 +16,7 @@
 #include "events/LuckyCameraEvent.h"
 #include "events/Manager/LocalEventsRepository.h"
 #include "events/Manager/NetworkManifestLoader.h"
-#include "events/Views/LuckyCameraButtonView.h"
+#include "events/Views/LuckyCamera/LuckyCameraButtonView.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Time.h"

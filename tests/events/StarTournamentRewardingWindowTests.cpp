@@ -13,7 +13,7 @@
 #include "events/IEventsManager.h"
 #include "events/Manager/NetworkManifestLoader.h"
 #include "events/StarTournamentEvent.h"
-#include "events/Views/StarTournamentRewardingWindow.h"
+#include "events/Views/StarTournament/StarTournamentRewardingWindow.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Node.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commerce/Offers/OfferButtonView.h"
-#include "events/Views/EventButtonView.h"
+#include "events/Views/Common/EventButtonView.h"
 #include "lobby/Screens/RightStackButtonsView.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"

@@ -1,0 +1,24 @@
+#include "events/Views/StarTournament/StarTournamentEventWindow.h"
+
+#include "core/Widgets/TimeSpanExt.h"
+#include "platform/ui/ComponentRegistry.h"
+
+namespace Tidewell::Events {
+
+namespace {
+const UI::ComponentRegistration<StarTournamentEventWindow> registration;
+}  // namespace
+
+void StarTournamentEventWindow::Initialize(std::shared_ptr<WindowOptions> options) {
+    Window::Initialize(std::move(options));
+    _submitClick = _submitButton->OnClick().AddListener([this] { Close(); });
+    _infoClick = _infoButton->OnClick().AddListener([this] { InfoButtonClicked.Raise(); });
+}
+
+void StarTournamentEventWindow::InitializeByMediator(std::chrono::seconds eventTime) { UpdateTimer(eventTime); }
+
+void StarTournamentEventWindow::UpdateTimer(std::chrono::seconds eventTime) {
+    _timerLabel->SetText(TimeSpanExt::FormatTime(eventTime));
+}
+
+}  // namespace Tidewell::Events
