@@ -249,8 +249,13 @@ int MatchFinder::GetFutureMatches(const std::shared_ptr<Slot>& slot, ElementColo
 bool MatchFinder::CheckColorMatch(const Slot* slot, ElementColor color) {
     if (!slot || !slot->Element) return false;
     const IElement* element = slot->Element.get();
-    if (const auto* rope = dynamic_cast<const RopeDecorator*>(element)) element = rope->GetElement().get();
+    // The bare chip first: most cells hold one, and that cast is the quick one.
     const auto* chip = dynamic_cast<const Chip*>(element);
+    if (!chip) {
+        const auto* rope = dynamic_cast<const RopeDecorator*>(element);
+        if (!rope) return false;
+        chip = dynamic_cast<const Chip*>(rope->GetElement().get());
+    }
     return chip && chip->Color == color;
 }
 
