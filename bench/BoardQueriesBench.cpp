@@ -17,19 +17,19 @@ namespace {
 using namespace Tidewell::Game;
 
 const std::vector<std::string> Rows = {
-    "*   *   *   *   *   *   *   *   *",  //
-    ".   .   r   .   .   b   .   .   .",  //
-    ".   g   r   ./o y   b   .   p   .",  //
-    "r   g   b   y   y   r   g   p   b",  //
-    "g   r/o b   b   b   r   y   y   p",  //
+    "*   *   *   *   *   *   *   *   *",   //
+    ".   .   r   .   .   b   .   .   .",   //
+    ".   g   r   ./o y   b   .   p   .",   //
+    "r   g   b   y   y   r   g   p   b",   //
+    "g   r/o b   b   b   r   y   y   p",   //
     "p   r   g   R1:y #   g   b   r/s y",  //
-    "b   p   g   y   r   X:p r   b   g",  //
-    "y   y   p   g   r   r   r   g/s b",  //
-    "r   b   r   r   p   #   b   r   r",  //
+    "b   p   g   y   r   X:p r   b   g",   //
+    "y   y   p   g   r   r   r   g/s b",   //
+    "r   b   r   r   p   #   b   r   r",   //
 };
 
-const std::vector<ElementColor> AllColors = {ElementColor::Purple, ElementColor::Blue,   ElementColor::Red,
-                                             ElementColor::Yellow, ElementColor::Green,  ElementColor::Orange,
+const std::vector<ElementColor> AllColors = {ElementColor::Purple, ElementColor::Blue,  ElementColor::Red,
+                                             ElementColor::Yellow, ElementColor::Green, ElementColor::Orange,
                                              ElementColor::Cyan};
 
 struct Board {
@@ -74,8 +74,7 @@ void AllMovesOnANineByNineBoard(benchmark::State& state) {
         for (const auto& emitter : emitters) pairs.push_back({emitter, 0});
         const auto byColor = board.moves.FindPossibleMatchMoves(emitters, AllColors);
         const auto oil = board.moves.FindPossibleFloorMatchMoves(pairs, ElementColor::Red, MatchFinder::OilFloor);
-        const auto spread =
-            board.moves.FindPossibleFloorMatchMoves(pairs, ElementColor::Red, MatchFinder::SpreadFloor);
+        const auto spread = board.moves.FindPossibleFloorMatchMoves(pairs, ElementColor::Red, MatchFinder::SpreadFloor);
         const auto buildUp =
             board.moves.FindPossibleFloorMatchBuildUpMoves(pairs, ElementColor::Red, MatchFinder::OilFloor);
         const auto destruction = board.moves.FindDestructableMoves(emitters);

@@ -38,8 +38,8 @@ using namespace Tidewell::Game;
 constexpr std::size_t MaxRows = 14;
 constexpr std::size_t MaxCells = 14;
 
-const std::vector<ElementColor> AllColors = {ElementColor::Purple, ElementColor::Blue,   ElementColor::Red,
-                                             ElementColor::Yellow, ElementColor::Green,  ElementColor::Orange,
+const std::vector<ElementColor> AllColors = {ElementColor::Purple, ElementColor::Blue,  ElementColor::Red,
+                                             ElementColor::Yellow, ElementColor::Green, ElementColor::Orange,
                                              ElementColor::Cyan};
 
 void Require(bool condition) {

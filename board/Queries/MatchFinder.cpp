@@ -24,6 +24,9 @@ bool Matches(const Slot& slot, const Slot& another) {
            another.Element->IsMatch(slot.Element);
 }
 
+// The cell at a storage index (x + y * width) of the board.
+const std::shared_ptr<Slot>& Stored(const SlotMatrix& field, int index) { return field.begin()[index]; }
+
 bool Contains(const std::vector<int>& line, int index) {
     return std::find(line.begin(), line.end(), index) != line.end();
 }
@@ -40,9 +43,7 @@ bool MatchFinder::HasMatch(const std::shared_ptr<Slot>& slot, const std::shared_
 
 void MatchFinder::ScanStep(const SlotMatrix& field, int index, bool valid, int& previous) {
     if (valid && previous >= 0) {
-        const auto& cell = *field.begin()[index];
-        const auto& last = *field.begin()[previous];
-        if (Matches(cell, last)) {
+        if (Matches(*Stored(field, index), *Stored(field, previous))) {
             _line.push_back(index);
             previous = index;
             return;
@@ -112,14 +113,12 @@ std::vector<Match> MatchFinder::GetMatches() {
     for (const auto& line : _lines) {
         if (line.empty()) continue;
         // A group that reaches a piece still moving waits until it settles.
-        const bool settled = std::all_of(line.begin(), line.end(), [&field](int index) {
-            const auto& cell = field.begin()[index];
-            return cell->Element->CanBeMatched();
-        });
+        const bool settled = std::all_of(line.begin(), line.end(),
+                                         [&field](int index) { return Stored(field, index)->Element->CanBeMatched(); });
         if (!settled) continue;
         std::vector<std::shared_ptr<Slot>> slots;
         slots.reserve(line.size());
-        for (const int index : line) slots.push_back(field.begin()[index]);
+        for (const int index : line) slots.push_back(Stored(field, index));
         matches.emplace_back(std::move(slots));
     }
     return matches;
