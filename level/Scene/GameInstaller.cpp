@@ -4,6 +4,7 @@
 #include "board/Commands/InitChestsCommand.h"
 #include "board/Commands/InitDestroyerCommand.h"
 #include "board/Commands/InitEscortCommand.h"
+#include "board/Commands/InitGeneratorCommand.h"
 #include "board/Commands/InitIcebergsCommand.h"
 #include "board/Commands/InitPadCommand.h"
 #include "board/Commands/InitPlagueCommand.h"
@@ -14,6 +15,9 @@
 #include "board/Game.h"
 #include "board/GameSignals.h"
 #include "board/GameTutorialShowSignal.h"
+#include "board/Queries/Generator.h"
+#include "board/Queries/MatchFinder.h"
+#include "board/Queries/MovesFinder.h"
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
 #include "commerce/StoreSignals.h"
@@ -123,6 +127,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<InitGameSignal>().ToCommand<InitVolcanoesCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<InitIcebergsCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<InitChestsCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<InitGeneratorCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<Events::ProcessGameInitInEventsCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<Inject::FireSignalCommand<GameInitedSignal>>();
 
@@ -202,6 +207,10 @@ void GameInstaller::Install(Inject::Container& container) {
     SceneSignalKernelInstaller::Install(container);
     DeclareSignals(container);
     container.Bind<Game>();
+    // The board's queries, beside the record they read.
+    container.Bind<MatchFinder>();
+    container.Bind<MovesFinder>();
+    container.Bind<Generator>();
     container.DeclareSignal<CompleteLevelSignal>();
     container.DeclareSignal<LoseLevelSignal>();
     container.Bind<LevelResultGate>();

@@ -4,7 +4,8 @@
 // exit nodes) once every cell is in.
 //
 //   #        no cell (a hole)                  .        an empty cell
-// Cell marks, before the rest:  @ ghost   ! closed   ~ water   * emitter (launching down)
+// Cell marks, before the rest:  @ ghost   ! closed   ~ water   * emitter (launching down; *< *^ *> launch
+//   left, up, right)
 // Pieces (n is a level digit, [c] colour letters, d a direction  v < ^ >  that defaults to down):
 //   p b r y g o c   chip: purple blue red yellow green orange cyan; then ? for a hint copy, m for a mark
 //   J B P           joker, bomb, police (then ? for a hint copy)
@@ -193,6 +194,9 @@ private:
                 slot->Water = true;
             } else if (mark == '*') {
                 slot->Emitter = true;
+                Reader r{token, start + 1};
+                slot->EmitDirection = r.Direction();
+                start = r.at - 1;
             } else {
                 break;
             }
