@@ -26,6 +26,8 @@ class MainIterationSignal : public Inject::Signal<> {};
 class CheckForMovesSignal : public Inject::Signal<> {};
 class UpdateNextMoveSignal : public Inject::Signal<> {};
 class WaweStartedSignal : public Inject::Signal<WaweOptions> {};  // fired by the battle as each wave starts
+// A move starts; the turn pipeline, still to come, fires it.
+class MoveMadeStartSignal : public Inject::Signal<> {};
 
 // The start-of-level show.
 class ShowFieldSignal : public Inject::Signal<> {};

@@ -25,7 +25,8 @@ void EssentionBar::UpdateStar(int starsCount) {
     if (starsCount >= 1 && starsCount <= 3) {
         Engine::Node& star = *stars[starsCount - 1];
         star.SetLocalScale({0, 0, 1});
-        Tween::Scale(star, 1.0f, 1.2).SetEase(Tween::Ease::OutBack);
+        // Unscaled: a tutorial may pause the battle right as the star comes.
+        Tween::Scale(star, 1.0f, 1.2).SetEase(Tween::Ease::OutBack).SetClock(Tween::Clock::Unscaled);
     }
 }
 

@@ -42,6 +42,7 @@
 #include "level/Commands/CheckTasksCompletionCommand.h"
 #include "level/Commands/CompleteLevelCommand.h"
 #include "level/Commands/FinishGameInstantlyCommand.h"
+#include "level/Commands/GamePreparedGuard.h"
 #include "level/Commands/GameSceneStartCommand.h"
 #include "level/Commands/GenerateRandomLevelDataCommand.h"
 #include "level/Commands/InitTasksCommand.h"
@@ -64,6 +65,8 @@
 #include "level/Commands/TryFinishGameCommand.h"
 #include "level/Commands/UpdateTasksCommand.h"
 #include "platform/inject/FireSignalCommand.h"
+#include "tutorials/Records/LockFieldForTutorialCommand.h"
+#include "tutorials/Records/TryShowTutorialCommand.h"
 
 namespace Tidewell::Game {
 
@@ -71,6 +74,7 @@ namespace {
 
 void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<WaweStartedSignal>();
+    c.DeclareSignal<MoveMadeStartSignal>();
     c.DeclareSignal<GameInitedSignal>();
     c.DeclareSignal<GameStartedSignal>();
     c.DeclareSignal<GameFinishingSignal>();
@@ -142,6 +146,10 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<GameTickSignal>().ToCommand<MainIterationCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<CheckTasksCompletionCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<TryFinishGameCommand>();
+    c.BindSignal<MainIterationSignal>().ToCommand<Tutorials::TryShowTutorialCommand>().WithGuard<GamePreparedGuard>();
+    // The move's own count (the turn pipeline's TakeMoveCommand, still to come) binds before it, so the record
+    // it looks at is the following move's.
+    c.BindSignal<MoveMadeStartSignal>().ToCommand<Tutorials::LockFieldForTutorialCommand>();
     c.BindSignal<GameFinishingSignal>().ToCommand<TaskCollectAllCommand>();
     c.BindSignal<NodeRemovedSignal>().ToCommand<UpdateTasksCommand>();
     c.BindSignal<UpdateTasksSignal>().ToCommand<UpdateTasksCommand>();

@@ -3,6 +3,7 @@
 // written there as PNG and read back for a look at its pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "platform/render/Image.h"
 #include "tests/app/Road.h"
 #include "tests/support/TempFolder.h"
+#include "tutorials/Game/FirstTutorialController.h"
+#include "tutorials/Game/GameTutorialController.h"
 
 namespace Tidewell::Testing {
 
@@ -36,11 +39,19 @@ protected:
         road = std::make_unique<Road>(root / "data");
         if (network) road->App().GetDevice().ForceReachability(*network);
         ASSERT_TRUE(road->Start());
+        // These roads are a player's who has seen the battle tutorials (marked before level 1 can appear).
+        MarkCompleted(Tutorials::FirstTutorialController::Name);
+        MarkCompleted(Tutorials::GameTutorialController::Name);
     }
     // The program again on the same data folder, as after a restart.
     void Restart(std::optional<Engine::Reachability> network = std::nullopt) {
         road.reset();
         StartAsNewPlayer(network);
+    }
+
+    void MarkCompleted(const std::string& tutorial) {
+        auto& completed = road->Profile().CompletedTutorials;
+        if (std::find(completed.begin(), completed.end(), tutorial) == completed.end()) completed.push_back(tutorial);
     }
 
     // The frame now, written as "<step>.png" in the test's folder and read back.

@@ -26,6 +26,8 @@
 #include "platform/engine/Time.h"
 #include "tests/core/TestApplication.h"
 #include "tests/support/TempFolder.h"
+#include "tutorials/Game/FirstTutorialController.h"
+#include "tutorials/Game/GameTutorialController.h"
 
 namespace Tidewell::Testing {
 
@@ -73,8 +75,17 @@ protected:
         app = MakeApplication(data.Path(), target);
         app->Start();
         // The preloading scene hands a new player over to level 1 or the lobby; the test then enters its own.
-        for (int frame = 0; frame < 600 && (Loaded(Application::PreloadingScene) || !Loaded(LeftScene())); ++frame)
+        bool seen = false;
+        for (int frame = 0; frame < 600 && (Loaded(Application::PreloadingScene) || !Loaded(LeftScene())); ++frame) {
             app->GetRuntime().RunFrames(1);
+            // The battles here play as a player who has seen the battle tutorials, from before level 1 can
+            // appear; their own tests take them back.
+            if (auto* project = app->Project().GetContainer(); project != nullptr && !seen) {
+                project->Resolve<Player>()->CompletedTutorials = {Tutorials::FirstTutorialController::Name,
+                                                                  Tutorials::GameTutorialController::Name};
+                seen = true;
+            }
+        }
         for (const char* name : {Application::PreloadingScene, "Game", "Lobby"})
             if (Loaded(name)) app->GetRuntime().Scenes().UnloadScene(name);
         app->GetRuntime().RunFrames(2);

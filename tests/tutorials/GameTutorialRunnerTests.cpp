@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -43,25 +44,30 @@ bool NotDone(const Player& player, const std::string& name) {
     return std::find(done.begin(), done.end(), name) == done.end();
 }
 
-const Tutorials::GameTutorialRegistration firstLevel{
-    Tutorials::GameTutorialMoment::SceneAppear,
-    {[](int, const Game::Game& game, const Player& player) {
-         return OneStepScript::Armed && game.LevelData != nullptr && game.LevelData->Id == 1 &&
-                NotDone(player, "TestFirstLevel");
-     },
-     [](const Tutorials::GameTutorialServices&) { return std::make_shared<OneStepScript>("TestFirstLevel"); }}};
+const Tutorials::GameTutorialSlot firstLevel{
+    [](int, const Game::Game& game, const Player& player) {
+        return OneStepScript::Armed && game.LevelData != nullptr && game.LevelData->Id == 1 &&
+               NotDone(player, "TestFirstLevel");
+    },
+    [](const Tutorials::GameTutorialServices&) { return std::make_shared<OneStepScript>("TestFirstLevel"); }};
 
-const Tutorials::GameTutorialRegistration wave{
-    Tutorials::GameTutorialMoment::WaveStarted,
-    {[](int waveNumber, const Game::Game& game, const Player& player) {
-         return OneStepScript::Armed && game.LevelData != nullptr && game.LevelData->Id == 2 &&
-                waveNumber == game.LevelData->Data.WawesForOneStar && NotDone(player, "TestWave");
-     },
-     [](const Tutorials::GameTutorialServices&) { return std::make_shared<OneStepScript>("TestWave"); }}};
+const Tutorials::GameTutorialSlot wave{
+    [](int waveNumber, const Game::Game& game, const Player& player) {
+        return OneStepScript::Armed && game.LevelData != nullptr && game.LevelData->Id == 2 &&
+               waveNumber == game.LevelData->Data.WawesForOneStar && NotDone(player, "TestWave");
+    },
+    [](const Tutorials::GameTutorialServices&) { return std::make_shared<OneStepScript>("TestWave"); }};
 
 class GameTutorialRunner : public Testing::GameSceneFixture {
 protected:
+    // The test scripts stand in the game's slots for the test, the game's own scripts put back after it.
     void SetUp() override {
+        using Tutorials::GameTutorialMoment;
+        using Tutorials::GameTutorialViewMediator;
+        _saved = {GameTutorialViewMediator::Slot(GameTutorialMoment::SceneAppear),
+                  GameTutorialViewMediator::Slot(GameTutorialMoment::WaveStarted)};
+        GameTutorialViewMediator::Register(GameTutorialMoment::SceneAppear, firstLevel);
+        GameTutorialViewMediator::Register(GameTutorialMoment::WaveStarted, wave);
         // Armed after the start-up, which may hand a new player to level 1 itself.
         GameSceneFixture::SetUp();
         OneStepScript::Armed = true;
@@ -70,12 +76,17 @@ protected:
     void TearDown() override {
         GameSceneFixture::TearDown();
         OneStepScript::Armed = false;
+        Tutorials::GameTutorialViewMediator::Register(Tutorials::GameTutorialMoment::SceneAppear, _saved[0]);
+        Tutorials::GameTutorialViewMediator::Register(Tutorials::GameTutorialMoment::WaveStarted, _saved[1]);
     }
     ViewState& State() { return *Scene().Resolve<ViewState>(); }
     void Confirm() {
         ASSERT_TRUE(app->Events().Click("/UI/TutorialView/Container/SpeechView/Plate/ConfirmButton"));
         app->GetRuntime().RunFrames(2);
     }
+
+private:
+    std::array<Tutorials::GameTutorialSlot, 2> _saved;
 };
 
 TEST_F(GameTutorialRunner, TheFirstLevelsTutorialStartsWhenTheSceneAppears) {
