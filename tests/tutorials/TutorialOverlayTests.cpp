@@ -123,7 +123,7 @@ TEST_F(TutorialOverlay, TheHandAndThePlateStandWhereTheStepSays) {
         SCOPED_TRACE(static_cast<int>(c.orientation));
         TutorialOptions step;
         step.ElementPointer = ElementPointerData{c.orientation, "PlayButton"};
-        step.Narrator = NarratorData{"Look here", {0.25f, 0.75f}, "", ""};
+        step.Narrator = NarratorData{"Look here", {0.5f, 0.75f}, "", ""};
         View().ShowTutorial(step);
         EXPECT_TRUE(hand.ActiveSelf());
         const Engine::Vector3 at = hand.WorldPosition();
@@ -138,7 +138,7 @@ TEST_F(TutorialOverlay, TheHandAndThePlateStandWhereTheStepSays) {
         auto bubble = app->Events().ScreenPointOf(std::string(Overlay) + "/Container/SpeechView");
         ASSERT_TRUE(bubble);
         const Render::Vector2 screen = UI::Canvas::ScreenSize();
-        EXPECT_NEAR(bubble->x, screen.x * 0.25f, 2);
+        EXPECT_NEAR(bubble->x, screen.x * 0.5f, 2);
         EXPECT_NEAR(bubble->y, screen.y * 0.25f, 2) << "viewport y counts up from the bottom";
         EXPECT_FALSE(Active(std::string(Overlay) + "/Container/SpeechView/Plate/ConfirmButton"));
         View().HideTutorial();
