@@ -113,16 +113,17 @@ void TutorialView::RaiseAboveLifted(Engine::Node& node) const {
 
 void TutorialView::LateUpdate() {
     if (!_container->ActiveSelf() || _hiding) return;
-    // At rest first, so the bubble keeps off where the hands stand, not where they bounce to. A hand whose
-    // element has gone stays where it was.
+    // At rest first, so the bubble keeps off where the hands stand, not where they bounce to.
     std::vector<std::pair<const ElementPointerData*, Engine::Node*>> placed;
-    Engine::Node& pointer = _elementPointer->GetNode();
-    if (_pointerData && pointer.ActiveSelf() && PlacePointer(*_pointerData, pointer))
-        placed.emplace_back(&*_pointerData, &pointer);
-    for (auto& [key, further] : _additionalPointersData) {
-        Engine::Node* node = further.Pointer.Get();
-        if (node != nullptr && PlacePointer(further.Data, *node)) placed.emplace_back(&further.Data, node);
-    }
+    const auto follow = [&](const ElementPointerData& data, Engine::Node& hand) {
+        // A hand whose element is not (or no longer) there points at nothing: it hides until the element shows.
+        const bool found = PlacePointer(data, hand);
+        hand.SetActive(found);
+        if (found) placed.emplace_back(&data, &hand);
+    };
+    if (_pointerData) follow(*_pointerData, _elementPointer->GetNode());
+    for (auto& [key, further] : _additionalPointersData)
+        if (Engine::Node* node = further.Pointer.Get(); node != nullptr && further.Shown) follow(further.Data, *node);
     if (_speechView->GetNode().ActiveSelf()) PlaceNarrator();
     for (auto [data, node] : placed) BouncePointer(*data, *node);
 }
@@ -226,8 +227,10 @@ void TutorialView::AddPointer(const ElementPointerData& data) {
         return;
     }
     Engine::Node& pointer = *copy.Root();
+    // A copy of a hidden hand stays hidden.
+    const bool shown = pointer.ActiveSelf();
     AnimatePointer(data, pointer);
-    _additionalPointersData.emplace(&data, FurtherPointer{data, Engine::Ref<Engine::Node>(&pointer)});
+    _additionalPointersData.emplace(&data, FurtherPointer{data, Engine::Ref<Engine::Node>(&pointer), shown});
 }
 
 void TutorialView::RemovePointer(const ElementPointerData& data) {
@@ -417,6 +420,7 @@ void TutorialView::PlaceNarrator() {
 void TutorialView::AnimatePointer(const ElementPointerData& data, Engine::Node& pointer) {
     if (!PlacePointer(data, pointer)) {
         Engine::Log::Warning("Tutorial element {0} not found", data.Element);
+        pointer.SetActive(false);
         return;
     }
     // One bounce for every hand, started again with each new one.
@@ -437,8 +441,18 @@ bool TutorialView::PlacePointer(const ElementPointerData& data, Engine::Node& po
     const UI::LocalRect bounds = rect != nullptr ? rect->Rect() : UI::LocalRect{};
     const PointerPlacement placement = PlacementFor(data.Orientation, bounds);
     pointer.SetLocalScale({placement.scale.x, placement.scale.y, 1});
-    pointer.SetWorldPosition(rect != nullptr ? rect->LocalToWorld(placement.anchor)
-                                             : element->TransformPoint({placement.anchor.x, placement.anchor.y, 0}));
+    // Through the screen: the element may live in another canvas's world (the hub's, seen through its camera).
+    Engine::Node* parent = pointer.Parent();
+    auto* parentRect = parent != nullptr ? parent->GetComponent<UI::RectTransform>() : nullptr;
+    const auto local = rect != nullptr && parentRect != nullptr
+                           ? parentRect->ScreenToLocal(rect->LocalToScreen(placement.anchor))
+                           : std::nullopt;
+    if (local) {
+        pointer.SetLocalPosition({local->x, local->y, pointer.LocalPosition().z});
+    } else {
+        pointer.SetWorldPosition(rect != nullptr ? rect->LocalToWorld(placement.anchor)
+                                                 : element->TransformPoint({placement.anchor.x, placement.anchor.y, 0}));
+    }
     pointer.SetWorldRotation(placement.rotation);
     return true;
 }

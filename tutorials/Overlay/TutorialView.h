@@ -8,7 +8,8 @@
 // waiting for a click that cannot come; a script marks a target it lost during a step the same way.
 // The bubble and the hands are drawn above the lifted elements. The bubble stands at its viewport point as
 // far as the screen allows, and moves up or down off the lifted and pointed-at elements when it would cover
-// them; the hands follow their elements when those move (a window still opening, a scrolling map).
+// them; the hands follow their elements when those move (a window still opening, a scrolling map), and hide
+// while their element is missing rather than point at nothing.
 // Settings (layout data): _backdropButton, _container, _canvasGroup, _blackout, _speechView,
 // _elementPointer; the overlay's own Canvas is on its node.
 #include <map>
@@ -109,6 +110,7 @@ private:
     struct FurtherPointer {
         ElementPointerData Data;
         Engine::Ref<Engine::Node> Pointer;
+        bool Shown = true;
     };
 
     bool PullElement(Engine::Node& element, bool interactive);
