@@ -52,9 +52,8 @@ std::string_view BoosterHelpers::GetBoosterIconNameByBoosterType(BoosterType boo
 
 bool BoosterHelpers::PlayerCanAccessBoosters(std::span<const BoosterAccessLevel> levels, int level) {
     if (levels.empty()) return false;
-    const auto lowest = std::min_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
-        return a.Level < b.Level;
-    });
+    const auto lowest =
+        std::min_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.Level < b.Level; });
     return level >= lowest->Level;
 }
 

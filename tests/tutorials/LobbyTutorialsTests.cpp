@@ -10,7 +10,9 @@
 #include "core/Player/MagicSchool.h"
 #include "core/Signals/ProjectSignals.h"
 #include "core/Windows/WindowSignals.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/i18n/Catalog.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/tutorials/TutorialFixture.h"
@@ -144,10 +146,12 @@ TEST_F(LobbyTutorials, EachVisitRunsExactlyTheMatchingTutorial) {
         {2, 5, "This is a magic map, young disciple!"},
         {2, 0, "Oh, my dear student! I completely\nforgot to tell you one more thing!"},  // no life to play level 2
         {3, 5, "Well done, my young student!\nAnd now I'll introduce you to\nour shelter."},
-        {4, 2, "Congratulations to you, my student!\nYou got the book of FIRE magic!\nNow this element will open to "
-               "you!"},  // the lives tutorial waits for a later visit
-        {6, 5, "Young student! You've got\nanother book of magic! What do we have here?\nAh!!!! The Book of EARTH "
-               "Magic!\nLet's use it!"},
+        {4, 2,
+         "Congratulations to you, my student!\nYou got the book of FIRE magic!\nNow this element will open to "
+         "you!"},  // the lives tutorial waits for a later visit
+        {6, 5,
+         "Young student! You've got\nanother book of magic! What do we have here?\nAh!!!! The Book of EARTH "
+         "Magic!\nLet's use it!"},
         {5, 4, "Oh, my dear student! I completely\nforgot to tell you one more thing!"},
         {5, 5, ""},
     };
@@ -186,8 +190,9 @@ TEST_F(LobbyTutorials, TheMapTutorialLeadsIntoTheSecondLevel) {
     Shot("first-game-2");
     ClickTag("Level2View");
     Run(0.5);
-    EXPECT_EQ(Said(), "Oh, if I were in the game, \nit would be a level briefing window \nfrom which I could find out "
-                      "what \nI would get if I passed the level");
+    EXPECT_EQ(Said(),
+              "Oh, if I were in the game, \nit would be a level briefing window \nfrom which I could find out "
+              "what \nI would get if I passed the level");
     Shot("first-game-3");
     ClickTag("StartGameButton");
     Run(0.2);
@@ -333,12 +338,13 @@ TEST_F(LobbyTutorials, TheBoosterAnnouncementStoresItsPreference) {
     const std::string key = Tutorials::BoosterUnlockTutorialController::ShownKey(Game::BoosterType::Bomb);
     EXPECT_EQ(key, "BombTutorialShown");
     EXPECT_FALSE(Tutorials::BoosterUnlockTutorialController::ShouldBeShown(*player));
-    Runner().ApplyTutorial(std::make_shared<Tutorials::BoosterUnlockTutorialController>(
-        Lobby().Resolve<ViewState>(), preferences));
+    Runner().ApplyTutorial(
+        std::make_shared<Tutorials::BoosterUnlockTutorialController>(Lobby().Resolve<ViewState>(), preferences));
     Run(0.5);
     EXPECT_EQ(Said(), "") << "shown a quarter second after the start, once its button has had its while to show";
     Run(1.0);
     EXPECT_EQ(Said(), "New booster unlocked:\nTug Boat removes boats\n and other objects next to it!");
+    EXPECT_FALSE(Active(std::string(Overlay) + "/Container/ElementPointer")) << "no booster button: no hand";
     Shot("booster-unlock-1");
     EXPECT_EQ(preferences->GetInt(key), 0);
     Click(Backdrop);
@@ -349,6 +355,58 @@ TEST_F(LobbyTutorials, TheBoosterAnnouncementStoresItsPreference) {
     const std::size_t done = player->CompletedTutorials.size();
     EXPECT_FALSE(Active(Backdrop)) << "a second click lands on the lobby";
     EXPECT_EQ(player->CompletedTutorials.size(), done);
+}
+
+}  // namespace
+}  // namespace Tidewell
+
+namespace Tidewell {
+namespace {
+
+// Every text a lobby step shows is a key of the Russian catalog, exactly as written there.
+TEST(LobbyTutorialTexts, EveryStepSpeaksInCatalogKeys) {
+    auto bytes = Engine::Files::ReadBytes(std::filesystem::path(TIDEWELL_ASSETS_DIR) / "Locale" / "ru" / "LC_MESSAGES" /
+                                          "messages.mo");
+    ASSERT_TRUE(bytes) << bytes.Error();
+    auto catalog = I18n::Catalog::Read(bytes.Value());
+    ASSERT_TRUE(catalog) << catalog.Error();
+    using namespace Tutorials;
+    const std::vector<TutorialOptions> steps{
+        FirstGameTutorialController::FirstGameTutorialStep1(),
+        FirstGameTutorialController::FirstGameTutorialStep2(),
+        FirstGameTutorialController::FirstGameTutorialStep3(),
+        SecondGameTutorialController::SecondGameTutorialStep1(),
+        SecondGameTutorialController::SecondGameTutorialStep2(),
+        SecondGameTutorialController::SecondGameTutorialStep3(),
+        SecondGameTutorialController::SecondGameTutorialStep4(),
+        SecondGameTutorialController::SecondGameTutorialStep5(),
+        SecondGameTutorialController::SecondGameTutorialStep6(),
+        HealthTutorialController::FirstGameTutorialStep1(),
+        HealthTutorialController::FirstGameTutorialStep2(),
+        HealthTutorialController::FirstGameTutorialStep3(),
+        FirstBookTutorialController::FirstGameTutorialStep1(),
+        FirstBookTutorialController::FirstGameTutorialStep2(),
+        FirstBookTutorialController::FirstGameTutorialStep3(),
+        FirstBookTutorialController::FirstGameTutorialStep4(),
+        FirstBookTutorialController::FirstGameTutorialStep5(),
+        FirstBookTutorialController::FirstGameTutorialStep6(),
+        FirstBookTutorialController::FirstGameTutorialStep7(),
+        SecondBookTutorialController::FirstGameTutorialStep1(),
+        SecondBookTutorialController::FirstGameTutorialStep2(),
+        SecondBookTutorialController::FirstGameTutorialStep3(),
+        SecondBookTutorialController::FirstGameTutorialStep4(),
+        SecondBookTutorialController::FirstGameTutorialStep5(),
+    };
+    for (const TutorialOptions& step : steps) {
+        ASSERT_TRUE(step.Narrator);
+        EXPECT_TRUE(step.Blackout);
+        EXPECT_FALSE(step.WithPause);
+        EXPECT_NE(catalog.Value().GetString(step.Narrator->Speech), step.Narrator->Speech) << step.Narrator->Speech;
+        if (!step.Narrator->ConfirmText.empty()) {
+            EXPECT_NE(catalog.Value().GetString(step.Narrator->ConfirmText), step.Narrator->ConfirmText);
+        }
+    }
+    EXPECT_NE(catalog.Value().GetString("New booster unlocked:\n"), "New booster unlocked:\n");
 }
 
 }  // namespace

@@ -97,6 +97,35 @@ TEST_F(TutorialOverlay, AnElementWithItsOwnCanvasGetsItsSortingBack) {
     EXPECT_EQ(panel.GetComponents<UI::GraphicRaycaster>().size(), 2u) << "an element that had one keeps both";
 }
 
+// One element lifted by two steps in one frame (hidden, then shown again before the frame ends), and named
+// twice in one step: it stays lifted, takes clicks as the last step says, and the last hide leaves nothing.
+TEST_F(TutorialOverlay, AnElementLiftedAgainInTheFrameOfItsHideStaysLifted) {
+    EnterTagged();
+    Engine::Node& panel = *Find(HealthPanel);
+    TutorialOptions shown;
+    shown.PulledElements = std::vector<PulledElementData>{{"HealthPanel", false}};
+    TutorialOptions clicked;
+    clicked.PulledElements = std::vector<PulledElementData>{{"HealthPanel", false}, {"HealthPanel", true}};
+    View().LockUI();
+    View().ShowTutorial(shown);
+    Frames(1);
+    View().HideTutorial();
+    View().ShowTutorial(clicked);
+    Frames(2);
+    EXPECT_EQ(View().PulledElements().size(), 1u) << "lifted once";
+    const auto canvases = panel.GetComponents<UI::Canvas>();
+    ASSERT_EQ(canvases.size(), 1u);
+    EXPECT_TRUE(canvases.front()->Enabled());
+    EXPECT_TRUE(canvases.front()->OverrideSorting()) << "still above the dim after the frame's end";
+    EXPECT_TRUE(Under(HitAt(HealthPanel), HealthPanel)) << "interactive, as the second entry asks";
+
+    View().HideTutorial();
+    View().ReleaseUI();
+    Frames(1);
+    EXPECT_EQ(panel.GetComponent<UI::Canvas>(), nullptr);
+    EXPECT_EQ(panel.GetComponent<UI::GraphicRaycaster>(), nullptr);
+}
+
 // The hand stands on the named side of its element, turned and flipped to point at it, and bounces;
 // the bubble stands at its viewport point; no confirm text, no confirm button.
 TEST_F(TutorialOverlay, TheHandAndThePlateStandWhereTheStepSays) {

@@ -8,8 +8,7 @@ BookTutorialScript::BookTutorialScript(std::string name, std::shared_ptr<Tidewel
                                        std::shared_ptr<PushWindowSignal> pushWindowSignal,
                                        std::shared_ptr<SetNewActiveBookSignal> setNewActiveBookSignal)
     : LobbyTutorialScript(std::move(name), Report::Soft, std::move(viewState)),
-      _pushWindowSignal(std::move(pushWindowSignal)),
-      _setNewActiveBookSignal(std::move(setNewActiveBookSignal)) {}
+      _pushWindowSignal(std::move(pushWindowSignal)), _setNewActiveBookSignal(std::move(setNewActiveBookSignal)) {}
 
 void BookTutorialScript::RequireBooksWindow() {
     _guardName = BooksWindowName;

@@ -7,13 +7,13 @@
 namespace Tidewell::Tutorials {
 
 namespace {
-const LobbyTutorialRegistration registration{LobbyTutorialCandidate{
-    3, &FirstBookTutorialController::ShouldBeShown,
-    [](const LobbyTutorialServices& services) {
-        return std::make_shared<FirstBookTutorialController>(services.ViewState, services.PushWindowSignal,
-                                                             services.SetNewActiveBookSignal);
-    },
-    FirstBookTutorialController::Name}};
+const LobbyTutorialRegistration registration{
+    LobbyTutorialCandidate{3, &FirstBookTutorialController::ShouldBeShown,
+                           [](const LobbyTutorialServices& services) {
+                               return std::make_shared<FirstBookTutorialController>(
+                                   services.ViewState, services.PushWindowSignal, services.SetNewActiveBookSignal);
+                           },
+                           FirstBookTutorialController::Name}};
 
 constexpr const char* FireBookItem = "FireBookItem";
 constexpr const char* CloseWindowButton = "CloseWindowButton";
@@ -37,8 +37,7 @@ TutorialOptions FirstBookTutorialController::FirstGameTutorialStep1() {
 }
 
 TutorialOptions FirstBookTutorialController::FirstGameTutorialStep2() {
-    TutorialOptions step =
-        Step({0, 0.7f}, "If I were you, I would press the\nbutton on which the book is drawn.");
+    TutorialOptions step = Step({0, 0.7f}, "If I were you, I would press the\nbutton on which the book is drawn.");
     step.ElementPointer = ElementPointerData{PointerOrientation::Top, BooksLibraryButton};
     step.PulledElements = std::vector<PulledElementData>{{BooksLibraryButton, true}};
     return step;

@@ -7,20 +7,19 @@
 namespace Tidewell::Tutorials {
 
 namespace {
-const LobbyTutorialRegistration registration{LobbyTutorialCandidate{
-    1, &FirstGameTutorialController::ShouldBeShown,
-    [](const LobbyTutorialServices& services) {
-        return std::make_shared<FirstGameTutorialController>(services.ViewState,
-                                                             services.PushWindowSignal, services.SwitchToGameSignal);
-    },
-    FirstGameTutorialController::Name}};
+const LobbyTutorialRegistration registration{
+    LobbyTutorialCandidate{1, &FirstGameTutorialController::ShouldBeShown,
+                           [](const LobbyTutorialServices& services) {
+                               return std::make_shared<FirstGameTutorialController>(
+                                   services.ViewState, services.PushWindowSignal, services.SwitchToGameSignal);
+                           },
+                           FirstGameTutorialController::Name}};
 }  // namespace
 
 FirstGameTutorialController::FirstGameTutorialController(std::shared_ptr<Tidewell::ViewState> viewState,
                                                          std::shared_ptr<PushWindowSignal> pushWindowSignal,
                                                          std::shared_ptr<Game::SwitchToGameSignal> switchToGameSignal)
-    : LobbyTutorialScript(Name, Report::Main, std::move(viewState)),
-      _pushWindowSignal(std::move(pushWindowSignal)),
+    : LobbyTutorialScript(Name, Report::Main, std::move(viewState)), _pushWindowSignal(std::move(pushWindowSignal)),
       _switchToGameSignal(std::move(switchToGameSignal)) {}
 
 bool FirstGameTutorialController::ShouldBeShown(Player& player) {

@@ -10,8 +10,7 @@ namespace {
 const LobbyTutorialRegistration registration{LobbyTutorialCandidate{
     5, &HealthTutorialController::ShouldBeShown,
     [](const LobbyTutorialServices& services) {
-        return std::make_shared<HealthTutorialController>(services.ViewState,
-                                                          services.PushWindowSignal);
+        return std::make_shared<HealthTutorialController>(services.ViewState, services.PushWindowSignal);
     },
     HealthTutorialController::Name}};
 
@@ -20,8 +19,7 @@ constexpr const char* HealthPanel = "HealthPanel";
 
 HealthTutorialController::HealthTutorialController(std::shared_ptr<Tidewell::ViewState> viewState,
                                                    std::shared_ptr<PushWindowSignal> pushWindowSignal)
-    : LobbyTutorialScript(Name, Report::Soft, std::move(viewState)),
-      _pushWindowSignal(std::move(pushWindowSignal)) {}
+    : LobbyTutorialScript(Name, Report::Soft, std::move(viewState)), _pushWindowSignal(std::move(pushWindowSignal)) {}
 
 bool HealthTutorialController::ShouldBeShown(Player& player) {
     const auto& done = player.CompletedTutorials;

@@ -30,7 +30,8 @@ bool AllPresent(const std::vector<std::string>& tags) {
 
 }  // namespace
 
-LobbyTutorialScript::LobbyTutorialScript(std::string name, Report report, std::shared_ptr<Tidewell::ViewState> viewState)
+LobbyTutorialScript::LobbyTutorialScript(std::string name, Report report,
+                                         std::shared_ptr<Tidewell::ViewState> viewState)
     : _viewState(std::move(viewState)), _name(std::move(name)), _report(report) {}
 
 LobbyTutorialScript::StepEnd LobbyTutorialScript::Confirm() {
@@ -88,7 +89,8 @@ Engine::Routine LobbyTutorialScript::ShowStep(TutorialView& view, int number, Tu
     const std::vector<std::string> tags = TagsOf(options, furtherPointers);
     if (!AllPresent(tags)) {
         const double until = Engine::Time::RealtimeSinceStartup() + TargetsWaitSeconds;
-        Engine::WaitUntil present{[&tags, until] { return AllPresent(tags) || Engine::Time::RealtimeSinceStartup() >= until; }};
+        Engine::WaitUntil present{
+            [&tags, until] { return AllPresent(tags) || Engine::Time::RealtimeSinceStartup() >= until; }};
         co_await present;
     }
     if (_guard && !_guard()) {

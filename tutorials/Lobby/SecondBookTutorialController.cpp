@@ -7,13 +7,13 @@
 namespace Tidewell::Tutorials {
 
 namespace {
-const LobbyTutorialRegistration registration{LobbyTutorialCandidate{
-    4, &SecondBookTutorialController::ShouldBeShown,
-    [](const LobbyTutorialServices& services) {
-        return std::make_shared<SecondBookTutorialController>(services.ViewState, services.PushWindowSignal,
-                                                              services.SetNewActiveBookSignal);
-    },
-    SecondBookTutorialController::Name}};
+const LobbyTutorialRegistration registration{
+    LobbyTutorialCandidate{4, &SecondBookTutorialController::ShouldBeShown,
+                           [](const LobbyTutorialServices& services) {
+                               return std::make_shared<SecondBookTutorialController>(
+                                   services.ViewState, services.PushWindowSignal, services.SetNewActiveBookSignal);
+                           },
+                           SecondBookTutorialController::Name}};
 
 constexpr const char* EarthBookItem = "EarthBookItem";
 }  // namespace
@@ -61,7 +61,8 @@ TutorialOptions SecondBookTutorialController::FirstGameTutorialStep4() {
 }
 
 TutorialOptions SecondBookTutorialController::FirstGameTutorialStep5() {
-    return Step({0, 0.3f}, "Look, your auto attack has changed!\nnow you have an earth wave,\nlet's try it out in battle!",
+    return Step({0, 0.3f},
+                "Look, your auto attack has changed!\nnow you have an earth wave,\nlet's try it out in battle!",
                 "Continue");
 }
 

@@ -12,8 +12,7 @@ namespace {
 const LobbyTutorialRegistration registration{LobbyTutorialCandidate{
     2, &SecondGameTutorialController::ShouldBeShown,
     [](const LobbyTutorialServices& services) {
-        return std::make_shared<SecondGameTutorialController>(services.ViewState,
-                                                              services.PushWindowSignal);
+        return std::make_shared<SecondGameTutorialController>(services.ViewState, services.PushWindowSignal);
     },
     SecondGameTutorialController::Name}};
 
@@ -41,8 +40,7 @@ LobbyTutorialScript::StepEnd DamageUpgradeClick() {
 
 SecondGameTutorialController::SecondGameTutorialController(std::shared_ptr<Tidewell::ViewState> viewState,
                                                            std::shared_ptr<PushWindowSignal> pushWindowSignal)
-    : LobbyTutorialScript(Name, Report::Soft, std::move(viewState)),
-      _pushWindowSignal(std::move(pushWindowSignal)) {}
+    : LobbyTutorialScript(Name, Report::Soft, std::move(viewState)), _pushWindowSignal(std::move(pushWindowSignal)) {}
 
 bool SecondGameTutorialController::ShouldBeShown(Player& player) {
     const auto& done = player.CompletedTutorials;
@@ -50,8 +48,7 @@ bool SecondGameTutorialController::ShouldBeShown(Player& player) {
 }
 
 TutorialOptions SecondGameTutorialController::SecondGameTutorialStep1() {
-    TutorialOptions step =
-        Step({0, 0.7f}, "Well done, my young student!\nAnd now I'll introduce you to\nour shelter.");
+    TutorialOptions step = Step({0, 0.7f}, "Well done, my young student!\nAnd now I'll introduce you to\nour shelter.");
     step.ElementPointer = ElementPointerData{PointerOrientation::Top, HubButton};
     step.PulledElements = std::vector<PulledElementData>{{HubButton, true}};
     return step;
@@ -66,10 +63,11 @@ TutorialOptions SecondGameTutorialController::SecondGameTutorialStep2() {
 }
 
 TutorialOptions SecondGameTutorialController::SecondGameTutorialStep3() {
-    TutorialOptions step = Step({0, 0.25f},
-                                "And while I'm away, Ostrel Vandimar\nwill teach you the subtleties\nof \xEF\xBF\xBDpure"
-                                "\xEF\xBF\xBD magic.\xEF\xBF\xBD"
-                                "Come to him, don't be shy!");
+    TutorialOptions step =
+        Step({0, 0.25f},
+             "And while I'm away, Ostrel Vandimar\nwill teach you the subtleties\nof \xEF\xBF\xBDpure"
+             "\xEF\xBF\xBD magic.\xEF\xBF\xBD"
+             "Come to him, don't be shy!");
     step.ElementPointer = ElementPointerData{PointerOrientation::Top, "PhysicNPC"};
     step.PulledElements = std::vector<PulledElementData>{{"PhysicNPC", true}};
     return step;

@@ -426,11 +426,11 @@ void TutorialView::AnimatePointer(const ElementPointerData& data, Engine::Node& 
     // One bounce for every hand, started again with each new one.
     _bounce.Kill();
     _bouncePhase = 0;
-    _bounce = Tween::To([this] { return _bouncePhase; }, [this](float phase) { _bouncePhase = phase; }, 1.0f,
-                        BounceSeconds)
-                  .SetLoops(-1, Tween::LoopType::Yoyo)
-                  .SetClock(Tween::Clock::Unscaled)
-                  .SetTarget(*this);
+    _bounce =
+        Tween::To([this] { return _bouncePhase; }, [this](float phase) { _bouncePhase = phase; }, 1.0f, BounceSeconds)
+            .SetLoops(-1, Tween::LoopType::Yoyo)
+            .SetClock(Tween::Clock::Unscaled)
+            .SetTarget(*this);
     BouncePointer(data, pointer);
 }
 
@@ -450,8 +450,9 @@ bool TutorialView::PlacePointer(const ElementPointerData& data, Engine::Node& po
     if (local) {
         pointer.SetLocalPosition({local->x, local->y, pointer.LocalPosition().z});
     } else {
-        pointer.SetWorldPosition(rect != nullptr ? rect->LocalToWorld(placement.anchor)
-                                                 : element->TransformPoint({placement.anchor.x, placement.anchor.y, 0}));
+        pointer.SetWorldPosition(rect != nullptr
+                                     ? rect->LocalToWorld(placement.anchor)
+                                     : element->TransformPoint({placement.anchor.x, placement.anchor.y, 0}));
     }
     pointer.SetWorldRotation(placement.rotation);
     return true;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/Localization/T.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tidewell::Tutorials {
 
@@ -41,7 +41,8 @@ void TutorialViewSpeechView::FitToSpeech() {
     float button = 0;
     if (_confirmButton->GetNode().ActiveSelf()) {
         if (auto* buttonRect = _confirmButton->GetNode().GetComponent<UI::RectTransform>())
-            button = std::max(0.0f, (1 - buttonRect->Pivot().y) * buttonRect->Size().y + buttonRect->AnchoredPosition().y);
+            button =
+                std::max(0.0f, (1 - buttonRect->Pivot().y) * buttonRect->Size().y + buttonRect->AnchoredPosition().y);
     }
     labelRect->SetOffsetMin({labelRect->OffsetMin().x, _laidOutTextBottom + button});
     // What lies around the text inside the bubble stays as laid out.
