@@ -1,9 +1,9 @@
 #include "commerce/Rewards/BoosterWithAmountRewardView.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
+#include "board/BoosterHelpers.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/i18n/Format.h"
@@ -16,15 +16,7 @@ const UI::ComponentRegistration<BoosterWithAmountRewardView> registration;
 }  // namespace
 
 std::string_view BoosterWithAmountRewardView::IconName(Game::BoosterType type) {
-    switch (type) {
-        case Game::BoosterType::Police:
-            return "police";
-        case Game::BoosterType::Bomb:
-            return "bomb";
-        case Game::BoosterType::Joker:
-            return "joker";
-    }
-    throw std::invalid_argument("Unknown booster type");
+    return Game::BoosterHelpers::GetBoosterIconNameByBoosterType(type);
 }
 
 void BoosterWithAmountRewardView::Initialize(Game::BoosterType type, int amount) {

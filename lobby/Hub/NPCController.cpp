@@ -66,6 +66,16 @@ void NPCController::OnContact(Physics::Collider2D& other) {
     else ShowUpgradeWindow();
 }
 
+void NPCController::OnPointerClick(UI::PointerEventData& eventData) {
+    (void)eventData;
+    // The avatar walks on the same stage.
+    Engine::Node* stage = GetNode().Parent();
+    auto* avatar = stage != nullptr ? stage->GetComponentInChildren<PlayerLobbyController>() : nullptr;
+    if (avatar == nullptr) return;
+    const Engine::Vector3 at = GetNode().WorldPosition();
+    avatar->Move({at.x, at.y});
+}
+
 void NPCController::ShowDialogWindow() {
     if (!_pushWindowSignal || _dialogs.empty()) return;
     auto options = std::make_shared<DialogWindowOptions>();

@@ -3,6 +3,8 @@
 // and shows up only once the player has come far enough (fire from level 4, earth from 6, air from 9; the
 // hero's own trainer always); a helper opens the dialog window with one of its hints. Visibility is
 // decided on the character's first active frame, once per lobby visit; a hidden character meets nothing.
+// A tap that reaches a character (it lies under the lobby's interface, so only while a tutorial lifts it
+// above) walks the avatar to it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/inject/Inject.h"
 #include "platform/inject/Injectable.h"
 #include "platform/json/Fields.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace Physics {
 class Collider2D;
@@ -22,7 +25,7 @@ class Collider2D;
 
 namespace Tidewell::Meta {
 
-class NPCController : public View, public Inject::IInjectable {
+class NPCController : public View, public Inject::IInjectable, public UI::IPointerClickHandler {
 public:
     NPCController();
 
@@ -34,6 +37,7 @@ public:
 
     void ShowDialogWindow();
     void ShowUpgradeWindow();
+    void OnPointerClick(UI::PointerEventData& eventData) override;
 
     MagicSchool School() const { return _magicSchool; }
     bool IsHelper() const { return _isHelper; }

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "core/Signals/ProjectSignals.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Image.h"
@@ -18,6 +20,7 @@
 #include "tests/support/TempFolder.h"
 #include "tutorials/Game/FirstTutorialController.h"
 #include "tutorials/Game/GameTutorialController.h"
+#include "tutorials/Overlay/LobbyTutorialViewMediator.h"
 
 namespace Tidewell::Testing {
 
@@ -29,6 +32,7 @@ protected:
 
     RoadFixture() { Engine::Log::SetConsole(false); }
     ~RoadFixture() override {
+        _pastTutorials.Disconnect();
         road.reset();
         Engine::Log::SetConsole(true);
     }
@@ -36,12 +40,21 @@ protected:
     // From a fresh data folder to the first scene a new player gets; `network` forces the device's reachability
     // from before the start.
     void StartAsNewPlayer(std::optional<Engine::Reachability> network = std::nullopt) {
+        _pastTutorials.Disconnect();
         road = std::make_unique<Road>(root / "data");
         if (network) road->App().GetDevice().ForceReachability(*network);
         ASSERT_TRUE(road->Start());
         // These roads are a player's who has seen the battle tutorials (marked before level 1 can appear).
         MarkCompleted(Tutorials::FirstTutorialController::Name);
         MarkCompleted(Tutorials::GameTutorialController::Name);
+        // The road is the lobby's as a player past its tutorials sees it (tests/tutorials walks them): done
+        // before the lobby's tutorial runner looks, at its lower priority.
+        _pastTutorials = road->Project().Resolve<SceneAppearSignal>()->Subscribe([this] {
+            auto& done = road->Profile().CompletedTutorials;
+            for (const auto& candidate : Tutorials::LobbyTutorialViewMediator::Candidates())
+                if (!candidate.Name.empty() && std::find(done.begin(), done.end(), candidate.Name) == done.end())
+                    done.push_back(candidate.Name);
+        });
     }
     // The program again on the same data folder, as after a restart.
     void Restart(std::optional<Engine::Reachability> network = std::nullopt) {
@@ -85,6 +98,9 @@ protected:
 
     TestKit::TempFolder root{"road"};
     std::unique_ptr<Road> road;
+
+private:
+    Engine::Connection _pastTutorials;
 };
 
 }  // namespace Tidewell::Testing

@@ -123,6 +123,7 @@ protected:
             Inject::Container& project = *preloading.Parent();
             player = project.Resolve<Player>().get();
             player->Level = 4;
+            if (lobbyTutorialsDone) MarkLobbyTutorialsDone();
             _appear = project.Resolve<SceneAppearSignal>()->Subscribe([this] {
                 if (Loaded("Lobby") || Loaded("Game")) ++appearances;
             });

@@ -97,6 +97,35 @@ TEST_F(TutorialOverlay, AnElementWithItsOwnCanvasGetsItsSortingBack) {
     EXPECT_EQ(panel.GetComponents<UI::GraphicRaycaster>().size(), 2u) << "an element that had one keeps both";
 }
 
+// One element lifted by two steps in one frame (hidden, then shown again before the frame ends), and named
+// twice in one step: it stays lifted, takes clicks as the last step says, and the last hide leaves nothing.
+TEST_F(TutorialOverlay, AnElementLiftedAgainInTheFrameOfItsHideStaysLifted) {
+    EnterTagged();
+    Engine::Node& panel = *Find(HealthPanel);
+    TutorialOptions shown;
+    shown.PulledElements = std::vector<PulledElementData>{{"HealthPanel", false}};
+    TutorialOptions clicked;
+    clicked.PulledElements = std::vector<PulledElementData>{{"HealthPanel", false}, {"HealthPanel", true}};
+    View().LockUI();
+    View().ShowTutorial(shown);
+    Frames(1);
+    View().HideTutorial();
+    View().ShowTutorial(clicked);
+    Frames(2);
+    EXPECT_EQ(View().PulledElements().size(), 1u) << "lifted once";
+    const auto canvases = panel.GetComponents<UI::Canvas>();
+    ASSERT_EQ(canvases.size(), 1u);
+    EXPECT_TRUE(canvases.front()->Enabled());
+    EXPECT_TRUE(canvases.front()->OverrideSorting()) << "still above the dim after the frame's end";
+    EXPECT_TRUE(Under(HitAt(HealthPanel), HealthPanel)) << "interactive, as the second entry asks";
+
+    View().HideTutorial();
+    View().ReleaseUI();
+    Frames(1);
+    EXPECT_EQ(panel.GetComponent<UI::Canvas>(), nullptr);
+    EXPECT_EQ(panel.GetComponent<UI::GraphicRaycaster>(), nullptr);
+}
+
 // The hand stands on the named side of its element, turned and flipped to point at it, and bounces;
 // the bubble stands at its viewport point; no confirm text, no confirm button.
 TEST_F(TutorialOverlay, TheHandAndThePlateStandWhereTheStepSays) {
@@ -123,7 +152,7 @@ TEST_F(TutorialOverlay, TheHandAndThePlateStandWhereTheStepSays) {
         SCOPED_TRACE(static_cast<int>(c.orientation));
         TutorialOptions step;
         step.ElementPointer = ElementPointerData{c.orientation, "PlayButton"};
-        step.Narrator = NarratorData{"Look here", {0.25f, 0.75f}, "", ""};
+        step.Narrator = NarratorData{"Look here", {0.5f, 0.75f}, "", ""};
         View().ShowTutorial(step);
         EXPECT_TRUE(hand.ActiveSelf());
         const Engine::Vector3 at = hand.WorldPosition();
@@ -138,7 +167,7 @@ TEST_F(TutorialOverlay, TheHandAndThePlateStandWhereTheStepSays) {
         auto bubble = app->Events().ScreenPointOf(std::string(Overlay) + "/Container/SpeechView");
         ASSERT_TRUE(bubble);
         const Render::Vector2 screen = UI::Canvas::ScreenSize();
-        EXPECT_NEAR(bubble->x, screen.x * 0.25f, 2);
+        EXPECT_NEAR(bubble->x, screen.x * 0.5f, 2);
         EXPECT_NEAR(bubble->y, screen.y * 0.25f, 2) << "viewport y counts up from the bottom";
         EXPECT_FALSE(Active(std::string(Overlay) + "/Container/SpeechView/Plate/ConfirmButton"));
         View().HideTutorial();

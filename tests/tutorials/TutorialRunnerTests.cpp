@@ -20,7 +20,8 @@ const Tutorials::LobbyTutorialRegistration twoStepScript{Tutorials::LobbyTutoria
         const auto& done = player.CompletedTutorials;
         return TwoStepScript::Armed && std::find(done.begin(), done.end(), TwoStepScript::Name) == done.end();
     },
-    [](const Tutorials::LobbyTutorialServices&) { return std::make_shared<TwoStepScript>(); }}};
+    [](const Tutorials::LobbyTutorialServices&) { return std::make_shared<TwoStepScript>(); },
+    ""}};  // nameless: the fixtures leave it to the test
 
 class TutorialRunner : public TutorialFixture {
 protected:

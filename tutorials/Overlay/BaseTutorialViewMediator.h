@@ -5,7 +5,8 @@
 // A tutorial completes once: when its script has ended, its name is recorded in Player.CompletedTutorials
 // and the profile saved at once, so a finished one never returns; a run cut short (a crash, the scene
 // unloading) records nothing and plays again next time its condition holds. A step naming an interactive
-// element the scene lacks ends the run at once (logged, not recorded): a click on it could never come.
+// element the scene lacks, or a script that lost its target mid-step (MarkTargetMissing), ends the run at
+// once (logged, not recorded): a click on it could never come.
 // However a run ends, the interface is released and the overlay hidden.
 // The concrete mediators derive from it and keep their own INJECT_METHOD.
 #include <algorithm>
@@ -58,16 +59,19 @@ public:
 
         auto run = std::make_shared<RunState>();
         const Engine::RoutineHandle handle = this->StartRoutine(RunScript(script, run));
-        while (!run->ended) {
+        bool skipped = false;
+        for (;;) {
             if (!this->View->MissingTarget().empty()) {
                 Engine::Log::Warning("Tutorial {0} skipped: no element tagged {1}", std::string(script->TutorialName()),
                                      this->View->MissingTarget());
-                this->StopRoutine(handle);
+                if (!run->ended) this->StopRoutine(handle);
+                skipped = true;
                 break;
             }
+            if (run->ended) break;
             co_await Engine::WaitFrame{};
         }
-        if (run->completed) RecordCompleted(script->TutorialName());
+        if (run->completed && !skipped) RecordCompleted(script->TutorialName());
         else CleanUpView();
 
         _tutorialFinishedSignal->Fire();

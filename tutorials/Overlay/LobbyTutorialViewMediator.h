@@ -4,6 +4,7 @@
 // with their place in the order (LobbyTutorialRegistration); the runner hands them the lobby's services.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/GameSignals.h"
@@ -29,8 +30,10 @@ struct LobbyTutorialServices {
 
 struct LobbyTutorialCandidate {
     int Order = 0;  // lower is tried first
-    std::function<bool(const Player&)> ShouldBeShown;
+    // Reading the lives folds in their refill, so the player is not const.
+    std::function<bool(Player&)> ShouldBeShown;
     std::function<std::shared_ptr<ITutorialController<TutorialView>>(const LobbyTutorialServices&)> Make;
+    std::string Name;  // what the script records once done
 };
 
 class LobbyTutorialViewMediator : public BaseTutorialViewMediator<LobbyTutorialViewMediator> {

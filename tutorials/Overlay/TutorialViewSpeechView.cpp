@@ -1,7 +1,11 @@
 #include "tutorials/Overlay/TutorialViewSpeechView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Localization/T.h"
 #include "platform/ui/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tidewell::Tutorials {
 
@@ -21,7 +25,30 @@ void TutorialViewSpeechView::UpdateView(const std::string& speech, const std::st
     const bool confirm = !confirmText.empty();
     _confirmButton->GetNode().SetActive(confirm);
     if (confirm) _confirmButtonLabel->SetText(Localization::T::GetString(confirmText));
+    FitToSpeech();
     if (!image.empty()) _messageImage->SetSprite(image);
+}
+
+void TutorialViewSpeechView::FitToSpeech() {
+    auto* rect = GetNode().GetComponent<UI::RectTransform>();
+    auto* labelRect = _speechLabel->GetNode().GetComponent<UI::RectTransform>();
+    if (rect == nullptr || labelRect == nullptr) return;
+    if (_laidOutHeight < 0) {
+        _laidOutHeight = rect->SizeDelta().y;
+        _laidOutTextBottom = labelRect->OffsetMin().y;
+    }
+    // The confirm button rises into the bubble from its lower edge: the text keeps above it.
+    float button = 0;
+    if (_confirmButton->GetNode().ActiveSelf()) {
+        if (auto* buttonRect = _confirmButton->GetNode().GetComponent<UI::RectTransform>())
+            button =
+                std::max(0.0f, (1 - buttonRect->Pivot().y) * buttonRect->Size().y + buttonRect->AnchoredPosition().y);
+    }
+    labelRect->SetOffsetMin({labelRect->OffsetMin().x, _laidOutTextBottom + button});
+    // What lies around the text inside the bubble stays as laid out.
+    const float padding = rect->Size().y - labelRect->Size().y;
+    const float needed = std::ceil(_speechLabel->PreferredHeight() + padding);
+    rect->SetSizeDelta({rect->SizeDelta().x, std::max(_laidOutHeight, needed)});
 }
 
 void TutorialViewSpeechView::Show() { _narrow->SetActive(true); }

@@ -1,6 +1,7 @@
 #pragma once
 // The narrator's bubble of the tutorial overlay: the speech, an optional confirm button and the bubble's
-// picture. Texts are catalog keys; a text that is no key is shown as it is.
+// picture. Texts are catalog keys; a text that is no key is shown as it is. A speech longer than the bubble's
+// laid-out height makes the bubble taller, never shorter.
 // Settings (layout data): _speechLabel, _narrow (the narrator figure), _confirmButton, _confirmButtonLabel,
 // _messageImage.
 #include <string>
@@ -35,6 +36,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FitToSpeech();
+
     UI::LayoutMember<UI::Label> _speechLabel;
     UI::LayoutMember<Engine::Node> _narrow;
     UI::LayoutMember<UI::Button> _confirmButton;
@@ -42,6 +45,8 @@ private:
     UI::LayoutMember<UI::Image> _messageImage;
 
     Engine::Connection _confirm;
+    float _laidOutHeight = -1;
+    float _laidOutTextBottom = 0;
 };
 
 }  // namespace Tidewell::Tutorials
