@@ -4,15 +4,26 @@
 // here once a command, a view or a test names it, and the rest come with the match board's pipeline.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "board/Elements/Base/ElementColor.h"
+#include "board/Elements/Base/ElementDirection.h"
+#include "board/Elements/Base/IDecorator.h"
 #include "board/Elements/Base/IElement.h"
+#include "board/Elements/Base/IFloor.h"
 #include "board/Elements/Base/INode.h"
+#include "board/Elements/Pieces/Bomb.h"
+#include "board/Elements/Pieces/Joker.h"
+#include "board/Elements/Pieces/Police.h"
 #include "board/RemoveElementOptions.h"
 #include "board/Slot.h"
 #include "board/Tasks/ITask.h"
 #include "core/Game/BoosterType.h"
 #include "platform/inject/Signal.h"
+#include "platform/render/Vector2.h"
+#include "platform/render/Vector2Int.h"
 
 namespace Tidewell::Game {
 
@@ -24,6 +35,31 @@ using SlotPtr = std::shared_ptr<Slot>;
 class NodeRemovedSignal : public Inject::Signal<std::shared_ptr<INode>, SlotPtr, RemoveElementOptions> {};
 class RemoveMarkSignal : public Inject::Signal<ElementPtr> {};
 class BoosterApplySignal : public Inject::Signal<BoosterType, SlotPtr, Action, Action> {};
+// A piece's one-cell move, its stop and its braking; each view answers the callback once it has shown it.
+class ElementFallingSignal : public Inject::Signal<ElementPtr, Action> {};
+class StopFallingSignal : public Inject::Signal<ElementPtr, Action> {};
+class StartBrakingSignal : public Inject::Signal<ElementPtr, int> {};
+class StopBrakingSignal : public Inject::Signal<ElementPtr> {};
+class MatchVelocitySignal : public Inject::Signal<ElementPtr, ElementPtr> {};  // leading, following
+class ElementRedirectSignal : public Inject::Signal<ElementPtr, ElementDirection> {};
+class StartDisappearingSignal : public Inject::Signal<ElementPtr> {};  // it moved out over the board's edge
+class ElementEmitSignal : public Inject::Signal<ElementPtr, bool, Action> {};
+class ElementTrapSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
+class CollectResourceSignal : public Inject::Signal<std::string, SlotPtr> {};
+class AccruePointsSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};
+// A removal's animation: whether to skip the destroy animation, the options, the callback.
+class ElementRemovingSignal : public Inject::Signal<ElementPtr, bool, RemoveElementOptions, Action> {};
+// The booster removals: the blasted cells and the callback of each wave, the cleared colour and whether the
+// joker vanishes, the point the police drives to.
+class BombElementRemovingSignal
+    : public Inject::Signal<std::shared_ptr<Bomb>, std::vector<Render::Vector2Int>, std::function<void(int)>, Action> {
+};
+class JokerElementRemovingSignal
+    : public Inject::Signal<std::shared_ptr<Joker>, std::optional<ElementColor>, bool, Action> {};
+class PoliceElementRemovingSignal
+    : public Inject::Signal<std::shared_ptr<Police>, Render::Vector2, std::function<void(int)>, Action> {};
+class FreePadSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
+class NoMovesSignal : public Inject::Signal<> {};  // no emitter is free: the field view's notice
 
 // The goals.
 class TaskUpdateSignal : public Inject::Signal<std::shared_ptr<ITask>> {};
@@ -35,5 +71,23 @@ class UpdateTasksSignal : public Inject::Signal<std::shared_ptr<INode>, SlotPtr,
 
 // A move and the steps of its pipeline.
 class RemoveElementSignal : public Inject::Signal<ElementPtr, RemoveElementOptions> {};
+class MoveFinishSignal : public Inject::Signal<> {};
+class FallFieldSignal : public Inject::Signal<> {};
+class ProcessBoostersSignal : public Inject::Signal<> {};  // the fall has settled
+class FallEscortsSignal : public Inject::Signal<> {};
+class EscortsFallingFinishSignal : public Inject::Signal<> {};
+class FallDestroyersSignal : public Inject::Signal<> {};
+class DestroyersFallingFinishSignal : public Inject::Signal<> {};
+class CheckPadsSignal : public Inject::Signal<> {};
+class CheckStripsSignal : public Inject::Signal<> {};
+class RemoveSatellitesSignal : public Inject::Signal<> {};
+class SatellitesRemovingFinishSignal : public Inject::Signal<> {};
+class RemoveVolcanoesSignal : public Inject::Signal<> {};
+class VolcanoesRemovingFinishSignal : public Inject::Signal<> {};
+
+// The booster tutorials' hint copies.
+class FallHintsSignal : public Inject::Signal<> {};
+class RemoveHintsSignal : public Inject::Signal<> {};
+class HintsRemovingFinishSignal : public Inject::Signal<> {};
 
 }  // namespace Tidewell::Game
