@@ -5,7 +5,9 @@
 //
 //   #        no cell (a hole)                  .        an empty cell
 // Cell marks, before the rest:  @ ghost   ! closed   ~ water   * emitter (launching down; *< *^ *> launch
-//   left, up, right)
+//   left, up, right)   @d ghost of an emitter launching d   +d turn arrow to d   & rope trap   % sleep trap
+//   $ exit   =dd route through the cell, its two directions in order
+//   {n escort emitter releasing n cars, which face down or the direction written after n
 // Pieces (n is a level digit, [c] colour letters, d a direction  v < ^ >  that defaults to down):
 //   p b r y g o c   chip: purple blue red yellow green orange cyan; then ? for a hint copy, m for a mark
 //   J B P           joker, bomb, police (then ? for a hint copy)
@@ -18,7 +20,8 @@
 //   N[c] n M[c] m   container with its wanted colours and its dummy; random container and its dummy
 // Decorators, outermost first, each ending in a colon:
 //   Rn:  rope of level n (Rnt: a trap rope)   D:  dirt (Dt: a trap)   X:  box   Xc:  box of colour c
-// Floors after a slash:  /o oil   /p pad   /s spread   /tn strip of level n (one lane, then d)   /u strip dummy
+// Floors after a slash:  /o oil   /p pad   /s spread   /tn strip of level n (one lane, then d; a final 2 for
+// two lanes)   /u strip dummy
 //
 // So  "R2:r/o"  is a red chip in a rope of level 2 on oil, and  "~."  an empty water cell.
 #include "board/Elements/Decorators/BoxDecorator.h"
@@ -134,7 +137,13 @@ private:
             while (const auto color = Color()) colors->push_back(*color);
             return colors;
         }
-        ElementDirection Direction() {
+        ElementDirection Direction() { return OptionalDirection().value_or(ElementDirection::Down); }
+        ElementDirection RequiredDirection() {
+            const auto direction = OptionalDirection();
+            if (!direction) Fail(token, "a direction is missing");
+            return *direction;
+        }
+        std::optional<ElementDirection> OptionalDirection() {
             switch (Peek()) {
                 case 'v':
                     ++at;
@@ -149,7 +158,7 @@ private:
                     ++at;
                     return ElementDirection::Right;
                 default:
-                    return ElementDirection::Down;
+                    return std::nullopt;
             }
         }
     };
@@ -182,26 +191,63 @@ private:
         slot->Position = position;
         Field->Item(position) = slot;
 
-        std::size_t start = 0;
-        for (; start < token.size(); ++start) {
-            const char mark = token[start];
-            if (mark == '@') {
-                slot->Ghost = true;
-                slot->EmitDirection = ElementDirection::None;
-            } else if (mark == '!') {
-                slot->Closed = true;
-            } else if (mark == '~') {
-                slot->Water = true;
-            } else if (mark == '*') {
-                slot->Emitter = true;
-                Reader r{token, start + 1};
-                slot->EmitDirection = r.Direction();
-                start = r.at - 1;
-            } else {
-                break;
+        Reader marks{token};
+        for (bool reading = true; reading;) {
+            switch (marks.Peek()) {
+                case '@':
+                    ++marks.at;
+                    slot->Ghost = true;
+                    slot->EmitDirection = marks.OptionalDirection().value_or(ElementDirection::None);
+                    break;
+                case '!':
+                    ++marks.at;
+                    slot->Closed = true;
+                    break;
+                case '~':
+                    ++marks.at;
+                    slot->Water = true;
+                    break;
+                case '*':
+                    ++marks.at;
+                    slot->Emitter = true;
+                    slot->EmitDirection = marks.OptionalDirection().value_or(ElementDirection::Down);
+                    break;
+                case '+':
+                    ++marks.at;
+                    slot->Turn = true;
+                    slot->TurnDirection = marks.RequiredDirection();
+                    break;
+                case '&':
+                    ++marks.at;
+                    slot->TrapLock = true;
+                    break;
+                case '%':
+                    ++marks.at;
+                    slot->TrapSleep = true;
+                    break;
+                case '$':
+                    ++marks.at;
+                    slot->Exit = true;
+                    break;
+                case '=': {
+                    ++marks.at;
+                    slot->Route = true;
+                    const auto first = marks.RequiredDirection();
+                    slot->RouteDirections = {first, marks.RequiredDirection()};
+                    break;
+                }
+                case '{':
+                    ++marks.at;
+                    slot->EscortEmitter = true;
+                    slot->EscortTotal = marks.Number();
+                    slot->EmitDirection = marks.OptionalDirection().value_or(ElementDirection::Down);
+                    break;
+                default:
+                    reading = false;
+                    break;
             }
         }
-        std::string rest = token.substr(start);
+        std::string rest = token.substr(marks.at);
         if (const auto slash = rest.find('/'); slash != std::string::npos) {
             slot->SetFloor(ReadFloor(token, rest.substr(slash + 1)));
             rest.resize(slash);
@@ -230,7 +276,8 @@ private:
             floor = std::make_shared<Spread>();
         } else if (r.Take('t')) {
             const int level = r.Number();
-            floor = std::make_shared<Strip>(level, 1, r.Direction());
+            const auto direction = r.Direction();
+            floor = std::make_shared<Strip>(level, r.Take('2') ? 2 : 1, direction);
         } else if (r.Take('u')) {
             floor = std::make_shared<StripDummy>();
         }
@@ -361,5 +408,68 @@ private:
         return piece;
     }
 };
+
+// The pieces of a board as TextBoard reads them, one string per row, top row first, cells apart by one space:
+// "#" a hole, "." an empty cell, else the piece's letter (a chip's colour, then ? for a hint copy; J B P,
+// then ? for a hint copy; D F G W; E Y) and its direction unless that is down or none, after the letter of
+// each decorator and a colon (R D X). Pieces of other kinds draw as "x".
+inline std::string DrawPiece(const std::shared_ptr<IElement>& element) {
+    if (!element) return ".";
+    if (const auto decorator = std::dynamic_pointer_cast<IDecorator>(element)) {
+        const char* letter = std::dynamic_pointer_cast<RopeDecorator>(element)   ? "R:"
+                             : std::dynamic_pointer_cast<DirtDecorator>(element) ? "D:"
+                                                                                 : "X:";
+        return letter + DrawPiece(decorator->GetElement());
+    }
+    std::string text = "x";
+    if (const auto chip = std::dynamic_pointer_cast<Chip>(element)) {
+        text = std::string(1, "pbrygoc"[static_cast<int>(chip->Color)]) + (chip->Hint ? "?" : "");
+    } else if (const auto joker = std::dynamic_pointer_cast<Joker>(element)) {
+        text = joker->Hint ? "J?" : "J";
+    } else if (const auto bomb = std::dynamic_pointer_cast<Bomb>(element)) {
+        text = bomb->Hint ? "B?" : "B";
+    } else if (const auto police = std::dynamic_pointer_cast<Police>(element)) {
+        text = police->Hint ? "P?" : "P";
+    } else if (std::dynamic_pointer_cast<Destroyer>(element)) {
+        text = "D";
+    } else if (std::dynamic_pointer_cast<ArtifactExit>(element)) {
+        text = "G";
+    } else if (std::dynamic_pointer_cast<Artifact>(element)) {
+        text = "F";
+    } else if (std::dynamic_pointer_cast<Barge>(element)) {
+        text = "W";
+    } else if (std::dynamic_pointer_cast<Escort>(element)) {
+        text = "E";
+    } else if (std::dynamic_pointer_cast<EscortDummy>(element)) {
+        text = "Y";
+    }
+    switch (element->GetDirection()) {
+        case ElementDirection::Left:
+            return text + "<";
+        case ElementDirection::Up:
+            return text + "^";
+        case ElementDirection::Right:
+            return text + ">";
+        case ElementDirection::Down:
+        case ElementDirection::None:
+            break;
+    }
+    return text;
+}
+
+inline std::vector<std::string> Draw(const SlotMatrix& field) {
+    std::vector<std::string> rows;
+    const auto size = field.Size();
+    for (int y = size.y - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < size.x; ++x) {
+            if (x > 0) row += ' ';
+            const auto& slot = field.Item(x, y);
+            row += slot ? DrawPiece(slot->Element) : "#";
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 }  // namespace Tidewell::Game::Testing

@@ -112,5 +112,43 @@ TEST(TextBoard, SideNodesOfADrawnBoard) {
     EXPECT_EQ(positions(board.At(0, 0).SideFourNodes), (V{{0, 1}, {1, 0}}));
 }
 
+TEST(TextBoard, CellMarksOfTheBoardsMotion) {
+    using D = ElementDirection;
+    const TextBoard board({"*<. @^. +>r &. %. $G", "=^>E1 {3<=v<. *. @. ./t2^2 ./t3"});
+    EXPECT_TRUE(board.At(0, 1).Emitter);
+    EXPECT_EQ(board.At(0, 1).EmitDirection, D::Left);
+    EXPECT_TRUE(board.At(1, 1).Ghost);
+    EXPECT_EQ(board.At(1, 1).EmitDirection, D::Up);
+    EXPECT_EQ(board.At(3, 0).EmitDirection, D::None) << "a plain ghost launches nothing";
+    EXPECT_EQ(board.At(2, 0).EmitDirection, D::Down);
+    EXPECT_TRUE(board.At(2, 1).Turn);
+    EXPECT_EQ(board.At(2, 1).TurnDirection, D::Right);
+    EXPECT_NE(board.Get<Chip>(2, 1), nullptr);
+    EXPECT_TRUE(board.At(3, 1).TrapLock);
+    EXPECT_TRUE(board.At(4, 1).TrapSleep);
+    EXPECT_TRUE(board.At(5, 1).Exit);
+    EXPECT_NE(board.Get<ArtifactExit>(5, 1), nullptr);
+    EXPECT_TRUE(board.At(0, 0).Route);
+    EXPECT_EQ(board.At(0, 0).RouteDirections, (std::vector<D>{D::Up, D::Right}));
+    EXPECT_NE(board.Get<Escort>(0, 0), nullptr);
+    const Slot& emitter = board.At(1, 0);
+    EXPECT_TRUE(emitter.EscortEmitter);
+    EXPECT_EQ(emitter.EscortTotal, 3);
+    EXPECT_EQ(emitter.EmitDirection, D::Left);
+    EXPECT_EQ(emitter.RouteDirections, (std::vector<D>{D::Down, D::Left}));
+    const auto wide = std::dynamic_pointer_cast<Strip>(board.At(4, 0).Floor);
+    EXPECT_EQ(wide->Size, 2);
+    EXPECT_EQ(wide->Direction, D::Up);
+    EXPECT_EQ(std::dynamic_pointer_cast<Strip>(board.At(5, 0).Floor)->Size, 1);
+    EXPECT_THROW(TextBoard({"+r"}), std::invalid_argument) << "a turn arrow needs its direction";
+    EXPECT_THROW(TextBoard({"=^r"}), std::invalid_argument) << "a route needs both directions";
+}
+
+TEST(TextBoard, DrawShowsThePiecesAsTheyAreRead) {
+    const std::vector<std::string> rows = {"r? J> B? P<", "D^ E Y> F", "G W R:b< X:D:g", "# . x x"};
+    TextBoard board({"r? J> B? P<", "D^ E1 Y1> F", "G W R1:b< X:D:g", "# . T S1"});
+    EXPECT_EQ(Testing::Draw(*board.Field), rows);
+}
+
 }  // namespace
 }  // namespace Tidewell::Game
