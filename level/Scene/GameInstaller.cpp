@@ -12,9 +12,20 @@
 #include "board/Commands/InitSpreadCommand.h"
 #include "board/Commands/InitStripCommand.h"
 #include "board/Commands/InitVolcanoesCommand.h"
+#include "board/Elements/Floors/CheckPadsCommand.h"
+#include "board/Elements/Floors/CheckStripsCommand.h"
 #include "board/Game.h"
 #include "board/GameSignals.h"
 #include "board/GameTutorialShowSignal.h"
+#include "board/Hints/FallHintsCommand.h"
+#include "board/Hints/HintMoves.h"
+#include "board/Hints/RemoveHintCommand.h"
+#include "board/Hints/RemoveHintGuard.h"
+#include "board/Hints/RemoveHintsCommand.h"
+#include "board/Motion/CheckForAvailableEmittersCommand.h"
+#include "board/Motion/FallDestroyersCommand.h"
+#include "board/Motion/FallEscortsCommand.h"
+#include "board/Motion/FallFieldCommand.h"
 #include "board/Queries/Generator.h"
 #include "board/Queries/MatchFinder.h"
 #include "board/Queries/MovesFinder.h"
@@ -102,13 +113,40 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<StartGamePlateShownSignal>();
     c.DeclareSignal<UpdateNextMoveSignal>();
     c.DeclareSignal<RemoveMarkSignal>();
+    // The board's motion and what its views show of it.
+    c.DeclareSignal<ElementFallingSignal>();
+    c.DeclareSignal<StopFallingSignal>();
+    c.DeclareSignal<StartBrakingSignal>();
+    c.DeclareSignal<StopBrakingSignal>();
+    c.DeclareSignal<MatchVelocitySignal>();
+    c.DeclareSignal<ElementRedirectSignal>();
+    c.DeclareSignal<StartDisappearingSignal>();
+    c.DeclareSignal<ElementEmitSignal>();
+    c.DeclareSignal<ElementRemovingSignal>();
+    c.DeclareSignal<BombElementRemovingSignal>();
+    c.DeclareSignal<JokerElementRemovingSignal>();
+    c.DeclareSignal<PoliceElementRemovingSignal>();
+    c.DeclareSignal<FreePadSignal>();
+    c.DeclareSignal<NoMovesSignal>();
+    c.DeclareSignal<EscortsFallingFinishSignal>();
+    c.DeclareSignal<DestroyersFallingFinishSignal>();
+    c.DeclareSignal<HintsRemovingFinishSignal>();
 }
 
 // Signals the scene's commands and views fire whose own commands come with subsystems still to come, so
-// nobody hears them yet; the element removal and the editor switch are named only by the scene's test.
+// nobody hears them yet; the editor switch is named only by the scene's test.
 void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<CheckForMovesSignal>();
-    c.DeclareSignal<RemoveElementSignal>();
+    // The steps the board's motion hands on to: traps, scoring, collected marks, the boosters, the clearing
+    // of satellites and volcanoes.
+    c.DeclareSignal<ElementTrapSignal>();
+    c.DeclareSignal<AccruePointsSignal>();
+    c.DeclareSignal<CollectResourceSignal>();
+    c.DeclareSignal<ProcessBoostersSignal>();
+    c.DeclareSignal<RemoveSatellitesSignal>();
+    c.DeclareSignal<SatellitesRemovingFinishSignal>();
+    c.DeclareSignal<RemoveVolcanoesSignal>();
+    c.DeclareSignal<VolcanoesRemovingFinishSignal>();
     c.DeclareSignal<AccrueBonusSignal>();
     c.DeclareSignal<DeactivateBoosterSignal>();
     c.DeclareSignal<SwitchToEditorSignal>();
@@ -207,6 +245,18 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<Events::TakeEventRewardSignal>().ToCommand<Events::TakeEventRewardCommand>();
     c.BindSignal<RequestGameFinishSignal>().ToCommand<RequestGameFinishCommand>();
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
+
+    // The board's motion. The removal's other kinds, and the praise ahead of the emitter check, come with
+    // the board's pipeline: the bomb's removal binds before the hint copy's, the praise before the check.
+    c.BindSignal<FallFieldSignal>().ToCommand<FallFieldCommand>();
+    c.BindSignal<FallHintsSignal>().ToCommand<FallHintsCommand>();
+    c.BindSignal<FallEscortsSignal>().ToCommand<FallEscortsCommand>();
+    c.BindSignal<FallDestroyersSignal>().ToCommand<FallDestroyersCommand>();
+    c.BindSignal<RemoveHintsSignal>().ToCommand<RemoveHintsCommand>();
+    c.BindSignal<CheckPadsSignal>().ToCommand<CheckPadsCommand>();
+    c.BindSignal<CheckStripsSignal>().ToCommand<CheckStripsCommand>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
+    c.BindSignal<MoveFinishSignal>().ToCommand<CheckForAvailableEmittersCommand>();
 }
 
 }  // namespace
@@ -222,6 +272,7 @@ void GameInstaller::Install(Inject::Container& container) {
     container.DeclareSignal<CompleteLevelSignal>();
     container.DeclareSignal<LoseLevelSignal>();
     container.Bind<LevelResultGate>();
+    container.Bind<HintMoves>();
     DeclareUnboundSignals(container);
     BindCommands(container);
 }
