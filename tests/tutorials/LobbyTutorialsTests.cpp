@@ -122,6 +122,12 @@ protected:
             const Engine::Node* element = lifted.Element.Get();
             if (element != nullptr) ExpectUncovered(name, box, *element);
         }
+        // The speeches break their own lines: each of them fits the bubble's width whole.
+        if (Engine::Node* speech = Find(Speech)) {
+            const auto* label = speech->GetComponent<UI::Label>();
+            EXPECT_LE(label->PreferredWidth(), speech->GetComponent<UI::RectTransform>()->Rect().width)
+                << name << ": a line of \"" << label->Text() << "\" wraps";
+        }
     }
     // A lifted element shows its children too (a character's nameplate): the bubble keeps off them all.
     void ExpectUncovered(const std::string& name, const UI::RectTransform::ScreenBounds& box,
