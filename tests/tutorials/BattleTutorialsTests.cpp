@@ -78,6 +78,7 @@ protected:
         const Render::Vector2 text = label->TextSize(box.width);
         EXPECT_LE(text.x, box.width);
         EXPECT_LE(text.y, box.height);
+        EXPECT_LE(label->PreferredWidth(), box.width) << "each of the speech's own lines fits whole";
     }
     std::vector<std::string> Lifted() {
         std::vector<std::string> tags;

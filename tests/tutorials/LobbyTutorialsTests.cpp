@@ -120,12 +120,26 @@ protected:
         EXPECT_LE(box.max.y, screen.y) << name;
         for (const auto& lifted : View().PulledElements()) {
             const Engine::Node* element = lifted.Element.Get();
-            if (element == nullptr) continue;
-            const auto other = element->GetComponent<UI::RectTransform>()->ScreenRect();
+            if (element != nullptr) ExpectUncovered(name, box, *element);
+        }
+        // The speeches break their own lines: each of them fits the bubble's width whole.
+        if (Engine::Node* speech = Find(Speech)) {
+            const auto* label = speech->GetComponent<UI::Label>();
+            EXPECT_LE(label->PreferredWidth(), speech->GetComponent<UI::RectTransform>()->Rect().width)
+                << name << ": a line of \"" << label->Text() << "\" wraps";
+        }
+    }
+    // A lifted element shows its children too (a character's nameplate): the bubble keeps off them all.
+    void ExpectUncovered(const std::string& name, const UI::RectTransform::ScreenBounds& box,
+                         const Engine::Node& element) {
+        if (!element.ActiveInHierarchy()) return;
+        if (const auto* rect = element.GetComponent<UI::RectTransform>()) {
+            const auto other = rect->ScreenRect();
             const bool overlaps = box.min.x < other.max.x && other.min.x < box.max.x && box.min.y < other.max.y &&
                                   other.min.y < box.max.y;
-            EXPECT_FALSE(overlaps) << name << ": the bubble covers " << element->Path();
+            EXPECT_FALSE(overlaps) << name << ": the bubble covers " << element.Path();
         }
+        for (std::size_t i = 0; i < element.ChildCount(); ++i) ExpectUncovered(name, box, element.Child(i));
     }
 
     int started = 0;

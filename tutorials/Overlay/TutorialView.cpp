@@ -379,12 +379,13 @@ void TutorialView::PlaceNarrator() {
                                 ShiftInside(plate.min.y, plate.max.y, screen.y, margin)};
     const Box onScreen = plate.Moved({shift.x, shift.y});
 
+    // A lifted element shows its children with it (a character's nameplate): the bubble keeps off them too.
     std::vector<Box> covered;
     for (const PulledElement& record : _pulledElements)
-        if (Engine::Node* element = record.Element.Get(); element != nullptr && element->ActiveInHierarchy())
-            covered.push_back(BoundsOf(*element));
+        if (Engine::Node* element = record.Element.Get(); element != nullptr)
+            covered.push_back(SubtreeBounds(*element));
     const auto pointedAt = [&](const ElementPointerData& data, Engine::Node* hand) {
-        if (Engine::Node* element = FindElement(data.Element)) covered.push_back(BoundsOf(*element));
+        if (Engine::Node* element = FindElement(data.Element)) covered.push_back(SubtreeBounds(*element));
         if (hand != nullptr && hand->ActiveInHierarchy())
             covered.push_back(SubtreeBounds(*hand).Grown(BounceDistance * pixelsPerUnit));
     };

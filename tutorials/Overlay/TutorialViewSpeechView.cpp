@@ -11,6 +11,8 @@ namespace Tidewell::Tutorials {
 
 namespace {
 const UI::ComponentRegistration<TutorialViewSpeechView> registration;
+// Below this share of its laid-out size the text wraps instead.
+constexpr float SmallestFontScale = 0.75f;
 }  // namespace
 
 void TutorialViewSpeechView::Initialize() {
@@ -36,6 +38,21 @@ void TutorialViewSpeechView::FitToSpeech() {
     if (_laidOutHeight < 0) {
         _laidOutHeight = rect->SizeDelta().y;
         _laidOutTextBottom = labelRect->OffsetMin().y;
+        _laidOutFontSize = _speechLabel->FontSize();
+    }
+    // The speeches break their own lines: one wider than the bubble shrinks the text a little instead of
+    // wrapping a word or two onto a line of its own.
+    const float width = labelRect->Rect().width;
+    float size = _laidOutFontSize;
+    _speechLabel->SetFontSize(size);
+    if (const float widest = _speechLabel->PreferredWidth(); width > 0 && widest > width) {
+        const float smallest = std::ceil(_laidOutFontSize * SmallestFontScale);
+        size = std::max(smallest, std::floor(size * width / widest));
+        _speechLabel->SetFontSize(size);
+        while (size > smallest && _speechLabel->PreferredWidth() > width) {
+            size -= 1;
+            _speechLabel->SetFontSize(size);
+        }
     }
     // The confirm button rises into the bubble from its lower edge: the text keeps above it.
     float button = 0;

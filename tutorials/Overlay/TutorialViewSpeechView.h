@@ -47,6 +47,7 @@ private:
     Engine::Connection _confirm;
     float _laidOutHeight = -1;
     float _laidOutTextBottom = 0;
+    float _laidOutFontSize = -1;
 };
 
 }  // namespace Tidewell::Tutorials
