@@ -67,6 +67,10 @@ public:
     // Board. Levels as shipped leave it empty.
     std::shared_ptr<SlotMatrix> Field = std::make_shared<SlotMatrix>();
     Tidewell::Game::LevelSettings LevelSettings;
+    // The colour weights of the level file (empty: the default colours) and the preset colours of the played
+    // pattern, which the colour generator takes at set-up.
+    std::vector<int> GeneratorWeights;
+    std::vector<ElementColor> ColorsQueue;
     std::shared_ptr<Level> LevelData;
     std::vector<std::shared_ptr<ITask>> Tasks;
     std::vector<Reaction> LastReactions;

@@ -3,7 +3,8 @@
 namespace Tidewell::Game {
 
 void InitGeneratorCommand::Execute() {
-    _generator.Initialize(DefaultWeights);
+    _generator.Initialize(_game.GeneratorWeights.empty() ? DefaultWeights : _game.GeneratorWeights);
+    _generator.SetColorsQueue(_game.ColorsQueue);
     _generator.PrepareColor();
 }
 

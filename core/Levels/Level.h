@@ -48,9 +48,28 @@ struct LevelData {
     SystemData System;
     // The board numbers of the level as the file gives them (null when it gives none); the board reads them.
     Json::Value Settings;
+    // The board of a level file written by the level editor, as the file gives it (null when it gives none): the
+    // colour weights, one board per pattern (the file's "fields") and the goals. The board reads them
+    // (board/Format).
+    Json::Value Generator;
+    Json::Value Patterns;
+    Json::Value Tasks;
 
-    JSON_FIELDS(Wawes, StartWaweNumber, WawesForOneStar, WawesForTwoStar, WawesForThreeStar, WawesCount, System,
-                Settings)
+    // Written out for the key "Fields", which would clash with this function's name.
+    template <class V>
+    void Fields(V& v) {
+        v("Wawes", Wawes);
+        v("StartWaweNumber", StartWaweNumber);
+        v("WawesForOneStar", WawesForOneStar);
+        v("WawesForTwoStar", WawesForTwoStar);
+        v("WawesForThreeStar", WawesForThreeStar);
+        v("WawesCount", WawesCount);
+        v("System", System);
+        v("Settings", Settings);
+        v("Generator", Generator);
+        v("Fields", Patterns);
+        v("Tasks", Tasks);
+    }
 };
 
 class Level {

@@ -1,7 +1,10 @@
 #pragma once
-// Level set-up: the start booster of an event reward, the board numbers of the level file's settings, and the
-// battle's own copies of the hero's and the books' stats, so nothing the level does reaches the profile. The
-// level has no board: no cells, no goals. Settings that do not read are logged and leave every number at 0.
+// Level set-up: the start booster of an event reward, the board numbers of the level file's settings, the
+// level's board (the played pattern's cells and preset colours, the colour weights and the goals) and the
+// battle's own copies of the hero's and the books' stats, so nothing the level does reaches the profile.
+// Settings that do not read are logged and leave every number at 0 and no board; a board that does not read is
+// logged and the level plays without one, as the shipped levels, which have none, do.
+#include "board/Format/LevelBoard.h"
 #include "board/Game.h"
 #include "board/StartGameOptions.h"
 #include "platform/inject/Inject.h"
@@ -16,6 +19,9 @@ public:
     void Execute();
 
 private:
+    void LoadBoard(const Level& level);
+    void CreateTasks(LevelBoard& board);
+
     Game& _game;
     Inject::Optional<StartGameOptions> _options;
 };

@@ -239,7 +239,7 @@ TEST(Generator, UseBeforeSetUpAndAMissingColourAreErrors) {
 TEST(Generator, TheLevelSetUpInitializesItAndKeepsAColourForTheFirstLaunch) {
     for (const Texts& rows : {Texts{"r g", "g ."}, Texts{". ."}, Texts{}}) {
         Fixture fixture(rows, 0);
-        InitGeneratorCommand(fixture.generator).Execute();
+        InitGeneratorCommand(fixture.game, fixture.generator).Execute();
         EXPECT_TRUE(fixture.generator.Initialized());
         EXPECT_EQ(fixture.generator.GetCurrentWeights(), Default);
         ASSERT_TRUE(fixture.generator.GetNextColor());
@@ -251,6 +251,16 @@ TEST(Generator, TheLevelSetUpInitializesItAndKeepsAColourForTheFirstLaunch) {
         EXPECT_NE(chip->Color, C::Orange);
         EXPECT_NE(chip->Color, C::Cyan);
     }
+}
+
+TEST(Generator, TheLevelSetUpTakesTheLevelsWeightsAndPresetColours) {
+    Fixture fixture({"c r"}, 0);
+    fixture.game.GeneratorWeights = {0, 0, 1, 0, 0, 0, 1};
+    fixture.game.ColorsQueue = {C::Cyan, C::Red};
+    InitGeneratorCommand(fixture.game, fixture.generator).Execute();
+    EXPECT_EQ(fixture.generator.GetCurrentWeights(), fixture.game.GeneratorWeights);
+    EXPECT_EQ(fixture.generator.GetNextColor(), C::Cyan);
+    EXPECT_EQ(fixture.generator.GetColorsQueue(), Colors{C::Red});
 }
 
 }  // namespace

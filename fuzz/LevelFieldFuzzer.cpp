@@ -1,14 +1,13 @@
-// Any text read as a board's field, one row a line in the board text form (tests/board/TextBoard.h lists the
-// letters): a field that reads is set up as a level's is (the obstacle set-up, the colour generator), then every
-// query runs on it. Nothing crashes, and the answers keep to their own rules: matches of three cells or more
-// that the point query agrees with, finish cells on the board, prepared colours among the board's colours.
+// Any text read as a level text's board (docs/level-format.md). A text that reads writes back to a text that reads
+// to the same text; each of its patterns is set up as a level's board is (the obstacle set-up, the goals, the
+// colour generator with the level's weights and preset colours), then every query runs on it. Nothing crashes,
+// and the answers keep to their own rules: matches of three cells or more that the point query agrees with,
+// finish cells on the board, prepared colours among the board's colours.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,20 +22,20 @@
 #include "board/Commands/InitSpreadCommand.h"
 #include "board/Commands/InitStripCommand.h"
 #include "board/Commands/InitVolcanoesCommand.h"
+#include "board/Format/LevelBoardReader.h"
+#include "board/Format/LevelBoardWriter.h"
 #include "board/Game.h"
 #include "board/Queries/Generator.h"
 #include "board/Queries/MatchFinder.h"
 #include "board/Queries/MovesFinder.h"
 #include "core/Random/GameplayRandom.h"
-#include "tests/board/TextBoard.h"
 
 namespace {
 
 using namespace Tidewell::Game;
 
-// Larger than any level's field (12 x 9), so every shape a level can draw is reached.
-constexpr std::size_t MaxRows = 14;
-constexpr std::size_t MaxCells = 14;
+// Several full boards of 12 x 9 cells fit; larger texts only take longer.
+constexpr std::size_t MaxText = 64 * 1024;
 
 const std::vector<ElementColor> AllColors = {ElementColor::Purple, ElementColor::Blue,  ElementColor::Red,
                                              ElementColor::Yellow, ElementColor::Green, ElementColor::Orange,
@@ -44,19 +43,6 @@ const std::vector<ElementColor> AllColors = {ElementColor::Purple, ElementColor:
 
 void Require(bool condition) {
     if (!condition) std::abort();
-}
-
-bool ReadRows(const std::string& text, std::vector<std::string>& rows) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (rows.size() == MaxRows) return false;
-        std::istringstream words(line);
-        std::size_t cells = 0;
-        for (std::string word; words >> word;) ++cells;
-        if (cells > MaxCells) return false;
-        rows.push_back(line);
-    }
-    return true;
 }
 
 void SetUp(Game& game) {
@@ -70,6 +56,10 @@ void SetUp(Game& game) {
     InitVolcanoesCommand(game).Execute();
     InitIcebergsCommand(game).Execute();
     InitChestsCommand(game).Execute();
+    for (const auto& task : game.Tasks) {
+        task->Setup(game);
+        Require(task->RemainingAmount() >= 0);
+    }
 }
 
 void CheckMatches(const SlotMatrix& field, MatchFinder& matches) {
@@ -139,30 +129,45 @@ void CheckColors(Generator& generator) {
     }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> rows;
-    if (!ReadRows(text, rows)) return 0;
-    std::shared_ptr<SlotMatrix> field;
-    try {
-        field = Testing::TextBoard(rows).Field;
-    } catch (const std::invalid_argument&) {
-        return 0;  // not a field
-    }
+// One pattern played as the level set-up leaves it.
+void Play(const LevelBoard& board, const LevelPattern& pattern, int seed) {
     Game game;
-    game.Field = field;
-    game.LevelSettings.ColorSeed = static_cast<int>(size);
+    game.Field = pattern.Field;
+    game.GeneratorWeights = board.Generator;
+    game.ColorsQueue = pattern.ColorsQueue;
+    game.LevelSettings = board.Settings;
+    if (game.LevelSettings.ColorSeed == 0) game.LevelSettings.ColorSeed = seed;
+    game.Tasks = board.Tasks;
     SetUp(game);
     Tidewell::GameplayRandom gameplay(1);
     Generator generator(game, gameplay);
-    InitGeneratorCommand(generator).Execute();
+    InitGeneratorCommand(game, generator).Execute();
 
     MatchFinder matches(game);
     MovesFinder moves(game, matches);
-    CheckMatches(*field, matches);
-    CheckMoves(*field, moves);
+    CheckMatches(*pattern.Field, matches);
+    CheckMoves(*pattern.Field, moves);
     CheckColors(generator);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > MaxText) return 0;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    LevelBoard board;
+    if (!LevelBoardReader::ReadText(text, board)) return 0;
+
+    const std::string written = LevelBoardWriter::Write(board);
+    LevelBoard again;
+    Require(static_cast<bool>(LevelBoardReader::ReadText(written, again)));
+    Require(LevelBoardWriter::Write(again) == written);
+
+    for (std::size_t i = 0; i < board.Patterns.size(); ++i) {
+        // Every level start reads a board and goals of its own.
+        LevelBoard played;
+        Require(static_cast<bool>(LevelBoardReader::ReadText(text, played)));
+        Play(played, played.Patterns[i], static_cast<int>(size));
+    }
     return 0;
 }
