@@ -32,6 +32,7 @@
 #include "core/Scenes/SwitchLocaleCommand.h"
 #include "core/Scenes/SwitchSceneCommand.h"
 #include "core/Signals/ProfileSignals.h"
+#include "devtools/Panels/DevTool.h"
 #include "events/EventSignals.h"
 #include "events/Manager/ActualizeEventsCommand.h"
 #include "events/Manager/ProcessGameInitInEventsCommand.h"
@@ -108,6 +109,9 @@ void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<AccrueBonusSignal>();
     c.DeclareSignal<DeactivateBoosterSignal>();
     c.DeclareSignal<SwitchToEditorSignal>();
+    c.DeclareSignal<MovesUpdateSignal>();
+    c.DeclareSignal<ForceColorSignal>();
+    c.DeclareSignal<ActivateBotSignal>();
 }
 
 void BindCommands(Inject::Container& c) {
@@ -214,6 +218,7 @@ void GameInstaller::Install(Inject::Container& container) {
     container.DeclareSignal<CompleteLevelSignal>();
     container.DeclareSignal<LoseLevelSignal>();
     container.Bind<LevelResultGate>();
+    container.Bind<DevTools::DevToolServices>();
     DeclareUnboundSignals(container);
     BindCommands(container);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <imgui_stdlib.h>
 
 #include <exception>
 #include <string>
@@ -64,6 +65,8 @@ void LogRecovery(void* /*user*/, const char* fmt, ...) {  // NOLINT(cert-dcl50-c
 }
 
 }  // namespace
+
+bool InputText(const char* label, std::string& text) { return ImGui::InputText(label, &text); }
 
 GuiLayer::GuiLayer(Engine::Runtime& runtime, Render::Graphics& graphics, float fontSize)
     : _runtime(runtime), _graphics(graphics) {
@@ -155,6 +158,8 @@ void GuiLayer::FeedInput() {
 }
 
 void GuiLayer::RunPass() {
+    // A target of no size (a minimised window) has nothing to lay out on.
+    if (_graphics.GetRenderer().Width() <= 0 || _graphics.GetRenderer().Height() <= 0) return;
     ImGui::SetCurrentContext(_context);
     FeedInput();
     ImGui::NewFrame();

@@ -30,6 +30,9 @@ class Renderer;
 
 namespace Gui {
 
+// A text field over a std::string (ImGui's own, kept in this library with the rest of ImGui).
+bool InputText(const char* label, std::string& text);
+
 class GuiLayer {
 public:
     // The font is the render layer's; fontSize in pixels at scale 1.
