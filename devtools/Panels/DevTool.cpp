@@ -156,6 +156,9 @@ void DevTool::Start() {
     if (SkinUsers()++ == 0) {
         BaseSkin() = {ImGui::GetStyle(), ImGui::GetIO().FontGlobalScale};
         ImGui::GetStyle().ScaleAllSizes(_koeff);
+        // Buttons stand over the scene's own interface: nearly opaque, so their labels read.
+        for (ImGuiCol_ part : {ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_FrameBg})
+            ImGui::GetStyle().Colors[part].w = std::max(ImGui::GetStyle().Colors[part].w, 0.9F);
         ImGui::GetIO().FontGlobalScale = BaseSkin().second * _koeff;
     }
     _skinScaled = true;
@@ -186,6 +189,11 @@ std::pair<ImGuiStyle, float>& DevTool::BaseSkin() {
 float DevTool::Width(float k) const { return k * ImGui::GetIO().DisplaySize.x; }
 float DevTool::Height(float k) const { return k * ImGui::GetIO().DisplaySize.y; }
 
+ImVec2 DevTool::ButtonSize(float k, const char* label) const {
+    const float text = ImGui::CalcTextSize(label, nullptr, true).x + ImGui::GetStyle().FramePadding.x * 2;
+    return {std::max(Width(k), text), 0};
+}
+
 void DevTool::OnGUI() {
     const float w = ImGui::GetIO().DisplaySize.x, h = ImGui::GetIO().DisplaySize.y, k = _koeff;
     if (!_mainPanelActive) {
@@ -197,8 +205,7 @@ void DevTool::OnGUI() {
     if (_generatorPanelActive && GeneratorPanel()) {
         // Centred on a whole pixel, as the integer half of the width.
         const float centre = std::floor(w / 2);
-        if (BeginArea("##generator", centre - 150 * k, 0, 300 * k, 120 * k))
-            RenderGeneratorPanel();
+        if (BeginArea("##generator", centre - 150 * k, 0, 300 * k, 120 * k)) RenderGeneratorPanel();
         ImGui::End();
     }
     if (!_cheatPanelsActive) return;
@@ -212,7 +219,7 @@ void DevTool::OnGUI() {
         }
         ImGui::End();
         if (!opened && _fastAccessPanelActive && FastAccessPanel()) {
-            if (BeginArea("##fast", 0, h * 0.25F, Width(0.06F) + 30 * k, h * 0.5F)) RenderFastAccessPanel();
+            if (BeginArea("##fast", 0, h * 0.25F, w * 0.3F, h * 0.5F)) RenderFastAccessPanel();
             ImGui::End();
         }
     }
@@ -224,7 +231,7 @@ void DevTool::DrawMainPanel() {
     const ImGuiIO& io = ImGui::GetIO();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(io.DisplaySize);
-    ImGui::SetNextWindowBgAlpha(0.92F);
+    ImGui::SetNextWindowBgAlpha(0.96F);
     ImGui::Begin("##main", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
     // The whole screen is the panel's while it is open.
@@ -234,7 +241,7 @@ void DevTool::DrawMainPanel() {
         ImGui::SameLine();
         if (ImGui::GetContentRegionAvail().x < ImGui::CalcTextSize(MainMenuItems[i]).x + 20 * _koeff) ImGui::NewLine();
         const bool selected = i == _currentTabIndex;
-        if (selected) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+        if (selected) ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.85F, 0.5F, 0.1F, 1));
         if (ImGui::Button(MainMenuItems[static_cast<std::size_t>(i)])) _currentTabIndex = i;
         if (selected) ImGui::PopStyleColor();
     }
@@ -527,6 +534,13 @@ void DevTool::Block(const char* label) {
     ImGui::TextUnformatted(label);
 }
 
+void DevTool::SameLineIfFits(const char* nextLabel) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float needed = ImGui::CalcTextSize(nextLabel, nullptr, true).x + style.FramePadding.x * 2;
+    const float right = ImGui::GetItemRectMax().x + style.ItemSpacing.x + needed;
+    if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x) ImGui::SameLine();
+}
+
 void DevTool::IntField(const char* id, int& value) {
     std::string text = std::to_string(value);
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * 0.5F);
@@ -632,7 +646,7 @@ void DevTool::RenderCommonPrefs() {
         ToggleActive();
     }
     Block("Время:");
-    ImGui::TextUnformatted(TimeLine().c_str());
+    ImGui::TextWrapped("%s", TimeLine().c_str());
     Block("Инфо о версиях:");
     const std::string recommended =
         _remoteSettings->GetString(PlatformHelper::RemoteSettingsKey("MinVersionRecommended"), "0.0");
@@ -673,9 +687,9 @@ void DevTool::RenderPlayerPrefs() {
         ImGui::PushID(id);
         IntField("##value", value);
         ImGui::SameLine();
-        if (ImGui::Button("-", ImVec2(Width(0.15F), 0))) value = std::max(1, value - 1);
+        if (ImGui::Button("-", ButtonSize(0.15F, "-"))) value = std::max(1, value - 1);
         ImGui::SameLine();
-        if (ImGui::Button("+", ImVec2(Width(0.15F), 0))) ++value;
+        if (ImGui::Button("+", ButtonSize(0.15F, "+"))) ++value;
         ImGui::PopID();
     };
     Block("Уровень");
@@ -696,7 +710,7 @@ void DevTool::RenderPlayerPrefs() {
     Block("Безлимит");
     IntField("##unlimited", _playerInfinityLivesTime);
     ImGui::SameLine();
-    if (ImGui::Button("+1 hour", ImVec2(Width(0.15F), 0))) _playerInfinityLivesTime += 3600;
+    if (ImGui::Button("+1 hour", ButtonSize(0.15F, "+1 hour"))) _playerInfinityLivesTime += 3600;
     ApplyButtons("unlimited", [this] { SetPlayerInfinityLivesTime(_playerInfinityLivesTime); });
     RenderBoosterControls("Бомбы", Game::BoosterType::Bomb, _playerBombBoosters);
     RenderBoosterControls("Джокеры", Game::BoosterType::Joker, _playerJokerBoosters);
@@ -734,7 +748,7 @@ void DevTool::RenderEventsPrefs() {
             ResetPiggyBankEventState();
             ToggleActive();
         }
-        ImGui::SameLine();
+        SameLineIfFits("Завершить##piggy");
         if (ImGui::Button("Завершить##piggy")) {
             FinishEvent<Events::PiggyBankEvent>();
             ToggleActive();
@@ -761,16 +775,16 @@ void DevTool::RenderEventsPrefs() {
         ImGui::TextUnformatted("Звезды");
         IntField("##starscore", _starTournamentUserScore);
         ImGui::SameLine();
-        if (ImGui::Button("-##star", ImVec2(Width(0.15F), 0)))
+        if (ImGui::Button("-##star", ButtonSize(0.15F, "-##star")))
             _starTournamentUserScore = std::max(1, _starTournamentUserScore - 1);
         ImGui::SameLine();
-        if (ImGui::Button("+##star", ImVec2(Width(0.15F), 0))) ++_starTournamentUserScore;
+        if (ImGui::Button("+##star", ButtonSize(0.15F, "+##star"))) ++_starTournamentUserScore;
         if (ImGui::Button("Apply##star"))
             SetEventUserScore(_eventsManager->GetEvent<Events::StarTournamentEvent>(), _starTournamentUserScore);
         if (ImGui::Button("Сбросить состояние##star")) ResetEventState<Events::StarTournamentEvent>();
-        ImGui::SameLine();
+        SameLineIfFits("Завершить##star");
         if (ImGui::Button("Завершить##star")) FinishEvent<Events::StarTournamentEvent>();
-        ImGui::SameLine();
+        SameLineIfFits("Заполнить лидерборд##star");
         if (ImGui::Button("Заполнить лидерборд##star"))
             GenerateFakeLeaderBoard(_eventsManager->GetEvent<Events::StarTournamentEvent>());
     } else {
@@ -782,9 +796,9 @@ void DevTool::RenderEventsPrefs() {
         ImGui::TextUnformatted(rankedStatus(*_scoreTournamentEvent, false).c_str());
         Block("Царь горы");
         if (ImGui::Button("Сбросить состояние##score")) ResetEventState<Events::ScoreTournamentEvent>();
-        ImGui::SameLine();
+        SameLineIfFits("Завершить##score");
         if (ImGui::Button("Завершить##score")) FinishEvent<Events::ScoreTournamentEvent>();
-        ImGui::SameLine();
+        SameLineIfFits("Заполнить лидерборд##score");
         if (ImGui::Button("Заполнить лидерборд##score"))
             GenerateFakeLeaderBoard(_eventsManager->GetEvent<Events::ScoreTournamentEvent>());
     } else {
@@ -814,9 +828,9 @@ void DevTool::RenderEventsPrefs() {
                                        cascade->MaxEementCount())
                                .c_str());
     if (ImGui::Button("Сбросить состояние##cascade")) ResetEventState<Events::CascadingAwardGameEvent>();
-    ImGui::SameLine();
+    SameLineIfFits("Завершить##cascade");
     if (ImGui::Button("Завершить##cascade")) FinishEvent<Events::CascadingAwardGameEvent>();
-    ImGui::SameLine();
+    SameLineIfFits("Завершить этап");
     if (ImGui::Button("Завершить этап")) cascade->EndStage();
     Block("Добавить фишек");
     IntField("##chips", _addCascadingEventChips);

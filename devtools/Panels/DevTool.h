@@ -224,7 +224,11 @@ protected:
     // field (text that does not read as an integer gives 0), and the "Apply" / "Apply&Close" pair.
     float Width(float k) const;
     float Height(float k) const;
+    // A button k of the screen wide, or as wide as its label when that is wider.
+    ImVec2 ButtonSize(float k, const char* label) const;
     static void Block(const char* label);
+    // Keeps the next button on the row of the last one when its label fits there.
+    static void SameLineIfFits(const char* nextLabel);
     static void IntField(const char* id, int& value);
     static void Int64Field(const char* id, long long& value);
     template <class F>

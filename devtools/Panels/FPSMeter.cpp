@@ -45,10 +45,12 @@ void FPSMeter::OnGUI() {
     }
     const ImGuiIO& io = ImGui::GetIO();
     ImGui::SetNextWindowPos(ImVec2(5, io.DisplaySize.y - 25 - _fontSize), ImGuiCond_Always);
-    ImGui::SetNextWindowBgAlpha(0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     ImGui::Begin("##fps", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
-                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
+                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing |
+                     ImGuiWindowFlags_NoBackground);
+    ImGui::PopStyleVar();
     ImGui::SetWindowFontScale(_fontSize / (ImGui::GetFont()->FontSize * io.FontGlobalScale));
     ImGui::TextUnformatted(_cachedFpsString.c_str());
     ImGui::End();

@@ -27,7 +27,7 @@ public:
     const std::vector<std::string>& Lines() const { return _lines; }
     float FontScale() const { return _fontScale; }
 
-    float _fontSize = 16;
+    float _fontSize = 22;
 
 private:
     std::shared_ptr<Tidewell::Player> _player;

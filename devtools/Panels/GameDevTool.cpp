@@ -1,5 +1,7 @@
 #include "devtools/Panels/GameDevTool.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "board/Elements/Base/ElementColor.h"
@@ -163,7 +165,9 @@ void GameDevTool::RenderWindowsPrefs() {
 }
 
 void GameDevTool::RenderFastAccessPanel() {
-    const ImVec2 size(Width(0.06F) + 24 * Koeff(), 0);
+    // At least the screen's share, and as wide as the longest label.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ImVec2 size(std::max(Width(0.06F), ImGui::CalcTextSize("GNTST").x + style.FramePadding.x * 2), 0);
     auto paused = [this, size](const char* label, auto action) {
         if (ImGui::Button(label, size)) {
             DisableEventSystemForFrame();

@@ -263,12 +263,12 @@ void LobbyDevTool::RenderLobbyPrefs() {
         LoadLobbyScene(nullptr);
         ToggleActive();
     }
-    ImGui::SameLine();
+    SameLineIfFits("Релоад со звездами");
     if (ImGui::Button("Релоад со звездами")) {
         LoadLobbySceneWithStars();
         ToggleActive();
     }
-    ImGui::SameLine();
+    SameLineIfFits("Релоад с элементами");
     if (ImGui::Button("Релоад с элементами")) {
         LoadLobbySceneWithPuzzleElements();
         ToggleActive();
