@@ -87,7 +87,7 @@ private:
     Engine::Runtime _runtime;
     Tween::TweenManager _tweens;  // first, so tweens move before the other updates
     std::unique_ptr<Render::Graphics> _graphics;
-    std::unique_ptr<Gui::GuiLayer> _gui;  // its pass before the interface's events, so a panel can hold them
+    std::unique_ptr<Gui::GuiLayer> _gui;         // its pass before the interface's events, so a panel can hold them
     std::shared_ptr<Sound::AudioDevice> _audio;  // opening in the background from the start
     std::unique_ptr<UI::EventSystem> _events;
     UI::ComponentRegistry _components;
