@@ -254,7 +254,7 @@ TEST_F(LobbyDevToolTest, FrameRateAndSoundInspector) {
     // At time scale 4 a second of game time is a quarter of a real one.
     Engine::Time::SetTimeScale(4);
     Run(1.5);
-    EXPECT_NEAR(meter->Shown(), Engine::Time::TargetFrameRate() / 4, 1);
+    EXPECT_NEAR(meter->Shown(), Engine::Time::TargetFrameRate() / 4.0, 1);
     Engine::Time::SetTimeScale(1);
 
     // On the project's root object, beside the audio player's sources.
