@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "board/BotMode.h"
 #include "board/StartGameOptions.h"
 #include "board/WaweOptions.h"
 #include "core/Levels/Level.h"
@@ -64,5 +65,10 @@ class SwitchToEditorSignal : public Inject::Signal<int> {};
 // Moves and boosters.
 class AccrueBonusSignal : public Inject::Signal<> {};
 class DeactivateBoosterSignal : public Inject::Signal<> {};
+// The moves left changed outside a move (the developer panel's lose), and the colour the next piece takes.
+class MovesUpdateSignal : public Inject::Signal<int> {};
+class ForceColorSignal : public Inject::Signal<int> {};
+// Starts the auto-play bot in a mode; the bot itself comes later, so nothing answers yet.
+class ActivateBotSignal : public Inject::Signal<BotMode> {};
 
 }  // namespace Tidewell::Game

@@ -107,6 +107,9 @@ public:
     int PureUsage = 0;
     int UsageTimer = 0;
     bool UseAudioTool = false;
+    // The stored profile was erased on purpose (the developer panel's resets, which then quit): no save may
+    // write it back, the one at quit included. Not stored.
+    bool ProfileErased = false;
 
     // Currency. Sums stop at the stored type's range rather than wrap.
     int HardCurrency() const;

@@ -6,7 +6,10 @@
 
 namespace Tidewell {
 
-void SavePlayerProfileCommand::Execute() { _routines.StartRoutine(Save()); }
+void SavePlayerProfileCommand::Execute() {
+    if (_player.ProfileErased) return;
+    _routines.StartRoutine(Save());
+}
 
 Engine::Routine SavePlayerProfileCommand::Save() {
     try {

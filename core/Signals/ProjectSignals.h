@@ -54,6 +54,8 @@ class PlayerBoostersUpdateSignal : public Inject::Signal<Game::BoosterType, int>
 class PlayerPayerTypeUpdateSignal : public Inject::Signal<PayerType> {};
 class NetworkLackSignal : public Inject::Signal<> {};
 class PlayerHealthUpdateSignal : public Inject::Signal<float> {};
+// The profile's level was set outside a level's result (the developer panel).
+class PlayerLevelUpdateSignal : public Inject::Signal<int> {};
 class PlayerHealthLackSignal : public Inject::Signal<> {};
 class EffectsStateUpdateSignal : public Inject::Signal<bool> {};
 class MusicStateUpdateSignal : public Inject::Signal<bool> {};

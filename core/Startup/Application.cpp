@@ -40,6 +40,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     graphics.renderer.target = options.Target;
     graphics.assetsFolder = _folders->Assets();
     _graphics = std::make_unique<Render::Graphics>(_runtime, graphics);
+    _gui = std::make_unique<Gui::GuiLayer>(_runtime, *_graphics);
     // After the video start, so the two never start SDL subsystems at once.
     _audio = Sound::AudioDevice::OpenInBackground(_runtime, options.Target != Render::RenderTarget::Window);
     _events = std::make_unique<UI::EventSystem>(_runtime, _graphics->GetInput());
@@ -87,6 +88,7 @@ Application::~Application() {
     _pump.Disconnect();
     NativeDialogManager::UseDialogs(nullptr);
     _events.reset();
+    _gui.reset();
     _graphics.reset();
 }
 

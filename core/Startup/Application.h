@@ -16,6 +16,7 @@
 #include "platform/engine/RemoteSettings.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
+#include "platform/imgui/GuiLayer.h"
 #include "platform/inject/ProjectContext.h"
 #include "platform/net/HttpClient.h"
 #include "platform/purchasing/LocalStore.h"
@@ -71,6 +72,8 @@ public:
     Dialogs::LocalDialogs& NativeDialogs() { return *_dialogs; }
     Dialogs::UrlOpener& Opener() { return *_opener; }
     Render::Graphics& Graphics() { return *_graphics; }
+    // The immediate-mode interface the developer panels draw with.
+    Gui::GuiLayer& GuiLayer() { return *_gui; }
     UI::EventSystem& Events() { return *_events; }
     // Layout data of the assets folder, with every component type of the game registered.
     UI::LayoutLoader& Layouts() { return *_layouts; }
@@ -84,6 +87,7 @@ private:
     Engine::Runtime _runtime;
     Tween::TweenManager _tweens;  // first, so tweens move before the other updates
     std::unique_ptr<Render::Graphics> _graphics;
+    std::unique_ptr<Gui::GuiLayer> _gui;         // its pass before the interface's events, so a panel can hold them
     std::shared_ptr<Sound::AudioDevice> _audio;  // opening in the background from the start
     std::unique_ptr<UI::EventSystem> _events;
     UI::ComponentRegistry _components;

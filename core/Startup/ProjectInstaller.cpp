@@ -46,6 +46,7 @@
 #include "core/Startup/ProjectSignalsKernelInstaller.h"
 #include "core/Views/ViewState.h"
 #include "core/Windows/WindowSignals.h"
+#include "devtools/Panels/GUIAudioTool.h"
 #include "events/Manager/EventsManagerInstaller.h"
 #include "events/Manager/InitializeEventsManagerCommand.h"
 #include "level/Scene/GameScene.h"
@@ -66,6 +67,7 @@
 #include "online/UpdatesManagerInstaller.h"
 #include "platform/attribution/LocalAttributionSdk.h"
 #include "platform/engine/Folders.h"
+#include "platform/engine/Ref.h"
 #include "platform/notifications/LocalNotificationService.h"
 #include "platform/storage/DatabasePathLimit.h"
 #include "platform/ui/LayoutLoader.h"
@@ -145,6 +147,15 @@ void ProjectInstaller::InstallServices() {
     // No build reaches a device's notifications: the local service keeps what is scheduled.
     _container.BindInstanceAs<Notify::INotificationService>(std::make_shared<Notify::LocalNotificationService>());
     _container.Bind<Notifications>();
+    // The sound inspector lists the sources the audio player makes on this object.
+    Engine::Ref<DevTools::GUIAudioTool> inspector(_root.AddComponent<DevTools::GUIAudioTool>());
+    Inject::Container& container = _container;
+    container.AddStartStep(
+        0,
+        [&container, inspector] {
+            if (DevTools::GUIAudioTool* tool = inspector.Get()) container.Inject(*tool);
+        },
+        [] { return std::string("the sound inspector"); });
 }
 
 void ProjectInstaller::BindEventLogger() {
@@ -169,6 +180,7 @@ void ProjectInstaller::DeclareProjectSignals() {
     _container.DeclareSignal<BoosterBonusCollectSignal>().PerScene();
     _container.DeclareSignal<NetworkLackSignal>().PerScene();
     _container.DeclareSignal<PlayerHealthUpdateSignal>().PerScene();
+    _container.DeclareSignal<PlayerLevelUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerHealthLackSignal>().PerScene();
     _container.DeclareSignal<PlayerBoostersUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerPayerTypeUpdateSignal>().PerScene();

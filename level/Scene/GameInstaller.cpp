@@ -43,6 +43,7 @@
 #include "core/Scenes/SwitchLocaleCommand.h"
 #include "core/Scenes/SwitchSceneCommand.h"
 #include "core/Signals/ProfileSignals.h"
+#include "devtools/Panels/DevTool.h"
 #include "events/EventSignals.h"
 #include "events/Manager/ActualizeEventsCommand.h"
 #include "events/Manager/ProcessGameInitInEventsCommand.h"
@@ -150,6 +151,9 @@ void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<AccrueBonusSignal>();
     c.DeclareSignal<DeactivateBoosterSignal>();
     c.DeclareSignal<SwitchToEditorSignal>();
+    c.DeclareSignal<MovesUpdateSignal>();
+    c.DeclareSignal<ForceColorSignal>();
+    c.DeclareSignal<ActivateBotSignal>();
 }
 
 void BindCommands(Inject::Container& c) {
@@ -273,6 +277,7 @@ void GameInstaller::Install(Inject::Container& container) {
     container.DeclareSignal<LoseLevelSignal>();
     container.Bind<LevelResultGate>();
     container.Bind<HintMoves>();
+    container.Bind<DevTools::DevToolServices>();
     DeclareUnboundSignals(container);
     BindCommands(container);
 }

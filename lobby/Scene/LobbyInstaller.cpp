@@ -33,6 +33,7 @@
 #include "core/Scenes/SwitchSceneCommand.h"
 #include "core/Signals/ProfileSignals.h"
 #include "core/Signals/ProjectSignals.h"
+#include "devtools/Panels/DevTool.h"
 #include "events/EventSignals.h"
 #include "events/Kinds/UnlimitedMadnessEventStartedCommand.h"
 #include "events/Manager/TakeEventRewardCommand.h"
@@ -73,6 +74,8 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<CurrentLevelInvisibleSignal>();
     // The star tournament's windows.
     c.DeclareSignal<Events::OpenEditProfileWindowSignal>();
+    // The level editor's entry; the editor comes later, so nothing answers it yet.
+    c.DeclareSignal<Game::SwitchToEditorSignal>();
 }
 
 // Broken map settings leave the lobby without a map rather than dividing by a zero later.
@@ -151,6 +154,7 @@ void LobbyInstaller::Install(Inject::Container& container) {
     DeclareSignals(container);
     container.BindInstance(MakeMetaGame(container));
     container.BindInstance(std::make_shared<Purchasing::LevelRewardFlight>());
+    container.Bind<DevTools::DevToolServices>();
     BindCommands(container);
 }
 

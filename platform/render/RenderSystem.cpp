@@ -46,6 +46,10 @@ Engine::Connection RenderSystem::AddContributor(Contributor contributor) {
     });
 }
 
+Engine::Connection RenderSystem::AddOverlay(std::function<void(Renderer&)> overlay) {
+    return _overlays.Add(std::move(overlay));
+}
+
 void RenderSystem::CollectRenderers() {
     // The walk over every node costs more than the drawing of most frames; the list only changes with the trees.
     const std::uint64_t revision = Engine::Node::HierarchyRevision();
@@ -96,6 +100,7 @@ void RenderSystem::Paint(Renderer& target) {
     target.Clear(_background);
     for (const CameraClear& clear : _cameraClears) target.Clear(clear.color, clear.area);
     target.Draw(_list);
+    _overlays.Raise(target);
 }
 
 void RenderSystem::DrawScenes(Renderer& target) {
@@ -154,7 +159,7 @@ void RenderSystem::RenderChangedFrame() {
     BuildList(_renderer);
     const bool redraw = _renderer.TakeRedrawRequest();
     // A frame like the one on show changes no pixel: drawing it again only costs the driver's time.
-    if (!redraw && SameAsShown()) return;
+    if (!redraw && _overlays.Count() == 0 && SameAsShown()) return;
     Paint(_renderer);
     _renderer.Present();
     ++_presented;

@@ -13,10 +13,13 @@
 //     auto canvases = system.AddContributor([&](Render::RenderSystem::Frame& frame) {
 //         frame.list.Quad({Render::SortingLayers::UiId, 0}, panel);
 //     });
+// Overlays paint on the target after the list, in the order added (an immediate-mode interface draws with
+// SDL itself): a window with an overlay is drawn every frame, since the system cannot tell what it shows.
 // Screenshots: CaptureFrame draws the scenes as they stand into the target and reads the pixels
 // back (without presenting); CaptureOffscreen does it into a fresh off-screen target of any size.
 // Make it after the runtime and drop it before.
 #include "platform/engine/CallbackList.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Color.h"
@@ -57,6 +60,9 @@ public:
 
     // Called each frame while the connection lives.
     [[nodiscard]] Engine::Connection AddContributor(Contributor contributor);
+
+    // Called on every painted target (the frame's, a capture's) after the list while the connection lives.
+    [[nodiscard]] Engine::Connection AddOverlay(std::function<void(Renderer&)> overlay);
 
     // Builds, draws and presents a frame, whatever the target; callable between frames.
     void RenderFrame();
@@ -106,6 +112,7 @@ private:
     std::uint64_t _renderersRevision = 0;
     bool _renderersValid = false;
     Engine::CallbackList _contributors;
+    Engine::Event<Renderer&> _overlays;
     Frame* _frame = nullptr;
     // What the window shows: the list it was drawn from, with its textures' versions then.
     DrawList _shown;
