@@ -737,12 +737,14 @@ void DevTool::RenderPlayerPrefs() {
     else ImGui::TextUnformatted("Не подключен");
 }
 
+// A status wraps at the page's edge: its values come last on their lines and would be cut off.
+void DevTool::Status(const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); }
+
 void DevTool::RenderEventsPrefs() {
     Block("Копилка:");
     if (_piggyBankEvent != nullptr) {
-        ImGui::TextUnformatted(fmt::format("[Запущена = {0}] [Счетчик проигрышей = {1}]",
-                                           TrueFalse(_piggyBankEvent->Runned()), _piggyBankEvent->LossCounter)
-                                   .c_str());
+        Status(fmt::format("[Запущена = {0}] [Счетчик проигрышей = {1}]", TrueFalse(_piggyBankEvent->Runned()),
+                           _piggyBankEvent->LossCounter));
         Block("Копилка:");
         if (ImGui::Button("Сбросить состояние##piggy")) {
             ResetPiggyBankEventState();
@@ -770,7 +772,7 @@ void DevTool::RenderEventsPrefs() {
 
     Block("Звездный турнир:");
     if (_starTournamentEvent != nullptr) {
-        ImGui::TextUnformatted(rankedStatus(*_starTournamentEvent, true).c_str());
+        Status(rankedStatus(*_starTournamentEvent, true));
         Block("Звездный турнир");
         ImGui::TextUnformatted("Звезды");
         IntField("##starscore", _starTournamentUserScore);
@@ -793,7 +795,7 @@ void DevTool::RenderEventsPrefs() {
 
     Block("Царь горы:");
     if (_scoreTournamentEvent != nullptr) {
-        ImGui::TextUnformatted(rankedStatus(*_scoreTournamentEvent, false).c_str());
+        Status(rankedStatus(*_scoreTournamentEvent, false));
         Block("Царь горы");
         if (ImGui::Button("Сбросить состояние##score")) ResetEventState<Events::ScoreTournamentEvent>();
         SameLineIfFits("Завершить##score");
@@ -807,9 +809,8 @@ void DevTool::RenderEventsPrefs() {
 
     Block("Цепочка распродаж:");
     if (_saleChainEvent != nullptr) {
-        ImGui::TextUnformatted(fmt::format("Запущен = {0}\nКупленное пред. = {1}", TrueFalse(_saleChainEvent->Runned()),
-                                           _saleChainEvent->LastPurchase)
-                                   .c_str());
+        Status(fmt::format("Запущен = {0}\nКупленное пред. = {1}", TrueFalse(_saleChainEvent->Runned()),
+                           _saleChainEvent->LastPurchase));
         Block("Цепочка распродаж");
         if (ImGui::Button("Сбросить состояние##sale")) ResetEventState<Events::SaleChainEvent>();
     } else {
@@ -822,11 +823,10 @@ void DevTool::RenderEventsPrefs() {
         ImGui::TextUnformatted("не активен");
         return;
     }
-    ImGui::TextUnformatted(fmt::format("Запущен = {0}\nЭтап = {1}\nНабранных фото для этапа {2}\nНеобходимое "
-                                       "количество для завершения этапа {3}",
-                                       TrueFalse(cascade->Runned()), cascade->StageId, cascade->CurrentElementCount(),
-                                       cascade->MaxEementCount())
-                               .c_str());
+    Status(fmt::format(
+        "Запущен = {0}\nЭтап = {1}\nНабранных фото для этапа {2}\nНеобходимое количество для "
+        "завершения этапа {3}",
+        TrueFalse(cascade->Runned()), cascade->StageId, cascade->CurrentElementCount(), cascade->MaxEementCount()));
     if (ImGui::Button("Сбросить состояние##cascade")) ResetEventState<Events::CascadingAwardGameEvent>();
     SameLineIfFits("Завершить##cascade");
     if (ImGui::Button("Завершить##cascade")) FinishEvent<Events::CascadingAwardGameEvent>();

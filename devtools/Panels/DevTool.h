@@ -227,6 +227,7 @@ protected:
     // A button k of the screen wide, or as wide as its label when that is wider.
     ImVec2 ButtonSize(float k, const char* label) const;
     static void Block(const char* label);
+    static void Status(const std::string& text);
     // Keeps the next button on the row of the last one when its label fits there.
     static void SameLineIfFits(const char* nextLabel);
     static void IntField(const char* id, int& value);
