@@ -19,19 +19,23 @@ namespace Tidewell::Testing {
 
 inline const std::filesystem::path ShotsFolder = "/work/notes/shots/devpanels";
 
-// Where the control labelled `label` (in any window) takes the pointer; none when it is not drawn.
-inline std::optional<Render::Vector2> FindControl(Application& app, const std::string& label) {
+// Where the control labelled `label` (in any window; under the id `scope` when given) takes the pointer; none
+// when it is not drawn.
+inline std::optional<Render::Vector2> FindControl(Application& app, const std::string& label,
+                                                  const char* scope = nullptr) {
     Render::Input& input = app.Graphics().GetInput();
     const int width = app.Graphics().GetRenderer().Width(), height = app.Graphics().GetRenderer().Height();
     for (int y = 6; y < height; y += 10) {
-        for (int x : {12, 40, 90, 160, 250, 360, 470, 580, 690}) {
+        for (int x : {12, 40, 90, 160, 250, 360, 415, 470, 530, 580, 690}) {
             if (x >= width) continue;
             input.InjectPointerMove({static_cast<float>(x), static_cast<float>(y)});
             app.GetRuntime().RunFrames(1);
             ImGuiContext& g = *ImGui::GetCurrentContext();
             if (g.HoveredId == 0) continue;
             for (ImGuiWindow* window : g.Windows)
-                if (window->WasActive && window->GetID(label.c_str()) == g.HoveredId)
+                if (window->WasActive &&
+                    (scope == nullptr ? window->GetID(label.c_str())
+                                      : ImHashStr(label.c_str(), 0, window->GetID(scope))) == g.HoveredId)
                     return Render::Vector2{static_cast<float>(x), static_cast<float>(y)};
         }
     }
@@ -52,9 +56,9 @@ inline bool WindowShown(const char* name) {
     return window != nullptr && window->WasActive;
 }
 
-inline void Shot(Application& app, const std::string& name) {
-    std::filesystem::create_directories(ShotsFolder);
-    ASSERT_TRUE(app.SaveScreenshot(ShotsFolder / name)) << name;
+inline void Shot(Application& app, const std::string& name, const std::filesystem::path& folder = ShotsFolder) {
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(app.SaveScreenshot(folder / name)) << name;
 }
 
 }  // namespace Tidewell::Testing
