@@ -1,4 +1,5 @@
 #include "board/Slot.h"
+#include "board/Queries/BoardWalk.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,21 +9,7 @@ namespace Tidewell::Game {
 
 namespace {
 
-Render::Vector2Int Step(ElementDirection direction) {
-    switch (direction) {
-        case ElementDirection::Down:
-            return {0, -1};
-        case ElementDirection::Left:
-            return {-1, 0};
-        case ElementDirection::Up:
-            return {0, 1};
-        case ElementDirection::Right:
-            return {1, 0};
-        case ElementDirection::None:
-            break;
-    }
-    return {};
-}
+using BoardWalk::Step;
 
 std::shared_ptr<Slot> CellAt(const SlotMatrix& field, Render::Vector2Int position) {
     const auto size = field.Size();

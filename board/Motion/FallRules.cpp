@@ -8,6 +8,7 @@
 #include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/Escort.h"
 #include "board/Elements/Pieces/Joker.h"
+#include "board/Queries/BoardWalk.h"
 
 namespace Tidewell::Game {
 
@@ -18,21 +19,7 @@ bool Is(const IElement& element) {
     return dynamic_cast<const T*>(&element) != nullptr;
 }
 
-Render::Vector2Int Step(ElementDirection direction) {
-    switch (direction) {
-        case ElementDirection::Down:
-            return {0, -1};
-        case ElementDirection::Left:
-            return {-1, 0};
-        case ElementDirection::Up:
-            return {0, 1};
-        case ElementDirection::Right:
-            return {1, 0};
-        case ElementDirection::None:
-            break;
-    }
-    return {};
-}
+using BoardWalk::Step;
 
 bool TargetFree(const Slot& target) {
     const auto& element = target.Element;
