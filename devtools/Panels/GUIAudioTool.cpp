@@ -15,6 +15,17 @@ void GUIAudioTool::Start() {
     Render::Graphics* graphics = Render::Graphics::Current();
     const float height = graphics != nullptr ? static_cast<float>(graphics->GetRenderer().Height()) : 0.0F;
     _fontScale = static_cast<float>(static_cast<int>(std::max(height / 1366.0F, 1.0F) * _fontSize)) / _fontSize;
+}
+
+void GUIAudioTool::Update() {
+    // The pass stands only while the inspector is on: a layer with no pass lets unchanged frames go undrawn.
+    const bool wanted = _player != nullptr && _player->UseAudioTool;
+    if (wanted == _pass.Connected()) return;
+    if (!wanted) {
+        _pass.Disconnect();
+        _lines.clear();
+        return;
+    }
     if (Gui::GuiLayer* layer = Gui::GuiLayer::Current())
         _pass = layer->AddPass("sound inspector", [this] {
             if (IsActiveAndEnabled()) OnGUI();

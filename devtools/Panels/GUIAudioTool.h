@@ -20,6 +20,7 @@ public:
     INJECT_METHOD(std::shared_ptr<Tidewell::Player> player) { _player = std::move(player); }
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnGUI();
 

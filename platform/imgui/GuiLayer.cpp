@@ -88,7 +88,6 @@ GuiLayer::GuiLayer(Engine::Runtime& runtime, Render::Graphics& graphics, float f
     io.Fonts->Build();
     current = this;
     _pump = runtime.AddPump([this] { RunPass(); });
-    _overlay = graphics.System().AddOverlay([this](Render::Renderer& target) { Paint(target); });
 }
 
 GuiLayer::~GuiLayer() {
@@ -158,6 +157,20 @@ void GuiLayer::FeedInput() {
 }
 
 void GuiLayer::RunPass() {
+    // Without a pass nothing is laid out and no overlay is connected, so the render system may skip a frame
+    // that did not change; the frame after the last pass went is drawn once more to wipe its panels.
+    if (_passList.Size() == 0) {
+        if (_overlay.Connected()) {
+            _overlay.Disconnect();
+            _haveDrawData = false;
+            _capturesPointer = false;
+            _capturesKeyboard = false;
+            _graphics.GetRenderer().RequestRedraw();
+        }
+        return;
+    }
+    if (!_overlay.Connected())
+        _overlay = _graphics.System().AddOverlay([this](Render::Renderer& target) { Paint(target); });
     // A target of no size (a minimised window) has nothing to lay out on.
     if (_graphics.GetRenderer().Width() <= 0 || _graphics.GetRenderer().Height() <= 0) return;
     ImGui::SetCurrentContext(_context);

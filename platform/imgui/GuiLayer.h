@@ -1,9 +1,9 @@
 #pragma once
 // The immediate-mode interface (Dear ImGui) over our renderer: one context per program, fed from
 // Render::Input, drawn after the scenes through the render system's overlays with SDL_RenderGeometryRaw.
-// A pass runs every frame in the input phase (after the event pump): it starts an ImGui frame, calls the
-// passes that were added, in that order, and ends the frame; its draw data is painted over every frame
-// drawn until the next pass. A pass that throws is logged with its name and the frame's window stack is
+// A pass runs every frame in the input phase (after the event pump) while any pass is added: it starts an
+// ImGui frame, calls the passes in the order added, and ends the frame; its draw data is painted over every
+// frame drawn until the next pass. With no pass added the layer does nothing and paints nothing. A pass that throws is logged with its name and the frame's window stack is
 // closed, so nothing leaves the frame loop.
 //     auto pass = layer.AddPass("dev panel", [&] { if (ImGui::Button("Win")) Win(); });
 // Taps: CapturesPointer() tells whether the last pass had the pointer over one of its windows.
