@@ -15,6 +15,7 @@
 #include "board/Elements/Base/IFloor.h"
 #include "board/Elements/Base/INode.h"
 #include "board/Elements/Pieces/Bomb.h"
+#include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/Joker.h"
 #include "board/Elements/Pieces/Police.h"
 #include "board/RemoveElementOptions.h"
@@ -59,6 +60,10 @@ class FloorSpawnSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
 class BombElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Bomb>, std::vector<Render::Vector2Int>, std::function<void(int)>, Action> {
 };
+// A figure's removal in one animation and the bomb's score collection: views listen, no board step fires them.
+class FigureRemovingSignal : public Inject::Signal<std::vector<std::shared_ptr<Chip>>, ElementPtr, ElementPtr, Action> {
+};
+class BombScoreCollectingSignal : public Inject::Signal<> {};
 class BombElementDisappearingSignal : public Inject::Signal<std::shared_ptr<Bomb>, Action> {};
 class JokerElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Joker>, std::optional<ElementColor>, bool, Action> {};

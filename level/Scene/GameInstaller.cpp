@@ -144,6 +144,8 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<FloorRemovingSignal>();
     c.DeclareSignal<FloorSpawnSignal>();
     c.DeclareSignal<PointsAccruedSignal>();
+    c.DeclareSignal<FigureRemovingSignal>();
+    c.DeclareSignal<BombScoreCollectingSignal>();
 }
 
 // Signals the scene's commands and views fire whose own commands come with subsystems still to come, so
