@@ -96,9 +96,8 @@ class SatellitesRemovingFinishSignal : public Inject::Signal<> {};
 class RemoveVolcanoesSignal : public Inject::Signal<> {};
 class VolcanoesRemovingFinishSignal : public Inject::Signal<> {};
 
-// The obstacle steps at the end of a move, each with the signal it answers by (the mark step has none),
-// and what they show: a new piece (animated or not; the view calls back once it is shown), a block opened, a
-// new piece inside a trap, a new floor tile.
+// The obstacle steps at the end of a move, each with the signal it answers by (the mark step has none), and
+// what they show besides new pieces: a block opened, a new piece inside a trap.
 class SpreadPlagueSignal : public Inject::Signal<> {};
 class PalgueSpreadingFinishSignal : public Inject::Signal<> {};
 class SpawnIcebergsSignal : public Inject::Signal<> {};
@@ -106,14 +105,8 @@ class IcebergSpawnFinishSignal : public Inject::Signal<> {};
 class SwitchChestsSignal : public Inject::Signal<> {};
 class ChestsSwitchFinishSignal : public Inject::Signal<> {};  // the views redraw the chests' levels
 class SpawnMarkSignal : public Inject::Signal<> {};
-class ElementSpawnSignal : public Inject::Signal<ElementPtr, bool, Action> {};
 class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
 class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
-class FloorSpawnSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
-// A hit on a cell: its piece, then its floor unless that is a spread tile; the spread tile laid on a cell.
-class HitSlotSignal : public Inject::Signal<SlotPtr, RemoveElementOptions> {};
-class SpreadFloorSignal : public Inject::Signal<SlotPtr> {};
-class RemoveFloorSignal : public Inject::Signal<std::shared_ptr<IFloor>, RemoveElementOptions> {};
 
 // The booster tutorials' hint copies.
 class FallHintsSignal : public Inject::Signal<> {};
