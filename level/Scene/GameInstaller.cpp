@@ -29,6 +29,13 @@
 #include "board/Queries/Generator.h"
 #include "board/Queries/MatchFinder.h"
 #include "board/Queries/MovesFinder.h"
+#include "board/Removal/AccruePointsCommand.h"
+#include "board/Removal/DebugRemoveElementCommand.h"
+#include "board/Removal/RemoveBombElementCommand.h"
+#include "board/Removal/RemoveElementCommand.h"
+#include "board/Removal/RemoveFloorCommand.h"
+#include "board/Removal/RemoveJokerElementCommand.h"
+#include "board/Removal/RemovePoliceElementCommand.h"
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
 #include "commerce/StoreSignals.h"
@@ -132,6 +139,11 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<EscortsFallingFinishSignal>();
     c.DeclareSignal<DestroyersFallingFinishSignal>();
     c.DeclareSignal<HintsRemovingFinishSignal>();
+    c.DeclareSignal<ElementSpawnSignal>();
+    c.DeclareSignal<BombElementDisappearingSignal>();
+    c.DeclareSignal<FloorRemovingSignal>();
+    c.DeclareSignal<FloorSpawnSignal>();
+    c.DeclareSignal<PointsAccruedSignal>();
 }
 
 // Signals the scene's commands and views fire whose own commands come with subsystems still to come, so
@@ -141,8 +153,10 @@ void DeclareUnboundSignals(Inject::Container& c) {
     // The steps the board's motion hands on to: traps, scoring, collected marks, the boosters, the clearing
     // of satellites and volcanoes.
     c.DeclareSignal<ElementTrapSignal>();
-    c.DeclareSignal<AccruePointsSignal>();
     c.DeclareSignal<CollectResourceSignal>();
+    // The bomb's and the police's hits on cells, and the floor spreading of a bomb's blast.
+    c.DeclareSignal<HitSlotSignal>();
+    c.DeclareSignal<SpreadFloorSignal>();
     c.DeclareSignal<ProcessBoostersSignal>();
     c.DeclareSignal<RemoveSatellitesSignal>();
     c.DeclareSignal<SatellitesRemovingFinishSignal>();
@@ -250,8 +264,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<RequestGameFinishSignal>().ToCommand<RequestGameFinishCommand>();
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
 
-    // The board's motion. The removal's other kinds, and the praise ahead of the emitter check, come with
-    // the board's pipeline: the bomb's removal binds before the hint copy's, the praise before the check.
+    // The board's motion. The praise ahead of the emitter check comes with the board's pipeline.
     c.BindSignal<FallFieldSignal>().ToCommand<FallFieldCommand>();
     c.BindSignal<FallHintsSignal>().ToCommand<FallHintsCommand>();
     c.BindSignal<FallEscortsSignal>().ToCommand<FallEscortsCommand>();
@@ -259,7 +272,16 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<RemoveHintsSignal>().ToCommand<RemoveHintsCommand>();
     c.BindSignal<CheckPadsSignal>().ToCommand<CheckPadsCommand>();
     c.BindSignal<CheckStripsSignal>().ToCommand<CheckStripsCommand>();
+    // A piece's removal, routed by its kind; a piece two guards approve runs both commands, in this order.
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBombElementCommand>().WithGuard<RemoveBombElementGuard>();
     c.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePoliceElementCommand>().WithGuard<RemovePoliceElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveJokerElementCommand>().WithGuard<RemoveJokerElementGuard>();
+    // Here, in this order, the plague, block, container, random container and chest removals.
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveElementCommand>().WithGuard<RemoveOtherElementGuard>();
+    c.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
+    c.BindSignal<AccruePointsSignal>().ToCommand<AccruePointsCommand>();
+    c.BindSignal<DebugRemoveElementSignal>().ToCommand<DebugRemoveElementCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<CheckForAvailableEmittersCommand>();
 }
 
@@ -273,6 +295,7 @@ void GameInstaller::Install(Inject::Container& container) {
     container.Bind<MatchFinder>();
     container.Bind<MovesFinder>();
     container.Bind<Generator>();
+    container.Bind<RemovalServices>();
     container.DeclareSignal<CompleteLevelSignal>();
     container.DeclareSignal<LoseLevelSignal>();
     container.Bind<LevelResultGate>();
