@@ -53,5 +53,41 @@ TEST_F(BoardObstacleScene, TheSceneClearsSatellitesAndTrapsAPiece) {
     EXPECT_EQ(board.Element(2, 0), chip);
 }
 
+// The scene holds no board views, so only what needs no view's answer finishes.
+TEST_F(BoardObstacleScene, TheSceneRunsTheObstacleStepsAndEachAnswers) {
+    Start(OptionsFor(MakeLevel(27)));
+    const Game::Testing::TextBoard board({"Z r H1", "V1 . b"});
+    GameRecord().Field = board.Field;
+    GameRecord().IcebergSlots = {board.Field->Item(1, 0)};
+    GameRecord().ChestsSlots = {board.Field->Item(2, 1)};
+    int plague = 0;
+    int icebergs = 0;
+    int chests = 0;
+    int volcanoes = 0;
+    Engine::ConnectionSet connections;
+    connections.Add(Scene().Resolve<Game::PalgueSpreadingFinishSignal>()->Subscribe([&] { ++plague; }));
+    connections.Add(Scene().Resolve<Game::IcebergSpawnFinishSignal>()->Subscribe([&] { ++icebergs; }));
+    connections.Add(Scene().Resolve<Game::ChestsSwitchFinishSignal>()->Subscribe([&] { ++chests; }));
+    connections.Add(Scene().Resolve<Game::VolcanoesRemovingFinishSignal>()->Subscribe([&] { ++volcanoes; }));
+
+    Fire<Game::SpawnIcebergsSignal>();  // the storm then has no free cell beside it
+    Fire<Game::SpreadPlagueSignal>();
+    Fire<Game::SwitchChestsSignal>();
+    Fire<Game::SpawnMarkSignal>();
+    Fire<Game::SpreadFloorSignal>(board.Field->Item(1, 1));
+    Fire<Game::RemoveVolcanoesSignal>();
+    Run(2.5);
+
+    EXPECT_EQ(plague, 1);
+    EXPECT_EQ(icebergs, 1);
+    EXPECT_EQ(chests, 1);
+    EXPECT_EQ(volcanoes, 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Game::Iceberg>(board.Element(1, 0)));
+    EXPECT_EQ(board.Get<Game::Chest>(2, 1)->Level, 2);
+    EXPECT_TRUE(board.Get<Game::Chip>(1, 1)->Mark != board.Get<Game::Chip>(2, 0)->Mark);
+    EXPECT_TRUE(board.Field->Item(1, 1)->Floor);
+    EXPECT_TRUE(board.Element(0, 0)->Removed());
+}
+
 }  // namespace
 }  // namespace Tidewell::Testing
