@@ -44,6 +44,8 @@ class MatchVelocitySignal : public Inject::Signal<ElementPtr, ElementPtr> {};  /
 class ElementRedirectSignal : public Inject::Signal<ElementPtr, ElementDirection> {};
 class StartDisappearingSignal : public Inject::Signal<ElementPtr> {};  // it moved out over the board's edge
 class ElementEmitSignal : public Inject::Signal<ElementPtr, bool, Action> {};
+class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
+class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 class ElementTrapSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 class CollectResourceSignal : public Inject::Signal<std::string, SlotPtr> {};
 class AccruePointsSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};
@@ -76,6 +78,13 @@ class TaskCollectAllSignal
 class UpdateTasksSignal : public Inject::Signal<std::shared_ptr<INode>, SlotPtr, RemoveElementOptions> {};
 
 // A move and the steps of its pipeline.
+class SpreadPlagueSignal : public Inject::Signal<> {};
+class PalgueSpreadingFinishSignal : public Inject::Signal<> {};
+class SpawnIcebergsSignal : public Inject::Signal<> {};
+class IcebergSpawnFinishSignal : public Inject::Signal<> {};
+class SwitchChestsSignal : public Inject::Signal<> {};
+class ChestsSwitchFinishSignal : public Inject::Signal<> {};
+class SpawnMarkSignal : public Inject::Signal<> {};
 class RemoveElementSignal : public Inject::Signal<ElementPtr, RemoveElementOptions> {};
 class RemoveFloorSignal : public Inject::Signal<std::shared_ptr<IFloor>, RemoveElementOptions> {};
 // A hit on a cell: its element and its floor go through their removals.
@@ -95,18 +104,6 @@ class RemoveSatellitesSignal : public Inject::Signal<> {};
 class SatellitesRemovingFinishSignal : public Inject::Signal<> {};
 class RemoveVolcanoesSignal : public Inject::Signal<> {};
 class VolcanoesRemovingFinishSignal : public Inject::Signal<> {};
-
-// The obstacle steps at the end of a move, each with the signal it answers by (the mark step has none), and
-// what they show besides new pieces: a block opened, a new piece inside a trap.
-class SpreadPlagueSignal : public Inject::Signal<> {};
-class PalgueSpreadingFinishSignal : public Inject::Signal<> {};
-class SpawnIcebergsSignal : public Inject::Signal<> {};
-class IcebergSpawnFinishSignal : public Inject::Signal<> {};
-class SwitchChestsSignal : public Inject::Signal<> {};
-class ChestsSwitchFinishSignal : public Inject::Signal<> {};  // the views redraw the chests' levels
-class SpawnMarkSignal : public Inject::Signal<> {};
-class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
-class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 
 // The booster tutorials' hint copies.
 class FallHintsSignal : public Inject::Signal<> {};
