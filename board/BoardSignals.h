@@ -45,6 +45,8 @@ class MatchVelocitySignal : public Inject::Signal<ElementPtr, ElementPtr> {};  /
 class ElementRedirectSignal : public Inject::Signal<ElementPtr, ElementDirection> {};
 class StartDisappearingSignal : public Inject::Signal<ElementPtr> {};  // it moved out over the board's edge
 class ElementEmitSignal : public Inject::Signal<ElementPtr, bool, Action> {};
+class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
+class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 class ElementTrapSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 class CollectResourceSignal : public Inject::Signal<std::string, SlotPtr> {};
 class AccruePointsSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};
@@ -81,6 +83,13 @@ class TaskCollectAllSignal
 class UpdateTasksSignal : public Inject::Signal<std::shared_ptr<INode>, SlotPtr, RemoveElementOptions> {};
 
 // A move and the steps of its pipeline.
+class SpreadPlagueSignal : public Inject::Signal<> {};
+class PalgueSpreadingFinishSignal : public Inject::Signal<> {};
+class SpawnIcebergsSignal : public Inject::Signal<> {};
+class IcebergSpawnFinishSignal : public Inject::Signal<> {};
+class SwitchChestsSignal : public Inject::Signal<> {};
+class ChestsSwitchFinishSignal : public Inject::Signal<> {};
+class SpawnMarkSignal : public Inject::Signal<> {};
 class RemoveElementSignal : public Inject::Signal<ElementPtr, RemoveElementOptions> {};
 class RemoveFloorSignal : public Inject::Signal<std::shared_ptr<IFloor>, RemoveElementOptions> {};
 // A hit on a cell: its element and its floor go through their removals.

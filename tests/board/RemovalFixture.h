@@ -8,6 +8,7 @@
 //   after that;
 // - the hit of a cell removes its element and then its floor unless that is a spread floor;
 // - the trap step and the floor spreading only record what they were asked.
+// Every removal of the scene is bound, in its order.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +22,15 @@
 #include "board/Game.h"
 #include "board/Hints/RemoveHintCommand.h"
 #include "board/Hints/RemoveHintGuard.h"
+#include "board/Obstacles/RemoveBlockElementCommand.h"
+#include "board/Obstacles/RemoveBlockElementGuard.h"
+#include "board/Obstacles/RemoveChestElementCommand.h"
+#include "board/Obstacles/RemoveChestElementGuard.h"
+#include "board/Obstacles/RemoveContainerElementCommand.h"
+#include "board/Obstacles/RemoveContainerElementGuard.h"
+#include "board/Obstacles/RemovePlagueElementCommand.h"
+#include "board/Obstacles/RemovePlagueElementGuard.h"
+#include "board/Obstacles/RemoveRandomContainerElementCommand.h"
 #include "board/Queries/Generator.h"
 #include "board/Queries/MatchFinder.h"
 #include "board/Removal/AccruePointsCommand.h"
@@ -127,6 +137,21 @@ public:
         container.BindSignal<RemoveElementSignal>()
             .ToCommand<RemoveJokerElementCommand>()
             .WithGuard<RemoveJokerElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemovePlagueElementCommand>()
+            .WithGuard<RemovePlagueElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveBlockElementCommand>()
+            .WithGuard<RemoveBlockElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveContainerElementCommand>()
+            .WithGuard<RemoveContainerElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveRandomContainerElementCommand>()
+            .WithGuard<RemoveRandomContainerElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveChestElementCommand>()
+            .WithGuard<RemoveChestElementGuard>();
         container.BindSignal<RemoveElementSignal>()
             .ToCommand<RemoveElementCommand>()
             .WithGuard<RemoveOtherElementGuard>();
@@ -252,6 +277,7 @@ private:
         container.DeclareSignal<CollectResourceSignal>();
         container.DeclareSignal<HitSlotSignal>();
         container.DeclareSignal<SpreadFloorSignal>();
+        container.DeclareSignal<SwitchBlockElementSignal>();
     }
 
     void Listen() {
