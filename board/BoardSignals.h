@@ -15,6 +15,7 @@
 #include "board/Elements/Base/IFloor.h"
 #include "board/Elements/Base/INode.h"
 #include "board/Elements/Pieces/Bomb.h"
+#include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/Joker.h"
 #include "board/Elements/Pieces/Police.h"
 #include "board/RemoveElementOptions.h"
@@ -44,16 +45,28 @@ class MatchVelocitySignal : public Inject::Signal<ElementPtr, ElementPtr> {};  /
 class ElementRedirectSignal : public Inject::Signal<ElementPtr, ElementDirection> {};
 class StartDisappearingSignal : public Inject::Signal<ElementPtr> {};  // it moved out over the board's edge
 class ElementEmitSignal : public Inject::Signal<ElementPtr, bool, Action> {};
+class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
+class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 class ElementTrapSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 class CollectResourceSignal : public Inject::Signal<std::string, SlotPtr> {};
 class AccruePointsSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};
+class PointsAccruedSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};  // counted: show
 // A removal's animation: whether to skip the destroy animation, the options, the callback.
 class ElementRemovingSignal : public Inject::Signal<ElementPtr, bool, RemoveElementOptions, Action> {};
+// A next state's view: the piece, whether to animate it, the callback once it stands.
+class ElementSpawnSignal : public Inject::Signal<ElementPtr, bool, Action> {};
+class FloorRemovingSignal : public Inject::Signal<std::shared_ptr<IFloor>, Action> {};
+class FloorSpawnSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
 // The booster removals: the blasted cells and the callback of each wave, the cleared colour and whether the
 // joker vanishes, the point the police drives to.
 class BombElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Bomb>, std::vector<Render::Vector2Int>, std::function<void(int)>, Action> {
 };
+// A figure's removal in one animation and the bomb's score collection: views listen, no board step fires them.
+class FigureRemovingSignal : public Inject::Signal<std::vector<std::shared_ptr<Chip>>, ElementPtr, ElementPtr, Action> {
+};
+class BombScoreCollectingSignal : public Inject::Signal<> {};
+class BombElementDisappearingSignal : public Inject::Signal<std::shared_ptr<Bomb>, Action> {};
 class JokerElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Joker>, std::optional<ElementColor>, bool, Action> {};
 class PoliceElementRemovingSignal
@@ -70,7 +83,19 @@ class TaskCollectAllSignal
 class UpdateTasksSignal : public Inject::Signal<std::shared_ptr<INode>, SlotPtr, RemoveElementOptions> {};
 
 // A move and the steps of its pipeline.
+class SpreadPlagueSignal : public Inject::Signal<> {};
+class PalgueSpreadingFinishSignal : public Inject::Signal<> {};
+class SpawnIcebergsSignal : public Inject::Signal<> {};
+class IcebergSpawnFinishSignal : public Inject::Signal<> {};
+class SwitchChestsSignal : public Inject::Signal<> {};
+class ChestsSwitchFinishSignal : public Inject::Signal<> {};
+class SpawnMarkSignal : public Inject::Signal<> {};
 class RemoveElementSignal : public Inject::Signal<ElementPtr, RemoveElementOptions> {};
+class RemoveFloorSignal : public Inject::Signal<std::shared_ptr<IFloor>, RemoveElementOptions> {};
+// A hit on a cell: its element and its floor go through their removals.
+class HitSlotSignal : public Inject::Signal<SlotPtr, RemoveElementOptions> {};
+class SpreadFloorSignal : public Inject::Signal<SlotPtr> {};
+class DebugRemoveElementSignal : public Inject::Signal<Render::Vector2Int> {};  // the developer's tap on a cell
 class MoveFinishSignal : public Inject::Signal<> {};
 class FallFieldSignal : public Inject::Signal<> {};
 class ProcessBoostersSignal : public Inject::Signal<> {};  // the fall has settled

@@ -26,9 +26,34 @@
 #include "board/Motion/FallDestroyersCommand.h"
 #include "board/Motion/FallEscortsCommand.h"
 #include "board/Motion/FallFieldCommand.h"
+#include "board/Obstacles/HitSlotCommand.h"
+#include "board/Obstacles/RemoveBlockElementCommand.h"
+#include "board/Obstacles/RemoveBlockElementGuard.h"
+#include "board/Obstacles/RemoveChestElementCommand.h"
+#include "board/Obstacles/RemoveChestElementGuard.h"
+#include "board/Obstacles/RemoveContainerElementCommand.h"
+#include "board/Obstacles/RemoveContainerElementGuard.h"
+#include "board/Obstacles/RemovePlagueElementCommand.h"
+#include "board/Obstacles/RemovePlagueElementGuard.h"
+#include "board/Obstacles/RemoveRandomContainerElementCommand.h"
+#include "board/Obstacles/RemoveSatellitesCommand.h"
+#include "board/Obstacles/RemoveVolcanoesCommand.h"
+#include "board/Obstacles/SpawnIcebergsCommand.h"
+#include "board/Obstacles/SpawnMarkCommand.h"
+#include "board/Obstacles/SpreadFloorCommand.h"
+#include "board/Obstacles/SpreadPlagueCommand.h"
+#include "board/Obstacles/SwitchChestsCommand.h"
+#include "board/Obstacles/TrapElementCommand.h"
 #include "board/Queries/Generator.h"
 #include "board/Queries/MatchFinder.h"
 #include "board/Queries/MovesFinder.h"
+#include "board/Removal/AccruePointsCommand.h"
+#include "board/Removal/DebugRemoveElementCommand.h"
+#include "board/Removal/RemoveBombElementCommand.h"
+#include "board/Removal/RemoveElementCommand.h"
+#include "board/Removal/RemoveFloorCommand.h"
+#include "board/Removal/RemoveJokerElementCommand.h"
+#include "board/Removal/RemovePoliceElementCommand.h"
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
 #include "commerce/StoreSignals.h"
@@ -132,22 +157,30 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<EscortsFallingFinishSignal>();
     c.DeclareSignal<DestroyersFallingFinishSignal>();
     c.DeclareSignal<HintsRemovingFinishSignal>();
+    c.DeclareSignal<ElementSpawnSignal>();
+    c.DeclareSignal<BombElementDisappearingSignal>();
+    c.DeclareSignal<FloorRemovingSignal>();
+    c.DeclareSignal<FloorSpawnSignal>();
+    c.DeclareSignal<PointsAccruedSignal>();
+    c.DeclareSignal<FigureRemovingSignal>();
+    c.DeclareSignal<BombScoreCollectingSignal>();
+    // The obstacle steps' answers and what their views show.
+    c.DeclareSignal<PalgueSpreadingFinishSignal>();
+    c.DeclareSignal<IcebergSpawnFinishSignal>();
+    c.DeclareSignal<ChestsSwitchFinishSignal>();
+    c.DeclareSignal<SatellitesRemovingFinishSignal>();
+    c.DeclareSignal<VolcanoesRemovingFinishSignal>();
+    c.DeclareSignal<SwitchBlockElementSignal>();
+    c.DeclareSignal<SwitchTrappedElementSignal>();
 }
 
 // Signals the scene's commands and views fire whose own commands come with subsystems still to come, so
 // nobody hears them yet; the editor switch is named only by the scene's test.
 void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<CheckForMovesSignal>();
-    // The steps the board's motion hands on to: traps, scoring, collected marks, the boosters, the clearing
-    // of satellites and volcanoes.
-    c.DeclareSignal<ElementTrapSignal>();
-    c.DeclareSignal<AccruePointsSignal>();
+    // The steps the board's motion hands on to: collected marks, the boosters.
     c.DeclareSignal<CollectResourceSignal>();
     c.DeclareSignal<ProcessBoostersSignal>();
-    c.DeclareSignal<RemoveSatellitesSignal>();
-    c.DeclareSignal<SatellitesRemovingFinishSignal>();
-    c.DeclareSignal<RemoveVolcanoesSignal>();
-    c.DeclareSignal<VolcanoesRemovingFinishSignal>();
     c.DeclareSignal<AccrueBonusSignal>();
     c.DeclareSignal<DeactivateBoosterSignal>();
     c.DeclareSignal<SwitchToEditorSignal>();
@@ -250,8 +283,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<RequestGameFinishSignal>().ToCommand<RequestGameFinishCommand>();
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
 
-    // The board's motion. The removal's other kinds, and the praise ahead of the emitter check, come with
-    // the board's pipeline: the bomb's removal binds before the hint copy's, the praise before the check.
+    // The board's motion. The praise ahead of the emitter check comes with the board's pipeline.
     c.BindSignal<FallFieldSignal>().ToCommand<FallFieldCommand>();
     c.BindSignal<FallHintsSignal>().ToCommand<FallHintsCommand>();
     c.BindSignal<FallEscortsSignal>().ToCommand<FallEscortsCommand>();
@@ -259,7 +291,34 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<RemoveHintsSignal>().ToCommand<RemoveHintsCommand>();
     c.BindSignal<CheckPadsSignal>().ToCommand<CheckPadsCommand>();
     c.BindSignal<CheckStripsSignal>().ToCommand<CheckStripsCommand>();
+    // A piece's removal, routed by its kind; a piece two guards approve runs both commands, in this order.
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBombElementCommand>().WithGuard<RemoveBombElementGuard>();
     c.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePoliceElementCommand>().WithGuard<RemovePoliceElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveJokerElementCommand>().WithGuard<RemoveJokerElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePlagueElementCommand>().WithGuard<RemovePlagueElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBlockElementCommand>().WithGuard<RemoveBlockElementGuard>();
+    c.BindSignal<RemoveElementSignal>()
+        .ToCommand<RemoveContainerElementCommand>()
+        .WithGuard<RemoveContainerElementGuard>();
+    c.BindSignal<RemoveElementSignal>()
+        .ToCommand<RemoveRandomContainerElementCommand>()
+        .WithGuard<RemoveRandomContainerElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveChestElementCommand>().WithGuard<RemoveChestElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveElementCommand>().WithGuard<RemoveOtherElementGuard>();
+    c.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
+    c.BindSignal<AccruePointsSignal>().ToCommand<AccruePointsCommand>();
+    c.BindSignal<DebugRemoveElementSignal>().ToCommand<DebugRemoveElementCommand>();
+    // Traps, cell hits and floor spreading; the obstacle steps at a move's end and the clearings.
+    c.BindSignal<ElementTrapSignal>().ToCommand<TrapElementCommand>();
+    c.BindSignal<HitSlotSignal>().ToCommand<HitSlotCommand>();
+    c.BindSignal<SpreadFloorSignal>().ToCommand<SpreadFloorCommand>();
+    c.BindSignal<SpreadPlagueSignal>().ToCommand<SpreadPlagueCommand>();
+    c.BindSignal<SpawnIcebergsSignal>().ToCommand<SpawnIcebergsCommand>();
+    c.BindSignal<SwitchChestsSignal>().ToCommand<SwitchChestsCommand>();
+    c.BindSignal<SpawnMarkSignal>().ToCommand<SpawnMarkCommand>();
+    c.BindSignal<RemoveSatellitesSignal>().ToCommand<RemoveSatellitesCommand>();
+    c.BindSignal<RemoveVolcanoesSignal>().ToCommand<RemoveVolcanoesCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<CheckForAvailableEmittersCommand>();
 }
 
@@ -273,6 +332,7 @@ void GameInstaller::Install(Inject::Container& container) {
     container.Bind<MatchFinder>();
     container.Bind<MovesFinder>();
     container.Bind<Generator>();
+    container.Bind<RemovalServices>();
     container.DeclareSignal<CompleteLevelSignal>();
     container.DeclareSignal<LoseLevelSignal>();
     container.Bind<LevelResultGate>();
