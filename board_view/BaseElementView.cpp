@@ -1,5 +1,6 @@
 #include "board_view/BaseElementView.h"
 
+#include "board_view/FieldViewUtils.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenManager.h"
 
@@ -176,7 +177,7 @@ Engine::Routine BaseElementView::SwapRoutine(std::uint64_t id, Engine::Vector3 t
                                              Engine::Vector3 startScale, int layer, bool firstElement,
                                              Action onComplete) {
     _moving = true;
-    if (firstElement) SetLayer(ElementLayer + MaxLayerStep);
+    if (firstElement) SetLayer(ElementLayer + FieldViewUtils::Layers::MaxLayerStep);
     Engine::Node& node = GetNode();
     const float startDistance = std::sqrt(SqrDistance(node.LocalPosition(), target));
     float sqr = SqrDistance(node.LocalPosition(), target);

@@ -17,10 +17,12 @@
 // The first step of a move runs inside the call.
 #include "board/Elements/Base/ElementDirection.h"
 #include "board/RemoveElementOptions.h"
+#include "board_view/ViewPool.h"
 #include "core/Audio/IAudioPlayer.h"
 #include "core/Settings/GameSettings.h"
 #include "core/Views/View.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/Vector3.h"
@@ -42,11 +44,7 @@ class IElement;
 class BaseElementView;
 
 // Where a pooled view goes back on Dispose: the pool calls the view's OnReturnedToPool.
-class IElementViewPool {
-public:
-    virtual ~IElementViewPool() = default;
-    virtual void Despawn(BaseElementView& view) = 0;
-};
+using IElementViewPool = IViewPool<BaseElementView>;
 
 class BaseElementView : public View, public Inject::Injectable<BaseElementView> {
 public:
@@ -62,19 +60,21 @@ public:
     static constexpr const char* AninmatedRevealSoundId = "appear_ships";
     static constexpr float DisappearAnimStartTime = 0.12F;
     static constexpr float DisappearVelocityFactor = 15.5F;
-    // The field layout's highest per-cell step above a layer; a swap's first piece draws there.
-    static constexpr int MaxLayerStep = 199;
     static constexpr float BrakingCellDistance = 50;
 
-    INJECT_METHOD(std::shared_ptr<GameSettings> settings, Inject::Optional<Audio::IAudioPlayer> audioPlayer) {
-        _settings = std::move(settings);
-        _audioPlayer = std::move(audioPlayer);
+    // Resources give the skeleton data the concrete views draw with.
+    INJECT_METHOD(std::shared_ptr<GameSettings> settings, Inject::Optional<Audio::IAudioPlayer> audioPlayer,
+                  Inject::Optional<Engine::Resources> resources) {
+        SetDependencies(std::move(settings), std::move(audioPlayer), std::move(resources));
     }
 
-    // Both may be null: no settings fall with zero physics, no player plays nothing.
-    void SetDependencies(std::shared_ptr<GameSettings> settings, std::shared_ptr<Audio::IAudioPlayer> audioPlayer) {
+    // Any may be null: no settings fall with zero physics, no player plays nothing, no resources draw no
+    // skeletons. Given before the view's node is activated, as the factory's injection does.
+    void SetDependencies(std::shared_ptr<GameSettings> settings, std::shared_ptr<Audio::IAudioPlayer> audioPlayer,
+                         std::shared_ptr<Engine::Resources> resources = nullptr) {
         _settings = std::move(settings);
         _audioPlayer = std::move(audioPlayer);
+        _resources = std::move(resources);
     }
 
     // Provided by each concrete view.
@@ -150,6 +150,7 @@ protected:
     void PlaySound(const char* soundId) const;
     Audio::IAudioPlayer* AudioPlayer() const { return _audioPlayer.get(); }
     IElementViewPool* Pool() const { return _pool; }
+    const Engine::Resources* Resources() const { return _resources.get(); }
 
     // A completion handed to a routine: `finish` is what the routine's end does when the routine is cut
     // short (it invokes the completion); the routine itself ends with Finish(id), which runs `onEnd`
@@ -171,6 +172,7 @@ private:
 
     std::shared_ptr<GameSettings> _settings;
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
+    std::shared_ptr<Engine::Resources> _resources;
     IElementViewPool* _pool = nullptr;
 
     bool _decorated = false;

@@ -1,0 +1,48 @@
+#include "board_view/ContainerChipView.h"
+
+#include "board_view/ViewArt.h"
+#include "platform/engine/Node.h"
+#include "platform/ui/ComponentRegistry.h"
+
+#include <stdexcept>
+
+namespace Tidewell::Game {
+
+namespace {
+
+const UI::ComponentRegistration<ContainerChipView> registration;
+
+}  // namespace
+
+void ContainerChipView::Awake() { EnsureRenderer(); }
+
+void ContainerChipView::EnsureRenderer() {
+    if (_renderer.Get() != nullptr) return;
+    Engine::Node& node = GetNode().CreateChild("Picture");
+    node.SetLocalScale(Engine::Vector3::One() * _pictureScale);
+    _renderer = node.AddComponent<Render::SpriteRenderer>();
+}
+
+void ContainerChipView::CopySettings(const ContainerChipView& from) {
+    _chips = from._chips;
+    _pictureScale = from._pictureScale;
+}
+
+void ContainerChipView::Initialize(ElementColor color, int index) {
+    EnsureRenderer();
+    Engine::Node& node = _transform.Get() != nullptr ? *_transform.Get() : GetNode();
+    const float x = static_cast<float>(index % 3) * 0.5F - 0.5F;
+    const float y = 0.25F - 0.5F * static_cast<float>(index / 3);
+    node.SetLocalPosition(node.LocalPosition() + Engine::Vector3{x, y, 0});
+    node.SetLocalScale(Engine::Vector3::One() * 0.85F);
+    const auto value = static_cast<std::size_t>(color);
+    if (value >= _chips.size()) throw std::logic_error("Unknown element type");
+    _renderer.Get()->SetSprite(ViewArt::Sprite(_chips[value]));
+}
+
+void ContainerChipView::UpdateLayer(int layer) {
+    EnsureRenderer();
+    _renderer.Get()->SetSortingOrder(layer + 1);
+}
+
+}  // namespace Tidewell::Game
