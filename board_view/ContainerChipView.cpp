@@ -19,7 +19,6 @@ void ContainerChipView::Awake() { EnsureRenderer(); }
 void ContainerChipView::EnsureRenderer() {
     if (_renderer.Get() != nullptr) return;
     Engine::Node& node = GetNode().CreateChild("Picture");
-    node.SetLocalScale(Engine::Vector3::One() * _pictureScale);
     _renderer = node.AddComponent<Render::SpriteRenderer>();
 }
 
@@ -37,6 +36,7 @@ void ContainerChipView::Initialize(ElementColor color, int index) {
     node.SetLocalScale(Engine::Vector3::One() * 0.85F);
     const auto value = static_cast<std::size_t>(color);
     if (value >= _chips.size()) throw std::logic_error("Unknown element type");
+    _renderer.Get()->GetNode().SetLocalScale(Engine::Vector3::One() * _pictureScale);
     _renderer.Get()->SetSprite(ViewArt::Sprite(_chips[value]));
 }
 
