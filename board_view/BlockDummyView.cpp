@@ -32,7 +32,11 @@ void BlockDummyView::Initialize(const BlockDummy& blockDummy, bool near, int lev
     _direction = blockDummy.GetDirection();
     Redirect(_direction);
     InitLayer(FieldViewUtils::Layers::Base);
-    if (auto* barrier = Barrier()) barrier->Initialize(true);
+    // A new rig is not mirrored: the left-facing bar turns again.
+    if (auto* barrier = Barrier()) {
+        barrier->Initialize(true);
+        barrier->SetFlipX(_direction == ElementDirection::Left);
+    }
 }
 
 void BlockDummyView::Redirect(ElementDirection direction) {
