@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board_view/BaseElementView.h"
-#include "board_view/BlockView.h"
-#include "board_view/ContainerDummyView.h"
 #include "board_view/FieldViewUtils.h"
+#include "board_view/Pieces/BlockView.h"
+#include "board_view/Pieces/ContainerDummyView.h"
 #include "tests/board_view/PieceViewFixture.h"
 
 namespace Tidewell::Game::Testing {

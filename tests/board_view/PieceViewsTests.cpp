@@ -16,19 +16,19 @@
 #include "board/Elements/Pieces/Joker.h"
 #include "board/Elements/Pieces/Police.h"
 #include "board_view/BaseDecoratorView.h"
-#include "board_view/BlockDummyView.h"
-#include "board_view/BombView.h"
-#include "board_view/ChargeView.h"
-#include "board_view/ChestView.h"
-#include "board_view/ChipView.h"
-#include "board_view/ContainerDummyView.h"
-#include "board_view/ContainerView.h"
 #include "board_view/FieldViewUtils.h"
-#include "board_view/JokerTrailView.h"
-#include "board_view/JokerView.h"
-#include "board_view/PoliceView.h"
-#include "board_view/SeagullView.h"
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/BlockDummyView.h"
+#include "board_view/Pieces/BombView.h"
+#include "board_view/Pieces/ChargeView.h"
+#include "board_view/Pieces/ChestView.h"
+#include "board_view/Pieces/ChipView.h"
+#include "board_view/Pieces/ContainerDummyView.h"
+#include "board_view/Pieces/ContainerView.h"
+#include "board_view/Pieces/JokerTrailView.h"
+#include "board_view/Pieces/JokerView.h"
+#include "board_view/Pieces/PieceArt.h"
+#include "board_view/Pieces/PoliceView.h"
+#include "board_view/Pieces/SeagullView.h"
 #include "board_view/ViewPool.h"
 #include "platform/skeleton/TrackEntry.h"
 #include "tests/board_view/PieceViewFixture.h"
@@ -51,12 +51,12 @@ ChipView& MakeChip(PieceViews& world, Chip chip, bool hasWaves = true) {
 TEST_F(PieceViews, AChipTakesItsColoursSkinAndItsDirectionsDataAndAHintCopyDrawsAtHalfAlpha) {
     auto& chip = MakeChip(*this, Chip(ElementDirection::Left, ElementColor::Cyan, false, false));
     EXPECT_EQ(chip.Main()->SkinName(), "cyan");
-    EXPECT_EQ(chip.Main()->SkeletonDataAsset(), ViewArt::Skeleton(resources.get(), "Skeletons/Board/ChipLeft"));
+    EXPECT_EQ(chip.Main()->SkeletonDataAsset(), PieceArt::Skeleton(resources.get(), "Skeletons/Board/ChipLeft"));
     EXPECT_EQ(chip.Layer(), FieldViewUtils::Layers::Base);
     EXPECT_EQ(chip.Waves()->SortingOrder(), FieldViewUtils::Layers::Waves);
     EXPECT_FLOAT_EQ(chip.Alpha(), 1);
     chip.Redirect(ElementDirection::None);
-    EXPECT_EQ(chip.Main()->SkeletonDataAsset(), ViewArt::Skeleton(resources.get(), "Skeletons/Board/ChipDown"));
+    EXPECT_EQ(chip.Main()->SkeletonDataAsset(), PieceArt::Skeleton(resources.get(), "Skeletons/Board/ChipDown"));
 
     auto& hint = MakeChip(*this, Chip(ElementDirection::Down, ElementColor::Red, true, false));
     EXPECT_FLOAT_EQ(hint.Main()->Alpha(), 0.5F);
@@ -309,14 +309,14 @@ TEST_F(PieceViews, ABarrierRetractsTowardItsBlockByItsLevelAndNearerPiecesDrawOn
 TEST_F(PieceViews, ChestsAndChargesPickTheirPicturesByLevel) {
     auto& chest = Make<ChestView>("ChestView");
     chest.Initialize(Chest(2));
-    EXPECT_EQ(chest.Renderer()->GetSprite(), ViewArt::Sprite("chest_closed"));
+    EXPECT_EQ(chest.Renderer()->GetSprite(), PieceArt::Sprite("chest_closed"));
     chest.Switch(1);
-    EXPECT_EQ(chest.Renderer()->GetSprite(), ViewArt::Sprite("chest_opened"));
+    EXPECT_EQ(chest.Renderer()->GetSprite(), PieceArt::Sprite("chest_opened"));
     EXPECT_THROW(chest.Switch(3), std::logic_error);
 
     auto& charge = Make<ChargeView>("ChargeView");
     charge.Initialize(Charge(ElementDirection::Left, 3));
-    EXPECT_EQ(charge.Renderer()->GetSprite(), ViewArt::Sprite("charge_full"));
+    EXPECT_EQ(charge.Renderer()->GetSprite(), PieceArt::Sprite("charge_full"));
     EXPECT_FLOAT_EQ(charge.BodyTransform()->LocalRotation(), -90);
     EXPECT_EQ(charge.Waves()->SortingOrder(), FieldViewUtils::Layers::Waves);
     charge.Install(true);

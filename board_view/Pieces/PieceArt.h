@@ -1,7 +1,7 @@
 #pragma once
-// What the piece views draw with: skeleton data sets by resource name, read once per name and kept
-// (a long cascade spawns many views of few data sets), and sprites by name from the render layer's
-// library (placeholders drawn from the name where no picture exists).
+// What the piece views draw and play with: the data set for a direction, skeleton data by resource name
+// (read once and kept by BoardViewArt), sprites by name from the render layer's library, and the few ways
+// they set animations on their skeletons.
 #include "board/Elements/Base/ElementDirection.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
@@ -14,7 +14,7 @@
 
 namespace Tidewell::Game {
 
-class ViewArt {
+class PieceArt {
 public:
     // The data name for a direction: `down` for any value but Left, Up and Right.
     static const std::string& ByDirection(ElementDirection direction, const std::string& down, const std::string& left,

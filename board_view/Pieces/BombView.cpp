@@ -1,8 +1,8 @@
-#include "board_view/BombView.h"
+#include "board_view/Pieces/BombView.h"
 
 #include "board/Elements/Pieces/Bomb.h"
 #include "board_view/FieldViewUtils.h"
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/PieceArt.h"
 #include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/tween/ValueTween.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -17,15 +17,15 @@ const UI::ComponentRegistration<BombView> registration;
 
 void BombView::Awake() {
     BaseElementView::Awake();
-    if (Engine::Node* node = _skeletonAnimation.Get()) _main = ViewArt::SkeletonOn(*node, nullptr);
-    if (Engine::Node* node = _skeletonWavesAnimation.Get()) _waves = ViewArt::SkeletonOn(*node, nullptr);
+    if (Engine::Node* node = _skeletonAnimation.Get()) _main = PieceArt::SkeletonOn(*node, nullptr);
+    if (Engine::Node* node = _skeletonWavesAnimation.Get()) _waves = PieceArt::SkeletonOn(*node, nullptr);
     if (Engine::Node* node = _skeletonMatchAnimation.Get())
-        _match = ViewArt::SkeletonOn(*node, ViewArt::Skeleton(Resources(), _matchSkeleton));
+        _match = PieceArt::SkeletonOn(*node, PieceArt::Skeleton(Resources(), _matchSkeleton));
     if (Engine::Node* node = _skeletonMatchWavesAnimation.Get())
-        _matchWaves = ViewArt::SkeletonOn(*node, ViewArt::Skeleton(Resources(), _matchWavesSkeleton));
+        _matchWaves = PieceArt::SkeletonOn(*node, PieceArt::Skeleton(Resources(), _matchWavesSkeleton));
     if (Engine::Node* node = _light.Get()) {
         auto* light = node->GetComponent<Render::SpriteRenderer>();
-        if (light == nullptr) light = &node->AddComponent<Render::SpriteRenderer>(ViewArt::Sprite(_lightSprite));
+        if (light == nullptr) light = &node->AddComponent<Render::SpriteRenderer>(PieceArt::Sprite(_lightSprite));
         light->SetAlpha(0);
         _lightRenderer = light;
     }
@@ -90,17 +90,17 @@ Engine::Routine BombView::SpawnRoutine(std::uint64_t id, Action onComplete) {
 
 void BombView::Redirect(ElementDirection direction) {
     if (auto* main = Main()) {
-        main->SetSkeletonData(ViewArt::Skeleton(
-            Resources(), ViewArt::ByDirection(direction, _skeletonAnimationDown, _skeletonAnimationLeft,
-                                              _skeletonAnimationUp, _skeletonAnimationRight)));
+        main->SetSkeletonData(PieceArt::Skeleton(
+            Resources(), PieceArt::ByDirection(direction, _skeletonAnimationDown, _skeletonAnimationLeft,
+                                               _skeletonAnimationUp, _skeletonAnimationRight)));
         main->Initialize(true);
     }
     if (auto* match = Match()) match->Initialize(true);
     if (_hasWaves) {
         if (auto* waves = Waves()) {
-            waves->SetSkeletonData(ViewArt::Skeleton(
-                Resources(), ViewArt::ByDirection(direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
-                                                  _skeletonWavesAnimationUp, _skeletonWavesAnimationRight)));
+            waves->SetSkeletonData(PieceArt::Skeleton(
+                Resources(), PieceArt::ByDirection(direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
+                                                   _skeletonWavesAnimationUp, _skeletonWavesAnimationRight)));
             waves->Initialize(true);
         }
         if (auto* matchWaves = MatchWaves()) matchWaves->Initialize(true);
@@ -138,13 +138,13 @@ void BombView::StartMove() {
         if (current == MoveStartAnimationName || current == MovingAnimationName || current == DisappearAnimationName)
             return;
     }
-    ViewArt::SetLooping(Main(), MovingAnimationName);
-    if (_hasWaves) ViewArt::SetLooping(Waves(), MovingAnimationName);
+    PieceArt::SetLooping(Main(), MovingAnimationName);
+    if (_hasWaves) PieceArt::SetLooping(Waves(), MovingAnimationName);
 }
 
 void BombView::Disappear(float velocity) {
     auto exit = [velocity](Skeleton::SkeletonAnimation* skeleton) {
-        if (auto entry = ViewArt::PlayOnce(skeleton, DisappearAnimationName, 1)) {
+        if (auto entry = PieceArt::PlayOnce(skeleton, DisappearAnimationName, 1)) {
             entry->SetTimeScale(velocity / DisappearVelocityFactor);
             entry->SetTrackTime(DisappearAnimStartTime);
         }
@@ -184,14 +184,14 @@ void BombView::FlashLight() {
 
 Engine::Routine BombView::ExplosionRoutine(std::uint64_t id, std::function<void(int)> onWaveExplode,
                                            Action onComplete) {
-    auto finish = ViewArt::PlayOnce(Main(), MoveFinishAnimationName);
-    if (_hasWaves) ViewArt::PlayOnce(Waves(), MoveFinishAnimationName);
+    auto finish = PieceArt::PlayOnce(Main(), MoveFinishAnimationName);
+    if (_hasWaves) PieceArt::PlayOnce(Waves(), MoveFinishAnimationName);
     if (finish) co_await Skeleton::WaitForAnimationComplete(finish);
     PlaySound(ExplodeSoundId);
-    ViewArt::PlayOnce(Main(), DestroyAnimationName);
-    if (_hasWaves) ViewArt::PlayOnce(MatchWaves(), DestroyAnimationName);
+    PieceArt::PlayOnce(Main(), DestroyAnimationName);
+    if (_hasWaves) PieceArt::PlayOnce(MatchWaves(), DestroyAnimationName);
     FlashLight();
-    auto blast = ViewArt::PlayOnce(Match(), DestroyAnimationName);
+    auto blast = PieceArt::PlayOnce(Match(), DestroyAnimationName);
     if (onWaveExplode) onWaveExplode(0);
     if (blast) co_await Skeleton::WaitForAnimationComplete(blast);
     SetLayer(0);

@@ -1,6 +1,6 @@
 #pragma once
 // A random container: drawn and removed as a container.
-#include "board_view/ContainerView.h"
+#include "board_view/Pieces/ContainerView.h"
 
 namespace Tidewell::Game {
 

@@ -1,8 +1,8 @@
-#include "board_view/ChipView.h"
+#include "board_view/Pieces/ChipView.h"
 
 #include "board/Elements/Pieces/Chip.h"
 #include "board_view/FieldViewUtils.h"
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/PieceArt.h"
 #include "core/Random/LooksRandom.h"
 #include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -39,10 +39,10 @@ const char* ChipView::SkinOf(ElementColor color) {
 
 void ChipView::Awake() {
     BaseElementView::Awake();
-    if (Engine::Node* node = MainSkeleton.Get()) _main = ViewArt::SkeletonOn(*node, nullptr);
-    if (Engine::Node* node = SkeletonWavesAnimation.Get()) _waves = ViewArt::SkeletonOn(*node, nullptr);
+    if (Engine::Node* node = MainSkeleton.Get()) _main = PieceArt::SkeletonOn(*node, nullptr);
+    if (Engine::Node* node = SkeletonWavesAnimation.Get()) _waves = PieceArt::SkeletonOn(*node, nullptr);
     if (Engine::Node* node = _markAnimation.Get()) {
-        _markSkeletonAnimation = ViewArt::SkeletonOn(*node, ViewArt::Skeleton(Resources(), _markSkeleton));
+        _markSkeletonAnimation = PieceArt::SkeletonOn(*node, PieceArt::Skeleton(Resources(), _markSkeleton));
         node->SetActive(false);
     }
 }
@@ -65,16 +65,16 @@ void ChipView::Initialize(const Chip& chip, bool hasWaves, bool hasIdle) {
 void ChipView::Redirect(ElementDirection direction) {
     const char* skin = SkinOf(_color);
     if (auto* main = Main()) {
-        main->SetSkeletonData(ViewArt::Skeleton(
-            Resources(), ViewArt::ByDirection(direction, _skeletonAnimationDown, _skeletonAnimationLeft,
-                                              _skeletonAnimationUp, _skeletonAnimationRight)));
+        main->SetSkeletonData(PieceArt::Skeleton(
+            Resources(), PieceArt::ByDirection(direction, _skeletonAnimationDown, _skeletonAnimationLeft,
+                                               _skeletonAnimationUp, _skeletonAnimationRight)));
         main->SetInitialSkinName(skin);
         main->Initialize(true);
     }
     if (auto* waves = Waves()) {
-        waves->SetSkeletonData(ViewArt::Skeleton(
-            Resources(), ViewArt::ByDirection(direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
-                                              _skeletonWavesAnimationUp, _skeletonWavesAnimationRight)));
+        waves->SetSkeletonData(PieceArt::Skeleton(
+            Resources(), PieceArt::ByDirection(direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
+                                               _skeletonWavesAnimationUp, _skeletonWavesAnimationRight)));
         waves->Initialize(true);
     }
     if (_hint) SetAlpha(0.5F);
@@ -105,11 +105,11 @@ void ChipView::SetLayer(int layer) {
 }
 
 void ChipView::PlayAnimation(const std::string& name) {
-    ViewArt::PlayOnce(Main(), name);
-    if (_hasIdle) ViewArt::QueueLooping(Main(), IdleAnimationName);
+    PieceArt::PlayOnce(Main(), name);
+    if (_hasIdle) PieceArt::QueueLooping(Main(), IdleAnimationName);
     if (_hasWaves) {
-        ViewArt::PlayOnce(Waves(), name);
-        ViewArt::QueueLooping(Waves(), IdleAnimationName);
+        PieceArt::PlayOnce(Waves(), name);
+        PieceArt::QueueLooping(Waves(), IdleAnimationName);
     }
 }
 
@@ -119,29 +119,29 @@ void ChipView::StartMove() {
         if (current == MovingAnimationName || current == DisappearAnimationName) return;
     }
     PlaySound(StartMoveSoundId);
-    ViewArt::SetLooping(Main(), MovingAnimationName);
-    if (_hasWaves) ViewArt::SetLooping(Waves(), MovingAnimationName);
-    if (_mark) ViewArt::SetLooping(Mark(), MarkMoveAnimationName);
+    PieceArt::SetLooping(Main(), MovingAnimationName);
+    if (_hasWaves) PieceArt::SetLooping(Waves(), MovingAnimationName);
+    if (_mark) PieceArt::SetLooping(Mark(), MarkMoveAnimationName);
 }
 
 void ChipView::StopMove(ElementDirection direction, Action onComplete) {
     PlaySound(CollisionSoundId);
     PlayAnimation(MoveFinishAnimationName);
-    if (_mark && _hasIdle) ViewArt::SetLooping(Mark(), IdleAnimationName);
+    if (_mark && _hasIdle) PieceArt::SetLooping(Mark(), IdleAnimationName);
     BaseElementView::StopMove(direction, std::move(onComplete));
 }
 
 void ChipView::Bump(ElementDirection direction) {
     if (_hasWaves) {
-        ViewArt::PlayOnce(Waves(), TouchAnimationName);
-        ViewArt::QueueLooping(Waves(), IdleAnimationName);
+        PieceArt::PlayOnce(Waves(), TouchAnimationName);
+        PieceArt::QueueLooping(Waves(), IdleAnimationName);
     }
     BaseElementView::Bump(direction);
 }
 
 void ChipView::Disappear(float velocity) {
     auto exit = [velocity](Skeleton::SkeletonAnimation* skeleton) {
-        if (auto entry = ViewArt::PlayOnce(skeleton, DisappearAnimationName, 1)) {
+        if (auto entry = PieceArt::PlayOnce(skeleton, DisappearAnimationName, 1)) {
             entry->SetTimeScale(velocity / DisappearVelocityFactor);
             entry->SetTrackTime(DisappearAnimStartTime);
         }
@@ -161,8 +161,8 @@ void ChipView::Reveal(bool isDecorated) {
     // A hint copy keeps its half alpha.
     SetAlpha(_hint ? 0.5F : 1);
     if (isDecorated) {
-        ViewArt::PlayOnce(Main(), RevealAnimationName);
-        if (_hasWaves) ViewArt::PlayOnce(Waves(), RevealAnimationName);
+        PieceArt::PlayOnce(Main(), RevealAnimationName);
+        if (_hasWaves) PieceArt::PlayOnce(Waves(), RevealAnimationName);
         return;
     }
     PlayAnimation(RevealAnimationName);
@@ -173,18 +173,18 @@ Engine::Routine ChipView::MarkRevealRoutine() {
     auto* mark = Mark();
     if (mark == nullptr) co_return;
     mark->SetSortingOrder(FieldViewUtils::Layers::Animation);
-    auto entry = ViewArt::PlayOnce(mark, RevealAnimationName);
+    auto entry = PieceArt::PlayOnce(mark, RevealAnimationName);
     co_await Skeleton::WaitForAnimationComplete(entry);
     if (auto* still = Mark()) {
         still->SetSortingOrder(LayerOffset + FieldViewUtils::Layers::Base);
-        if (_hasIdle) ViewArt::SetLooping(still, IdleAnimationName);
+        if (_hasIdle) PieceArt::SetLooping(still, IdleAnimationName);
     }
 }
 
 void ChipView::SpawnElement(bool withNestedAnimation, Action onComplete) {
     (void)withNestedAnimation;
-    if (_hasIdle) ViewArt::SetLooping(Main(), IdleAnimationName);
-    if (_hasWaves) ViewArt::SetLooping(Waves(), IdleAnimationName);
+    if (_hasIdle) PieceArt::SetLooping(Main(), IdleAnimationName);
+    if (_hasWaves) PieceArt::SetLooping(Waves(), IdleAnimationName);
     if (onComplete) onComplete();
 }
 
@@ -213,9 +213,9 @@ Engine::Routine ChipView::RemovalRoutine(std::uint64_t id, bool ignoreDestroyAin
         co_await Engine::WaitFrame{};
     } else {
         const int pick = LooksRandom::Shared().Range(0, static_cast<int>(DestroyAnimationNames.size()));
-        auto entry = ViewArt::PlayOnce(Main(), DestroyAnimationNames.at(static_cast<std::size_t>(pick)));
+        auto entry = PieceArt::PlayOnce(Main(), DestroyAnimationNames.at(static_cast<std::size_t>(pick)));
         if (_hasWaves && Waves() != nullptr && Waves()->AnimationName() == MovingAnimationName)
-            ViewArt::PlayOnce(Waves(), MoveFinishAnimationName);
+            PieceArt::PlayOnce(Waves(), MoveFinishAnimationName);
         if (entry) co_await Skeleton::WaitForAnimationComplete(entry);
     }
     if (Release(id) && onComplete) onComplete();
@@ -223,7 +223,7 @@ Engine::Routine ChipView::RemovalRoutine(std::uint64_t id, bool ignoreDestroyAin
 }
 
 void ChipView::Decorate() {
-    if (_mark && _hasIdle) ViewArt::SetLooping(Mark(), IdleAnimationName);
+    if (_mark && _hasIdle) PieceArt::SetLooping(Mark(), IdleAnimationName);
 }
 
 void ChipView::SpawnMark() {
@@ -233,8 +233,8 @@ void ChipView::SpawnMark() {
     mark->SetSortingOrder(SpawnedMarkOrder);
     node->SetActive(true);
     mark->Initialize(true);
-    ViewArt::PlayOnce(mark, RevealAnimationName);
-    if (_hasIdle) ViewArt::QueueLooping(mark, IdleAnimationName);
+    PieceArt::PlayOnce(mark, RevealAnimationName);
+    if (_hasIdle) PieceArt::QueueLooping(mark, IdleAnimationName);
 }
 
 void ChipView::RemoveMark() {

@@ -1,6 +1,6 @@
 #pragma once
 // A further cell of a random container: as a container's.
-#include "board_view/ContainerDummyView.h"
+#include "board_view/Pieces/ContainerDummyView.h"
 
 namespace Tidewell::Game {
 

@@ -1,8 +1,8 @@
-#include "board_view/BlockDummyView.h"
+#include "board_view/Pieces/BlockDummyView.h"
 
 #include "board/Elements/Dummies/BlockDummy.h"
 #include "board_view/FieldViewUtils.h"
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/PieceArt.h"
 #include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -18,7 +18,7 @@ const UI::ComponentRegistration<BlockDummyView> registration;
 void BlockDummyView::Awake() {
     BaseElementView::Awake();
     Engine::Node& on = _barrier.Get() != nullptr ? *_barrier.Get() : GetNode();
-    _skeleton = ViewArt::SkeletonOn(on, nullptr);
+    _skeleton = PieceArt::SkeletonOn(on, nullptr);
 }
 
 Engine::Node* BlockDummyView::BarrierTransform() const {
@@ -63,7 +63,7 @@ void BlockDummyView::Redirect(ElementDirection direction) {
             break;
     }
     if (auto* barrier = Barrier()) {
-        barrier->SetSkeletonData(ViewArt::Skeleton(Resources(), *data));
+        barrier->SetSkeletonData(PieceArt::Skeleton(Resources(), *data));
         barrier->Initialize(true);
         barrier->SetFlipX(mirrored);
     }
@@ -103,7 +103,7 @@ void BlockDummyView::RemoveElement(bool ignoreDestroyAinmation, const RemoveElem
 Engine::Routine BlockDummyView::RetractionRoutine(std::uint64_t id, Action onComplete) {
     SetLayer(FieldViewUtils::Layers::Animation - _level);
     PlaySound(DestroySoundId);
-    auto entry = ViewArt::PlayOnce(Barrier(), DestroyAnimationName);
+    auto entry = PieceArt::PlayOnce(Barrier(), DestroyAnimationName);
     if (Engine::Node* moved = BarrierTransform()) {
         const float d = static_cast<float>(_level - 1) * 0.75F;
         Engine::Vector3 to = moved->LocalPosition();

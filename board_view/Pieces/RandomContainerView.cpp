@@ -1,4 +1,4 @@
-#include "board_view/RandomContainerView.h"
+#include "board_view/Pieces/RandomContainerView.h"
 
 #include "board/Elements/Pieces/RandomContainer.h"
 #include "platform/ui/ComponentRegistry.h"

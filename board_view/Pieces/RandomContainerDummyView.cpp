@@ -1,4 +1,4 @@
-#include "board_view/RandomContainerDummyView.h"
+#include "board_view/Pieces/RandomContainerDummyView.h"
 
 #include "board/Elements/Dummies/RandomContainerDummy.h"
 #include "board_view/FieldViewUtils.h"

@@ -1,8 +1,8 @@
-#include "board_view/BlockView.h"
+#include "board_view/Pieces/BlockView.h"
 
 #include "board/Elements/Pieces/Block.h"
 #include "board_view/FieldViewUtils.h"
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/PieceArt.h"
 #include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell::Game {
@@ -16,9 +16,9 @@ const UI::ComponentRegistration<BlockView> registration;
 void BlockView::Awake() {
     BaseElementView::Awake();
     if (Engine::Node* node = MainSkeleton.Get())
-        _main = ViewArt::SkeletonOn(*node, ViewArt::Skeleton(Resources(), _skeleton));
+        _main = PieceArt::SkeletonOn(*node, PieceArt::Skeleton(Resources(), _skeleton));
     if (Engine::Node* node = SkeletonWavesAnimation.Get())
-        _waves = ViewArt::SkeletonOn(*node, ViewArt::Skeleton(Resources(), _wavesSkeleton));
+        _waves = PieceArt::SkeletonOn(*node, PieceArt::Skeleton(Resources(), _wavesSkeleton));
 }
 
 void BlockView::Initialize(const Block& block, bool hasWaves, bool hasIdle) {
@@ -28,22 +28,22 @@ void BlockView::Initialize(const Block& block, bool hasWaves, bool hasIdle) {
     InitLayer(FieldViewUtils::Layers::Base);
     if (auto* main = Main()) {
         main->Initialize(true);
-        if (hasIdle) ViewArt::SetLooping(main, IdleOffAnimationName);
+        if (hasIdle) PieceArt::SetLooping(main, IdleOffAnimationName);
     }
     if (Engine::Node* node = SkeletonWavesAnimation.Get()) node->SetActive(hasWaves);
     if (hasWaves)
         if (auto* waves = Waves()) {
             waves->Initialize(true);
-            ViewArt::SetLooping(waves, IdleOffAnimationName);
+            PieceArt::SetLooping(waves, IdleOffAnimationName);
         }
 }
 
 void BlockView::ActivateElement() {
-    ViewArt::PlayOnce(Main(), ActionAnimationName);
-    if (_hasIdle) ViewArt::QueueLooping(Main(), IdleOnAnimationName);
+    PieceArt::PlayOnce(Main(), ActionAnimationName);
+    if (_hasIdle) PieceArt::QueueLooping(Main(), IdleOnAnimationName);
     if (_hasWaves) {
-        ViewArt::PlayOnce(Waves(), ActionAnimationName);
-        ViewArt::QueueLooping(Waves(), IdleOnAnimationName);
+        PieceArt::PlayOnce(Waves(), ActionAnimationName);
+        PieceArt::QueueLooping(Waves(), IdleOnAnimationName);
     }
 }
 

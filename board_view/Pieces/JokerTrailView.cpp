@@ -1,4 +1,4 @@
-#include "board_view/JokerTrailView.h"
+#include "board_view/Pieces/JokerTrailView.h"
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Time.h"

@@ -1,8 +1,8 @@
-#include "board_view/ChargeView.h"
+#include "board_view/Pieces/ChargeView.h"
 
 #include "board/Elements/Pieces/Charge.h"
 #include "board_view/FieldViewUtils.h"
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/PieceArt.h"
 #include "platform/ui/ComponentRegistry.h"
 
 namespace Tidewell::Game {
@@ -20,11 +20,11 @@ void ChargeView::Awake() {
     if (renderer == nullptr) renderer = &on.AddComponent<Render::SpriteRenderer>();
     _spriteRenderer = renderer;
     if (Engine::Node* node = _rendererWaves.Get())
-        _waves = ViewArt::SkeletonOn(*node, ViewArt::Skeleton(Resources(), _wavesSkeleton));
+        _waves = PieceArt::SkeletonOn(*node, PieceArt::Skeleton(Resources(), _wavesSkeleton));
 }
 
 void ChargeView::Initialize(const Charge& charge) {
-    if (auto* renderer = _spriteRenderer.Get()) renderer->SetSprite(ViewArt::Sprite(SpriteName(charge.Level)));
+    if (auto* renderer = _spriteRenderer.Get()) renderer->SetSprite(PieceArt::Sprite(SpriteName(charge.Level)));
     Redirect(charge.GetDirection());
     InitLayer(FieldViewUtils::Layers::Base);
 }

@@ -7,7 +7,7 @@
 // _trailTransform the wake.
 #include "board/Elements/Base/ElementColor.h"
 #include "board_view/BaseElementView.h"
-#include "board_view/JokerTrailView.h"
+#include "board_view/Pieces/JokerTrailView.h"
 #include "core/Widgets/Particles/ParticleSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 

@@ -1,8 +1,8 @@
-#include "board_view/ChestView.h"
+#include "board_view/Pieces/ChestView.h"
 
 #include "board/Elements/Pieces/Chest.h"
 #include "board_view/FieldViewUtils.h"
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/PieceArt.h"
 #include "platform/ui/ComponentRegistry.h"
 
 #include <stdexcept>
@@ -36,7 +36,7 @@ void ChestView::Initialize(const Chest& chest) {
 
 void ChestView::Switch(int level) {
     const std::string& name = SpriteName(level);
-    if (auto* renderer = _spriteRenderer.Get()) renderer->SetSprite(ViewArt::Sprite(name));
+    if (auto* renderer = _spriteRenderer.Get()) renderer->SetSprite(PieceArt::Sprite(name));
 }
 
 int ChestView::Layer() const {

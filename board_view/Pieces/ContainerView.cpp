@@ -1,8 +1,8 @@
-#include "board_view/ContainerView.h"
+#include "board_view/Pieces/ContainerView.h"
 
 #include "board/Elements/Pieces/Container.h"
 #include "board_view/FieldViewUtils.h"
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/PieceArt.h"
 #include "platform/ui/ComponentRegistry.h"
 
 #include <string>
@@ -19,7 +19,7 @@ void ContainerView::Awake() {
     BaseElementView::Awake();
     Engine::Node& on = _renderer.Get() != nullptr ? *_renderer.Get() : GetNode();
     auto* renderer = on.GetComponent<Render::SpriteRenderer>();
-    if (renderer == nullptr) renderer = &on.AddComponent<Render::SpriteRenderer>(ViewArt::Sprite(_sprite));
+    if (renderer == nullptr) renderer = &on.AddComponent<Render::SpriteRenderer>(PieceArt::Sprite(_sprite));
     _spriteRenderer = renderer;
 }
 

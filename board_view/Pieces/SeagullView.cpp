@@ -1,6 +1,6 @@
-#include "board_view/SeagullView.h"
+#include "board_view/Pieces/SeagullView.h"
 
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/PieceArt.h"
 #include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -14,7 +14,7 @@ const UI::ComponentRegistration<SeagullView> registration;
 
 void SeagullView::Awake() {
     Engine::Node& on = _animation.Get() != nullptr ? *_animation.Get() : GetNode();
-    _skeletonAnimation = ViewArt::SkeletonOn(on, ViewArt::Skeleton(_resources.get(), _skeleton));
+    _skeletonAnimation = PieceArt::SkeletonOn(on, PieceArt::Skeleton(_resources.get(), _skeleton));
 }
 
 void SeagullView::Inititalize() {
@@ -28,7 +28,7 @@ void SeagullView::Emit(Engine::Vector3 targetPosition) { StartRoutine(EmitRoutin
 
 Engine::Routine SeagullView::EmitRoutine(Engine::Vector3 targetPosition) {
     GetNode().SetWorldPosition(targetPosition);
-    auto entry = ViewArt::PlayOnce(Animation(), DestroyAnimationName);
+    auto entry = PieceArt::PlayOnce(Animation(), DestroyAnimationName);
     if (entry) co_await Skeleton::WaitForAnimationComplete(entry);
     if (IViewPool<SeagullView>* pool = _pool) {
         pool->Despawn(*this);

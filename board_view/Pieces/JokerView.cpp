@@ -1,8 +1,8 @@
-#include "board_view/JokerView.h"
+#include "board_view/Pieces/JokerView.h"
 
 #include "board/Elements/Pieces/Joker.h"
 #include "board_view/FieldViewUtils.h"
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/PieceArt.h"
 #include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -42,8 +42,8 @@ const char* JokerView::SkinOf(std::optional<ElementColor> color) {
 
 void JokerView::Awake() {
     BaseElementView::Awake();
-    if (Engine::Node* node = _skeletonAnimation.Get()) _main = ViewArt::SkeletonOn(*node, nullptr);
-    if (Engine::Node* node = _skeletonWavesAnimation.Get()) _waves = ViewArt::SkeletonOn(*node, nullptr);
+    if (Engine::Node* node = _skeletonAnimation.Get()) _main = PieceArt::SkeletonOn(*node, nullptr);
+    if (Engine::Node* node = _skeletonWavesAnimation.Get()) _waves = PieceArt::SkeletonOn(*node, nullptr);
 }
 
 void JokerView::Initialize(const Joker& joker, bool hasWaves) {
@@ -59,7 +59,7 @@ void JokerView::Initialize(const Joker& joker, bool hasWaves) {
 void JokerView::AddTrail(ElementDirection direction) {
     (void)direction;
     JokerTrailView* trail = Trail();
-    Render::SpritePtr sprite = ViewArt::Sprite(_trailSprite);
+    Render::SpritePtr sprite = PieceArt::Sprite(_trailSprite);
     if (trail == nullptr) return;
     const Render::Vector2 size = sprite ? sprite->PixelSize() * (1 / TrailPixelsPerUnit) : Render::Vector2{};
     const Render::Rect rect{-size.x / 2, 0, size.x, size.y};
@@ -136,16 +136,16 @@ void JokerView::SpawnElement(bool withNestedAnimation, Action onComplete) {
 
 void JokerView::Redirect(ElementDirection direction) {
     if (auto* main = Main()) {
-        main->SetSkeletonData(ViewArt::Skeleton(
-            Resources(), ViewArt::ByDirection(direction, _skeletonAnimationDown, _skeletonAnimationLeft,
-                                              _skeletonAnimationUp, _skeletonAnimationRight)));
+        main->SetSkeletonData(PieceArt::Skeleton(
+            Resources(), PieceArt::ByDirection(direction, _skeletonAnimationDown, _skeletonAnimationLeft,
+                                               _skeletonAnimationUp, _skeletonAnimationRight)));
         main->Initialize(true);
     }
     if (_hasWaves) {
         if (auto* waves = Waves()) {
-            waves->SetSkeletonData(ViewArt::Skeleton(
-                Resources(), ViewArt::ByDirection(direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
-                                                  _skeletonWavesAnimationUp, _skeletonWavesAnimationRight)));
+            waves->SetSkeletonData(PieceArt::Skeleton(
+                Resources(), PieceArt::ByDirection(direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
+                                                   _skeletonWavesAnimationUp, _skeletonWavesAnimationRight)));
             waves->Initialize(true);
         }
         PositionTrail(direction);
@@ -158,17 +158,17 @@ void JokerView::StartMove() {
         const std::string& current = main->AnimationName();
         if (current == MovingAnimationName || current == DisappearAnimationName) return;
     }
-    ViewArt::SetLooping(Main(), MovingAnimationName);
+    PieceArt::SetLooping(Main(), MovingAnimationName);
     if (_hasWaves) {
-        ViewArt::SetLooping(Waves(), MovingAnimationName);
+        PieceArt::SetLooping(Waves(), MovingAnimationName);
         if (Engine::Node* wake = TrailTransform()) wake->SetLocalScale(Engine::Vector3::One());
         if (ParticleSystem* particles = TrailParticles()) particles->Play();
     }
 }
 
 void JokerView::StopMove(ElementDirection direction, Action onComplete) {
-    ViewArt::PlayOnce(Main(), MoveFinishAnimationName);
-    if (_hasWaves) ViewArt::PlayOnce(Waves(), MoveFinishAnimationName);
+    PieceArt::PlayOnce(Main(), MoveFinishAnimationName);
+    if (_hasWaves) PieceArt::PlayOnce(Waves(), MoveFinishAnimationName);
     BaseElementView::StopMove(direction, std::move(onComplete));
 }
 
@@ -190,7 +190,7 @@ Engine::Routine JokerView::TrailRoutine() {
 void JokerView::Disappear(float velocity) {
     if (_hasWaves) CollapseTrail();
     auto exit = [velocity](Skeleton::SkeletonAnimation* skeleton) {
-        if (auto entry = ViewArt::PlayOnce(skeleton, DisappearAnimationName, 1)) {
+        if (auto entry = PieceArt::PlayOnce(skeleton, DisappearAnimationName, 1)) {
             entry->SetTimeScale(velocity / DisappearVelocityFactor);
             entry->SetTrackTime(DisappearAnimStartTime);
         }
@@ -226,10 +226,10 @@ Engine::Routine JokerView::RemovalRoutine(std::uint64_t id, std::optional<Elemen
             main->State().ClearTracks();
             main->SetInitialSkinName(SkinOf(color));
             main->Initialize(true);
-            entry = ViewArt::PlayOnce(main, DestroyAnimationName);
+            entry = PieceArt::PlayOnce(main, DestroyAnimationName);
         }
         if (_hasWaves && Waves() != nullptr && Waves()->AnimationName() == MovingAnimationName)
-            ViewArt::PlayOnce(Waves(), MoveFinishAnimationName);
+            PieceArt::PlayOnce(Waves(), MoveFinishAnimationName);
         if (entry) co_await Skeleton::WaitForAnimationComplete(entry);
     }
     if (Release(id) && onComplete) onComplete();

@@ -4,7 +4,7 @@
 // does not hide it. Template: _renderer (the node its sprite is drawn on), _sprite (the sprite name),
 // _chipTemplate (an inactive ContainerChipView whose settings every chip copies).
 #include "board_view/BaseElementView.h"
-#include "board_view/ContainerChipView.h"
+#include "board_view/Pieces/ContainerChipView.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <memory>

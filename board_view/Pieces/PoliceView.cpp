@@ -1,8 +1,8 @@
-#include "board_view/PoliceView.h"
+#include "board_view/Pieces/PoliceView.h"
 
 #include "board/Elements/Pieces/Police.h"
 #include "board_view/FieldViewUtils.h"
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/PieceArt.h"
 #include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/tween/WaitForCompletion.h"
@@ -20,15 +20,15 @@ const UI::ComponentRegistration<PoliceView> registration;
 
 void PoliceView::Awake() {
     BaseElementView::Awake();
-    if (Engine::Node* node = _skeletonAnimation.Get()) _main = ViewArt::SkeletonOn(*node, nullptr);
+    if (Engine::Node* node = _skeletonAnimation.Get()) _main = PieceArt::SkeletonOn(*node, nullptr);
 }
 
 void PoliceView::Initialize(const Police& police) {
     _hint = police.Hint;
     if (auto* main = Main()) {
-        main->SetSkeletonData(ViewArt::Skeleton(
-            Resources(), ViewArt::ByDirection(police.GetDirection(), _skeletonAnimationDown, _skeletonAnimationLeft,
-                                              _skeletonAnimationUp, _skeletonAnimationRight)));
+        main->SetSkeletonData(PieceArt::Skeleton(
+            Resources(), PieceArt::ByDirection(police.GetDirection(), _skeletonAnimationDown, _skeletonAnimationLeft,
+                                               _skeletonAnimationUp, _skeletonAnimationRight)));
         main->Initialize(true);
     }
     InitLayer(FieldViewUtils::Layers::Messages);
@@ -94,10 +94,10 @@ Engine::Routine PoliceView::DriveRoutine(std::uint64_t id, Render::Vector2 endPo
     const Render::Vector2 exit{e.x + d.x * FieldViewUtils::TileSize.x, e.y + d.y * FieldViewUtils::TileSize.y};
 
     PlaySound(ExplodeSoundId);
-    if (auto start = ViewArt::PlayOnce(Main(), MoveStartAnimationName))
+    if (auto start = PieceArt::PlayOnce(Main(), MoveStartAnimationName))
         co_await Skeleton::WaitForAnimationComplete(start);
 
-    ViewArt::SetLooping(Main(), MoveAnimationName);
+    PieceArt::SetLooping(Main(), MoveAnimationName);
     const Render::Vector2 braking = e - shift;
     Tween::Handle run =
         Tween::MoveLocal(node, {braking.x, braking.y, z}, distance * SecondsPerUnit).SetEase(Tween::Ease::Linear);
@@ -105,12 +105,12 @@ Engine::Routine PoliceView::DriveRoutine(std::uint64_t id, Render::Vector2 endPo
     co_await Tween::WaitForCompletion{run};
 
     Tween::MoveLocal(node, {e.x, e.y, z}, 0.285).SetEase(Tween::Ease::OutCubic);
-    if (auto brake = ViewArt::PlayOnce(Main(), MoveFinishAnimationName))
+    if (auto brake = PieceArt::PlayOnce(Main(), MoveFinishAnimationName))
         co_await Skeleton::WaitForAnimationComplete(brake);
 
     if (!_hint) {
         Tween::MoveLocal(node, {exit.x, exit.y, z}, 0.195).SetEase(Tween::Ease::InSine);
-        if (auto leave = ViewArt::PlayOnce(Main(), DisappearAnimationName))
+        if (auto leave = PieceArt::PlayOnce(Main(), DisappearAnimationName))
             co_await Skeleton::WaitForAnimationComplete(leave);
     }
     SetLayer(0);

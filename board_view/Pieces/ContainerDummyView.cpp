@@ -1,4 +1,4 @@
-#include "board_view/ContainerDummyView.h"
+#include "board_view/Pieces/ContainerDummyView.h"
 
 #include "board/Elements/Dummies/ContainerDummy.h"
 #include "board_view/FieldViewUtils.h"

@@ -1,6 +1,6 @@
-#include "board_view/ContainerChipView.h"
+#include "board_view/Pieces/ContainerChipView.h"
 
-#include "board_view/ViewArt.h"
+#include "board_view/Pieces/PieceArt.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -37,7 +37,7 @@ void ContainerChipView::Initialize(ElementColor color, int index) {
     const auto value = static_cast<std::size_t>(color);
     if (value >= _chips.size()) throw std::logic_error("Unknown element type");
     _renderer.Get()->GetNode().SetLocalScale(Engine::Vector3::One() * _pictureScale);
-    _renderer.Get()->SetSprite(ViewArt::Sprite(_chips[value]));
+    _renderer.Get()->SetSprite(PieceArt::Sprite(_chips[value]));
 }
 
 void ContainerChipView::UpdateLayer(int layer) {
