@@ -120,7 +120,7 @@ void BaseElementView::MoveToPointWithAcceleration(Render::Vector2 target, Action
         if (onComplete) onComplete();
     });
     _fallHeld = id;
-    MoveToPointWithAccelerationRoutine = StartRoutine(FallRoutine(id, to, std::move(onComplete)));
+    MoveToPointWithAccelerationRoutine = StartRoutine(FallRoutine(id, to, onComplete));
     // Refused on a hidden view: it lands at once.
     if (!MoveToPointWithAccelerationRoutine.IsValid() && Release(id)) {
         node.SetLocalPosition(to);
@@ -165,7 +165,7 @@ void BaseElementView::MoveToPointWithVelocity(Render::Vector2 target, float velo
         if (onComplete) onComplete();
     });
     const Engine::RoutineHandle handle =
-        StartRoutine(SwapRoutine(id, to, velocity, startScale, layer, firstElement, std::move(onComplete)));
+        StartRoutine(SwapRoutine(id, to, velocity, startScale, layer, firstElement, onComplete));
     if (!handle.IsValid() && Release(id)) {
         node.SetLocalPosition(to);
         _moving = true;

@@ -201,7 +201,7 @@ void ChipView::RemoveElement(bool ignoreDestroyAinmation, const RemoveElementOpt
         const std::uint64_t id = Hold([onComplete] {
             if (onComplete) onComplete();
         });
-        if (StartRoutine(RemovalRoutine(id, ignoreDestroyAinmation, std::move(onComplete))).IsValid()) return;
+        if (StartRoutine(RemovalRoutine(id, ignoreDestroyAinmation, onComplete)).IsValid()) return;
         Release(id);
     }
     if (onComplete) onComplete();

@@ -30,8 +30,11 @@ void ContainerChipView::CopySettings(const ContainerChipView& from) {
 void ContainerChipView::Initialize(ElementColor color, int index) {
     EnsureRenderer();
     Engine::Node& node = _transform.Get() != nullptr ? *_transform.Get() : GetNode();
-    const float x = static_cast<float>(index % 3) * 0.5F - 0.5F;
-    const float y = 0.25F - 0.5F * static_cast<float>(index / 3);
+    // Rows of three: the column and the row, counted from the top.
+    const int column = index % 3;
+    const int row = index / 3;
+    const float x = static_cast<float>(column) * 0.5F - 0.5F;
+    const float y = 0.25F - 0.5F * static_cast<float>(row);
     node.SetLocalPosition(node.LocalPosition() + Engine::Vector3{x, y, 0});
     node.SetLocalScale(Engine::Vector3::One() * 0.85F);
     const auto value = static_cast<std::size_t>(color);
