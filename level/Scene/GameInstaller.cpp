@@ -40,6 +40,13 @@
 #include "board/Turn/TakeMoveCommand.h"
 #include "board/Turn/ToggleSlotCommand.h"
 #include "board/Turn/UpdateSlotsLockTimersCommand.h"
+#include "board/Removal/AccruePointsCommand.h"
+#include "board/Removal/DebugRemoveElementCommand.h"
+#include "board/Removal/RemoveBombElementCommand.h"
+#include "board/Removal/RemoveElementCommand.h"
+#include "board/Removal/RemoveFloorCommand.h"
+#include "board/Removal/RemoveJokerElementCommand.h"
+#include "board/Removal/RemovePoliceElementCommand.h"
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
 #include "commerce/StoreSignals.h"
@@ -144,7 +151,6 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<DestroyersFallingFinishSignal>();
     c.DeclareSignal<HintsRemovingFinishSignal>();
     // The turn and what the views and panels show of it.
-    c.DeclareSignal<ElementSpawnSignal>();
     c.DeclareSignal<ElementReplaceSignal>();
     c.DeclareSignal<ElementRecolorSignal>();
     c.DeclareSignal<ElementsSwappingSignal>();
@@ -152,12 +158,8 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<HideElementSignal>();
     c.DeclareSignal<FigureRemovingSignal>();
     c.DeclareSignal<MatchRemovingSignal>();
-    c.DeclareSignal<FloorRemovingSignal>();
-    c.DeclareSignal<FloorSpawnSignal>();
-    c.DeclareSignal<BombElementDisappearingSignal>();
     c.DeclareSignal<SwitchBlockElementSignal>();
     c.DeclareSignal<SwitchTrappedElementSignal>();
-    c.DeclareSignal<PointsAccruedSignal>();
     c.DeclareSignal<ElementTouchedSignal>();
     c.DeclareSignal<PrepareElementEmitSignal>();
     c.DeclareSignal<CancelElementEmitSignal>();
@@ -165,6 +167,11 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<ShowHypeMessageSignal>();
     c.DeclareSignal<PauseHintsSignal>();
     c.DeclareSignal<UnpauseHintsSignal>();
+    c.DeclareSignal<ElementSpawnSignal>();
+    c.DeclareSignal<BombElementDisappearingSignal>();
+    c.DeclareSignal<FloorRemovingSignal>();
+    c.DeclareSignal<FloorSpawnSignal>();
+    c.DeclareSignal<PointsAccruedSignal>();
 }
 
 // Signals the scene's commands and views fire whose own commands come with subsystems still to come, so
@@ -174,8 +181,9 @@ void DeclareUnboundSignals(Inject::Container& c) {
     // The steps the board's motion hands on to: traps, scoring, collected marks, the boosters, the clearing
     // of satellites and volcanoes.
     c.DeclareSignal<ElementTrapSignal>();
-    c.DeclareSignal<AccruePointsSignal>();
     c.DeclareSignal<CollectResourceSignal>();
+    // The bomb's and the police's hits on cells.
+    c.DeclareSignal<HitSlotSignal>();
     c.DeclareSignal<RemoveSatellitesSignal>();
     c.DeclareSignal<SatellitesRemovingFinishSignal>();
     c.DeclareSignal<RemoveVolcanoesSignal>();
@@ -305,8 +313,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<ProcessBoosterExplodeSignal>().ToCommand<ExplodeBoostersCommand>();
     c.BindSignal<ProcessMatchesSignal>().ToCommand<ProcessMatchesCommand>();
     c.BindSignal<ProcessFieldMechanicsSignal>().ToCommand<ProcessFieldMechanicsCommand>().WithGuard<FieldAtRestGuard>();
-    // The board's motion. The removal's other kinds come with the board's pipeline: the bomb's removal binds
-    // before the hint copy's.
+    // The board's motion.
     c.BindSignal<FallFieldSignal>().ToCommand<FallFieldCommand>();
     c.BindSignal<FallHintsSignal>().ToCommand<FallHintsCommand>();
     c.BindSignal<FallEscortsSignal>().ToCommand<FallEscortsCommand>();
@@ -314,7 +321,16 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<RemoveHintsSignal>().ToCommand<RemoveHintsCommand>();
     c.BindSignal<CheckPadsSignal>().ToCommand<CheckPadsCommand>();
     c.BindSignal<CheckStripsSignal>().ToCommand<CheckStripsCommand>();
+    // A piece's removal, routed by its kind; a piece two guards approve runs both commands, in this order.
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBombElementCommand>().WithGuard<RemoveBombElementGuard>();
     c.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePoliceElementCommand>().WithGuard<RemovePoliceElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveJokerElementCommand>().WithGuard<RemoveJokerElementGuard>();
+    // Here, in this order, the plague, block, container, random container and chest removals.
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveElementCommand>().WithGuard<RemoveOtherElementGuard>();
+    c.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
+    c.BindSignal<AccruePointsSignal>().ToCommand<AccruePointsCommand>();
+    c.BindSignal<DebugRemoveElementSignal>().ToCommand<DebugRemoveElementCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<MoveFinishCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<CheckForAvailableEmittersCommand>();
 }
@@ -329,6 +345,7 @@ void GameInstaller::Install(Inject::Container& container) {
     container.Bind<MatchFinder>();
     container.Bind<MovesFinder>();
     container.Bind<Generator>();
+    container.Bind<RemovalServices>();
     container.DeclareSignal<CompleteLevelSignal>();
     container.DeclareSignal<LoseLevelSignal>();
     container.Bind<LevelResultGate>();
