@@ -120,7 +120,6 @@ TEST(TurnLaunch, APendingBoosterIsLaunchedBeforeAChip) {
     EXPECT_FALSE(bomb->Hint);
     EXPECT_FALSE(turn.game->StartBooster);
     EXPECT_EQ(turn.game->MatchBonusBooster, BoosterType::Joker) << "the next one waits for the next move";
-
 }
 
 TEST(TurnLaunch, AnArmedBoosterGoesToTheBoosterControlsWhichClearIt) {
