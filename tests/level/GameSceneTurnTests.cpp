@@ -11,6 +11,7 @@
 #include "board/Queries/Generator.h"
 #include "board/Tasks/FreeFloorTilesTask.h"
 #include "core/Windows/WindowSignals.h"
+#include "online/TWSAnalytics/TWSAnalyticsEvents.h"
 #include "platform/engine/Time.h"
 #include "tests/board/TextBoard.h"
 #include "tests/level/GameSceneFixture.h"
@@ -23,7 +24,8 @@ class GameSceneTurn : public GameSceneFixture {
 protected:
     // The level started with a goal still open, so its first iterations do not end it.
     void StartWithGoal() {
-        Enter(OptionsFor(MakeLevel(3)));
+        // A level of its own: the run-wide start counts of level 3 are another test's.
+        Enter(OptionsFor(MakeLevel(4)));
         GameRecord().Tasks.push_back(std::make_shared<Game::FreeFloorTilesTask>(5));
         Run(0.6);
         ASSERT_TRUE(GameRecord().Started);
@@ -75,6 +77,31 @@ TEST_F(GameSceneTurn, AMoveRunsFromInputToRestThroughTheScenesBindings) {
     EXPECT_EQ(views.hypeMessages, 1);
     EXPECT_EQ(iterations - before, 1) << "the praise's request";
     views.StopListening();
+}
+
+TEST_F(GameSceneTurn, PressingAnEmitterAndReleasingElsewhereIsCountedAsAMissedClick) {
+    StartWithGoal();
+    auto& game = GameRecord();
+    game.Release(true);
+    while (game.UILockedNow()) game.ReleaseUI();
+    Game::Testing::TextBoard board({"* * .", ". . .", "r b g"});
+    game.Field = board.Field;
+    game.Moves = 5;
+    const auto analytics = app->Project().GetContainer()->Resolve<TWSAnalytics::TWSAnalyticsEvents>();
+    auto rows = [&](const std::string& subtype) {
+        int n = 0;
+        for (const auto& row : analytics->QueuedRows())
+            if (row.SerializedDictionary.find("\"" + subtype + "\"") != std::string::npos) ++n;
+        return n;
+    };
+    const int emitterClicks = rows("emitter_click");
+    const int missClicks = rows("miss_click");
+    Fire<Game::ToggleSlotSignal>(Render::Vector2Int{0, 2}, Game::SlotInteractionType::PointerDown);
+    Fire<Game::ToggleSlotSignal>(Render::Vector2Int{1, 2}, Game::SlotInteractionType::PointerUp);
+    EXPECT_EQ(rows("emitter_click"), emitterClicks + 1) << "a press on a free emitter of level 4";
+    EXPECT_EQ(rows("miss_click"), missClicks + 1);
+    EXPECT_FALSE(game.MoveSlot);
+    EXPECT_EQ(game.Moves, 5);
 }
 
 TEST_F(GameSceneTurn, RequestsInOneFrameGiveOneIterationOnTheNextTick) {
