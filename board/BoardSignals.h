@@ -50,10 +50,7 @@ class ElementRecolorSignal : public Inject::Signal<ElementPtr, ElementPtr, Actio
 class ElementsSwappingSignal : public Inject::Signal<std::vector<ElementPtr>, bool, Action> {};
 class ElementsSwappedSignal : public Inject::Signal<std::vector<ElementPtr>> {};
 class HideElementSignal : public Inject::Signal<ElementPtr> {};
-class ElementTouchedSignal : public Inject::Signal<ElementPtr> {};  // a touch on a resting piece
-// Chips merged into a bonus piece: the chips, the bonus piece, a piece to take off, the callback.
-class FigureRemovingSignal : public Inject::Signal<std::vector<std::shared_ptr<Chip>>, ElementPtr, ElementPtr, Action> {
-};
+class ElementTouchedSignal : public Inject::Signal<ElementPtr> {};                       // a touch on a resting piece
 class MatchRemovingSignal : public Inject::Signal<std::vector<ElementPtr>, SlotPtr> {};  // the pieces, the centre
 class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
 class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
@@ -72,6 +69,10 @@ class FloorSpawnSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
 class BombElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Bomb>, std::vector<Render::Vector2Int>, std::function<void(int)>, Action> {
 };
+// A figure's removal in one animation and the bomb's score collection: views listen, no board step fires them.
+class FigureRemovingSignal : public Inject::Signal<std::vector<std::shared_ptr<Chip>>, ElementPtr, ElementPtr, Action> {
+};
+class BombScoreCollectingSignal : public Inject::Signal<> {};
 class BombElementDisappearingSignal : public Inject::Signal<std::shared_ptr<Bomb>, Action> {};
 class JokerElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Joker>, std::optional<ElementColor>, bool, Action> {};
