@@ -45,6 +45,13 @@ class MatchVelocitySignal : public Inject::Signal<ElementPtr, ElementPtr> {};  /
 class ElementRedirectSignal : public Inject::Signal<ElementPtr, ElementDirection> {};
 class StartDisappearingSignal : public Inject::Signal<ElementPtr> {};  // it moved out over the board's edge
 class ElementEmitSignal : public Inject::Signal<ElementPtr, bool, Action> {};
+class ElementReplaceSignal : public Inject::Signal<ElementPtr, ElementPtr, Action> {};
+class ElementRecolorSignal : public Inject::Signal<ElementPtr, ElementPtr, Action> {};
+class ElementsSwappingSignal : public Inject::Signal<std::vector<ElementPtr>, bool, Action> {};
+class ElementsSwappedSignal : public Inject::Signal<std::vector<ElementPtr>> {};
+class HideElementSignal : public Inject::Signal<ElementPtr> {};
+class ElementTouchedSignal : public Inject::Signal<ElementPtr> {};                       // a touch on a resting piece
+class MatchRemovingSignal : public Inject::Signal<std::vector<ElementPtr>, SlotPtr> {};  // the pieces, the centre
 class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
 class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 class ElementTrapSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
@@ -82,7 +89,23 @@ class TaskCollectAllSignal
 };
 class UpdateTasksSignal : public Inject::Signal<std::shared_ptr<INode>, SlotPtr, RemoveElementOptions> {};
 
+// Board input: a press, a release or a swipe on a cell (inside the board or not).
+enum class SlotInteractionType { PointerDown = 0, PointerUp = 1, Swipe = 2 };
+class ToggleSlotSignal : public Inject::Signal<Render::Vector2Int, SlotInteractionType> {};
+class PrepareElementEmitSignal : public Inject::Signal<SlotPtr> {};  // the pressed emitter's look
+class CancelElementEmitSignal : public Inject::Signal<> {};
+// The booster controls apply the armed booster launched from this emitter.
+class ApplyBoosterSignal : public Inject::Signal<SlotPtr> {};
+
 // A move and the steps of its pipeline.
+class StartElementEmitSignal : public Inject::Signal<SlotPtr> {};
+// The moves panel's move bubble has arrived: the launch goes on.
+class MoveMadeContinueSignal : public Inject::Signal<> {};
+class MoveMadeFinishSignal : public Inject::Signal<SlotPtr> {};  // the launched piece landed in this cell
+class ShowHypeMessageSignal : public Inject::Signal<> {};        // the praise at a move's end
+class ProcessBoosterExplodeSignal : public Inject::Signal<std::vector<ElementPtr>> {};
+class ProcessMatchesSignal : public Inject::Signal<> {};
+class ProcessFieldMechanicsSignal : public Inject::Signal<> {};
 class SpreadPlagueSignal : public Inject::Signal<> {};
 class PalgueSpreadingFinishSignal : public Inject::Signal<> {};
 class SpawnIcebergsSignal : public Inject::Signal<> {};
@@ -111,8 +134,11 @@ class RemoveVolcanoesSignal : public Inject::Signal<> {};
 class VolcanoesRemovingFinishSignal : public Inject::Signal<> {};
 
 // The booster tutorials' hint copies.
+class HintEmitSignal : public Inject::Signal<SlotPtr> {};
 class FallHintsSignal : public Inject::Signal<> {};
 class RemoveHintsSignal : public Inject::Signal<> {};
 class HintsRemovingFinishSignal : public Inject::Signal<> {};
+class PauseHintsSignal : public Inject::Signal<> {};  // the player holds the tutorial's cell
+class UnpauseHintsSignal : public Inject::Signal<> {};
 
 }  // namespace Tidewell::Game

@@ -13,6 +13,7 @@
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Windows/WindowSignals.h"  // SetPauseStateSignal: windows opened WithPause fire it
 #include "platform/inject/Signal.h"
+#include "platform/render/Vector2.h"
 
 namespace Tidewell::Game {
 
@@ -27,8 +28,8 @@ class MainIterationSignal : public Inject::Signal<> {};
 class CheckForMovesSignal : public Inject::Signal<> {};
 class UpdateNextMoveSignal : public Inject::Signal<> {};
 class WaweStartedSignal : public Inject::Signal<WaweOptions> {};  // fired by the battle as each wave starts
-// A move starts; the turn pipeline, still to come, fires it.
-class MoveMadeStartSignal : public Inject::Signal<> {};
+// A move starts, from this point of the board in the world: the moves panel flies its move bubble from it.
+class MoveMadeStartSignal : public Inject::Signal<Render::Vector2> {};
 
 // The start-of-level show.
 class ShowFieldSignal : public Inject::Signal<> {};
@@ -65,7 +66,7 @@ class SwitchToEditorSignal : public Inject::Signal<int> {};
 // Moves and boosters.
 class AccrueBonusSignal : public Inject::Signal<> {};
 class DeactivateBoosterSignal : public Inject::Signal<> {};
-// The moves left changed outside a move (the developer panel's lose), and the colour the next piece takes.
+// The moves left changed (a move taken, the developer panel's lose), and the colour the next piece takes.
 class MovesUpdateSignal : public Inject::Signal<int> {};
 class ForceColorSignal : public Inject::Signal<int> {};
 // Starts the auto-play bot in a mode; the bot itself comes later, so nothing answers yet.

@@ -17,6 +17,7 @@
 #include "board/Game.h"
 #include "board/GameSignals.h"
 #include "board/GameTutorialShowSignal.h"
+#include "board/Hints/EmitHintCommand.h"
 #include "board/Hints/FallHintsCommand.h"
 #include "board/Hints/HintMoves.h"
 #include "board/Hints/RemoveHintCommand.h"
@@ -26,6 +27,7 @@
 #include "board/Motion/FallDestroyersCommand.h"
 #include "board/Motion/FallEscortsCommand.h"
 #include "board/Motion/FallFieldCommand.h"
+#include "board/Motion/FieldAtRestGuard.h"
 #include "board/Obstacles/HitSlotCommand.h"
 #include "board/Obstacles/RemoveBlockElementCommand.h"
 #include "board/Obstacles/RemoveBlockElementGuard.h"
@@ -54,6 +56,15 @@
 #include "board/Removal/RemoveFloorCommand.h"
 #include "board/Removal/RemoveJokerElementCommand.h"
 #include "board/Removal/RemovePoliceElementCommand.h"
+#include "board/Turn/EmitElementCommand.h"
+#include "board/Turn/MoveFinishCommand.h"
+#include "board/Turn/MoveMadeCommand.h"
+#include "board/Turn/ProcessBoostersCommand.h"
+#include "board/Turn/ProcessFieldMechanicsCommand.h"
+#include "board/Turn/ProcessMatchesCommand.h"
+#include "board/Turn/TakeMoveCommand.h"
+#include "board/Turn/ToggleSlotCommand.h"
+#include "board/Turn/UpdateSlotsLockTimersCommand.h"
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
 #include "commerce/StoreSignals.h"
@@ -157,6 +168,20 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<EscortsFallingFinishSignal>();
     c.DeclareSignal<DestroyersFallingFinishSignal>();
     c.DeclareSignal<HintsRemovingFinishSignal>();
+    // The turn and what the views and panels show of it.
+    c.DeclareSignal<ElementReplaceSignal>();
+    c.DeclareSignal<ElementRecolorSignal>();
+    c.DeclareSignal<ElementsSwappingSignal>();
+    c.DeclareSignal<ElementsSwappedSignal>();
+    c.DeclareSignal<HideElementSignal>();
+    c.DeclareSignal<MatchRemovingSignal>();
+    c.DeclareSignal<ElementTouchedSignal>();
+    c.DeclareSignal<PrepareElementEmitSignal>();
+    c.DeclareSignal<CancelElementEmitSignal>();
+    c.DeclareSignal<MoveMadeContinueSignal>();
+    c.DeclareSignal<ShowHypeMessageSignal>();
+    c.DeclareSignal<PauseHintsSignal>();
+    c.DeclareSignal<UnpauseHintsSignal>();
     c.DeclareSignal<ElementSpawnSignal>();
     c.DeclareSignal<BombElementDisappearingSignal>();
     c.DeclareSignal<FloorRemovingSignal>();
@@ -180,13 +205,14 @@ void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<CheckForMovesSignal>();
     // The steps the board's motion hands on to: collected marks, the boosters.
     c.DeclareSignal<CollectResourceSignal>();
-    c.DeclareSignal<ProcessBoostersSignal>();
     c.DeclareSignal<AccrueBonusSignal>();
     c.DeclareSignal<DeactivateBoosterSignal>();
     c.DeclareSignal<SwitchToEditorSignal>();
     c.DeclareSignal<MovesUpdateSignal>();
     c.DeclareSignal<ForceColorSignal>();
     c.DeclareSignal<ActivateBotSignal>();
+    // The booster controls, which clear an armed booster once it is launched.
+    c.DeclareSignal<ApplyBoosterSignal>();
 }
 
 void BindCommands(Inject::Container& c) {
@@ -215,16 +241,19 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<StartGameSignal>().ToCommand<PrepareGameCommand>();
     c.BindSignal<StartGameSignal>().ToCommand<OpenGameCommand>();
     c.BindSignal<StartGameSignal>().ToCommand<TakePlayerLifeCommand>();
+    c.BindSignal<StartGameSignal>().ToCommand<RequestGameIterationCommand>();
     c.BindSignal<StartGameSignal>().ToCommand<Events::ProcessGameStartInEventsCommand>().OnceOnly();
 
     c.BindSignal<GamePreparedSignal>().ToCommand<Inject::FireSignalCommand<GameStartedSignal>>();
+    c.BindSignal<GameTickSignal>().ToCommand<UpdateSlotsLockTimersCommand>();
     c.BindSignal<GameTickSignal>().ToCommand<MainIterationCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<CheckTasksCompletionCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<TryFinishGameCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<Tutorials::TryShowTutorialCommand>().WithGuard<GamePreparedGuard>();
-    // The move's own count (the turn pipeline's TakeMoveCommand, still to come) binds before it, so the record
-    // it looks at is the following move's.
+    // The move's own count binds before the tutorial's lock, so the record it looks at is the following move's.
+    c.BindSignal<MoveMadeStartSignal>().ToCommand<TakeMoveCommand>();
     c.BindSignal<MoveMadeStartSignal>().ToCommand<Tutorials::LockFieldForTutorialCommand>();
+    c.BindSignal<MoveMadeStartSignal>().ToCommand<Events::ProcessGameStartInEventsCommand>().OnceOnly();
     c.BindSignal<GameFinishingSignal>().ToCommand<TaskCollectAllCommand>();
     c.BindSignal<NodeRemovedSignal>().ToCommand<UpdateTasksCommand>();
     c.BindSignal<UpdateTasksSignal>().ToCommand<UpdateTasksCommand>();
@@ -283,7 +312,16 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<RequestGameFinishSignal>().ToCommand<RequestGameFinishCommand>();
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
 
-    // The board's motion. The praise ahead of the emitter check comes with the board's pipeline.
+    // The board's turn: input, launch, the move's start and end, resolution and the obstacle steps.
+    c.BindSignal<ToggleSlotSignal>().ToCommand<ToggleSlotCommand>();
+    c.BindSignal<StartElementEmitSignal>().ToCommand<EmitElementCommand>();
+    c.BindSignal<HintEmitSignal>().ToCommand<EmitHintCommand>();
+    c.BindSignal<MoveMadeFinishSignal>().ToCommand<MoveMadeCommand>();
+    c.BindSignal<ProcessBoostersSignal>().ToCommand<ProcessBoostersCommand>();
+    c.BindSignal<ProcessBoosterExplodeSignal>().ToCommand<ExplodeBoostersCommand>();
+    c.BindSignal<ProcessMatchesSignal>().ToCommand<ProcessMatchesCommand>();
+    c.BindSignal<ProcessFieldMechanicsSignal>().ToCommand<ProcessFieldMechanicsCommand>().WithGuard<FieldAtRestGuard>();
+    // The board's motion.
     c.BindSignal<FallFieldSignal>().ToCommand<FallFieldCommand>();
     c.BindSignal<FallHintsSignal>().ToCommand<FallHintsCommand>();
     c.BindSignal<FallEscortsSignal>().ToCommand<FallEscortsCommand>();
@@ -319,6 +357,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<SpawnMarkSignal>().ToCommand<SpawnMarkCommand>();
     c.BindSignal<RemoveSatellitesSignal>().ToCommand<RemoveSatellitesCommand>();
     c.BindSignal<RemoveVolcanoesSignal>().ToCommand<RemoveVolcanoesCommand>();
+    c.BindSignal<MoveFinishSignal>().ToCommand<MoveFinishCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<CheckForAvailableEmittersCommand>();
 }
 
