@@ -12,8 +12,7 @@
 #include "board/Elements/Pieces/ColoredElement.h"
 #include "board/Elements/Pieces/Joker.h"
 #include "board/Motion/FallRules.h"
-#include "board/Obstacles/RemoveSatellitesCommand.h"
-#include "board/Obstacles/RemoveVolcanoesCommand.h"
+#include "board/Turn/ProcessFieldMechanicsCommand.h"
 #include "core/RoutineRunner/WaitForSignal.h"
 #include "platform/engine/Routine.h"
 
@@ -53,14 +52,13 @@ RemoveElementOptions Disappearance() {
 void FallFieldCommand::Execute() {
     if (_game.FallingElements != 0 || _game.FallingEscorts != 0 || _game.FallingDestroyers != 0 || _game.MoveTasks != 0)
         return;
-    if (_game.ContainsSatelliteMechanics && !_game.SatellitesOn &&
-        RemoveSatellitesCommand::CheckActiveSatellites(_game)) {
+    if (ProcessFieldMechanicsCommand::ShouldCheckSatellites(_game)) {
         _game.SatellitesOn = true;
         _routineRunner.StartRoutine(
             ClearThenFall(_signals.removeSatellites, _signals.satellitesRemovingFinish, _signals.fallField));
         return;
     }
-    if (_game.ContainsVolcanoMechanics && !_game.VolcanoesOn && RemoveVolcanoesCommand::CheckActiveVolcanoes(_game)) {
+    if (ProcessFieldMechanicsCommand::ShouldCheckVolcanoes(_game)) {
         _game.VolcanoesOn = true;
         _routineRunner.StartRoutine(
             ClearThenFall(_signals.removeVolcanoes, _signals.volcanoesRemovingFinish, _signals.fallField));

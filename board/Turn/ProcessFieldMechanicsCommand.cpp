@@ -1,32 +1,19 @@
 #include "board/Turn/ProcessFieldMechanicsCommand.h"
 
-#include "board/Elements/Pieces/Satellite.h"
-#include "board/Elements/Pieces/Volcano.h"
+#include "board/Obstacles/RemoveSatellitesCommand.h"
+#include "board/Obstacles/RemoveVolcanoesCommand.h"
 #include "core/RoutineRunner/WaitForSignal.h"
 #include "platform/engine/Waits.h"
 
-#include <algorithm>
-
 namespace Tidewell::Game {
 
-namespace {
-
-template <class T>
-bool AllAtLevelOne(const SlotMatrix& field) {
-    return std::all_of(field.begin(), field.end(), [](const std::shared_ptr<Slot>& slot) {
-        const auto* piece = slot ? dynamic_cast<const T*>(slot->Element.get()) : nullptr;
-        return piece == nullptr || piece->Level == 1;
-    });
-}
-
-}  // namespace
-
 bool ProcessFieldMechanicsCommand::ShouldCheckSatellites(const Game& game) {
-    return game.ContainsSatelliteMechanics && !game.SatellitesOn && AllAtLevelOne<Satellite>(*game.Field);
+    return game.ContainsSatelliteMechanics && !game.SatellitesOn &&
+           RemoveSatellitesCommand::CheckActiveSatellites(game);
 }
 
 bool ProcessFieldMechanicsCommand::ShouldCheckVolcanoes(const Game& game) {
-    return game.ContainsVolcanoMechanics && !game.VolcanoesOn && AllAtLevelOne<Volcano>(*game.Field);
+    return game.ContainsVolcanoMechanics && !game.VolcanoesOn && RemoveVolcanoesCommand::CheckActiveVolcanoes(game);
 }
 
 void ProcessFieldMechanicsCommand::Execute() { _routineRunner.StartRoutine(Process(_life, _game, _signals)); }
