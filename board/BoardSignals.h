@@ -70,6 +70,7 @@ class TaskCollectAllSignal
 class UpdateTasksSignal : public Inject::Signal<std::shared_ptr<INode>, SlotPtr, RemoveElementOptions> {};
 
 // A move and the steps of its pipeline.
+class StartElementEmitSignal : public Inject::Signal<SlotPtr> {};
 class RemoveElementSignal : public Inject::Signal<ElementPtr, RemoveElementOptions> {};
 class MoveFinishSignal : public Inject::Signal<> {};
 class FallFieldSignal : public Inject::Signal<> {};

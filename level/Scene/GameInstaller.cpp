@@ -1,6 +1,9 @@
 #include "level/Scene/GameInstaller.h"
 
 #include "board/BoardSignals.h"
+#include "board/Bot/ActivateBotCommand.h"
+#include "board/Bot/MakeMoveWithBotCommand.h"
+#include "board/Bot/ProcessGameFinishWithBotCommand.h"
 #include "board/Commands/InitChestsCommand.h"
 #include "board/Commands/InitDestroyerCommand.h"
 #include "board/Commands/InitEscortCommand.h"
@@ -153,7 +156,8 @@ void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<SwitchToEditorSignal>();
     c.DeclareSignal<MovesUpdateSignal>();
     c.DeclareSignal<ForceColorSignal>();
-    c.DeclareSignal<ActivateBotSignal>();
+    // The bot's launches; the turn pipeline binds it.
+    c.DeclareSignal<StartElementEmitSignal>();
 }
 
 void BindCommands(Inject::Container& c) {
@@ -189,6 +193,9 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<MainIterationSignal>().ToCommand<CheckTasksCompletionCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<TryFinishGameCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<Tutorials::TryShowTutorialCommand>().WithGuard<GamePreparedGuard>();
+    c.BindSignal<MainIterationSignal>().ToCommand<ProcessGameFinishWithBotCommand>();
+    c.BindSignal<MainIterationSignal>().ToCommand<MakeMoveWithBotCommand>();
+    c.BindSignal<ActivateBotSignal>().ToCommand<ActivateBotCommand>();
     // The move's own count (the turn pipeline's TakeMoveCommand, still to come) binds before it, so the record
     // it looks at is the following move's.
     c.BindSignal<MoveMadeStartSignal>().ToCommand<Tutorials::LockFieldForTutorialCommand>();
