@@ -47,13 +47,19 @@ class ElementEmitSignal : public Inject::Signal<ElementPtr, bool, Action> {};
 class ElementTrapSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 class CollectResourceSignal : public Inject::Signal<std::string, SlotPtr> {};
 class AccruePointsSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};
+class PointsAccruedSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};  // counted: show
 // A removal's animation: whether to skip the destroy animation, the options, the callback.
 class ElementRemovingSignal : public Inject::Signal<ElementPtr, bool, RemoveElementOptions, Action> {};
+// A next state's view: the piece, whether to animate it, the callback once it stands.
+class ElementSpawnSignal : public Inject::Signal<ElementPtr, bool, Action> {};
+class FloorRemovingSignal : public Inject::Signal<std::shared_ptr<IFloor>, Action> {};
+class FloorSpawnSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
 // The booster removals: the blasted cells and the callback of each wave, the cleared colour and whether the
 // joker vanishes, the point the police drives to.
 class BombElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Bomb>, std::vector<Render::Vector2Int>, std::function<void(int)>, Action> {
 };
+class BombElementDisappearingSignal : public Inject::Signal<std::shared_ptr<Bomb>, Action> {};
 class JokerElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Joker>, std::optional<ElementColor>, bool, Action> {};
 class PoliceElementRemovingSignal
@@ -72,6 +78,11 @@ class UpdateTasksSignal : public Inject::Signal<std::shared_ptr<INode>, SlotPtr,
 // A move and the steps of its pipeline.
 class StartElementEmitSignal : public Inject::Signal<SlotPtr> {};
 class RemoveElementSignal : public Inject::Signal<ElementPtr, RemoveElementOptions> {};
+class RemoveFloorSignal : public Inject::Signal<std::shared_ptr<IFloor>, RemoveElementOptions> {};
+// A hit on a cell: its element and its floor go through their removals.
+class HitSlotSignal : public Inject::Signal<SlotPtr, RemoveElementOptions> {};
+class SpreadFloorSignal : public Inject::Signal<SlotPtr> {};
+class DebugRemoveElementSignal : public Inject::Signal<Render::Vector2Int> {};  // the developer's tap on a cell
 class MoveFinishSignal : public Inject::Signal<> {};
 class FallFieldSignal : public Inject::Signal<> {};
 class ProcessBoostersSignal : public Inject::Signal<> {};  // the fall has settled
@@ -85,6 +96,25 @@ class RemoveSatellitesSignal : public Inject::Signal<> {};
 class SatellitesRemovingFinishSignal : public Inject::Signal<> {};
 class RemoveVolcanoesSignal : public Inject::Signal<> {};
 class VolcanoesRemovingFinishSignal : public Inject::Signal<> {};
+
+// The obstacle steps at the end of a move, each with the signal it answers by (the mark step has none),
+// and what they show: a new piece (animated or not; the view calls back once it is shown), a block opened, a
+// new piece inside a trap, a new floor tile.
+class SpreadPlagueSignal : public Inject::Signal<> {};
+class PalgueSpreadingFinishSignal : public Inject::Signal<> {};
+class SpawnIcebergsSignal : public Inject::Signal<> {};
+class IcebergSpawnFinishSignal : public Inject::Signal<> {};
+class SwitchChestsSignal : public Inject::Signal<> {};
+class ChestsSwitchFinishSignal : public Inject::Signal<> {};  // the views redraw the chests' levels
+class SpawnMarkSignal : public Inject::Signal<> {};
+class ElementSpawnSignal : public Inject::Signal<ElementPtr, bool, Action> {};
+class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
+class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
+class FloorSpawnSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
+// A hit on a cell: its piece, then its floor unless that is a spread tile; the spread tile laid on a cell.
+class HitSlotSignal : public Inject::Signal<SlotPtr, RemoveElementOptions> {};
+class SpreadFloorSignal : public Inject::Signal<SlotPtr> {};
+class RemoveFloorSignal : public Inject::Signal<std::shared_ptr<IFloor>, RemoveElementOptions> {};
 
 // The booster tutorials' hint copies.
 class FallHintsSignal : public Inject::Signal<> {};

@@ -11,13 +11,11 @@
 #include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/ColoredElement.h"
 #include "board/Elements/Pieces/Joker.h"
-#include "board/Elements/Pieces/Satellite.h"
-#include "board/Elements/Pieces/Volcano.h"
 #include "board/Motion/FallRules.h"
+#include "board/Obstacles/RemoveSatellitesCommand.h"
+#include "board/Obstacles/RemoveVolcanoesCommand.h"
 #include "core/RoutineRunner/WaitForSignal.h"
 #include "platform/engine/Routine.h"
-
-#include <algorithm>
 
 namespace Tidewell::Game {
 
@@ -26,15 +24,6 @@ namespace {
 template <class T>
 bool Is(const IElement& element) {
     return dynamic_cast<const T*>(&element) != nullptr;
-}
-
-// Every piece of the kind on the board stands at level 1 (also when there is none).
-template <class T>
-bool AllAtLevelOne(const SlotMatrix& field) {
-    return std::all_of(field.begin(), field.end(), [](const std::shared_ptr<Slot>& slot) {
-        const auto* piece = slot ? dynamic_cast<const T*>(slot->Element.get()) : nullptr;
-        return piece == nullptr || piece->Level == 1;
-    });
 }
 
 // The clearing step answers when it is done, perhaps before the request returns: the wait listens first.
@@ -64,14 +53,14 @@ RemoveElementOptions Disappearance() {
 void FallFieldCommand::Execute() {
     if (_game.FallingElements != 0 || _game.FallingEscorts != 0 || _game.FallingDestroyers != 0 || _game.MoveTasks != 0)
         return;
-    const auto& field = *_game.Field;
-    if (_game.ContainsSatelliteMechanics && !_game.SatellitesOn && AllAtLevelOne<Satellite>(field)) {
+    if (_game.ContainsSatelliteMechanics && !_game.SatellitesOn &&
+        RemoveSatellitesCommand::CheckActiveSatellites(_game)) {
         _game.SatellitesOn = true;
         _routineRunner.StartRoutine(
             ClearThenFall(_signals.removeSatellites, _signals.satellitesRemovingFinish, _signals.fallField));
         return;
     }
-    if (_game.ContainsVolcanoMechanics && !_game.VolcanoesOn && AllAtLevelOne<Volcano>(field)) {
+    if (_game.ContainsVolcanoMechanics && !_game.VolcanoesOn && RemoveVolcanoesCommand::CheckActiveVolcanoes(_game)) {
         _game.VolcanoesOn = true;
         _routineRunner.StartRoutine(
             ClearThenFall(_signals.removeVolcanoes, _signals.volcanoesRemovingFinish, _signals.fallField));
