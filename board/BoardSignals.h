@@ -107,14 +107,8 @@ class IcebergSpawnFinishSignal : public Inject::Signal<> {};
 class SwitchChestsSignal : public Inject::Signal<> {};
 class ChestsSwitchFinishSignal : public Inject::Signal<> {};  // the views redraw the chests' levels
 class SpawnMarkSignal : public Inject::Signal<> {};
-class ElementSpawnSignal : public Inject::Signal<ElementPtr, bool, Action> {};
 class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
 class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
-class FloorSpawnSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
-// A hit on a cell: its piece, then its floor unless that is a spread tile; the spread tile laid on a cell.
-class HitSlotSignal : public Inject::Signal<SlotPtr, RemoveElementOptions> {};
-class SpreadFloorSignal : public Inject::Signal<SlotPtr> {};
-class RemoveFloorSignal : public Inject::Signal<std::shared_ptr<IFloor>, RemoveElementOptions> {};
 
 // The booster tutorials' hint copies.
 class FallHintsSignal : public Inject::Signal<> {};
