@@ -15,6 +15,7 @@
 #include "board/Elements/Base/IFloor.h"
 #include "board/Elements/Base/INode.h"
 #include "board/Elements/Pieces/Bomb.h"
+#include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/Joker.h"
 #include "board/Elements/Pieces/Police.h"
 #include "board/RemoveElementOptions.h"
@@ -44,22 +45,33 @@ class MatchVelocitySignal : public Inject::Signal<ElementPtr, ElementPtr> {};  /
 class ElementRedirectSignal : public Inject::Signal<ElementPtr, ElementDirection> {};
 class StartDisappearingSignal : public Inject::Signal<ElementPtr> {};  // it moved out over the board's edge
 class ElementEmitSignal : public Inject::Signal<ElementPtr, bool, Action> {};
+class ElementSpawnSignal : public Inject::Signal<ElementPtr, bool, Action> {};
+class ElementReplaceSignal : public Inject::Signal<ElementPtr, ElementPtr, Action> {};
+class ElementRecolorSignal : public Inject::Signal<ElementPtr, ElementPtr, Action> {};
+class ElementsSwappingSignal : public Inject::Signal<std::vector<ElementPtr>, bool, Action> {};
+class ElementsSwappedSignal : public Inject::Signal<std::vector<ElementPtr>> {};
+class HideElementSignal : public Inject::Signal<ElementPtr> {};
+class ElementTouchedSignal : public Inject::Signal<ElementPtr> {};  // a touch on a resting piece
+// Chips merged into a bonus piece: the chips, the bonus piece, a piece to take off, the callback.
+class FigureRemovingSignal : public Inject::Signal<std::vector<std::shared_ptr<Chip>>, ElementPtr, ElementPtr, Action> {
+};
+class MatchRemovingSignal : public Inject::Signal<std::vector<ElementPtr>, SlotPtr> {};  // the pieces, the centre
+class FloorRemovingSignal : public Inject::Signal<std::shared_ptr<IFloor>, Action> {};
+class FloorSpawnSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
+class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
+class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
+class PointsAccruedSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};
 class ElementTrapSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 class CollectResourceSignal : public Inject::Signal<std::string, SlotPtr> {};
 class AccruePointsSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};
-class PointsAccruedSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};  // counted: show
 // A removal's animation: whether to skip the destroy animation, the options, the callback.
 class ElementRemovingSignal : public Inject::Signal<ElementPtr, bool, RemoveElementOptions, Action> {};
-// A next state's view: the piece, whether to animate it, the callback once it stands.
-class ElementSpawnSignal : public Inject::Signal<ElementPtr, bool, Action> {};
-class FloorRemovingSignal : public Inject::Signal<std::shared_ptr<IFloor>, Action> {};
-class FloorSpawnSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
 // The booster removals: the blasted cells and the callback of each wave, the cleared colour and whether the
 // joker vanishes, the point the police drives to.
+class BombElementDisappearingSignal : public Inject::Signal<std::shared_ptr<Bomb>, Action> {};
 class BombElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Bomb>, std::vector<Render::Vector2Int>, std::function<void(int)>, Action> {
 };
-class BombElementDisappearingSignal : public Inject::Signal<std::shared_ptr<Bomb>, Action> {};
 class JokerElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Joker>, std::optional<ElementColor>, bool, Action> {};
 class PoliceElementRemovingSignal
@@ -75,13 +87,35 @@ class TaskCollectAllSignal
 };
 class UpdateTasksSignal : public Inject::Signal<std::shared_ptr<INode>, SlotPtr, RemoveElementOptions> {};
 
+// Board input: a press, a release or a swipe on a cell (inside the board or not).
+enum class SlotInteractionType { PointerDown = 0, PointerUp = 1, Swipe = 2 };
+class ToggleSlotSignal : public Inject::Signal<Render::Vector2Int, SlotInteractionType> {};
+class PrepareElementEmitSignal : public Inject::Signal<SlotPtr> {};  // the pressed emitter's look
+class CancelElementEmitSignal : public Inject::Signal<> {};
+// The booster controls apply the armed booster launched from this emitter.
+class ApplyBoosterSignal : public Inject::Signal<SlotPtr> {};
+
 // A move and the steps of its pipeline.
 class StartElementEmitSignal : public Inject::Signal<SlotPtr> {};
+// The moves panel's move bubble has arrived: the launch goes on.
+class MoveMadeContinueSignal : public Inject::Signal<> {};
+class MoveMadeFinishSignal : public Inject::Signal<SlotPtr> {};  // the launched piece landed in this cell
+class ShowHypeMessageSignal : public Inject::Signal<> {};        // the praise at a move's end
+class ProcessBoosterExplodeSignal : public Inject::Signal<std::vector<ElementPtr>> {};
+class ProcessMatchesSignal : public Inject::Signal<> {};
+class ProcessFieldMechanicsSignal : public Inject::Signal<> {};
+class SpreadFloorSignal : public Inject::Signal<SlotPtr> {};
+class SpreadPlagueSignal : public Inject::Signal<> {};
+class PalgueSpreadingFinishSignal : public Inject::Signal<> {};
+class SpawnIcebergsSignal : public Inject::Signal<> {};
+class IcebergSpawnFinishSignal : public Inject::Signal<> {};
+class SwitchChestsSignal : public Inject::Signal<> {};
+class ChestsSwitchFinishSignal : public Inject::Signal<> {};
+class SpawnMarkSignal : public Inject::Signal<> {};
 class RemoveElementSignal : public Inject::Signal<ElementPtr, RemoveElementOptions> {};
 class RemoveFloorSignal : public Inject::Signal<std::shared_ptr<IFloor>, RemoveElementOptions> {};
 // A hit on a cell: its element and its floor go through their removals.
 class HitSlotSignal : public Inject::Signal<SlotPtr, RemoveElementOptions> {};
-class SpreadFloorSignal : public Inject::Signal<SlotPtr> {};
 class DebugRemoveElementSignal : public Inject::Signal<Render::Vector2Int> {};  // the developer's tap on a cell
 class MoveFinishSignal : public Inject::Signal<> {};
 class FallFieldSignal : public Inject::Signal<> {};
@@ -97,22 +131,13 @@ class SatellitesRemovingFinishSignal : public Inject::Signal<> {};
 class RemoveVolcanoesSignal : public Inject::Signal<> {};
 class VolcanoesRemovingFinishSignal : public Inject::Signal<> {};
 
-// The obstacle steps at the end of a move, each with the signal it answers by (the mark step has none),
-// and what they show: a new piece (animated or not; the view calls back once it is shown), a block opened, a
-// new piece inside a trap, a new floor tile.
-class SpreadPlagueSignal : public Inject::Signal<> {};
-class PalgueSpreadingFinishSignal : public Inject::Signal<> {};
-class SpawnIcebergsSignal : public Inject::Signal<> {};
-class IcebergSpawnFinishSignal : public Inject::Signal<> {};
-class SwitchChestsSignal : public Inject::Signal<> {};
-class ChestsSwitchFinishSignal : public Inject::Signal<> {};  // the views redraw the chests' levels
-class SpawnMarkSignal : public Inject::Signal<> {};
-class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
-class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 
 // The booster tutorials' hint copies.
+class HintEmitSignal : public Inject::Signal<SlotPtr> {};
 class FallHintsSignal : public Inject::Signal<> {};
 class RemoveHintsSignal : public Inject::Signal<> {};
 class HintsRemovingFinishSignal : public Inject::Signal<> {};
+class PauseHintsSignal : public Inject::Signal<> {};  // the player holds the tutorial's cell
+class UnpauseHintsSignal : public Inject::Signal<> {};
 
 }  // namespace Tidewell::Game

@@ -13,6 +13,7 @@
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Windows/WindowSignals.h"  // SetPauseStateSignal: windows opened WithPause fire it
 #include "platform/inject/Signal.h"
+#include "platform/render/Vector2.h"
 
 namespace Tidewell::Game {
 
@@ -27,8 +28,8 @@ class MainIterationSignal : public Inject::Signal<> {};
 class CheckForMovesSignal : public Inject::Signal<> {};
 class UpdateNextMoveSignal : public Inject::Signal<> {};
 class WaweStartedSignal : public Inject::Signal<WaweOptions> {};  // fired by the battle as each wave starts
-// A move starts; the turn pipeline, still to come, fires it.
-class MoveMadeStartSignal : public Inject::Signal<> {};
+// A move starts, from this point of the board in the world: the moves panel flies its move bubble from it.
+class MoveMadeStartSignal : public Inject::Signal<Render::Vector2> {};
 
 // The start-of-level show.
 class ShowFieldSignal : public Inject::Signal<> {};

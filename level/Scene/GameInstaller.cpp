@@ -20,6 +20,7 @@
 #include "board/Game.h"
 #include "board/GameSignals.h"
 #include "board/GameTutorialShowSignal.h"
+#include "board/Hints/EmitHintCommand.h"
 #include "board/Hints/FallHintsCommand.h"
 #include "board/Hints/HintMoves.h"
 #include "board/Hints/RemoveHintCommand.h"
@@ -29,9 +30,19 @@
 #include "board/Motion/FallDestroyersCommand.h"
 #include "board/Motion/FallEscortsCommand.h"
 #include "board/Motion/FallFieldCommand.h"
+#include "board/Motion/FieldAtRestGuard.h"
 #include "board/Queries/Generator.h"
 #include "board/Queries/MatchFinder.h"
 #include "board/Queries/MovesFinder.h"
+#include "board/Turn/EmitElementCommand.h"
+#include "board/Turn/MoveFinishCommand.h"
+#include "board/Turn/MoveMadeCommand.h"
+#include "board/Turn/ProcessBoostersCommand.h"
+#include "board/Turn/ProcessFieldMechanicsCommand.h"
+#include "board/Turn/ProcessMatchesCommand.h"
+#include "board/Turn/TakeMoveCommand.h"
+#include "board/Turn/ToggleSlotCommand.h"
+#include "board/Turn/UpdateSlotsLockTimersCommand.h"
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
 #include "commerce/StoreSignals.h"
@@ -135,6 +146,28 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<EscortsFallingFinishSignal>();
     c.DeclareSignal<DestroyersFallingFinishSignal>();
     c.DeclareSignal<HintsRemovingFinishSignal>();
+    // The turn and what the views and panels show of it.
+    c.DeclareSignal<ElementSpawnSignal>();
+    c.DeclareSignal<ElementReplaceSignal>();
+    c.DeclareSignal<ElementRecolorSignal>();
+    c.DeclareSignal<ElementsSwappingSignal>();
+    c.DeclareSignal<ElementsSwappedSignal>();
+    c.DeclareSignal<HideElementSignal>();
+    c.DeclareSignal<FigureRemovingSignal>();
+    c.DeclareSignal<MatchRemovingSignal>();
+    c.DeclareSignal<FloorRemovingSignal>();
+    c.DeclareSignal<FloorSpawnSignal>();
+    c.DeclareSignal<BombElementDisappearingSignal>();
+    c.DeclareSignal<SwitchBlockElementSignal>();
+    c.DeclareSignal<SwitchTrappedElementSignal>();
+    c.DeclareSignal<PointsAccruedSignal>();
+    c.DeclareSignal<ElementTouchedSignal>();
+    c.DeclareSignal<PrepareElementEmitSignal>();
+    c.DeclareSignal<CancelElementEmitSignal>();
+    c.DeclareSignal<MoveMadeContinueSignal>();
+    c.DeclareSignal<ShowHypeMessageSignal>();
+    c.DeclareSignal<PauseHintsSignal>();
+    c.DeclareSignal<UnpauseHintsSignal>();
 }
 
 // Signals the scene's commands and views fire whose own commands come with subsystems still to come, so
@@ -146,7 +179,6 @@ void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<ElementTrapSignal>();
     c.DeclareSignal<AccruePointsSignal>();
     c.DeclareSignal<CollectResourceSignal>();
-    c.DeclareSignal<ProcessBoostersSignal>();
     c.DeclareSignal<RemoveSatellitesSignal>();
     c.DeclareSignal<SatellitesRemovingFinishSignal>();
     c.DeclareSignal<RemoveVolcanoesSignal>();
@@ -156,8 +188,17 @@ void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<SwitchToEditorSignal>();
     c.DeclareSignal<MovesUpdateSignal>();
     c.DeclareSignal<ForceColorSignal>();
-    // The bot's launches; the turn pipeline binds it.
-    c.DeclareSignal<StartElementEmitSignal>();
+    // What the turn hands on to: the booster controls (an armed booster launched), the floor's spreading and
+    // the obstacle steps with their finishes.
+    c.DeclareSignal<ApplyBoosterSignal>();
+    c.DeclareSignal<SpreadFloorSignal>();
+    c.DeclareSignal<SpreadPlagueSignal>();
+    c.DeclareSignal<PalgueSpreadingFinishSignal>();
+    c.DeclareSignal<SpawnIcebergsSignal>();
+    c.DeclareSignal<IcebergSpawnFinishSignal>();
+    c.DeclareSignal<SwitchChestsSignal>();
+    c.DeclareSignal<ChestsSwitchFinishSignal>();
+    c.DeclareSignal<SpawnMarkSignal>();
 }
 
 void BindCommands(Inject::Container& c) {
@@ -186,9 +227,11 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<StartGameSignal>().ToCommand<PrepareGameCommand>();
     c.BindSignal<StartGameSignal>().ToCommand<OpenGameCommand>();
     c.BindSignal<StartGameSignal>().ToCommand<TakePlayerLifeCommand>();
+    c.BindSignal<StartGameSignal>().ToCommand<RequestGameIterationCommand>();
     c.BindSignal<StartGameSignal>().ToCommand<Events::ProcessGameStartInEventsCommand>().OnceOnly();
 
     c.BindSignal<GamePreparedSignal>().ToCommand<Inject::FireSignalCommand<GameStartedSignal>>();
+    c.BindSignal<GameTickSignal>().ToCommand<UpdateSlotsLockTimersCommand>();
     c.BindSignal<GameTickSignal>().ToCommand<MainIterationCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<CheckTasksCompletionCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<TryFinishGameCommand>();
@@ -196,9 +239,10 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<MainIterationSignal>().ToCommand<ProcessGameFinishWithBotCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<MakeMoveWithBotCommand>();
     c.BindSignal<ActivateBotSignal>().ToCommand<ActivateBotCommand>();
-    // The move's own count (the turn pipeline's TakeMoveCommand, still to come) binds before it, so the record
-    // it looks at is the following move's.
+    // The move's own count binds before the tutorial's lock, so the record it looks at is the following move's.
+    c.BindSignal<MoveMadeStartSignal>().ToCommand<TakeMoveCommand>();
     c.BindSignal<MoveMadeStartSignal>().ToCommand<Tutorials::LockFieldForTutorialCommand>();
+    c.BindSignal<MoveMadeStartSignal>().ToCommand<Events::ProcessGameStartInEventsCommand>().OnceOnly();
     c.BindSignal<GameFinishingSignal>().ToCommand<TaskCollectAllCommand>();
     c.BindSignal<NodeRemovedSignal>().ToCommand<UpdateTasksCommand>();
     c.BindSignal<UpdateTasksSignal>().ToCommand<UpdateTasksCommand>();
@@ -257,8 +301,17 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<RequestGameFinishSignal>().ToCommand<RequestGameFinishCommand>();
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
 
-    // The board's motion. The removal's other kinds, and the praise ahead of the emitter check, come with
-    // the board's pipeline: the bomb's removal binds before the hint copy's, the praise before the check.
+    // The board's turn: input, launch, the move's start and end, resolution and the obstacle steps.
+    c.BindSignal<ToggleSlotSignal>().ToCommand<ToggleSlotCommand>();
+    c.BindSignal<StartElementEmitSignal>().ToCommand<EmitElementCommand>();
+    c.BindSignal<HintEmitSignal>().ToCommand<EmitHintCommand>();
+    c.BindSignal<MoveMadeFinishSignal>().ToCommand<MoveMadeCommand>();
+    c.BindSignal<ProcessBoostersSignal>().ToCommand<ProcessBoostersCommand>();
+    c.BindSignal<ProcessBoosterExplodeSignal>().ToCommand<ExplodeBoostersCommand>();
+    c.BindSignal<ProcessMatchesSignal>().ToCommand<ProcessMatchesCommand>();
+    c.BindSignal<ProcessFieldMechanicsSignal>().ToCommand<ProcessFieldMechanicsCommand>().WithGuard<FieldAtRestGuard>();
+    // The board's motion. The removal's other kinds come with the board's pipeline: the bomb's removal binds
+    // before the hint copy's.
     c.BindSignal<FallFieldSignal>().ToCommand<FallFieldCommand>();
     c.BindSignal<FallHintsSignal>().ToCommand<FallHintsCommand>();
     c.BindSignal<FallEscortsSignal>().ToCommand<FallEscortsCommand>();
@@ -267,6 +320,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<CheckPadsSignal>().ToCommand<CheckPadsCommand>();
     c.BindSignal<CheckStripsSignal>().ToCommand<CheckStripsCommand>();
     c.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
+    c.BindSignal<MoveFinishSignal>().ToCommand<MoveFinishCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<CheckForAvailableEmittersCommand>();
 }
 

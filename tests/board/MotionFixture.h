@@ -4,8 +4,8 @@
 // game scene binds them, over the real routine runner and audio player (without clips, its sounds recorded).
 //
 // The parts of the game scene that are still to come stand in, each as little as the motion needs:
-// - the field view answers every callback one frame after it was handed one, and records what it was asked
-//   to show;
+// - the board's views (tests/support/BoardViews.h) answer every callback one frame after it was handed one,
+//   and record what they were asked to show;
 // - the removal of a piece that is no hint copy takes a piece that accepts it off the board a frame later;
 // - the trap step holds a caught piece in its trap for one frame, then lets it go and starts the fall again,
 //   as if the trap had been removed at once.
@@ -48,57 +48,12 @@
 #include "platform/engine/Time.h"
 #include "platform/inject/Container.h"
 #include "tests/board/TextBoard.h"
+#include "tests/support/BoardViews.h"
+#include "tests/support/RecordedAudio.h"
 
 namespace Tidewell::Game::Testing {
 
-// The audio player, with every effect asked for recorded.
-class RecordedAudio final : public Audio::IAudioPlayer {
-public:
-    explicit RecordedAudio(std::shared_ptr<Audio::IAudioPlayer> real) : _real(std::move(real)) {}
-
-    int Play(const std::string& id, bool looped, bool withOutDely) override {
-        played.push_back(id);
-        return _real->Play(id, looped, withOutDely);
-    }
-    int Count(const std::string& id) const { return static_cast<int>(std::count(played.begin(), played.end(), id)); }
-
-    int PlayMusic(const std::string& id, bool looped, bool withOutDely) override {
-        return _real->PlayMusic(id, looped, withOutDely);
-    }
-    bool MuteAll() const override { return _real->MuteAll(); }
-    void SetMuteAll(bool mute) override { _real->SetMuteAll(mute); }
-    bool MuteEffects() const override { return _real->MuteEffects(); }
-    void SetMuteEffects(bool mute) override { _real->SetMuteEffects(mute); }
-    bool MuteMusic() const override { return _real->MuteMusic(); }
-    void SetMuteMusic(bool mute) override { _real->SetMuteMusic(mute); }
-    void SetVolume(int id, float volume) override { _real->SetVolume(id, volume); }
-    void Stop(int id) override { _real->Stop(id); }
-    void Stop(const std::string& name) override { _real->Stop(name); }
-    void Mute(int id) override { _real->Mute(id); }
-    void Unmute(int id) override { _real->Unmute(id); }
-    void Pause(int id) override { _real->Pause(id); }
-    void Resume(int id) override { _real->Resume(id); }
-    void Pause(const std::string& name) override { _real->Pause(name); }
-    void Resume(const std::string& name) override { _real->Resume(name); }
-    void PauseAll() override { _real->PauseAll(); }
-    void ResumeAll() override { _real->ResumeAll(); }
-    void ForceMuteSounds() override { _real->ForceMuteSounds(); }
-    void ForceUnmuteSounds() override { _real->ForceUnmuteSounds(); }
-    void Fade(int id, float volume, float duration) override { _real->Fade(id, volume, duration); }
-    void StopAll() override { _real->StopAll(); }
-    bool IsPlaying(const std::string& name) const override { return _real->IsPlaying(name); }
-    void LoadSounds(const std::string& path) override { _real->LoadSounds(path); }
-
-    std::vector<std::string> played;
-
-private:
-    std::shared_ptr<Audio::IAudioPlayer> _real;
-};
-
-struct Braking {
-    std::shared_ptr<IElement> element;
-    int distance = 0;
-};
+using Tidewell::Testing::RecordedAudio;
 
 struct Points {
     int points = 0;
@@ -112,7 +67,7 @@ struct RemovalRequest {
     RemoveElementOptions options;
 };
 
-class BoardMotion {
+class BoardMotion : public BoardViews {
 public:
     static constexpr int ChipPoints = 10;
     static constexpr int ChipMultiplier = 5;
@@ -182,9 +137,7 @@ public:
     // One frame: the engine's, then the answers due from the frame before.
     void Step() {
         runtime.Step();
-        auto due = std::move(pending);
-        pending.clear();
-        for (auto& answer : due) answer();
+        Answer();
     }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) Step();
@@ -221,30 +174,14 @@ public:
     Inject::Container container;
     std::unique_ptr<TextBoard> board;
 
-    // Callbacks the stand-ins answer in the next frame.
-    std::vector<std::function<void()>> pending;
-    // Set false to keep the views from answering (a view that never calls back).
-    bool viewsAnswer = true;
-
-    // What the views were asked to show.
-    std::vector<std::shared_ptr<IElement>> falls, stops, disappearing, emitted, removing;
-    std::vector<Braking> brakings;
-    std::vector<std::shared_ptr<IElement>> brakingStops;
-    std::vector<std::pair<std::shared_ptr<IElement>, ElementDirection>> redirects;
-    std::vector<std::pair<std::shared_ptr<IElement>, std::shared_ptr<IElement>>> velocities;
+    // What the scene's steps were asked for.
     std::vector<Points> points;
-    std::vector<std::pair<std::string, Render::Vector2Int>> resources;
-    std::vector<std::shared_ptr<IElement>> marksRemoved;
     std::vector<RemovalRequest> removals;
     std::vector<std::shared_ptr<IElement>> trapped;
     int boosterSteps = 0, escortFinishes = 0, destroyerFinishes = 0, hintsFinished = 0, removeHints = 0;
-    int fallHints = 0, noMoves = 0, instantFinishes = 0, nodesRemoved = 0;
+    int fallHints = 0, instantFinishes = 0, nodesRemoved = 0;
 
 private:
-    void Answer(const Action& done) {
-        if (viewsAnswer) pending.push_back(done);
-    }
-
     void DeclareSignals() {
         container.DeclareSignal<ElementFallingSignal>();
         container.DeclareSignal<StopFallingSignal>();
@@ -278,72 +215,17 @@ private:
     }
 
     void Listen() {
-        listeners.Add(Signal<ElementFallingSignal>().Subscribe([this](const ElementPtr& element, const Action& done) {
-            falls.push_back(element);
-            Answer(done);
-        }));
-        listeners.Add(Signal<StopFallingSignal>().Subscribe([this](const ElementPtr& element, const Action& done) {
-            stops.push_back(element);
-            Answer(done);
-        }));
-        listeners.Add(
-            Signal<ElementEmitSignal>().Subscribe([this](const ElementPtr& element, bool, const Action& done) {
-                emitted.push_back(element);
-                Answer(done);
-            }));
-        listeners.Add(Signal<ElementRemovingSignal>().Subscribe(
-            [this](const ElementPtr& element, bool, const RemoveElementOptions&, const Action& done) {
-                removing.push_back(element);
-                Answer(done);
-            }));
-        listeners.Add(Signal<BombElementRemovingSignal>().Subscribe(
-            [this](const std::shared_ptr<Bomb>& bomb, const std::vector<Render::Vector2Int>&,
-                   const std::function<void(int)>&, const Action& done) {
-                removing.push_back(bomb);
-                Answer(done);
-            }));
-        listeners.Add(Signal<JokerElementRemovingSignal>().Subscribe(
-            [this](const std::shared_ptr<Joker>& joker, const std::optional<ElementColor>&, bool, const Action& done) {
-                removing.push_back(joker);
-                Answer(done);
-            }));
-        listeners.Add(Signal<PoliceElementRemovingSignal>().Subscribe(
-            [this](const std::shared_ptr<Police>& police, Render::Vector2, const std::function<void(int)>&,
-                   const Action& done) {
-                removing.push_back(police);
-                Answer(done);
-            }));
-        listeners.Add(Signal<StartBrakingSignal>().Subscribe([this](const ElementPtr& element, int distance) {
-            brakings.push_back({element, distance});
-        }));
-        listeners.Add(Signal<StopBrakingSignal>().Subscribe(
-            [this](const ElementPtr& element) { brakingStops.push_back(element); }));
-        listeners.Add(
-            Signal<ElementRedirectSignal>().Subscribe([this](const ElementPtr& element, ElementDirection direction) {
-                redirects.emplace_back(element, direction);
-            }));
-        listeners.Add(
-            Signal<MatchVelocitySignal>().Subscribe([this](const ElementPtr& leading, const ElementPtr& following) {
-                velocities.emplace_back(leading, following);
-            }));
-        listeners.Add(Signal<StartDisappearingSignal>().Subscribe(
-            [this](const ElementPtr& element) { disappearing.push_back(element); }));
+        BoardViews::Listen(container);
         listeners.Add(Signal<AccruePointsSignal>().Subscribe(
             [this](int amount, const SlotPtr& slot, const std::optional<ElementColor>& color) {
                 points.push_back({amount, slot->Position, color});
             }));
-        listeners.Add(Signal<CollectResourceSignal>().Subscribe([this](const std::string& amount, const SlotPtr& slot) {
-            resources.emplace_back(amount, slot->Position);
-        }));
-        listeners.Add(Signal<RemoveMarkSignal>().Subscribe(
-            [this](const ElementPtr& element) { marksRemoved.push_back(element); }));
         listeners.Add(Signal<ProcessBoostersSignal>().Subscribe([this] { ++boosterSteps; }));
         listeners.Add(Signal<EscortsFallingFinishSignal>().Subscribe([this] { ++escortFinishes; }));
         listeners.Add(Signal<DestroyersFallingFinishSignal>().Subscribe([this] { ++destroyerFinishes; }));
         listeners.Add(Signal<HintsRemovingFinishSignal>().Subscribe([this] { ++hintsFinished; }));
         listeners.Add(Signal<RemoveHintsSignal>().Subscribe([this] { ++removeHints; }));
         listeners.Add(Signal<FallHintsSignal>().Subscribe([this] { ++fallHints; }));
-        listeners.Add(Signal<NoMovesSignal>().Subscribe([this] { ++noMoves; }));
         listeners.Add(Signal<FinishGameInstantlySignal>().Subscribe([this] { ++instantFinishes; }));
         listeners.Add(Signal<NodeRemovedSignal>().Subscribe(
             [this](const std::shared_ptr<INode>&, const SlotPtr&, const RemoveElementOptions&) { ++nodesRemoved; }));
@@ -376,8 +258,6 @@ private:
                 });
             }));
     }
-
-    Engine::ConnectionSet listeners;
 };
 
 }  // namespace Tidewell::Game::Testing

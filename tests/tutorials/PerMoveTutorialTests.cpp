@@ -130,8 +130,9 @@ TEST_F(PerMoveTutorialsInTheScene, TheGameSceneBindsBothCommands) {
     record.Prepared = true;
     Fire<Game::MainIterationSignal>();
     EXPECT_EQ(seen, std::vector<std::string>{"first"});
-    record.MadeMoves = 1;
-    Fire<Game::MoveMadeStartSignal>();
+    // The move's own count comes first on the move's start.
+    Fire<Game::MoveMadeStartSignal>(Render::Vector2{});
+    EXPECT_EQ(record.MadeMoves, 1);
     EXPECT_TRUE(record.LockedForTutorial);
     Fire<Game::MainIterationSignal>();
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
