@@ -43,6 +43,13 @@
 #include "board/Turn/TakeMoveCommand.h"
 #include "board/Turn/ToggleSlotCommand.h"
 #include "board/Turn/UpdateSlotsLockTimersCommand.h"
+#include "board/Removal/AccruePointsCommand.h"
+#include "board/Removal/DebugRemoveElementCommand.h"
+#include "board/Removal/RemoveBombElementCommand.h"
+#include "board/Removal/RemoveElementCommand.h"
+#include "board/Removal/RemoveFloorCommand.h"
+#include "board/Removal/RemoveJokerElementCommand.h"
+#include "board/Removal/RemovePoliceElementCommand.h"
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
 #include "commerce/StoreSignals.h"
@@ -177,8 +184,11 @@ void DeclareUnboundSignals(Inject::Container& c) {
     // The steps the board's motion hands on to: traps, scoring, collected marks, the boosters, the clearing
     // of satellites and volcanoes.
     c.DeclareSignal<ElementTrapSignal>();
-    c.DeclareSignal<AccruePointsSignal>();
     c.DeclareSignal<CollectResourceSignal>();
+    // The bomb's and the police's hits on cells, and the floor spreading of a bomb's blast.
+    c.DeclareSignal<HitSlotSignal>();
+    c.DeclareSignal<SpreadFloorSignal>();
+    c.DeclareSignal<ProcessBoostersSignal>();
     c.DeclareSignal<RemoveSatellitesSignal>();
     c.DeclareSignal<SatellitesRemovingFinishSignal>();
     c.DeclareSignal<RemoveVolcanoesSignal>();
@@ -191,7 +201,6 @@ void DeclareUnboundSignals(Inject::Container& c) {
     // What the turn hands on to: the booster controls (an armed booster launched), the floor's spreading and
     // the obstacle steps with their finishes.
     c.DeclareSignal<ApplyBoosterSignal>();
-    c.DeclareSignal<SpreadFloorSignal>();
     c.DeclareSignal<SpreadPlagueSignal>();
     c.DeclareSignal<PalgueSpreadingFinishSignal>();
     c.DeclareSignal<SpawnIcebergsSignal>();
@@ -310,8 +319,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<ProcessBoosterExplodeSignal>().ToCommand<ExplodeBoostersCommand>();
     c.BindSignal<ProcessMatchesSignal>().ToCommand<ProcessMatchesCommand>();
     c.BindSignal<ProcessFieldMechanicsSignal>().ToCommand<ProcessFieldMechanicsCommand>().WithGuard<FieldAtRestGuard>();
-    // The board's motion. The removal's other kinds come with the board's pipeline: the bomb's removal binds
-    // before the hint copy's.
+    // The board's motion.
     c.BindSignal<FallFieldSignal>().ToCommand<FallFieldCommand>();
     c.BindSignal<FallHintsSignal>().ToCommand<FallHintsCommand>();
     c.BindSignal<FallEscortsSignal>().ToCommand<FallEscortsCommand>();
@@ -319,7 +327,16 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<RemoveHintsSignal>().ToCommand<RemoveHintsCommand>();
     c.BindSignal<CheckPadsSignal>().ToCommand<CheckPadsCommand>();
     c.BindSignal<CheckStripsSignal>().ToCommand<CheckStripsCommand>();
+    // A piece's removal, routed by its kind; a piece two guards approve runs both commands, in this order.
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBombElementCommand>().WithGuard<RemoveBombElementGuard>();
     c.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePoliceElementCommand>().WithGuard<RemovePoliceElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveJokerElementCommand>().WithGuard<RemoveJokerElementGuard>();
+    // Here, in this order, the plague, block, container, random container and chest removals.
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveElementCommand>().WithGuard<RemoveOtherElementGuard>();
+    c.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
+    c.BindSignal<AccruePointsSignal>().ToCommand<AccruePointsCommand>();
+    c.BindSignal<DebugRemoveElementSignal>().ToCommand<DebugRemoveElementCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<MoveFinishCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<CheckForAvailableEmittersCommand>();
 }
@@ -334,6 +351,7 @@ void GameInstaller::Install(Inject::Container& container) {
     container.Bind<MatchFinder>();
     container.Bind<MovesFinder>();
     container.Bind<Generator>();
+    container.Bind<RemovalServices>();
     container.DeclareSignal<CompleteLevelSignal>();
     container.DeclareSignal<LoseLevelSignal>();
     container.Bind<LevelResultGate>();

@@ -16,8 +16,19 @@
 
 #include "board/BoardSignals.h"
 #include "board/Game.h"
+#include "board/Hints/RemoveHintCommand.h"
+#include "board/Hints/RemoveHintGuard.h"
 #include "board/Obstacles/HitSlotCommand.h"
 #include "board/Obstacles/IChipMarkViews.h"
+#include "board/Obstacles/RemoveBlockElementCommand.h"
+#include "board/Obstacles/RemoveBlockElementGuard.h"
+#include "board/Obstacles/RemoveChestElementCommand.h"
+#include "board/Obstacles/RemoveChestElementGuard.h"
+#include "board/Obstacles/RemoveContainerElementCommand.h"
+#include "board/Obstacles/RemoveContainerElementGuard.h"
+#include "board/Obstacles/RemovePlagueElementCommand.h"
+#include "board/Obstacles/RemovePlagueElementGuard.h"
+#include "board/Obstacles/RemoveRandomContainerElementCommand.h"
 #include "board/Obstacles/RemoveSatellitesCommand.h"
 #include "board/Obstacles/RemoveVolcanoesCommand.h"
 #include "board/Obstacles/SpawnIcebergsCommand.h"
@@ -25,6 +36,8 @@
 #include "board/Obstacles/SpreadFloorCommand.h"
 #include "board/Obstacles/SpreadPlagueCommand.h"
 #include "board/Obstacles/SwitchChestsCommand.h"
+#include "board/Queries/Generator.h"
+#include "board/Removal/RemoveElementCommand.h"
 #include "core/Random/GameplayRandom.h"
 #include "tests/board/MotionFixture.h"
 
@@ -84,6 +97,8 @@ public:
         container.BindInstanceAs<IChipMarkViews>(markViews);
         container.BindInstanceAs<Audio::IAudioPlayer>(audio);
         container.BindInstanceAs<IRoutineRunner>(runner);
+        container.Bind<Generator>();
+        container.Bind<RemovalServices>();
         DeclareSignals();
         container.BindSignal<FallFieldSignal>().ToCommand<FallFieldCommand>();
         container.BindSignal<SpreadPlagueSignal>().ToCommand<SpreadPlagueCommand>();
@@ -94,6 +109,7 @@ public:
         container.BindSignal<RemoveVolcanoesSignal>().ToCommand<RemoveVolcanoesCommand>();
         container.BindSignal<HitSlotSignal>().ToCommand<HitSlotCommand>();
         container.BindSignal<SpreadFloorSignal>().ToCommand<SpreadFloorCommand>();
+        BindRemovals();
         container.Start();
         Listen();
         runtime.Step();
@@ -168,12 +184,36 @@ public:
     std::vector<std::shared_ptr<IFloor>> floorSpawns;
     std::vector<std::shared_ptr<INode>> tasksUpdated;  // UpdateTasksSignal's nodes
     std::vector<Points> points;
+    std::vector<std::shared_ptr<IElement>> blocksOpened;
     int plagueFinishes = 0, icebergFinishes = 0, chestFinishes = 0, satelliteFinishes = 0, volcanoFinishes = 0;
     int falls = 0;
 
 private:
     void Answer(const Action& done) {
         if (viewsAnswer) pending.push_back(done);
+    }
+
+    // The removal's bindings in the game scene's order.
+    void BindRemovals() {
+        container.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemovePlagueElementCommand>()
+            .WithGuard<RemovePlagueElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveBlockElementCommand>()
+            .WithGuard<RemoveBlockElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveContainerElementCommand>()
+            .WithGuard<RemoveContainerElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveRandomContainerElementCommand>()
+            .WithGuard<RemoveRandomContainerElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveChestElementCommand>()
+            .WithGuard<RemoveChestElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveElementCommand>()
+            .WithGuard<RemoveOtherElementGuard>();
     }
 
     void DeclareSignals() {
@@ -198,7 +238,6 @@ private:
         container.DeclareSignal<TaskUpdateSignal>();
         container.DeclareSignal<UpdateTasksSignal>();
         container.DeclareSignal<ProcessBoostersSignal>();
-        container.DeclareSignal<RemoveElementSignal>();
         container.DeclareSignal<RemoveFloorSignal>();
         container.DeclareSignal<FloorSpawnSignal>();
         container.DeclareSignal<SatellitesRemovingFinishSignal>();
@@ -245,6 +284,8 @@ private:
             [this](int amount, const SlotPtr& slot, const std::optional<ElementColor>& color) {
                 points.push_back({amount, slot->Position, color});
             }));
+        listeners.Add(Signal<SwitchBlockElementSignal>().Subscribe(
+            [this](const ElementPtr& block) { blocksOpened.push_back(block); }));
         listeners.Add(Signal<PalgueSpreadingFinishSignal>().Subscribe([this] { ++plagueFinishes; }));
         listeners.Add(Signal<IcebergSpawnFinishSignal>().Subscribe([this] { ++icebergFinishes; }));
         listeners.Add(Signal<ChestsSwitchFinishSignal>().Subscribe([this] { ++chestFinishes; }));

@@ -218,29 +218,40 @@ TEST(ObstacleActivation, EveryPieceOfTheKindAtLevelOneIsActive) {
 
 TEST(ObstacleClearing, SatellitesGoAsDisappearancesInBoardOrderAndTheClearingAnswersAtOnce) {
     ObstacleBoard b({"A1 r", "V1 A1"});
+    const auto first = b.At(1, 0).Element;
+    const auto second = b.At(0, 1).Element;
     b.Signal<RemoveSatellitesSignal>().Fire();
-    ASSERT_EQ(b.removals.size(), 2U);
-    EXPECT_EQ(b.removals[0].element, b.At(1, 0).Element);  // row 0 first
-    EXPECT_EQ(b.removals[1].element, b.At(0, 1).Element);
+    std::vector<RemovalRequest> requests;  // the clearing's own, not the side hits of its removals
     for (const auto& removal : b.removals) {
+        if (!removal.options.RecoilSource) requests.push_back(removal);
+    }
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0].element, first);  // row 0 first
+    EXPECT_EQ(requests[1].element, second);
+    for (const auto& removal : requests) {
         EXPECT_TRUE(removal.options.Disappear);
         EXPECT_FALSE(removal.options.Secondary || removal.options.Sudo || removal.options.Silent);
-        EXPECT_FALSE(removal.options.Source || removal.options.RecoilSource || removal.options.MatchID);
+        EXPECT_FALSE(removal.options.Source || removal.options.MatchID);
     }
     EXPECT_EQ(b.satelliteFinishes, 1);
+    b.Step();
+    EXPECT_EQ(b.Pieces(), (Rows{". r", "x ."}));  // the volcano refuses a satellite's side hit
 }
 
 TEST(ObstacleClearing, VolcanoesGoATenthOfASecondAfterTheRequestAndTheClearingAnswersTwoSecondsLater) {
     ObstacleBoard b({"V1 A1", "r V1"});
+    const auto first = b.At(1, 0).Element;
+    const auto second = b.At(0, 1).Element;
     b.Signal<RemoveVolcanoesSignal>().Fire();
     EXPECT_TRUE(b.removals.empty());
     const int removedAfter = b.RunUntil([&] { return !b.removals.empty(); });
     EXPECT_GE(removedAfter, 9);
     EXPECT_LE(removedAfter, 11);
-    ASSERT_EQ(b.removals.size(), 2U);
-    EXPECT_EQ(b.removals[0].element, b.At(1, 0).Element);
-    EXPECT_EQ(b.removals[1].element, b.At(0, 1).Element);
+    ASSERT_GE(b.removals.size(), 2U);
+    EXPECT_EQ(b.removals[0].element, first);  // row 0 first
+    EXPECT_EQ(b.removals[1].element, second);
     EXPECT_TRUE(b.removals[0].options.Disappear && b.removals[1].options.Disappear);
+    EXPECT_EQ(b.Pieces(), (Rows{". x", "r ."}));  // gone when their views have played the removal
     EXPECT_EQ(b.volcanoFinishes, 0);
     const int finishedAfter = b.RunUntil([&] { return b.volcanoFinishes > 0; });
     EXPECT_GE(finishedAfter, 199);
