@@ -1,8 +1,9 @@
 #pragma once
 // Small board levels made from a seed, as level texts (docs/level-format.md) the game's own reader takes: a
-// row of emitters on top, a free row or two under it, then rows of chips in three or four colours with no
+// row of emitters on top, a free row or two under it, a row of holes at the bottom that holds the pieces on the
+// board (they would fall out over the open edge), then between them rows of chips in three or four colours with no
 // line of three, and a few obstacles of the kinds the seed picks (ropes, boxes, dirt, pads, oil, icebergs,
-// shells), each with the goal that counts it, beside a goal of chips of one colour. One seed gives one text.
+// shells) in the way of a goal of chips of the level's first colour. One seed gives one text.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -28,7 +29,7 @@ public:
         GeneratedLevel level;
         level.seed = seed;
         level.width = 4 + below(4);
-        level.height = 6 + below(3);
+        level.height = 7 + below(3);
         const int freeRows = 1 + below(2);
 
         // Three or four colours of the seven, in value order for the weights.
@@ -55,12 +56,15 @@ public:
         };
         std::vector<std::string> cells;
         std::array<int, 7> placed{};  // obstacles of each kind
+        std::array<int, 7> chips{};   // chips of each colour
         for (int r = 0; r < level.height; ++r) {
             std::string row = "[";
             for (int c = 0; c < level.width; ++c) {
                 std::string cell;
                 if (r == 0) {
                     cell = R"({"emitter":true})";
+                } else if (r == level.height - 1) {
+                    cell = "null";
                 } else if (r <= freeRows) {
                     cell = "{}";
                 } else {
@@ -73,28 +77,19 @@ public:
                         if (!row3 && !col3) break;
                     }
                     at(c, r) = color;
-                    cell = Cell(kinds, below, color, placed);
+                    cell = Cell(kinds, below, color, placed, chips);
                 }
                 row += (c > 0 ? "," : "") + cell;
             }
             cells.push_back(row + "]");
         }
 
-        std::string tasks = R"({"type":6,"data":{"type":)" + std::to_string(colors[0]) + R"(,"amount":)" +
-                            std::to_string(4 + below(8)) + "}}";
-        auto goal = [&tasks](int type, int dataType) {
-            tasks += R"(,{"type":)" + std::to_string(type) + R"(,"data":{"type":)" + std::to_string(dataType) +
-                     R"(,"amount":0}})";
-        };
-        for (std::size_t i = 0; i < Kinds.size(); ++i) {
-            if (placed[i] == 0) continue;
-            const auto& kind = Kinds[i];
-            if (kind == "box") goal(5, 5);
-            if (kind == "pad") goal(3, -1);
-            if (kind == "oil") goal(0, -1);
-            if (kind == "shell") goal(2, 15);
-        }
-
+        // The goal: chips of the colour the board holds most of, which the generator gives first (the queue's
+        // head) and keeps while the board shows it, so the launches themselves make up the goal once they match;
+        // the obstacles stand in the way.
+        const int goal = static_cast<int>(std::max_element(chips.begin(), chips.end()) - chips.begin());
+        const std::string tasks = R"({"type":6,"data":{"type":)" + std::to_string(goal) + R"(,"amount":)" +
+                                  std::to_string(3 + below(7)) + "}}";
         std::string weightsText;
         for (std::size_t i = 0; i < weights.size(); ++i) weightsText += (i > 0 ? "," : "") + std::to_string(weights[i]);
         std::string rows;
@@ -103,9 +98,9 @@ public:
                      R"("wawesForOneStar":1,"wawesForTwoStar":1,"wawesForThreeStar":1,)"
                      R"("generator":[)" +
                      weightsText + R"(],"fields":[{"width":)" + std::to_string(level.width) + R"(,"height":)" +
-                     std::to_string(level.height) + R"(,"cells":[)" + rows + R"(]}],)" + R"("settings":{"moves":)" +
-                     std::to_string(15 + below(16)) + R"(,"colorSeed":)" + std::to_string(seed + 1) + R"(},"tasks":[)" +
-                     tasks + "]}";
+                     std::to_string(level.height) + R"(,"cells":[)" + rows + R"(],"colorsQueue":[)" +
+                     std::to_string(goal) + R"(]}],)" + R"("settings":{"moves":)" + std::to_string(15 + below(16)) +
+                     R"(,"colorSeed":)" + std::to_string(seed + 1) + R"(},"tasks":[)" + tasks + "]}";
         return level;
     }
 
@@ -115,16 +110,21 @@ private:
         return Names[static_cast<std::size_t>(color)];
     }
 
-    // A chip cell, one in five of them holding an obstacle of one of the kinds.
+    // A chip cell, one in five of them holding an obstacle of one of the kinds; `chips` counts the chips left.
     template <class Below>
-    static std::string Cell(const std::vector<std::string>& kinds, Below& below, int color,
-                            std::array<int, 7>& placed) {
+    static std::string Cell(const std::vector<std::string>& kinds, Below& below, int color, std::array<int, 7>& placed,
+                            std::array<int, 7>& chips) {
         const std::string chip = R"("element":{"kind":"chip","color":")" + ColorName(color) + R"("})";
-        if (kinds.empty() || below(5) != 0) return "{" + chip + "}";
+        if (kinds.empty() || below(5) != 0) {
+            ++chips[static_cast<std::size_t>(color)];
+            return "{" + chip + "}";
+        }
         static const std::array<std::string, 7> Kinds{"rope", "box", "dirt", "pad", "oil", "iceberg", "shell"};
         const auto& kind = kinds[static_cast<std::size_t>(below(static_cast<int>(kinds.size())))];
         const auto index = static_cast<std::size_t>(std::find(Kinds.begin(), Kinds.end(), kind) - Kinds.begin());
         ++placed[index];
+        if (kind == "rope" || kind == "dirt" || kind == "pad" || kind == "oil")
+            ++chips[static_cast<std::size_t>(color)];
         if (kind == "rope") return "{" + chip + R"(,"decorators":[{"kind":"rope","level":1}]})";
         if (kind == "box") return R"({"decorators":[{"kind":"box","color":")" + ColorName(color) + R"("}]})";
         if (kind == "dirt") return "{" + chip + R"(,"decorators":[{"kind":"dirt"}]})";
