@@ -209,12 +209,14 @@ public:
         return result;
     }
 
-    // Nothing moves, nothing waits for an answer and no move is under way (a decided level keeps its move's
-    // interface lock).
+    // Nothing moves, nothing waits for an answer and no move is under way. A decided level keeps its move's
+    // interface lock, and a level lost for want of a free emitter its animation too.
     bool AtRest() const {
-        return game->FieldAtRest() && views.Quiet() && !game->ElementEmitted && game->MoveRemovals == 0 &&
-               (game->Finished || !game->UILockedNow());
+        if (!views.Quiet() || game->ElementEmitted || game->MoveRemovals != 0 || game->FallingElements != 0)
+            return false;
+        return Decided() || (game->FieldAtRest() && !game->UILockedNow());
     }
+    bool Decided() const { return game->Finished || result != PlayResult::None; }
     // The per-move counters that must all be back to 0 once the board is at rest, by name.
     std::vector<std::pair<std::string, int>> Counters() const {
         return {{"FallingElements", game->FallingElements},     {"FallingEscorts", game->FallingEscorts},
