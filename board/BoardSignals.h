@@ -45,33 +45,35 @@ class MatchVelocitySignal : public Inject::Signal<ElementPtr, ElementPtr> {};  /
 class ElementRedirectSignal : public Inject::Signal<ElementPtr, ElementDirection> {};
 class StartDisappearingSignal : public Inject::Signal<ElementPtr> {};  // it moved out over the board's edge
 class ElementEmitSignal : public Inject::Signal<ElementPtr, bool, Action> {};
-class ElementSpawnSignal : public Inject::Signal<ElementPtr, bool, Action> {};
 class ElementReplaceSignal : public Inject::Signal<ElementPtr, ElementPtr, Action> {};
 class ElementRecolorSignal : public Inject::Signal<ElementPtr, ElementPtr, Action> {};
 class ElementsSwappingSignal : public Inject::Signal<std::vector<ElementPtr>, bool, Action> {};
 class ElementsSwappedSignal : public Inject::Signal<std::vector<ElementPtr>> {};
 class HideElementSignal : public Inject::Signal<ElementPtr> {};
-class ElementTouchedSignal : public Inject::Signal<ElementPtr> {};  // a touch on a resting piece
-// Chips merged into a bonus piece: the chips, the bonus piece, a piece to take off, the callback.
-class FigureRemovingSignal : public Inject::Signal<std::vector<std::shared_ptr<Chip>>, ElementPtr, ElementPtr, Action> {
-};
+class ElementTouchedSignal : public Inject::Signal<ElementPtr> {};                       // a touch on a resting piece
 class MatchRemovingSignal : public Inject::Signal<std::vector<ElementPtr>, SlotPtr> {};  // the pieces, the centre
-class FloorRemovingSignal : public Inject::Signal<std::shared_ptr<IFloor>, Action> {};
-class FloorSpawnSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
 class SwitchBlockElementSignal : public Inject::Signal<ElementPtr> {};
 class SwitchTrappedElementSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
-class PointsAccruedSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};
 class ElementTrapSignal : public Inject::Signal<ElementPtr, std::shared_ptr<IDecorator>> {};
 class CollectResourceSignal : public Inject::Signal<std::string, SlotPtr> {};
 class AccruePointsSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};
+class PointsAccruedSignal : public Inject::Signal<int, SlotPtr, std::optional<ElementColor>> {};  // counted: show
 // A removal's animation: whether to skip the destroy animation, the options, the callback.
 class ElementRemovingSignal : public Inject::Signal<ElementPtr, bool, RemoveElementOptions, Action> {};
+// A next state's view: the piece, whether to animate it, the callback once it stands.
+class ElementSpawnSignal : public Inject::Signal<ElementPtr, bool, Action> {};
+class FloorRemovingSignal : public Inject::Signal<std::shared_ptr<IFloor>, Action> {};
+class FloorSpawnSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
 // The booster removals: the blasted cells and the callback of each wave, the cleared colour and whether the
 // joker vanishes, the point the police drives to.
-class BombElementDisappearingSignal : public Inject::Signal<std::shared_ptr<Bomb>, Action> {};
 class BombElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Bomb>, std::vector<Render::Vector2Int>, std::function<void(int)>, Action> {
 };
+// A figure's removal in one animation and the bomb's score collection: views listen, no board step fires them.
+class FigureRemovingSignal : public Inject::Signal<std::vector<std::shared_ptr<Chip>>, ElementPtr, ElementPtr, Action> {
+};
+class BombScoreCollectingSignal : public Inject::Signal<> {};
+class BombElementDisappearingSignal : public Inject::Signal<std::shared_ptr<Bomb>, Action> {};
 class JokerElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Joker>, std::optional<ElementColor>, bool, Action> {};
 class PoliceElementRemovingSignal
@@ -104,7 +106,6 @@ class ShowHypeMessageSignal : public Inject::Signal<> {};        // the praise a
 class ProcessBoosterExplodeSignal : public Inject::Signal<std::vector<ElementPtr>> {};
 class ProcessMatchesSignal : public Inject::Signal<> {};
 class ProcessFieldMechanicsSignal : public Inject::Signal<> {};
-class SpreadFloorSignal : public Inject::Signal<SlotPtr> {};
 class SpreadPlagueSignal : public Inject::Signal<> {};
 class PalgueSpreadingFinishSignal : public Inject::Signal<> {};
 class SpawnIcebergsSignal : public Inject::Signal<> {};
@@ -116,6 +117,7 @@ class RemoveElementSignal : public Inject::Signal<ElementPtr, RemoveElementOptio
 class RemoveFloorSignal : public Inject::Signal<std::shared_ptr<IFloor>, RemoveElementOptions> {};
 // A hit on a cell: its element and its floor go through their removals.
 class HitSlotSignal : public Inject::Signal<SlotPtr, RemoveElementOptions> {};
+class SpreadFloorSignal : public Inject::Signal<SlotPtr> {};
 class DebugRemoveElementSignal : public Inject::Signal<Render::Vector2Int> {};  // the developer's tap on a cell
 class MoveFinishSignal : public Inject::Signal<> {};
 class FallFieldSignal : public Inject::Signal<> {};
@@ -130,7 +132,6 @@ class RemoveSatellitesSignal : public Inject::Signal<> {};
 class SatellitesRemovingFinishSignal : public Inject::Signal<> {};
 class RemoveVolcanoesSignal : public Inject::Signal<> {};
 class VolcanoesRemovingFinishSignal : public Inject::Signal<> {};
-
 
 // The booster tutorials' hint copies.
 class HintEmitSignal : public Inject::Signal<SlotPtr> {};

@@ -66,7 +66,7 @@ class SwitchToEditorSignal : public Inject::Signal<int> {};
 // Moves and boosters.
 class AccrueBonusSignal : public Inject::Signal<> {};
 class DeactivateBoosterSignal : public Inject::Signal<> {};
-// The moves left changed outside a move (the developer panel's lose), and the colour the next piece takes.
+// The moves left changed (a move taken, the developer panel's lose), and the colour the next piece takes.
 class MovesUpdateSignal : public Inject::Signal<int> {};
 class ForceColorSignal : public Inject::Signal<int> {};
 // Starts the auto-play bot in a mode; the bot itself comes later, so nothing answers yet.

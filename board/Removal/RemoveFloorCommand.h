@@ -11,7 +11,7 @@ namespace Tidewell::Game {
 
 class RemoveFloorCommand {
 public:
-    static constexpr int FLOOR_POINTS = 50;  // NOLINT(readability-identifier-naming): every kind scores alike
+    static constexpr int FLOOR_POINTS = 50;  // whatever the kind of tile
 
     INJECT(RemoveFloorCommand(std::shared_ptr<NodeRemovedSignal> nodeRemoved,
                               std::shared_ptr<FloorRemovingSignal> floorRemoving,

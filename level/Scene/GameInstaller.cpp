@@ -31,9 +31,34 @@
 #include "board/Motion/FallEscortsCommand.h"
 #include "board/Motion/FallFieldCommand.h"
 #include "board/Motion/FieldAtRestGuard.h"
+#include "board/Obstacles/HitSlotCommand.h"
+#include "board/Obstacles/RemoveBlockElementCommand.h"
+#include "board/Obstacles/RemoveBlockElementGuard.h"
+#include "board/Obstacles/RemoveChestElementCommand.h"
+#include "board/Obstacles/RemoveChestElementGuard.h"
+#include "board/Obstacles/RemoveContainerElementCommand.h"
+#include "board/Obstacles/RemoveContainerElementGuard.h"
+#include "board/Obstacles/RemovePlagueElementCommand.h"
+#include "board/Obstacles/RemovePlagueElementGuard.h"
+#include "board/Obstacles/RemoveRandomContainerElementCommand.h"
+#include "board/Obstacles/RemoveSatellitesCommand.h"
+#include "board/Obstacles/RemoveVolcanoesCommand.h"
+#include "board/Obstacles/SpawnIcebergsCommand.h"
+#include "board/Obstacles/SpawnMarkCommand.h"
+#include "board/Obstacles/SpreadFloorCommand.h"
+#include "board/Obstacles/SpreadPlagueCommand.h"
+#include "board/Obstacles/SwitchChestsCommand.h"
+#include "board/Obstacles/TrapElementCommand.h"
 #include "board/Queries/Generator.h"
 #include "board/Queries/MatchFinder.h"
 #include "board/Queries/MovesFinder.h"
+#include "board/Removal/AccruePointsCommand.h"
+#include "board/Removal/DebugRemoveElementCommand.h"
+#include "board/Removal/RemoveBombElementCommand.h"
+#include "board/Removal/RemoveElementCommand.h"
+#include "board/Removal/RemoveFloorCommand.h"
+#include "board/Removal/RemoveJokerElementCommand.h"
+#include "board/Removal/RemovePoliceElementCommand.h"
 #include "board/Turn/EmitElementCommand.h"
 #include "board/Turn/MoveFinishCommand.h"
 #include "board/Turn/MoveMadeCommand.h"
@@ -43,13 +68,6 @@
 #include "board/Turn/TakeMoveCommand.h"
 #include "board/Turn/ToggleSlotCommand.h"
 #include "board/Turn/UpdateSlotsLockTimersCommand.h"
-#include "board/Removal/AccruePointsCommand.h"
-#include "board/Removal/DebugRemoveElementCommand.h"
-#include "board/Removal/RemoveBombElementCommand.h"
-#include "board/Removal/RemoveElementCommand.h"
-#include "board/Removal/RemoveFloorCommand.h"
-#include "board/Removal/RemoveJokerElementCommand.h"
-#include "board/Removal/RemovePoliceElementCommand.h"
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
 #include "commerce/StoreSignals.h"
@@ -154,20 +172,12 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<DestroyersFallingFinishSignal>();
     c.DeclareSignal<HintsRemovingFinishSignal>();
     // The turn and what the views and panels show of it.
-    c.DeclareSignal<ElementSpawnSignal>();
     c.DeclareSignal<ElementReplaceSignal>();
     c.DeclareSignal<ElementRecolorSignal>();
     c.DeclareSignal<ElementsSwappingSignal>();
     c.DeclareSignal<ElementsSwappedSignal>();
     c.DeclareSignal<HideElementSignal>();
-    c.DeclareSignal<FigureRemovingSignal>();
     c.DeclareSignal<MatchRemovingSignal>();
-    c.DeclareSignal<FloorRemovingSignal>();
-    c.DeclareSignal<FloorSpawnSignal>();
-    c.DeclareSignal<BombElementDisappearingSignal>();
-    c.DeclareSignal<SwitchBlockElementSignal>();
-    c.DeclareSignal<SwitchTrappedElementSignal>();
-    c.DeclareSignal<PointsAccruedSignal>();
     c.DeclareSignal<ElementTouchedSignal>();
     c.DeclareSignal<PrepareElementEmitSignal>();
     c.DeclareSignal<CancelElementEmitSignal>();
@@ -175,39 +185,36 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<ShowHypeMessageSignal>();
     c.DeclareSignal<PauseHintsSignal>();
     c.DeclareSignal<UnpauseHintsSignal>();
+    c.DeclareSignal<ElementSpawnSignal>();
+    c.DeclareSignal<BombElementDisappearingSignal>();
+    c.DeclareSignal<FloorRemovingSignal>();
+    c.DeclareSignal<FloorSpawnSignal>();
+    c.DeclareSignal<PointsAccruedSignal>();
+    c.DeclareSignal<FigureRemovingSignal>();
+    c.DeclareSignal<BombScoreCollectingSignal>();
+    // The obstacle steps' answers and what their views show.
+    c.DeclareSignal<PalgueSpreadingFinishSignal>();
+    c.DeclareSignal<IcebergSpawnFinishSignal>();
+    c.DeclareSignal<ChestsSwitchFinishSignal>();
+    c.DeclareSignal<SatellitesRemovingFinishSignal>();
+    c.DeclareSignal<VolcanoesRemovingFinishSignal>();
+    c.DeclareSignal<SwitchBlockElementSignal>();
+    c.DeclareSignal<SwitchTrappedElementSignal>();
 }
 
 // Signals the scene's commands and views fire whose own commands come with subsystems still to come, so
 // nobody hears them yet; the editor switch is named only by the scene's test.
 void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<CheckForMovesSignal>();
-    // The steps the board's motion hands on to: traps, scoring, collected marks, the boosters, the clearing
-    // of satellites and volcanoes.
-    c.DeclareSignal<ElementTrapSignal>();
+    // The steps the board's motion hands on to: collected marks, the boosters.
     c.DeclareSignal<CollectResourceSignal>();
-    // The bomb's and the police's hits on cells, and the floor spreading of a bomb's blast.
-    c.DeclareSignal<HitSlotSignal>();
-    c.DeclareSignal<SpreadFloorSignal>();
-    c.DeclareSignal<ProcessBoostersSignal>();
-    c.DeclareSignal<RemoveSatellitesSignal>();
-    c.DeclareSignal<SatellitesRemovingFinishSignal>();
-    c.DeclareSignal<RemoveVolcanoesSignal>();
-    c.DeclareSignal<VolcanoesRemovingFinishSignal>();
     c.DeclareSignal<AccrueBonusSignal>();
     c.DeclareSignal<DeactivateBoosterSignal>();
     c.DeclareSignal<SwitchToEditorSignal>();
     c.DeclareSignal<MovesUpdateSignal>();
     c.DeclareSignal<ForceColorSignal>();
-    // What the turn hands on to: the booster controls (an armed booster launched), the floor's spreading and
-    // the obstacle steps with their finishes.
+    // The booster controls, which clear an armed booster once it is launched.
     c.DeclareSignal<ApplyBoosterSignal>();
-    c.DeclareSignal<SpreadPlagueSignal>();
-    c.DeclareSignal<PalgueSpreadingFinishSignal>();
-    c.DeclareSignal<SpawnIcebergsSignal>();
-    c.DeclareSignal<IcebergSpawnFinishSignal>();
-    c.DeclareSignal<SwitchChestsSignal>();
-    c.DeclareSignal<ChestsSwitchFinishSignal>();
-    c.DeclareSignal<SpawnMarkSignal>();
 }
 
 void BindCommands(Inject::Container& c) {
@@ -332,11 +339,29 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
     c.BindSignal<RemoveElementSignal>().ToCommand<RemovePoliceElementCommand>().WithGuard<RemovePoliceElementGuard>();
     c.BindSignal<RemoveElementSignal>().ToCommand<RemoveJokerElementCommand>().WithGuard<RemoveJokerElementGuard>();
-    // Here, in this order, the plague, block, container, random container and chest removals.
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePlagueElementCommand>().WithGuard<RemovePlagueElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBlockElementCommand>().WithGuard<RemoveBlockElementGuard>();
+    c.BindSignal<RemoveElementSignal>()
+        .ToCommand<RemoveContainerElementCommand>()
+        .WithGuard<RemoveContainerElementGuard>();
+    c.BindSignal<RemoveElementSignal>()
+        .ToCommand<RemoveRandomContainerElementCommand>()
+        .WithGuard<RemoveRandomContainerElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveChestElementCommand>().WithGuard<RemoveChestElementGuard>();
     c.BindSignal<RemoveElementSignal>().ToCommand<RemoveElementCommand>().WithGuard<RemoveOtherElementGuard>();
     c.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
     c.BindSignal<AccruePointsSignal>().ToCommand<AccruePointsCommand>();
     c.BindSignal<DebugRemoveElementSignal>().ToCommand<DebugRemoveElementCommand>();
+    // Traps, cell hits and floor spreading; the obstacle steps at a move's end and the clearings.
+    c.BindSignal<ElementTrapSignal>().ToCommand<TrapElementCommand>();
+    c.BindSignal<HitSlotSignal>().ToCommand<HitSlotCommand>();
+    c.BindSignal<SpreadFloorSignal>().ToCommand<SpreadFloorCommand>();
+    c.BindSignal<SpreadPlagueSignal>().ToCommand<SpreadPlagueCommand>();
+    c.BindSignal<SpawnIcebergsSignal>().ToCommand<SpawnIcebergsCommand>();
+    c.BindSignal<SwitchChestsSignal>().ToCommand<SwitchChestsCommand>();
+    c.BindSignal<SpawnMarkSignal>().ToCommand<SpawnMarkCommand>();
+    c.BindSignal<RemoveSatellitesSignal>().ToCommand<RemoveSatellitesCommand>();
+    c.BindSignal<RemoveVolcanoesSignal>().ToCommand<RemoveVolcanoesCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<MoveFinishCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<CheckForAvailableEmittersCommand>();
 }

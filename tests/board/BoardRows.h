@@ -48,6 +48,7 @@
 #include "board/Obstacles/SpreadFloorCommand.h"
 #include "board/Obstacles/SpreadPlagueCommand.h"
 #include "board/Obstacles/SwitchChestsCommand.h"
+#include "board/Obstacles/TrapElementCommand.h"
 #include "board/Queries/Generator.h"
 #include "board/Queries/MatchFinder.h"
 #include "board/Queries/MovesFinder.h"
@@ -172,6 +173,7 @@ inline void BindBoardRows(Inject::Container& c) {
     c.BindSignal<SpawnMarkSignal>().ToCommand<SpawnMarkCommand>();
     c.BindSignal<RemoveSatellitesSignal>().ToCommand<RemoveSatellitesCommand>();
     c.BindSignal<RemoveVolcanoesSignal>().ToCommand<RemoveVolcanoesCommand>();
+    c.BindSignal<ElementTrapSignal>().ToCommand<TrapElementCommand>();
     c.BindSignal<HitSlotSignal>().ToCommand<HitSlotCommand>();
     c.BindSignal<SpreadFloorSignal>().ToCommand<SpreadFloorCommand>();
 

@@ -3,8 +3,9 @@
 // second: the game scene's fall, obstacle, trap, hit, spreading and removal commands bound in a container as
 // the game scene binds them, over the real routine runner and a seeded rules' random source.
 //
-// The board's views stand in: every callback is answered one frame after it was handed over, and what the
-// views were asked to show is recorded. The chip views that show a new mark are recorded the same way.
+// The board's views stand in: every callback is answered one frame after it was handed over (a bomb's view
+// reports its one wave a frame after it was asked, and its end a frame after that), and what the views were
+// asked to show is recorded. The chip views that show a new mark are recorded the same way.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,8 +37,14 @@
 #include "board/Obstacles/SpreadFloorCommand.h"
 #include "board/Obstacles/SpreadPlagueCommand.h"
 #include "board/Obstacles/SwitchChestsCommand.h"
+#include "board/Obstacles/TrapElementCommand.h"
 #include "board/Queries/Generator.h"
+#include "board/Queries/MatchFinder.h"
+#include "board/Removal/RemoveBombElementCommand.h"
 #include "board/Removal/RemoveElementCommand.h"
+#include "board/Removal/RemoveFloorCommand.h"
+#include "board/Removal/RemoveJokerElementCommand.h"
+#include "board/Removal/RemovePoliceElementCommand.h"
 #include "core/Random/GameplayRandom.h"
 #include "tests/board/MotionFixture.h"
 
@@ -98,6 +105,7 @@ public:
         container.BindInstanceAs<Audio::IAudioPlayer>(audio);
         container.BindInstanceAs<IRoutineRunner>(runner);
         container.Bind<Generator>();
+        container.Bind<MatchFinder>();
         container.Bind<RemovalServices>();
         DeclareSignals();
         container.BindSignal<FallFieldSignal>().ToCommand<FallFieldCommand>();
@@ -109,6 +117,8 @@ public:
         container.BindSignal<RemoveVolcanoesSignal>().ToCommand<RemoveVolcanoesCommand>();
         container.BindSignal<HitSlotSignal>().ToCommand<HitSlotCommand>();
         container.BindSignal<SpreadFloorSignal>().ToCommand<SpreadFloorCommand>();
+        container.BindSignal<ElementTrapSignal>().ToCommand<TrapElementCommand>();
+        container.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
         BindRemovals();
         container.Start();
         Listen();
@@ -185,6 +195,10 @@ public:
     std::vector<std::shared_ptr<INode>> tasksUpdated;  // UpdateTasksSignal's nodes
     std::vector<Points> points;
     std::vector<std::shared_ptr<IElement>> blocksOpened;
+    std::vector<std::pair<std::shared_ptr<INode>, RemoveElementOptions>> nodesRemoved;
+    std::vector<std::shared_ptr<IElement>> bombsBlasting, jokersRemoving, emitted;
+    std::vector<std::vector<Render::Vector2Int>> blasts;
+    std::vector<std::pair<std::shared_ptr<IElement>, std::shared_ptr<IDecorator>>> trappedSwitches;
     int plagueFinishes = 0, icebergFinishes = 0, chestFinishes = 0, satelliteFinishes = 0, volcanoFinishes = 0;
     int falls = 0;
 
@@ -195,7 +209,16 @@ private:
 
     // The removal's bindings in the game scene's order.
     void BindRemovals() {
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveBombElementCommand>()
+            .WithGuard<RemoveBombElementGuard>();
         container.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemovePoliceElementCommand>()
+            .WithGuard<RemovePoliceElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveJokerElementCommand>()
+            .WithGuard<RemoveJokerElementGuard>();
         container.BindSignal<RemoveElementSignal>()
             .ToCommand<RemovePlagueElementCommand>()
             .WithGuard<RemovePlagueElementGuard>();
@@ -225,7 +248,6 @@ private:
         container.DeclareSignal<ElementRedirectSignal>();
         container.DeclareSignal<StartDisappearingSignal>();
         container.DeclareSignal<ElementEmitSignal>();
-        container.DeclareSignal<ElementTrapSignal>();
         container.DeclareSignal<CollectResourceSignal>();
         container.DeclareSignal<AccruePointsSignal>();
         container.DeclareSignal<ElementRemovingSignal>();
@@ -238,8 +260,9 @@ private:
         container.DeclareSignal<TaskUpdateSignal>();
         container.DeclareSignal<UpdateTasksSignal>();
         container.DeclareSignal<ProcessBoostersSignal>();
-        container.DeclareSignal<RemoveFloorSignal>();
         container.DeclareSignal<FloorSpawnSignal>();
+        container.DeclareSignal<FloorRemovingSignal>();
+        container.DeclareSignal<BombElementDisappearingSignal>();
         container.DeclareSignal<SatellitesRemovingFinishSignal>();
         container.DeclareSignal<VolcanoesRemovingFinishSignal>();
         container.DeclareSignal<PalgueSpreadingFinishSignal>();
@@ -283,6 +306,43 @@ private:
         listeners.Add(Signal<AccruePointsSignal>().Subscribe(
             [this](int amount, const SlotPtr& slot, const std::optional<ElementColor>& color) {
                 points.push_back({amount, slot->Position, color});
+            }));
+        // A bomb's view reports its one wave a frame after it was asked, and its end a frame after that.
+        listeners.Add(Signal<BombElementRemovingSignal>().Subscribe(
+            [this](const std::shared_ptr<Bomb>& bomb, const std::vector<Render::Vector2Int>& cells,
+                   const std::function<void(int)>& wave, const Action& done) {
+                bombsBlasting.push_back(bomb);
+                blasts.push_back(cells);
+                if (!viewsAnswer) return;
+                pending.push_back([this, wave, done] {
+                    wave(0);
+                    pending.push_back(done);
+                });
+            }));
+        listeners.Add(Signal<BombElementDisappearingSignal>().Subscribe(
+            [this](const std::shared_ptr<Bomb>& bomb, const Action& done) {
+                bombsBlasting.push_back(bomb);
+                Answer(done);
+            }));
+        listeners.Add(Signal<JokerElementRemovingSignal>().Subscribe(
+            [this](const std::shared_ptr<Joker>& joker, const std::optional<ElementColor>&, bool, const Action& done) {
+                jokersRemoving.push_back(joker);
+                Answer(done);
+            }));
+        listeners.Add(
+            Signal<ElementEmitSignal>().Subscribe([this](const ElementPtr& element, bool, const Action& done) {
+                emitted.push_back(element);
+                Answer(done);
+            }));
+        listeners.Add(Signal<FloorRemovingSignal>().Subscribe(
+            [this](const std::shared_ptr<IFloor>&, const Action& done) { Answer(done); }));
+        listeners.Add(Signal<SwitchTrappedElementSignal>().Subscribe(
+            [this](const ElementPtr& element, const std::shared_ptr<IDecorator>& decorator) {
+                trappedSwitches.emplace_back(element, decorator);
+            }));
+        listeners.Add(Signal<NodeRemovedSignal>().Subscribe(
+            [this](const std::shared_ptr<INode>& node, const SlotPtr&, const RemoveElementOptions& options) {
+                nodesRemoved.emplace_back(node, options);
             }));
         listeners.Add(Signal<SwitchBlockElementSignal>().Subscribe(
             [this](const ElementPtr& block) { blocksOpened.push_back(block); }));

@@ -1,13 +1,14 @@
 #pragma once
-// The board's removals on a drawn board, bound in a container as the game scene binds them, over the real
-// routine runner in virtual time at 100 frames a second.
+// The board's removals on a drawn board: every removal binding of the game scene in its order, the floor
+// removal, scoring, the developer's tap and the cell hit, bound in a container as the game scene binds them,
+// over the real routine runner in virtual time at 100 frames a second.
 //
-// The parts of the game scene that are still to come stand in, each as little as the removals need:
+// Stand-ins, each as little as the removals need:
 // - the field view answers every callback one frame after it was handed one and records what it was asked
 //   to show; a bomb's or a police's view reports its one wave a frame after it was asked, and its end a frame
 //   after that;
-// - the hit of a cell removes its element and then its floor unless that is a spread floor;
-// - the trap step and the floor spreading only record what they were asked.
+// - the trap step and the floor spreading only record what they were asked, so a test sees what the
+//   removal hands them and nothing the trap or the spreading does with it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,10 +18,19 @@
 #include <vector>
 
 #include "board/BoardSignals.h"
-#include "board/Elements/Pieces/Spread.h"
 #include "board/Game.h"
 #include "board/Hints/RemoveHintCommand.h"
 #include "board/Hints/RemoveHintGuard.h"
+#include "board/Obstacles/HitSlotCommand.h"
+#include "board/Obstacles/RemoveBlockElementCommand.h"
+#include "board/Obstacles/RemoveBlockElementGuard.h"
+#include "board/Obstacles/RemoveChestElementCommand.h"
+#include "board/Obstacles/RemoveChestElementGuard.h"
+#include "board/Obstacles/RemoveContainerElementCommand.h"
+#include "board/Obstacles/RemoveContainerElementGuard.h"
+#include "board/Obstacles/RemovePlagueElementCommand.h"
+#include "board/Obstacles/RemovePlagueElementGuard.h"
+#include "board/Obstacles/RemoveRandomContainerElementCommand.h"
 #include "board/Queries/Generator.h"
 #include "board/Queries/MatchFinder.h"
 #include "board/Removal/AccruePointsCommand.h"
@@ -64,9 +74,12 @@ struct CellHit {
     RemoveElementOptions options;
 };
 
-// Every removal asked for, with its options, in the order asked.
+// What the removals asked for, in the order asked: every removal with its options, the cells hit, and the
+// log the views and stand-ins write to.
 struct RemovalRequests {
     std::vector<std::pair<std::shared_ptr<IElement>, RemoveElementOptions>> list;
+    std::vector<CellHit> hits;
+    std::vector<std::string> log;
 };
 
 class RecordRemoval {
@@ -74,6 +87,19 @@ public:
     INJECT(RecordRemoval(RemovalRequests& requests)) : _requests(requests) {}
     bool Approve(const std::shared_ptr<IElement>& element, const RemoveElementOptions& options) const {
         _requests.list.emplace_back(element, options);
+        return false;
+    }
+
+private:
+    RemovalRequests& _requests;
+};
+
+class RecordHit {
+public:
+    INJECT(RecordHit(RemovalRequests& requests)) : _requests(requests) {}
+    bool Approve(const std::shared_ptr<Slot>& slot, const RemoveElementOptions& options) const {
+        _requests.log.push_back("hit " + CellName(slot->Position));
+        _requests.hits.push_back({slot->Position, options});
         return false;
     }
 
@@ -128,9 +154,26 @@ public:
             .ToCommand<RemoveJokerElementCommand>()
             .WithGuard<RemoveJokerElementGuard>();
         container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemovePlagueElementCommand>()
+            .WithGuard<RemovePlagueElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveBlockElementCommand>()
+            .WithGuard<RemoveBlockElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveContainerElementCommand>()
+            .WithGuard<RemoveContainerElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveRandomContainerElementCommand>()
+            .WithGuard<RemoveRandomContainerElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
+            .ToCommand<RemoveChestElementCommand>()
+            .WithGuard<RemoveChestElementGuard>();
+        container.BindSignal<RemoveElementSignal>()
             .ToCommand<RemoveElementCommand>()
             .WithGuard<RemoveOtherElementGuard>();
         container.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
+        container.BindSignal<HitSlotSignal>().ToCommand<NoCommand>().WithGuard<RecordHit>();
+        container.BindSignal<HitSlotSignal>().ToCommand<HitSlotCommand>();
         container.BindSignal<AccruePointsSignal>().ToCommand<AccruePointsCommand>();
         container.BindSignal<DebugRemoveElementSignal>().ToCommand<DebugRemoveElementCommand>();
         container.Start();
@@ -200,16 +243,17 @@ public:
     std::vector<std::function<void()>> pending;
     bool viewsAnswer = true;
 
+    std::shared_ptr<RemovalRequests> requestLog = std::make_shared<RemovalRequests>();
+
     // In order, what the views and the stand-ins were asked: "remove x", "bomb", "joker", "police", "spawn",
     // "emit", "floor x,y", "hit x,y", "spread x,y", "trap", "fall".
-    std::vector<std::string> log;
+    std::vector<std::string>& log = requestLog->log;
     std::vector<RemovingRequest> removing;
     std::vector<std::vector<Render::Vector2Int>> blasts;
     std::vector<std::optional<ElementColor>> jokerColors;
     std::vector<bool> jokerSkips;
     std::vector<Render::Vector2> policeEnds;
-    std::vector<CellHit> hits;
-    std::shared_ptr<RemovalRequests> requestLog = std::make_shared<RemovalRequests>();
+    std::vector<CellHit>& hits = requestLog->hits;
     std::vector<std::pair<std::shared_ptr<IElement>, RemoveElementOptions>>& requests = requestLog->list;
     std::vector<AccruedPoints> points, shown;
     std::vector<std::pair<std::shared_ptr<IElement>, std::shared_ptr<IDecorator>>> traps;
@@ -252,6 +296,7 @@ private:
         container.DeclareSignal<CollectResourceSignal>();
         container.DeclareSignal<HitSlotSignal>();
         container.DeclareSignal<SpreadFloorSignal>();
+        container.DeclareSignal<SwitchBlockElementSignal>();
     }
 
     void Listen() {
@@ -334,15 +379,6 @@ private:
             [this](const std::string& text, const SlotPtr& slot) { resources.emplace_back(text, slot->Position); }));
         listeners.Add(Signal<SpreadFloorSignal>().Subscribe(
             [this](const SlotPtr& slot) { log.push_back("spread " + CellName(slot->Position)); }));
-        // The hit of a cell.
-        listeners.Add(
-            Signal<HitSlotSignal>().Subscribe([this](const SlotPtr& slot, const RemoveElementOptions& options) {
-                log.push_back("hit " + CellName(slot->Position));
-                hits.push_back({slot->Position, options});
-                if (slot->Element) Signal<RemoveElementSignal>().Fire(slot->Element, options);
-                if (slot->Floor && !std::dynamic_pointer_cast<Spread>(slot->Floor))
-                    Signal<RemoveFloorSignal>().Fire(slot->Floor, options);
-            }));
     }
 
     Engine::ConnectionSet listeners;

@@ -12,30 +12,44 @@ namespace {
 using Log = std::vector<std::string>;
 
 TEST(RemovalRouting, EachKindIsApprovedByItsOwnGuardAndTheLastOneTakesWhatNoneTakesWhole) {
+    // The guards in binding order: bomb, hint copy, police, joker, plague, block, container, random
+    // container, chest, and the last one.
     struct Case {
         const char* cell;
-        bool bomb, hint, police, joker, other;
+        const char* approvals;  // one letter per guard: y approves
     };
     const Case cases[] = {
-        {"r", false, false, false, false, true},    {"r?", false, true, false, false, false},
-        {"B", true, false, false, false, false},    {"B?", false, true, false, false, false},
-        {"P", false, false, true, false, true},     {"P?", false, true, false, false, false},
-        {"J", false, false, false, true, true},     {"J?", false, true, false, false, false},
-        {"Z", false, false, false, false, false},   {"K1", false, false, false, false, false},
-        {"N", false, false, false, false, true},    {"n", false, false, false, false, true},
-        {"Mr", false, false, false, false, true},   {"m", false, false, false, false, true},
-        {"H1", false, false, false, false, true},   {"T", false, false, false, false, true},
-        {"R1:r", false, false, false, false, true}, {"D", false, false, false, false, true},
+        {"r", "---------y"},  {"r?", "-y--------"},   {"B", "y---------"},  {"B?", "-y--------"}, {"P", "--y------y"},
+        {"P?", "-y--------"}, {"J", "---y-----y"},    {"J?", "-y--------"}, {"Z", "----y-----"},  {"K1", "-----y----"},
+        {"N", "------y--y"},  {"n", "------y--y"},    {"Mr", "-------y-y"}, {"m", "-------y-y"},  {"H1", "--------yy"},
+        {"T", "---------y"},  {"R1:r", "---------y"}, {"D", "---------y"},  {"k", "---------y"},
     };
     for (const auto& c : cases) {
         const TextBoard board({c.cell});
         const auto piece = board.Element(0, 0);
-        EXPECT_EQ(RemoveBombElementGuard{}.Approve(piece, {}), c.bomb) << c.cell;
-        EXPECT_EQ(RemoveHintGuard{}.Approve(piece, {}), c.hint) << c.cell;
-        EXPECT_EQ(RemovePoliceElementGuard{}.Approve(piece, {}), c.police) << c.cell;
-        EXPECT_EQ(RemoveJokerElementGuard{}.Approve(piece, {}), c.joker) << c.cell;
-        EXPECT_EQ(RemoveOtherElementGuard{}.Approve(piece, {}), c.other) << c.cell;
+        const RemoveElementOptions none;
+        const bool approvals[] = {
+            RemoveBombElementGuard{}.Approve(piece, none),
+            RemoveHintGuard{}.Approve(piece, none),
+            RemovePoliceElementGuard{}.Approve(piece, none),
+            RemoveJokerElementGuard{}.Approve(piece, none),
+            RemovePlagueElementGuard{}.Approve(piece, none),
+            RemoveBlockElementGuard{}.Approve(piece, none),
+            RemoveContainerElementGuard{}.Approve(piece, none),
+            RemoveRandomContainerElementGuard{}.Approve(piece, none),
+            RemoveChestElementGuard{}.Approve(piece, none),
+            RemoveOtherElementGuard{}.Approve(piece, none),
+        };
+        std::string seen;
+        for (const bool approved : approvals) seen += approved ? 'y' : '-';
+        EXPECT_EQ(seen, c.approvals) << c.cell;
     }
+    // A missing piece: only the last guard, and the base removal leaves it alone.
+    const RemoveElementOptions none;
+    EXPECT_FALSE(RemovePlagueElementGuard{}.Approve(nullptr, none));
+    EXPECT_FALSE(RemoveChestElementGuard{}.Approve(nullptr, none));
+    EXPECT_FALSE(RemoveBombElementGuard{}.Approve(nullptr, none));
+    EXPECT_TRUE(RemoveOtherElementGuard{}.Approve(nullptr, none));
 }
 
 TEST(RemovalRouting, ABoosterRunsItsOwnRemovalAndThenTheGenericOneOnlyHitsItsFloor) {
