@@ -73,6 +73,64 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(jokerColors, (std::vector<std::optional<ElementColor>>{ElementColor::Red}));
              EXPECT_FALSE(play.game->GarageBooster);
          }},
+        {"a launched police boat drives down its column and hits every piece of it",
+         {
+             ".  *  .",
+             ".  .  .",
+             "b  r  g",
+             "g  y  b",
+         },
+         {{{1, 3}, std::nullopt}},
+         [](BoardPlay& play) { play.game->GarageBooster = BoosterType::Police; },
+         {
+             ".  .  .",
+             ".  .  .",
+             "b  .  g",
+             "g  .  b",
+         },
+         30,
+         PlayResult::None,
+         nullptr},
+        {"a launched bomb blasts its own cell and the next one down",
+         {
+             "*  .",
+             ".  .",
+             "r  g",
+             "b  y",
+         },
+         {{{0, 3}, std::nullopt}},
+         [](BoardPlay& play) { play.game->GarageBooster = BoosterType::Bomb; },
+         {
+             ".  .",
+             ".  .",
+             ".  g",
+             "b  y",
+         },
+         0,  // the bomb's own removal scores nothing
+         PlayResult::None,
+         nullptr},
+        {"a joker landing on oil: its own removal first, then the plain removal passes the hit to the oil",
+         {
+             "*    .  .",
+             "./o  .  .",
+             "r    .  .",
+             "r    y  b",
+         },
+         {{{0, 3}, std::nullopt}},
+         [](BoardPlay& play) { play.game->GarageBooster = BoosterType::Joker; },
+         {
+             ".  .  .",
+             ".  .  .",
+             ".  .  .",
+             ".  y  b",
+         },
+         3 * 20 + 50,  // the match, and the oil tile as every floor tile
+         PlayResult::None,
+         [](const BoardPlay& play) {
+             EXPECT_EQ(jokerColors, (std::vector<std::optional<ElementColor>>{ElementColor::Red}));
+             ASSERT_EQ(play.views.floorsRemoved.size(), 1U);
+             EXPECT_FALSE(play.game->Field->Item(0, 2)->Floor);
+         }},
         {"the matches clear the four cells of a pad: it is freed, scores and wins its goal",
          {
              "*    *  .",
