@@ -1,6 +1,9 @@
 #include "level/Scene/GameInstaller.h"
 
 #include "board/BoardSignals.h"
+#include "board/Bot/ActivateBotCommand.h"
+#include "board/Bot/MakeMoveWithBotCommand.h"
+#include "board/Bot/ProcessGameFinishWithBotCommand.h"
 #include "board/Commands/InitChestsCommand.h"
 #include "board/Commands/InitDestroyerCommand.h"
 #include "board/Commands/InitEscortCommand.h"
@@ -210,7 +213,6 @@ void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<SwitchToEditorSignal>();
     c.DeclareSignal<MovesUpdateSignal>();
     c.DeclareSignal<ForceColorSignal>();
-    c.DeclareSignal<ActivateBotSignal>();
     // The booster controls, which clear an armed booster once it is launched.
     c.DeclareSignal<ApplyBoosterSignal>();
 }
@@ -250,6 +252,9 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<MainIterationSignal>().ToCommand<CheckTasksCompletionCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<TryFinishGameCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<Tutorials::TryShowTutorialCommand>().WithGuard<GamePreparedGuard>();
+    c.BindSignal<MainIterationSignal>().ToCommand<ProcessGameFinishWithBotCommand>();
+    c.BindSignal<MainIterationSignal>().ToCommand<MakeMoveWithBotCommand>();
+    c.BindSignal<ActivateBotSignal>().ToCommand<ActivateBotCommand>();
     // The move's own count binds before the tutorial's lock, so the record it looks at is the following move's.
     c.BindSignal<MoveMadeStartSignal>().ToCommand<TakeMoveCommand>();
     c.BindSignal<MoveMadeStartSignal>().ToCommand<Tutorials::LockFieldForTutorialCommand>();
