@@ -1,7 +1,7 @@
 #include "level/Scene/GameInstaller.h"
 
+#include "board/BoardInstaller.h"
 #include "board/BoardSignals.h"
-#include "board/Bot/ActivateBotCommand.h"
 #include "board/Bot/MakeMoveWithBotCommand.h"
 #include "board/Bot/ProcessGameFinishWithBotCommand.h"
 #include "board/Commands/InitChestsCommand.h"
@@ -15,58 +15,10 @@
 #include "board/Commands/InitSpreadCommand.h"
 #include "board/Commands/InitStripCommand.h"
 #include "board/Commands/InitVolcanoesCommand.h"
-#include "board/Elements/Floors/CheckPadsCommand.h"
-#include "board/Elements/Floors/CheckStripsCommand.h"
 #include "board/Game.h"
 #include "board/GameSignals.h"
 #include "board/GameTutorialShowSignal.h"
-#include "board/Hints/EmitHintCommand.h"
-#include "board/Hints/FallHintsCommand.h"
-#include "board/Hints/HintMoves.h"
-#include "board/Hints/RemoveHintCommand.h"
-#include "board/Hints/RemoveHintGuard.h"
-#include "board/Hints/RemoveHintsCommand.h"
-#include "board/Motion/CheckForAvailableEmittersCommand.h"
-#include "board/Motion/FallDestroyersCommand.h"
-#include "board/Motion/FallEscortsCommand.h"
-#include "board/Motion/FallFieldCommand.h"
-#include "board/Motion/FieldAtRestGuard.h"
-#include "board/Obstacles/HitSlotCommand.h"
-#include "board/Obstacles/RemoveBlockElementCommand.h"
-#include "board/Obstacles/RemoveBlockElementGuard.h"
-#include "board/Obstacles/RemoveChestElementCommand.h"
-#include "board/Obstacles/RemoveChestElementGuard.h"
-#include "board/Obstacles/RemoveContainerElementCommand.h"
-#include "board/Obstacles/RemoveContainerElementGuard.h"
-#include "board/Obstacles/RemovePlagueElementCommand.h"
-#include "board/Obstacles/RemovePlagueElementGuard.h"
-#include "board/Obstacles/RemoveRandomContainerElementCommand.h"
-#include "board/Obstacles/RemoveSatellitesCommand.h"
-#include "board/Obstacles/RemoveVolcanoesCommand.h"
-#include "board/Obstacles/SpawnIcebergsCommand.h"
-#include "board/Obstacles/SpawnMarkCommand.h"
-#include "board/Obstacles/SpreadFloorCommand.h"
-#include "board/Obstacles/SpreadPlagueCommand.h"
-#include "board/Obstacles/SwitchChestsCommand.h"
-#include "board/Obstacles/TrapElementCommand.h"
-#include "board/Queries/Generator.h"
-#include "board/Queries/MatchFinder.h"
-#include "board/Queries/MovesFinder.h"
-#include "board/Removal/AccruePointsCommand.h"
-#include "board/Removal/DebugRemoveElementCommand.h"
-#include "board/Removal/RemoveBombElementCommand.h"
-#include "board/Removal/RemoveElementCommand.h"
-#include "board/Removal/RemoveFloorCommand.h"
-#include "board/Removal/RemoveJokerElementCommand.h"
-#include "board/Removal/RemovePoliceElementCommand.h"
-#include "board/Turn/EmitElementCommand.h"
-#include "board/Turn/MoveFinishCommand.h"
-#include "board/Turn/MoveMadeCommand.h"
-#include "board/Turn/ProcessBoostersCommand.h"
-#include "board/Turn/ProcessFieldMechanicsCommand.h"
-#include "board/Turn/ProcessMatchesCommand.h"
 #include "board/Turn/TakeMoveCommand.h"
-#include "board/Turn/ToggleSlotCommand.h"
 #include "board/Turn/UpdateSlotsLockTimersCommand.h"
 #include "commerce/BuyLivesCommand.h"
 #include "commerce/BuyStoreProductCommand.h"
@@ -153,53 +105,6 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<StartGamePlateShownSignal>();
     c.DeclareSignal<UpdateNextMoveSignal>();
     c.DeclareSignal<RemoveMarkSignal>();
-    // The board's motion and what its views show of it.
-    c.DeclareSignal<ElementFallingSignal>();
-    c.DeclareSignal<StopFallingSignal>();
-    c.DeclareSignal<StartBrakingSignal>();
-    c.DeclareSignal<StopBrakingSignal>();
-    c.DeclareSignal<MatchVelocitySignal>();
-    c.DeclareSignal<ElementRedirectSignal>();
-    c.DeclareSignal<StartDisappearingSignal>();
-    c.DeclareSignal<ElementEmitSignal>();
-    c.DeclareSignal<ElementRemovingSignal>();
-    c.DeclareSignal<BombElementRemovingSignal>();
-    c.DeclareSignal<JokerElementRemovingSignal>();
-    c.DeclareSignal<PoliceElementRemovingSignal>();
-    c.DeclareSignal<FreePadSignal>();
-    c.DeclareSignal<NoMovesSignal>();
-    c.DeclareSignal<EscortsFallingFinishSignal>();
-    c.DeclareSignal<DestroyersFallingFinishSignal>();
-    c.DeclareSignal<HintsRemovingFinishSignal>();
-    // The turn and what the views and panels show of it.
-    c.DeclareSignal<ElementReplaceSignal>();
-    c.DeclareSignal<ElementRecolorSignal>();
-    c.DeclareSignal<ElementsSwappingSignal>();
-    c.DeclareSignal<ElementsSwappedSignal>();
-    c.DeclareSignal<HideElementSignal>();
-    c.DeclareSignal<MatchRemovingSignal>();
-    c.DeclareSignal<ElementTouchedSignal>();
-    c.DeclareSignal<PrepareElementEmitSignal>();
-    c.DeclareSignal<CancelElementEmitSignal>();
-    c.DeclareSignal<MoveMadeContinueSignal>();
-    c.DeclareSignal<ShowHypeMessageSignal>();
-    c.DeclareSignal<PauseHintsSignal>();
-    c.DeclareSignal<UnpauseHintsSignal>();
-    c.DeclareSignal<ElementSpawnSignal>();
-    c.DeclareSignal<BombElementDisappearingSignal>();
-    c.DeclareSignal<FloorRemovingSignal>();
-    c.DeclareSignal<FloorSpawnSignal>();
-    c.DeclareSignal<PointsAccruedSignal>();
-    c.DeclareSignal<FigureRemovingSignal>();
-    c.DeclareSignal<BombScoreCollectingSignal>();
-    // The obstacle steps' answers and what their views show.
-    c.DeclareSignal<PalgueSpreadingFinishSignal>();
-    c.DeclareSignal<IcebergSpawnFinishSignal>();
-    c.DeclareSignal<ChestsSwitchFinishSignal>();
-    c.DeclareSignal<SatellitesRemovingFinishSignal>();
-    c.DeclareSignal<VolcanoesRemovingFinishSignal>();
-    c.DeclareSignal<SwitchBlockElementSignal>();
-    c.DeclareSignal<SwitchTrappedElementSignal>();
 }
 
 // Signals the scene's commands and views fire whose own commands come with subsystems still to come, so
@@ -254,7 +159,6 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<MainIterationSignal>().ToCommand<Tutorials::TryShowTutorialCommand>().WithGuard<GamePreparedGuard>();
     c.BindSignal<MainIterationSignal>().ToCommand<ProcessGameFinishWithBotCommand>();
     c.BindSignal<MainIterationSignal>().ToCommand<MakeMoveWithBotCommand>();
-    c.BindSignal<ActivateBotSignal>().ToCommand<ActivateBotCommand>();
     // The move's own count binds before the tutorial's lock, so the record it looks at is the following move's.
     c.BindSignal<MoveMadeStartSignal>().ToCommand<TakeMoveCommand>();
     c.BindSignal<MoveMadeStartSignal>().ToCommand<Tutorials::LockFieldForTutorialCommand>();
@@ -316,54 +220,6 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<Events::TakeEventRewardSignal>().ToCommand<Events::TakeEventRewardCommand>();
     c.BindSignal<RequestGameFinishSignal>().ToCommand<RequestGameFinishCommand>();
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
-
-    // The board's turn: input, launch, the move's start and end, resolution and the obstacle steps.
-    c.BindSignal<ToggleSlotSignal>().ToCommand<ToggleSlotCommand>();
-    c.BindSignal<StartElementEmitSignal>().ToCommand<EmitElementCommand>();
-    c.BindSignal<HintEmitSignal>().ToCommand<EmitHintCommand>();
-    c.BindSignal<MoveMadeFinishSignal>().ToCommand<MoveMadeCommand>();
-    c.BindSignal<ProcessBoostersSignal>().ToCommand<ProcessBoostersCommand>();
-    c.BindSignal<ProcessBoosterExplodeSignal>().ToCommand<ExplodeBoostersCommand>();
-    c.BindSignal<ProcessMatchesSignal>().ToCommand<ProcessMatchesCommand>();
-    c.BindSignal<ProcessFieldMechanicsSignal>().ToCommand<ProcessFieldMechanicsCommand>().WithGuard<FieldAtRestGuard>();
-    // The board's motion.
-    c.BindSignal<FallFieldSignal>().ToCommand<FallFieldCommand>();
-    c.BindSignal<FallHintsSignal>().ToCommand<FallHintsCommand>();
-    c.BindSignal<FallEscortsSignal>().ToCommand<FallEscortsCommand>();
-    c.BindSignal<FallDestroyersSignal>().ToCommand<FallDestroyersCommand>();
-    c.BindSignal<RemoveHintsSignal>().ToCommand<RemoveHintsCommand>();
-    c.BindSignal<CheckPadsSignal>().ToCommand<CheckPadsCommand>();
-    c.BindSignal<CheckStripsSignal>().ToCommand<CheckStripsCommand>();
-    // A piece's removal, routed by its kind; a piece two guards approve runs both commands, in this order.
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBombElementCommand>().WithGuard<RemoveBombElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePoliceElementCommand>().WithGuard<RemovePoliceElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveJokerElementCommand>().WithGuard<RemoveJokerElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePlagueElementCommand>().WithGuard<RemovePlagueElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBlockElementCommand>().WithGuard<RemoveBlockElementGuard>();
-    c.BindSignal<RemoveElementSignal>()
-        .ToCommand<RemoveContainerElementCommand>()
-        .WithGuard<RemoveContainerElementGuard>();
-    c.BindSignal<RemoveElementSignal>()
-        .ToCommand<RemoveRandomContainerElementCommand>()
-        .WithGuard<RemoveRandomContainerElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveChestElementCommand>().WithGuard<RemoveChestElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveElementCommand>().WithGuard<RemoveOtherElementGuard>();
-    c.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
-    c.BindSignal<AccruePointsSignal>().ToCommand<AccruePointsCommand>();
-    c.BindSignal<DebugRemoveElementSignal>().ToCommand<DebugRemoveElementCommand>();
-    // Traps, cell hits and floor spreading; the obstacle steps at a move's end and the clearings.
-    c.BindSignal<ElementTrapSignal>().ToCommand<TrapElementCommand>();
-    c.BindSignal<HitSlotSignal>().ToCommand<HitSlotCommand>();
-    c.BindSignal<SpreadFloorSignal>().ToCommand<SpreadFloorCommand>();
-    c.BindSignal<SpreadPlagueSignal>().ToCommand<SpreadPlagueCommand>();
-    c.BindSignal<SpawnIcebergsSignal>().ToCommand<SpawnIcebergsCommand>();
-    c.BindSignal<SwitchChestsSignal>().ToCommand<SwitchChestsCommand>();
-    c.BindSignal<SpawnMarkSignal>().ToCommand<SpawnMarkCommand>();
-    c.BindSignal<RemoveSatellitesSignal>().ToCommand<RemoveSatellitesCommand>();
-    c.BindSignal<RemoveVolcanoesSignal>().ToCommand<RemoveVolcanoesCommand>();
-    c.BindSignal<MoveFinishSignal>().ToCommand<MoveFinishCommand>();
-    c.BindSignal<MoveFinishSignal>().ToCommand<CheckForAvailableEmittersCommand>();
 }
 
 }  // namespace
@@ -372,15 +228,10 @@ void GameInstaller::Install(Inject::Container& container) {
     SceneSignalKernelInstaller::Install(container);
     DeclareSignals(container);
     container.Bind<Game>();
-    // The board's queries, beside the record they read.
-    container.Bind<MatchFinder>();
-    container.Bind<MovesFinder>();
-    container.Bind<Generator>();
-    container.Bind<RemovalServices>();
+    BoardInstaller::Install(container);
     container.DeclareSignal<CompleteLevelSignal>();
     container.DeclareSignal<LoseLevelSignal>();
     container.Bind<LevelResultGate>();
-    container.Bind<HintMoves>();
     container.Bind<DevTools::DevToolServices>();
     DeclareUnboundSignals(container);
     BindCommands(container);
