@@ -36,19 +36,13 @@ namespace Tidewell::Game::Testing {
 inline void BindBoardRows(Inject::Container& c) {
     BoardInstaller::Install(c);
     for (auto declare :
-         {&Inject::Container::DeclareSignal<CompleteLevelSignal>,
-          &Inject::Container::DeclareSignal<LoseLevelSignal>,
+         {&Inject::Container::DeclareSignal<CompleteLevelSignal>, &Inject::Container::DeclareSignal<LoseLevelSignal>,
           &Inject::Container::DeclareSignal<GameFinishingSignal>,
-          &Inject::Container::DeclareSignal<UpdateNextMoveSignal>,
-          &Inject::Container::DeclareSignal<AccrueBonusSignal>,
-          &Inject::Container::DeclareSignal<CheckForMovesSignal>,
-          &Inject::Container::DeclareSignal<NodeRemovedSignal>,
-          &Inject::Container::DeclareSignal<TaskUpdateSignal>,
-          &Inject::Container::DeclareSignal<TaskCollectSignal>,
-          &Inject::Container::DeclareSignal<MovesUpdateSignal>,
-          &Inject::Container::DeclareSignal<MoveMadeStartSignal>,
-          &Inject::Container::DeclareSignal<ApplyBoosterSignal>,
-          &Inject::Container::DeclareSignal<RemoveMarkSignal>,
+          &Inject::Container::DeclareSignal<UpdateNextMoveSignal>, &Inject::Container::DeclareSignal<AccrueBonusSignal>,
+          &Inject::Container::DeclareSignal<CheckForMovesSignal>, &Inject::Container::DeclareSignal<NodeRemovedSignal>,
+          &Inject::Container::DeclareSignal<TaskUpdateSignal>, &Inject::Container::DeclareSignal<TaskCollectSignal>,
+          &Inject::Container::DeclareSignal<MovesUpdateSignal>, &Inject::Container::DeclareSignal<MoveMadeStartSignal>,
+          &Inject::Container::DeclareSignal<ApplyBoosterSignal>, &Inject::Container::DeclareSignal<RemoveMarkSignal>,
           &Inject::Container::DeclareSignal<CollectResourceSignal>}) {
         (c.*declare)();
     }
