@@ -50,7 +50,8 @@ void GameCameraScaler::Start() {
 
 void GameCameraScaler::LateUpdate() {
     const double aspect = CurrentAspect();
-    if (std::abs(aspect - _lastAspect) > AspectStep) {
+    // In single precision, as the aspect is kept: a step of exactly 0.01 (0.75 to 0.76) is no change.
+    if (std::abs(static_cast<float>(aspect) - static_cast<float>(_lastAspect)) > AspectStep) {
         _lastAspect = aspect;
         Apply();
     }
