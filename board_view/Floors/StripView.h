@@ -31,7 +31,7 @@ protected:
     void Awake() override;
 
 private:
-    std::string _sprite = "floor_strip_tile";
+    std::string _sprite = "floor_lane_tile";
     Render::SpriteRenderer* _renderer = nullptr;
     float _alpha = 1;
 };

@@ -92,7 +92,7 @@ private:
     std::string _turnView = "Layouts/Board/TurnView";
     std::string _trapView = "Layouts/Board/TrapView";
     std::string _routeView = "Layouts/Board/RouteView";
-    Render::Vector2 _margin{0.55f, 0.55f};
+    Render::Vector2 _margin{1, 1};
     bool _hasIdles = false;
     bool _hasAnimations = false;
 

@@ -85,3 +85,36 @@ TEST_F(TextureAtlasTest, OneMeshDrawsQuadsOfSeveralPicturesInOneCommand) {
 
 }  // namespace
 }  // namespace Render::Testing
+
+namespace Render::Testing {
+namespace {
+
+class MeshSeamTest : public OffscreenTest {};
+
+TEST_F(MeshSeamTest, QuadsSharingAnEdgeAtAFractionOfAPixelLeaveNoGap) {
+    // Twenty upright quads side by side, 0.0937 units (9.37 pixels) wide, each two triangles of one mesh.
+    auto& renderer = CreateNode("Strip").AddComponent<MeshRenderer>();
+    std::vector<Vector2> vertices;
+    std::vector<Color> colors;
+    std::vector<int> triangles;
+    for (int i = 0; i < 20; ++i) {
+        const float left = -0.95f + static_cast<float>(i) * 0.0937f, right = left + 0.0937f;
+        const int first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), {{left, -0.5f}, {right, -0.5f}, {left, 0.5f}, {right, 0.5f}});
+        colors.insert(colors.end(), 4, Color::FromBytes(255, 0, 0));
+        triangles.insert(triangles.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
+    }
+    renderer.GetMesh().SetVertices(vertices);
+    renderer.GetMesh().SetColors(colors);
+    renderer.GetMesh().SetTriangles(triangles);
+    const Image frame = Frame();
+    const int from = static_cast<int>(std::ceil(100 + (-0.95f) * 100)) + 1;
+    const int to = static_cast<int>(100 + (-0.95f + 20 * 0.0937f) * 100) - 1;
+    for (int x = from; x <= to; ++x) {
+        const Color32 seen = frame.PixelAt(x, 100);
+        ASSERT_TRUE(Near(seen, Red())) << "a gap at x = " << x << ": " << Describe(seen);
+    }
+}
+
+}  // namespace
+}  // namespace Render::Testing
