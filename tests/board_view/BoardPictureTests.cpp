@@ -69,7 +69,7 @@ const std::vector<Board> Boards{
       "##XXXXX##"}},
     {"9x12",
      {"EEEEEEEEEEEE", "..OOOO..P.SS", ".OOOOOT...S.", "....#..#....", "--a.####.sdd", "..|..##..<..",
-      "..b------.P.", ".Z..L.....>.", "XXXXX..XXXXX"}},
+      "..b------.P.", ".Z..L...>...", "XXXXX..XXXXX"}},
 };
 
 struct Screen {
