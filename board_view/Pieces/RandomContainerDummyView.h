@@ -1,0 +1,14 @@
+#pragma once
+// A further cell of a random container: as a container's.
+#include "board_view/Pieces/ContainerDummyView.h"
+
+namespace Tidewell::Game {
+
+class RandomContainerDummy;
+
+class RandomContainerDummyView : public ContainerDummyView {
+public:
+    void Initialize(const RandomContainerDummy& dummy);
+};
+
+}  // namespace Tidewell::Game
