@@ -1,6 +1,18 @@
 #include "board_view/Preview/BoardPreview.h"
 
+#include "board/Elements/Dummies/BlockDummy.h"
+#include "board/Elements/Dummies/ContainerDummy.h"
+#include "board/Elements/Dummies/RandomContainerDummy.h"
 #include "board/Elements/Dummies/StripDummy.h"
+#include "board/Elements/Pieces/Block.h"
+#include "board/Elements/Pieces/Bomb.h"
+#include "board/Elements/Pieces/Charge.h"
+#include "board/Elements/Pieces/Chest.h"
+#include "board/Elements/Pieces/Chip.h"
+#include "board/Elements/Pieces/Container.h"
+#include "board/Elements/Pieces/Joker.h"
+#include "board/Elements/Pieces/Police.h"
+#include "board/Elements/Pieces/RandomContainer.h"
 #include "board/Elements/Floors/Pad.h"
 #include "board/Elements/Floors/Strip.h"
 #include "board/Elements/Pieces/Oil.h"
@@ -15,11 +27,25 @@
 #include "board_view/Floors/StripView.h"
 #include "board_view/Layout/GameCameraScaler.h"
 #include "board_view/Overlays/RouteView.h"
+#include "board_view/Pieces/BlockDummyView.h"
+#include "board_view/Pieces/BlockView.h"
+#include "board_view/Pieces/BombView.h"
+#include "board_view/Pieces/ChargeView.h"
+#include "board_view/Pieces/ChestView.h"
+#include "board_view/Pieces/ChipView.h"
+#include "board_view/Pieces/ContainerDummyView.h"
+#include "board_view/Pieces/ContainerView.h"
+#include "board_view/Pieces/JokerView.h"
+#include "board_view/Pieces/PoliceView.h"
+#include "board_view/Pieces/RandomContainerDummyView.h"
+#include "board_view/Pieces/RandomContainerView.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/LayoutLoader.h"
+
+#include <functional>
 
 namespace Tidewell::Game {
 
@@ -27,9 +53,34 @@ namespace {
 
 const UI::ComponentRegistration<BoardPreview> registration;
 
-BoardPreview::PieceViewMaker& PieceMaker() {
-    static BoardPreview::PieceViewMaker maker;
-    return maker;
+Render::Vector2Int Step(ElementDirection direction) {
+    switch (direction) {
+        case ElementDirection::Down: return {0, -1};
+        case ElementDirection::Left: return {-1, 0};
+        case ElementDirection::Up: return {0, 1};
+        case ElementDirection::Right: return {1, 0};
+        case ElementDirection::None: break;
+    }
+    return {};
+}
+
+template <class TView, class SetUp>
+void With(Engine::Node& node, SetUp setUp) {
+    if (auto* view = node.GetComponent<TView>()) setUp(*view);
+}
+
+// How far a barrier cell is from its block (1: right beside it), looking both ways along its direction; 1 when
+// no block is found.
+int BarrierLevel(const Slot& slot, ElementDirection direction) {
+    const Render::Vector2Int step = Step(direction);
+    for (const Render::Vector2Int way : {Render::Vector2Int{-step.x, -step.y}, step}) {
+        int level = 1;
+        for (std::shared_ptr<Slot> next = slot.GetRelative(way); next != nullptr; next = next->GetRelative(way), ++level) {
+            if (dynamic_cast<const Block*>(next->Element.get()) != nullptr) return level;
+            if (dynamic_cast<const BlockDummy*>(next->Element.get()) == nullptr) break;
+        }
+    }
+    return 1;
 }
 
 // A piece or floor over 2 × 2 cells sits at the corner its cell shares with the right, lower and lower-right
@@ -41,9 +92,7 @@ Render::Vector2 SharedCorner(Render::Vector2Int cell) {
 
 }  // namespace
 
-void BoardPreview::SetPieceViewMaker(PieceViewMaker maker) { PieceMaker() = std::move(maker); }
-
-void BoardPreview::Construct(UI::LayoutLoader& loader, std::shared_ptr<const Engine::Resources> resources,
+void BoardPreview::Construct(UI::LayoutLoader& loader, std::shared_ptr<Engine::Resources> resources,
                              std::shared_ptr<Audio::IAudioPlayer> audioPlayer) {
     _loader = &loader;
     _resources = std::move(resources);
@@ -115,7 +164,7 @@ bool BoardPreview::Show(std::shared_ptr<SlotMatrix> field) {
                 }
             }
         }
-        if (slot->Element && PieceMaker() && _container.Get() != nullptr) PieceMaker()(*this, slot->Element, *_container);
+        ShowPiece(slot);
     }
     FitCamera();
     return true;
@@ -169,6 +218,75 @@ void BoardPreview::ShowFloor(const std::shared_ptr<Slot>& slot) {
             if (auto* view = node->GetComponent<StripView>()) view->Initialize(*dummy);
         }
     }
+}
+
+void BoardPreview::ShowPiece(const std::shared_ptr<Slot>& slot) {
+    IElement* element = slot->Element.get();
+    if (element == nullptr || _loader == nullptr || _container.Get() == nullptr) return;
+    // The template by kind, and how the view is set up from its piece.
+    std::string layout;
+    std::function<void(Engine::Node&)> initialize;
+    if (const auto* chip = dynamic_cast<const Chip*>(element)) {
+        layout = "ChipView";
+        initialize = [=, this](Engine::Node& n) { With<ChipView>(n, [&](ChipView& v) { v.Initialize(*chip, _hasAnimations, _hasIdles); }); };
+    } else if (const auto* joker = dynamic_cast<const Joker*>(element)) {
+        layout = "JokerView";
+        initialize = [=, this](Engine::Node& n) { With<JokerView>(n, [&](JokerView& v) { v.Initialize(*joker, _hasAnimations); }); };
+    } else if (const auto* bomb = dynamic_cast<const Bomb*>(element)) {
+        layout = "BombView";
+        initialize = [=, this](Engine::Node& n) { With<BombView>(n, [&](BombView& v) { v.Initialize(*bomb, _hasAnimations); }); };
+    } else if (const auto* police = dynamic_cast<const Police*>(element)) {
+        layout = "PoliceView";
+        initialize = [=, this](Engine::Node& n) { With<PoliceView>(n, [&](PoliceView& v) { v.Initialize(*police); }); };
+    } else if (const auto* container = dynamic_cast<const Tidewell::Game::Container*>(element)) {
+        layout = "ContainerView";
+        initialize = [=, this](Engine::Node& n) { With<ContainerView>(n, [&](ContainerView& v) { v.Initialize(*container); }); };
+    } else if (const auto* dummy = dynamic_cast<const ContainerDummy*>(element)) {
+        layout = "ContainerDummyView";
+        initialize = [=, this](Engine::Node& n) { With<ContainerDummyView>(n, [&](ContainerDummyView& v) { v.Initialize(*dummy); }); };
+    } else if (const auto* random = dynamic_cast<const RandomContainer*>(element)) {
+        layout = "RandomContainerView";
+        initialize = [=, this](Engine::Node& n) { With<RandomContainerView>(n, [&](RandomContainerView& v) { v.Initialize(*random); }); };
+    } else if (const auto* randomDummy = dynamic_cast<const RandomContainerDummy*>(element)) {
+        layout = "RandomContainerDummyView";
+        initialize = [=, this](Engine::Node& n) { With<RandomContainerDummyView>(n, [&](RandomContainerDummyView& v) { v.Initialize(*randomDummy); }); };
+    } else if (const auto* block = dynamic_cast<const Block*>(element)) {
+        layout = "BlockView";
+        initialize = [=, this](Engine::Node& n) { With<BlockView>(n, [&](BlockView& v) { v.Initialize(*block, _hasAnimations, _hasIdles); }); };
+    } else if (const auto* barrier = dynamic_cast<const BlockDummy*>(element)) {
+        layout = "BlockDummyView";
+        const int level = BarrierLevel(*slot, barrier->GetDirection());
+        initialize = [=, this](Engine::Node& n) {
+            With<BlockDummyView>(n, [&](BlockDummyView& v) { v.Initialize(*barrier, level == 1, level); });
+        };
+    } else if (const auto* chest = dynamic_cast<const Chest*>(element)) {
+        layout = "ChestView";
+        initialize = [=, this](Engine::Node& n) { With<ChestView>(n, [&](ChestView& v) { v.Initialize(*chest); }); };
+    } else if (const auto* charge = dynamic_cast<const Charge*>(element)) {
+        layout = "ChargeView";
+        initialize = [=, this](Engine::Node& n) { With<ChargeView>(n, [&](ChargeView& v) { v.Initialize(*charge); }); };
+    } else {
+        return;  // a kind with no view yet
+    }
+    UI::InstantiateOptions options;
+    options.beforeActivate = [this](Engine::Node& root) {
+        if (auto* view = root.GetComponent<BaseElementView>()) view->SetDependencies(_settings, _audioPlayer, _resources);
+    };
+    const UI::LayoutResult made = _loader->Instantiate("Layouts/Board/" + layout, *_container, options);
+    Engine::Node* root = made.Root();
+    auto* view = root != nullptr ? root->GetComponent<BaseElementView>() : nullptr;
+    if (view == nullptr) return;
+    _views.emplace_back(root);
+    initialize(*root);
+    // As the field view places them: a piece over 2 × 2 cells at their shared corner, any other at its cell's
+    // centre moved by its own shift.
+    const bool wide = dynamic_cast<const Tidewell::Game::Container*>(element) != nullptr ||
+                      dynamic_cast<const RandomContainer*>(element) != nullptr;
+    const Render::Vector2 centre = FieldViewUtils::ToWorldCoords(slot->Position);
+    const Render::Vector2 shift = view->GetShiftPosition();
+    const Render::Vector2 at = wide ? SharedCorner(slot->Position) : centre + shift;
+    root->SetLocalPosition({at.x, at.y, 0});
+    view->UpdateLayerOffset(FieldViewUtils::Layers::GetLayerOffset(element));
 }
 
 void BoardPreview::ShowSlot(const std::shared_ptr<Slot>& slot) {

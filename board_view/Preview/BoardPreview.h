@@ -9,13 +9,15 @@
 // Settings (layout data): _wrapper (the board's origin, its lower-left corner), _container (the views' parent,
 // at the wrapper's origin), _fieldBackgroundView, _fieldGlowView, _commonOilView, _commonRouteView; the view
 // templates (_oilView, _padView, _spreadView, _stripView, _emitterView, _exitView, _turnView, _trapView,
-// _routeView: layout names); _margin (cells around the board the camera keeps in view).
+// _routeView: layout names; the piece views' are config/Layouts/Board/<Kind>View); _margin (cells around the
+// board the camera keeps in view); _hasIdles, _hasAnimations (the level's idles and water waves).
 #include "board/Slot.h"
 #include "board_view/Floors/BaseFloorView.h"
 #include "board_view/Overlays/CommonOilView.h"
 #include "board_view/Overlays/CommonRouteView.h"
 #include "board_view/Tiles/FieldOutlineViews.h"
 #include "core/Audio/IAudioPlayer.h"
+#include "core/Settings/GameSettings.h"
 #include "core/Views/View.h"
 #include "platform/engine/Resources.h"
 #include "platform/json/Fields.h"
@@ -23,7 +25,6 @@
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/JsonCodecs.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +45,7 @@ public:
                 _routeView, _margin, _hasIdles, _hasAnimations)
 
     // The loader the view templates come from; resources for skeletons and an audio player are optional.
-    void Construct(UI::LayoutLoader& loader, std::shared_ptr<const Engine::Resources> resources,
+    void Construct(UI::LayoutLoader& loader, std::shared_ptr<Engine::Resources> resources,
                    std::shared_ptr<Audio::IAudioPlayer> audioPlayer = nullptr);
 
     // A level text's pattern; false when it does not read, has no such pattern or has no cells.
@@ -57,15 +58,10 @@ public:
     Render::Vector2 GridToWorldPosition(Render::Vector2Int position) const;
     Render::Vector2Int WorldToGridPosition(Render::Vector2 position) const;
 
-    // Makes the view of a piece under `parent` at the cell's centre; set by the piece views (null: no pieces).
-    using PieceViewMaker = std::function<bool(BoardPreview& preview, const std::shared_ptr<IElement>& element,
-                                              Engine::Node& parent)>;
-    static void SetPieceViewMaker(PieceViewMaker maker);
-
     const std::shared_ptr<SlotMatrix>& Field() const { return _field; }
     std::size_t ViewCount() const { return _views.size(); }
     UI::LayoutLoader* Loader() const { return _loader; }
-    const std::shared_ptr<const Engine::Resources>& Resources() const { return _resources; }
+    const std::shared_ptr<Engine::Resources>& Resources() const { return _resources; }
     const std::shared_ptr<Audio::IAudioPlayer>& AudioPlayer() const { return _audioPlayer; }
     bool HasIdles() const { return _hasIdles; }
     bool HasAnimations() const { return _hasAnimations; }
@@ -75,6 +71,7 @@ private:
     Engine::Node* Make(const std::string& layout, Render::Vector2 localPosition);
     void ShowSlot(const std::shared_ptr<Slot>& slot);
     void ShowFloor(const std::shared_ptr<Slot>& slot);
+    void ShowPiece(const std::shared_ptr<Slot>& slot);
     void FitCamera();
 
     UI::ComponentRef<Engine::Node> _wrapper;
@@ -97,8 +94,9 @@ private:
     bool _hasAnimations = false;
 
     UI::LayoutLoader* _loader = nullptr;
-    std::shared_ptr<const Engine::Resources> _resources;
+    std::shared_ptr<Engine::Resources> _resources;
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
+    std::shared_ptr<GameSettings> _settings = std::make_shared<GameSettings>();
     std::shared_ptr<SlotMatrix> _field;
     std::vector<Engine::Ref<Engine::Node>> _views;
     bool _reportedEmpty = false;

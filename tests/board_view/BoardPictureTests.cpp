@@ -42,13 +42,47 @@ const std::map<char, std::string> Legend{
     {'b', R"({"route":["up","right"]})"},
 };
 
-std::string LevelText(const std::vector<std::string>& rows) {
+// The pieces, one letter a cell over the floors' rows: '.' none, a colour's initial a chip of it (p purple,
+// o orange, c cyan), J joker, B bomb, Q police, C container and d its other cells, R random container and e its
+// other cells, K a block facing right with x its two barriers, H chest, G charge.
+const std::map<char, std::string> Pieces{
+    {'r', R"({"kind":"chip","color":"red"})"},
+    {'b', R"({"kind":"chip","color":"blue"})"},
+    {'g', R"({"kind":"chip","color":"green"})"},
+    {'y', R"({"kind":"chip","color":"yellow"})"},
+    {'p', R"({"kind":"chip","color":"purple"})"},
+    {'o', R"({"kind":"chip","color":"orange"})"},
+    {'c', R"({"kind":"chip","color":"cyan"})"},
+    {'J', R"({"kind":"joker"})"},
+    {'B', R"({"kind":"bomb","direction":"right"})"},
+    {'Q', R"({"kind":"police","direction":"left"})"},
+    {'C', R"({"kind":"container","colors":["red","blue","green","yellow"]})"},
+    {'d', R"({"kind":"containerDummy"})"},
+    {'R', R"({"kind":"randomContainer","colors":["red","blue","green","yellow","purple","orange","cyan"]})"},
+    {'e', R"({"kind":"randomContainerDummy"})"},
+    {'K', R"({"kind":"block","direction":"right","level":2})"},
+    {'x', R"({"kind":"blockDummy","direction":"right"})"},
+    {'H', R"({"kind":"chest","level":2})"},
+    {'G', R"({"kind":"charge","level":1})"},
+};
+
+std::string LevelText(const std::vector<std::string>& rows, const std::vector<std::string>& pieces = {}) {
     std::string cells = "[";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         cells += r == 0 ? "[" : ",[";
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             if (c > 0) cells += ",";
-            cells += rows[r][c] == '#' ? "null" : Legend.at(rows[r][c]);
+            if (rows[r][c] == '#') {
+                cells += "null";
+                continue;
+            }
+            std::string cell = Legend.at(rows[r][c]);
+            const char piece = r < pieces.size() ? pieces[r][c] : '.';
+            if (piece != '.') {
+                const std::string rest = cell.substr(1);
+                cell = R"({"element":)" + Pieces.at(piece) + (rest == "}" ? "" : ",") + rest;
+            }
+            cells += cell;
         }
         cells += "]";
     }
@@ -60,16 +94,21 @@ std::string LevelText(const std::vector<std::string>& rows) {
 struct Board {
     std::string name;
     std::vector<std::string> rows;
+    std::vector<std::string> pieces;
 };
 
 const std::vector<Board> Boards{
-    {"5x5", {"EE.EE", ".OOT.", "P.S.s", "..<Ld", "#X.Zd"}},
+    {"5x5", {"EE.EE", ".OOT.", "P.S.s", "..<Ld", "#X.Zd"}, {".....", "rbgyp", ".JBQ.", "HGrb.", ".cg.."}},
     {"9x9",
      {"#EEEEEEE#", "..OOO....", ".OOTO.PS.", "..OO..SSS", "-----a.<.", "sdd..|.Z.", ".L...b--.", "#..>....#",
-      "##XXXXX##"}},
+      "##XXXXX##"},
+     {"#.......#", "rbCdgyKxx", "gpddJBrQo", "cyrbgHGpb", "rgbyp.rgb", "bJr..cbgr", "gyb...o..", "#rgbCdyp#",
+      "##rgddb##"}},
     {"9x12",
      {"EEEEEEEEEEEE", "..OOOO..P.SS", ".OOOOOT...S.", "....#..#....", "--a.####.sdd", "..|..##..<..",
-      "..b------.P.", ".Z..L...>...", "XXXXX..XXXXX"}},
+      "..b------.P.", ".Z..L...>...", "XXXXX..XXXXX"},
+     {"............", "rbgyCdpoRdcy", "gbrpddJBeeQg", "yHGr#rb#Kxxr", "brg.####.ygb", "ocy.o##prgby",
+      "grbyopcgrbyp", "bgrypJBQcgry", ".rgby..rgbyo"}},
 };
 
 struct Screen {
@@ -103,7 +142,7 @@ TEST_P(BoardPictureTest, EveryFloorAndFeatureOnBoardsOfThreeSizes) {
     fs::create_directories(folder);
     for (const Board& board : Boards) {
         Engine::LogCapture errors(Engine::LogLevel::Error);
-        ASSERT_TRUE(preview->ShowLevelText(LevelText(board.rows))) << board.name;
+        ASSERT_TRUE(preview->ShowLevelText(LevelText(board.rows, board.pieces))) << board.name;
         ui.Step(3);
         EXPECT_EQ(errors.Lines().size(), 0u) << board.name << ": " << (errors.Lines().empty() ? "" : errors.Lines()[0]);
         const Render::Image frame = ui.Capture();
