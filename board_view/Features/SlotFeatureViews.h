@@ -83,8 +83,8 @@ private:
 
     std::shared_ptr<const Engine::Resources> _resources;
     Skeleton::SkeletonAnimation* _trapSpine = nullptr;
-    std::string _trapLock = "Skeletons/TrapLock";
-    std::string _trapSleep = "Skeletons/TrapSleep";
+    std::string _trapLock = "Skeletons/Board/TrapLock";
+    std::string _trapSleep = "Skeletons/Board/TrapSleep";
     int _trapType = 0;
 };
 

@@ -43,8 +43,8 @@ protected:
 private:
     void Unregister();
 
-    std::string _oilRegular = "Skeletons/Oil";
-    std::string _oilTrap = "Skeletons/OilTrap";
+    std::string _oilRegular = "Skeletons/Board/Oil";
+    std::string _oilTrap = "Skeletons/Board/OilTrap";
     Skeleton::SkeletonAnimation* _skeleton = nullptr;
     bool _hasTrap = false;
     bool _hasIdle = false;

@@ -34,7 +34,7 @@ protected:
     void Awake() override;
 
 private:
-    std::string _skeleton = "Skeletons/Pad";
+    std::string _skeleton = "Skeletons/Board/Pad";
     Skeleton::SkeletonAnimation* _skeletonAnimation = nullptr;
     bool _hasIdle = false;
 };

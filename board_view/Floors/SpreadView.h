@@ -43,9 +43,9 @@ protected:
     void Awake() override;
 
 private:
-    std::string _spreadRegular = "Skeletons/Spread";
-    std::string _spreadTrap = "Skeletons/SpreadTrap";
-    std::string _waves = "Skeletons/SpreadWaves";
+    std::string _spreadRegular = "Skeletons/Board/Spread";
+    std::string _spreadTrap = "Skeletons/Board/SpreadTrap";
+    std::string _waves = "Skeletons/Board/SpreadWaves";
     Skeleton::SkeletonAnimation* _main = nullptr;
     Skeleton::SkeletonAnimation* _wavesSkeleton = nullptr;
     bool _hasTrap = false;
