@@ -2,6 +2,7 @@
 // glow and background outlines, the oil overlay and the route frame (both rebuilt every frame, as in play),
 // floors, cell features and pieces, drawn off screen at 720 × 1280 by SDL's software renderer. The cases: a
 // whole frame (the per-frame updates, the draw list and the drawing), the frame's updates alone (the overlays' rebuild among them), the same frame without a board, and the two outline layers' rebuild alone (the tile maps' share of the CPU).
+#include "board_view/Layout/GameCameraScaler.h"
 #include "board_view/Overlays/CommonOilView.h"
 #include "board_view/Preview/BoardPreview.h"
 #include "board_view/Tiles/FieldOutlineViews.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
-#include "board_view/Layout/GameCameraScaler.h"
 #include "tests/support/UiHarness.h"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +46,8 @@ public:
         _preview = made.RootComponent<Tidewell::Game::BoardPreview>();
         _preview->Construct(_ui.Loader(), std::make_shared<Engine::Resources>(TIDEWELL_CONFIG_DIR));
         _ui.Step();
-        if (withBoard && !_preview->ShowLevelText(FullBoard)) throw std::runtime_error("The bench's board does not read");
+        if (withBoard && !_preview->ShowLevelText(FullBoard))
+            throw std::runtime_error("The bench's board does not read");
         _ui.Step(2);
         Frame();  // textures uploaded
     }

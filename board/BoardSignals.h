@@ -64,7 +64,7 @@ class FreePadSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
 class PrepareElementEmitSignal : public Inject::Signal<SlotPtr> {};
 class CancelElementEmitSignal : public Inject::Signal<> {};
 class MoveMadeFinishSignal : public Inject::Signal<SlotPtr> {};  // a move's end
-class NoMovesSignal : public Inject::Signal<> {};  // no emitter is free: the field view's notice
+class NoMovesSignal : public Inject::Signal<> {};                // no emitter is free: the field view's notice
 
 // The goals.
 class TaskUpdateSignal : public Inject::Signal<std::shared_ptr<ITask>> {};

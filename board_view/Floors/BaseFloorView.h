@@ -24,9 +24,9 @@ public:
 
 // What the scene's container gives a floor view.
 struct FloorViewServices {
-    std::shared_ptr<Audio::IAudioPlayer> AudioPlayer;      // none: silent
-    std::shared_ptr<const Engine::Resources> Resources;    // none: no skeletons
-    CommonOilView* CommonOil = nullptr;                    // the board's oil overlay, if any
+    std::shared_ptr<Audio::IAudioPlayer> AudioPlayer;    // none: silent
+    std::shared_ptr<const Engine::Resources> Resources;  // none: no skeletons
+    CommonOilView* CommonOil = nullptr;                  // the board's oil overlay, if any
 };
 
 class BaseFloorView : public View {

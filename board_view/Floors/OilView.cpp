@@ -28,7 +28,8 @@ void OilView::Initialize(const Oil& oil, bool hasIdle) {
     const std::shared_ptr<Slot> slot = oil.GetSlot();
     _hasTrap = slot != nullptr && slot->TrapLock;
     SetLayer(FieldViewUtils::Layers::Floor);
-    _skeleton->SetSkeletonData(BoardViewArt::LoadSkeleton(_services.Resources.get(), _hasTrap ? _oilTrap : _oilRegular));
+    _skeleton->SetSkeletonData(
+        BoardViewArt::LoadSkeleton(_services.Resources.get(), _hasTrap ? _oilTrap : _oilRegular));
     _skeleton->Initialize(true);
     if (_hasIdle) {
         if (_hasTrap) {

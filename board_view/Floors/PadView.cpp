@@ -24,7 +24,8 @@ void PadView::Initialize(const Pad& pad, bool hasIdle) {
     _skeletonAnimation->SetSkeletonData(BoardViewArt::LoadSkeleton(_services.Resources.get(), _skeleton));
     _skeletonAnimation->Initialize(true);
     if (hasIdle) {
-        _skeletonAnimation->State().AddAnimation(0, IdleBelowAnimationName, true, LooksRandom::Shared().Range(0.0f, 2.0f));
+        _skeletonAnimation->State().AddAnimation(0, IdleBelowAnimationName, true,
+                                                 LooksRandom::Shared().Range(0.0f, 2.0f));
     }
     SetLayer(FieldViewUtils::Layers::Floor + FieldViewUtils::Layers::GetLayerOffset(&pad));
 }

@@ -26,15 +26,17 @@ float GameCameraScaler::OrthographicSizeFor(Render::Vector2 target, double aspec
         !std::isfinite(target.y)) {
         return 0;
     }
-    return static_cast<float>(std::max(static_cast<double>(target.x) / (2 * aspect), static_cast<double>(target.y) * 0.5));
+    return static_cast<float>(
+        std::max(static_cast<double>(target.x) / (2 * aspect), static_cast<double>(target.y) * 0.5));
 }
 
 double GameCameraScaler::CurrentAspect() const {
     if (_camera == nullptr) return 0;
     // From the viewport's pixels in double precision, so a 650 × 1000 screen is exactly 0.65.
     const Render::Rect pixels = _camera->Projection().ViewportPixels();
-    return pixels.width > 0 && pixels.height > 0 ? static_cast<double>(pixels.width) / static_cast<double>(pixels.height)
-                                                 : 0;
+    return pixels.width > 0 && pixels.height > 0
+               ? static_cast<double>(pixels.width) / static_cast<double>(pixels.height)
+               : 0;
 }
 
 void GameCameraScaler::Awake() {

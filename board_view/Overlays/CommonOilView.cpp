@@ -35,8 +35,9 @@ void CommonOilView::Register(BaseFloorView* elementView) {
 }
 
 void CommonOilView::Unregister(BaseFloorView* elementView) {
-    const auto found = std::find_if(_elements.begin(), _elements.end(),
-                                    [elementView](const Engine::Ref<BaseFloorView>& ref) { return ref.Get() == elementView; });
+    const auto found =
+        std::find_if(_elements.begin(), _elements.end(),
+                     [elementView](const Engine::Ref<BaseFloorView>& ref) { return ref.Get() == elementView; });
     if (found != _elements.end()) _elements.erase(found);
 }
 

@@ -32,7 +32,8 @@ void RouteView::Awake() {
     _renderer = &BoardViewArt::AddPicture(track, "Picture", _routeTurn, 1, FieldViewUtils::Layers::Floor - 2);
     _turn = _renderer->GetSprite();
     if (Render::Graphics* graphics = Render::Graphics::Current()) _straight = graphics->Sprites().Get(_routeStraight);
-    _highlight = &BoardViewArt::AddPicture(GetNode(), "Highlight", _highlightSprite, 1, FieldViewUtils::Layers::Floor - 1);
+    _highlight =
+        &BoardViewArt::AddPicture(GetNode(), "Highlight", _highlightSprite, 1, FieldViewUtils::Layers::Floor - 1);
     _highlight->SetAlpha(0);
     _highlight->GetNode().SetActive(false);
 }

@@ -4,6 +4,8 @@
 #include "board/Elements/Dummies/ContainerDummy.h"
 #include "board/Elements/Dummies/RandomContainerDummy.h"
 #include "board/Elements/Dummies/StripDummy.h"
+#include "board/Elements/Floors/Pad.h"
+#include "board/Elements/Floors/Strip.h"
 #include "board/Elements/Pieces/Block.h"
 #include "board/Elements/Pieces/Bomb.h"
 #include "board/Elements/Pieces/Charge.h"
@@ -11,16 +13,14 @@
 #include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/Container.h"
 #include "board/Elements/Pieces/Joker.h"
+#include "board/Elements/Pieces/Oil.h"
 #include "board/Elements/Pieces/Police.h"
 #include "board/Elements/Pieces/RandomContainer.h"
-#include "board/Elements/Floors/Pad.h"
-#include "board/Elements/Floors/Strip.h"
-#include "board/Elements/Pieces/Oil.h"
 #include "board/Elements/Pieces/Spread.h"
 #include "board/Format/LevelBoardReader.h"
-#include "board_view/FieldViewUtils.h"
 #include "board_view/Features/EmitterView.h"
 #include "board_view/Features/SlotFeatureViews.h"
+#include "board_view/FieldViewUtils.h"
 #include "board_view/Floors/OilView.h"
 #include "board_view/Floors/PadView.h"
 #include "board_view/Floors/SpreadView.h"
@@ -55,11 +55,16 @@ const UI::ComponentRegistration<BoardPreview> registration;
 
 Render::Vector2Int Step(ElementDirection direction) {
     switch (direction) {
-        case ElementDirection::Down: return {0, -1};
-        case ElementDirection::Left: return {-1, 0};
-        case ElementDirection::Up: return {0, 1};
-        case ElementDirection::Right: return {1, 0};
-        case ElementDirection::None: break;
+        case ElementDirection::Down:
+            return {0, -1};
+        case ElementDirection::Left:
+            return {-1, 0};
+        case ElementDirection::Up:
+            return {0, 1};
+        case ElementDirection::Right:
+            return {1, 0};
+        case ElementDirection::None:
+            break;
     }
     return {};
 }
@@ -75,7 +80,8 @@ int BarrierLevel(const Slot& slot, ElementDirection direction) {
     const Render::Vector2Int step = Step(direction);
     for (const Render::Vector2Int way : {Render::Vector2Int{-step.x, -step.y}, step}) {
         int level = 1;
-        for (std::shared_ptr<Slot> next = slot.GetRelative(way); next != nullptr; next = next->GetRelative(way), ++level) {
+        for (std::shared_ptr<Slot> next = slot.GetRelative(way); next != nullptr;
+             next = next->GetRelative(way), ++level) {
             if (dynamic_cast<const Block*>(next->Element.get()) != nullptr) return level;
             if (dynamic_cast<const BlockDummy*>(next->Element.get()) == nullptr) break;
         }
@@ -228,31 +234,47 @@ void BoardPreview::ShowPiece(const std::shared_ptr<Slot>& slot) {
     std::function<void(Engine::Node&)> initialize;
     if (const auto* chip = dynamic_cast<const Chip*>(element)) {
         layout = "ChipView";
-        initialize = [=, this](Engine::Node& n) { With<ChipView>(n, [&](ChipView& v) { v.Initialize(*chip, _hasAnimations, _hasIdles); }); };
+        initialize = [=, this](Engine::Node& n) {
+            With<ChipView>(n, [&](ChipView& v) { v.Initialize(*chip, _hasAnimations, _hasIdles); });
+        };
     } else if (const auto* joker = dynamic_cast<const Joker*>(element)) {
         layout = "JokerView";
-        initialize = [=, this](Engine::Node& n) { With<JokerView>(n, [&](JokerView& v) { v.Initialize(*joker, _hasAnimations); }); };
+        initialize = [=, this](Engine::Node& n) {
+            With<JokerView>(n, [&](JokerView& v) { v.Initialize(*joker, _hasAnimations); });
+        };
     } else if (const auto* bomb = dynamic_cast<const Bomb*>(element)) {
         layout = "BombView";
-        initialize = [=, this](Engine::Node& n) { With<BombView>(n, [&](BombView& v) { v.Initialize(*bomb, _hasAnimations); }); };
+        initialize = [=, this](Engine::Node& n) {
+            With<BombView>(n, [&](BombView& v) { v.Initialize(*bomb, _hasAnimations); });
+        };
     } else if (const auto* police = dynamic_cast<const Police*>(element)) {
         layout = "PoliceView";
         initialize = [=, this](Engine::Node& n) { With<PoliceView>(n, [&](PoliceView& v) { v.Initialize(*police); }); };
     } else if (const auto* container = dynamic_cast<const Tidewell::Game::Container*>(element)) {
         layout = "ContainerView";
-        initialize = [=, this](Engine::Node& n) { With<ContainerView>(n, [&](ContainerView& v) { v.Initialize(*container); }); };
+        initialize = [=, this](Engine::Node& n) {
+            With<ContainerView>(n, [&](ContainerView& v) { v.Initialize(*container); });
+        };
     } else if (const auto* dummy = dynamic_cast<const ContainerDummy*>(element)) {
         layout = "ContainerDummyView";
-        initialize = [=, this](Engine::Node& n) { With<ContainerDummyView>(n, [&](ContainerDummyView& v) { v.Initialize(*dummy); }); };
+        initialize = [=, this](Engine::Node& n) {
+            With<ContainerDummyView>(n, [&](ContainerDummyView& v) { v.Initialize(*dummy); });
+        };
     } else if (const auto* random = dynamic_cast<const RandomContainer*>(element)) {
         layout = "RandomContainerView";
-        initialize = [=, this](Engine::Node& n) { With<RandomContainerView>(n, [&](RandomContainerView& v) { v.Initialize(*random); }); };
+        initialize = [=, this](Engine::Node& n) {
+            With<RandomContainerView>(n, [&](RandomContainerView& v) { v.Initialize(*random); });
+        };
     } else if (const auto* randomDummy = dynamic_cast<const RandomContainerDummy*>(element)) {
         layout = "RandomContainerDummyView";
-        initialize = [=, this](Engine::Node& n) { With<RandomContainerDummyView>(n, [&](RandomContainerDummyView& v) { v.Initialize(*randomDummy); }); };
+        initialize = [=, this](Engine::Node& n) {
+            With<RandomContainerDummyView>(n, [&](RandomContainerDummyView& v) { v.Initialize(*randomDummy); });
+        };
     } else if (const auto* block = dynamic_cast<const Block*>(element)) {
         layout = "BlockView";
-        initialize = [=, this](Engine::Node& n) { With<BlockView>(n, [&](BlockView& v) { v.Initialize(*block, _hasAnimations, _hasIdles); }); };
+        initialize = [=, this](Engine::Node& n) {
+            With<BlockView>(n, [&](BlockView& v) { v.Initialize(*block, _hasAnimations, _hasIdles); });
+        };
     } else if (const auto* barrier = dynamic_cast<const BlockDummy*>(element)) {
         layout = "BlockDummyView";
         const int level = BarrierLevel(*slot, barrier->GetDirection());
@@ -270,7 +292,8 @@ void BoardPreview::ShowPiece(const std::shared_ptr<Slot>& slot) {
     }
     UI::InstantiateOptions options;
     options.beforeActivate = [this](Engine::Node& root) {
-        if (auto* view = root.GetComponent<BaseElementView>()) view->SetDependencies(_settings, _audioPlayer, _resources);
+        if (auto* view = root.GetComponent<BaseElementView>())
+            view->SetDependencies(_settings, _audioPlayer, _resources);
     };
     const UI::LayoutResult made = _loader->Instantiate("Layouts/Board/" + layout, *_container, options);
     Engine::Node* root = made.Root();

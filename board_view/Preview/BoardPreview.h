@@ -40,9 +40,9 @@ class IElement;
 
 class BoardPreview : public View {
 public:
-    JSON_FIELDS(_wrapper, _container, _fieldBackgroundView, _fieldGlowView, _commonOilView, _commonRouteView,
-                _oilView, _padView, _spreadView, _stripView, _emitterView, _exitView, _turnView, _trapView,
-                _routeView, _margin, _hasIdles, _hasAnimations)
+    JSON_FIELDS(_wrapper, _container, _fieldBackgroundView, _fieldGlowView, _commonOilView, _commonRouteView, _oilView,
+                _padView, _spreadView, _stripView, _emitterView, _exitView, _turnView, _trapView, _routeView, _margin,
+                _hasIdles, _hasAnimations)
 
     // The loader the view templates come from; resources for skeletons and an audio player are optional.
     void Construct(UI::LayoutLoader& loader, std::shared_ptr<Engine::Resources> resources,

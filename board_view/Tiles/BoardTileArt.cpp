@@ -171,7 +171,7 @@ std::shared_ptr<Render::Texture> Paint(const Style& style, const TileShape& shap
                 const Render::Color base = shape.mask == -1 ? style.fill : Render::Color{1, 1, 1, 0.14f};
                 color = Mix(Render::Color::Clear(), base, std::clamp(inside - 2, 0.0f, 1.0f));
             } else {
-                const bool left = x < 0, top = y > 0;
+                const bool left = x<0, top = y> 0;
                 const int cell = top ? (left ? UL : UR) : (left ? LL : LR);
                 if ((shape.mask & cell) != 0) {
                     const int across = top ? (left ? UR : UL) : (left ? LR : LL);

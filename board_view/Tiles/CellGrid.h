@@ -16,9 +16,7 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    bool At(int x, int y) const {
-        return x >= 0 && y >= 0 && x < _width && y < _height && _cells[Index(x, y)] != 0;
-    }
+    bool At(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height && _cells[Index(x, y)] != 0; }
     // Outside the grid: nothing happens.
     void Set(int x, int y, bool value) {
         if (x >= 0 && y >= 0 && x < _width && y < _height) _cells[Index(x, y)] = value ? 1 : 0;

@@ -34,8 +34,8 @@ Render::Color Sample(const Render::Texture& texture, float u, float v) {
         const float bottom = a[i] + (b[i] - a[i]) * fx, top = c[i] + (d[i] - c[i]) * fx;
         mixed[i] = std::round(bottom + (top - bottom) * fy);  // stored as bytes
     }
-    return Render::Color::FromBytes(static_cast<int>(mixed[0]), static_cast<int>(mixed[1]),
-                                    static_cast<int>(mixed[2]), static_cast<int>(mixed[3]));
+    return Render::Color::FromBytes(static_cast<int>(mixed[0]), static_cast<int>(mixed[1]), static_cast<int>(mixed[2]),
+                                    static_cast<int>(mixed[3]));
 }
 
 }  // namespace

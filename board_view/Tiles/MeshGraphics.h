@@ -55,7 +55,10 @@ public:
     const std::vector<Render::Vector2>& Uvs() const { return _uv; }
     const std::vector<int>& Triangles() const { return _triangles; }
     bool MaterialInstalled() const { return _materialInstalled; }
-    Render::MeshRenderer* Renderer() { EnsureRenderer(); return _renderer; }
+    Render::MeshRenderer* Renderer() {
+        EnsureRenderer();
+        return _renderer;
+    }
     void SetDefaultMeshSize(int size) { _defaultMeshSize = size; }
 
 protected:

@@ -30,8 +30,10 @@ Cell RouteAt(const RouteGrid& map, int x, int y) {
 }  // namespace
 
 // The side tests of a cell; false for a cell that is no route cell.
-#define ROUTE_TEST(Name) \
-    bool Name(const Cell& cell) { return cell && RouteTileMap::Is##Name(cell.route->DirectionIn, cell.route->DirectionOut); }
+#define ROUTE_TEST(Name)                                                                          \
+    bool Name(const Cell& cell) {                                                                 \
+        return cell && RouteTileMap::Is##Name(cell.route->DirectionIn, cell.route->DirectionOut); \
+    }
 
 namespace {
 ROUTE_TEST(Horizontal)
@@ -125,8 +127,10 @@ const TileList* RouteTileMap::ChooseTiles(const RouteGrid& map, int x, int y) {
                lr = RouteAt(map, x, y - 1);
     const int mask = (ul ? 8 : 0) | (ur ? 4 : 0) | (ll ? 2 : 0) | (lr ? 1 : 0);
     switch (mask) {
-        case 0b1001: return &_leftConnectionTiles;
-        case 0b0110: return &_rightConnectionTiles;
+        case 0b1001:
+            return &_leftConnectionTiles;
+        case 0b0110:
+            return &_rightConnectionTiles;
         case 0b1011:  // UR missing
             if (LeftUp(ul) && RightDown(ll)) return &_bottomRightHorizontalInnerCornerTiles;
             if (Horizontal(ll) && LeftUp(ul)) return &_topRightDoubleHorizontalCornerTiles;
@@ -151,10 +155,12 @@ const TileList* RouteTileMap::ChooseTiles(const RouteGrid& map, int x, int y) {
             if (lr.End()) return lr.Has(D::Left) ? &_topLeftHorizontalEndpointTiles : &_bottomLeftVerticalEndpointTiles;
             return &_topLeftCornerTiles;
         case 0b0010:
-            if (ll.End()) return ll.Has(D::Right) ? &_topRightHorizontalEndpointTiles : &_bottomRightVerticalEndpointTiles;
+            if (ll.End())
+                return ll.Has(D::Right) ? &_topRightHorizontalEndpointTiles : &_bottomRightVerticalEndpointTiles;
             return &_topRightCornerTiles;
         case 0b1000:
-            if (ul.End()) return ul.Has(D::Right) ? &_bottomRightHorizontalEndpointTiles : &_topRightVerticalEndpointTiles;
+            if (ul.End())
+                return ul.Has(D::Right) ? &_bottomRightHorizontalEndpointTiles : &_topRightVerticalEndpointTiles;
             return &_bottomRightCornerTiles;
         case 0b0100:
             if (ur.End()) return ur.Has(D::Left) ? &_bottomLeftHorizontalEndpointTiles : &_topLeftVerticalEndpointTiles;
@@ -198,7 +204,8 @@ const TileList* RouteTileMap::ChooseTiles(const RouteGrid& map, int x, int y) {
                 return &_bottomDoubleSideTiles;
             }
             return nullptr;
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 

@@ -10,22 +10,38 @@ namespace Tidewell::Game {
 VertexTile ChooseVertexTile(bool ul, bool ur, bool ll, bool lr) {
     const int mask = (ul ? 8 : 0) | (ur ? 4 : 0) | (ll ? 2 : 0) | (lr ? 1 : 0);
     switch (mask) {
-        case 0b1111: return VertexTile::Center;
-        case 0b1001: return VertexTile::LeftConnection;
-        case 0b0110: return VertexTile::RightConnection;
-        case 0b1011: return VertexTile::TopRightInnerCorner;
-        case 0b1110: return VertexTile::BottomRightInnerCorner;
-        case 0b1101: return VertexTile::BottomLeftInnerCorner;
-        case 0b0111: return VertexTile::TopLeftInnerCorner;
-        case 0b0001: return VertexTile::TopLeftCorner;
-        case 0b0010: return VertexTile::TopRightCorner;
-        case 0b1000: return VertexTile::BottomRightCorner;
-        case 0b0100: return VertexTile::BottomLeftCorner;
-        case 0b0011: return VertexTile::TopSide;
-        case 0b1010: return VertexTile::RightSide;
-        case 0b1100: return VertexTile::BottomSide;
-        case 0b0101: return VertexTile::LeftSide;
-        default: return VertexTile::None;
+        case 0b1111:
+            return VertexTile::Center;
+        case 0b1001:
+            return VertexTile::LeftConnection;
+        case 0b0110:
+            return VertexTile::RightConnection;
+        case 0b1011:
+            return VertexTile::TopRightInnerCorner;
+        case 0b1110:
+            return VertexTile::BottomRightInnerCorner;
+        case 0b1101:
+            return VertexTile::BottomLeftInnerCorner;
+        case 0b0111:
+            return VertexTile::TopLeftInnerCorner;
+        case 0b0001:
+            return VertexTile::TopLeftCorner;
+        case 0b0010:
+            return VertexTile::TopRightCorner;
+        case 0b1000:
+            return VertexTile::BottomRightCorner;
+        case 0b0100:
+            return VertexTile::BottomLeftCorner;
+        case 0b0011:
+            return VertexTile::TopSide;
+        case 0b1010:
+            return VertexTile::RightSide;
+        case 0b1100:
+            return VertexTile::BottomSide;
+        case 0b0101:
+            return VertexTile::LeftSide;
+        default:
+            return VertexTile::None;
     }
 }
 

@@ -23,32 +23,48 @@ Render::Vector2 Corner(int x, int y, Render::Vector2 size) {
 
 TileList* OutlineTiles::For(VertexTile tile) {
     switch (tile) {
-        case VertexTile::None: return nullptr;
-        case VertexTile::Center: return &_centerTiles;
-        case VertexTile::LeftConnection: return &_leftConnectionTiles;
-        case VertexTile::RightConnection: return &_rightConnectionTiles;
-        case VertexTile::TopRightInnerCorner: return &_topRightInnerCornerTiles;
-        case VertexTile::BottomRightInnerCorner: return &_bottomRightInnerCornerTiles;
-        case VertexTile::BottomLeftInnerCorner: return &_bottomLeftInnerCornerTiles;
-        case VertexTile::TopLeftInnerCorner: return &_topLeftInnerCornerTiles;
-        case VertexTile::TopLeftCorner: return &_topLeftCornerTiles;
-        case VertexTile::TopRightCorner: return &_topRightCornerTiles;
-        case VertexTile::BottomRightCorner: return &_bottomRightCornerTiles;
-        case VertexTile::BottomLeftCorner: return &_bottomLeftCornerTiles;
-        case VertexTile::TopSide: return &_topSideTiles;
-        case VertexTile::RightSide: return &_rightSideTiles;
-        case VertexTile::BottomSide: return &_bottomSideTiles;
-        case VertexTile::LeftSide: return &_leftSideTiles;
+        case VertexTile::None:
+            return nullptr;
+        case VertexTile::Center:
+            return &_centerTiles;
+        case VertexTile::LeftConnection:
+            return &_leftConnectionTiles;
+        case VertexTile::RightConnection:
+            return &_rightConnectionTiles;
+        case VertexTile::TopRightInnerCorner:
+            return &_topRightInnerCornerTiles;
+        case VertexTile::BottomRightInnerCorner:
+            return &_bottomRightInnerCornerTiles;
+        case VertexTile::BottomLeftInnerCorner:
+            return &_bottomLeftInnerCornerTiles;
+        case VertexTile::TopLeftInnerCorner:
+            return &_topLeftInnerCornerTiles;
+        case VertexTile::TopLeftCorner:
+            return &_topLeftCornerTiles;
+        case VertexTile::TopRightCorner:
+            return &_topRightCornerTiles;
+        case VertexTile::BottomRightCorner:
+            return &_bottomRightCornerTiles;
+        case VertexTile::BottomLeftCorner:
+            return &_bottomLeftCornerTiles;
+        case VertexTile::TopSide:
+            return &_topSideTiles;
+        case VertexTile::RightSide:
+            return &_rightSideTiles;
+        case VertexTile::BottomSide:
+            return &_bottomSideTiles;
+        case VertexTile::LeftSide:
+            return &_leftSideTiles;
     }
     return nullptr;
 }
 
 void OutlineTiles::ForEach(const std::function<void(TileList&)>& visit) {
-    for (TileList* list : {&_topSideTiles, &_rightSideTiles, &_bottomSideTiles, &_leftSideTiles, &_topLeftCornerTiles,
-                           &_topRightCornerTiles, &_bottomRightCornerTiles, &_bottomLeftCornerTiles,
-                           &_topLeftInnerCornerTiles, &_topRightInnerCornerTiles, &_bottomRightInnerCornerTiles,
-                           &_bottomLeftInnerCornerTiles, &_leftConnectionTiles, &_rightConnectionTiles, &_centerTiles,
-                           &_fillTiles, &_lightFillTiles}) {
+    for (TileList* list :
+         {&_topSideTiles, &_rightSideTiles, &_bottomSideTiles, &_leftSideTiles, &_topLeftCornerTiles,
+          &_topRightCornerTiles, &_bottomRightCornerTiles, &_bottomLeftCornerTiles, &_topLeftInnerCornerTiles,
+          &_topRightInnerCornerTiles, &_bottomRightInnerCornerTiles, &_bottomLeftInnerCornerTiles,
+          &_leftConnectionTiles, &_rightConnectionTiles, &_centerTiles, &_fillTiles, &_lightFillTiles}) {
         visit(*list);
     }
 }

@@ -62,7 +62,8 @@ TextureAtlas TextureAtlas::Pack(std::span<const SpritePtr> sprites, int maxWidth
     target.Apply();
     // In the order given, whatever the packing order.
     for (const SpritePtr& sprite : unique) {
-        const auto found = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.source == sprite; });
+        const auto found =
+            std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.source == sprite; });
         const PixelRect rect{found->x, found->y, sprite->TextureRect().width, sprite->TextureRect().height};
         atlas._sprites.push_back(
             Sprite::Create(atlas._texture, rect, sprite->Pivot(), sprite->PixelsPerUnit(), sprite->Name()));

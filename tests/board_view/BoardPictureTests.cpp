@@ -105,10 +105,10 @@ const std::vector<Board> Boards{
      {"#.......#", "rbCdgyKxx", "gpddJBrQo", "cyrbgHGpb", "rgbyp.rgb", "bJr..cbgr", "gyb...o..", "#rgbCdyp#",
       "##rgddb##"}},
     {"9x12",
-     {"EEEEEEEEEEEE", "..OOOO..P.SS", ".OOOOOT...S.", "....#..#....", "--a.####.sdd", "..|..##..<..",
-      "..b------.P.", ".Z..L...>...", "XXXXX..XXXXX"},
-     {"............", "rbgyCdpoRdcy", "gbrpddJBeeQg", "yHGr#rb#Kxxr", "brg.####.ygb", "ocy.o##prgby",
-      "grbyopcgrbyp", "bgrypJBQcgry", ".rgby..rgbyo"}},
+     {"EEEEEEEEEEEE", "..OOOO..P.SS", ".OOOOOT...S.", "....#..#....", "--a.####.sdd", "..|..##..<..", "..b------.P.",
+      ".Z..L...>...", "XXXXX..XXXXX"},
+     {"............", "rbgyCdpoRdcy", "gbrpddJBeeQg", "yHGr#rb#Kxxr", "brg.####.ygb", "ocy.o##prgby", "grbyopcgrbyp",
+      "bgrypJBQcgry", ".rgby..rgbyo"}},
 };
 
 struct Screen {
@@ -121,7 +121,9 @@ class BoardPictureTest : public ::testing::TestWithParam<Screen> {};
 
 Render::Color32 Backdrop() { return {12, 18, 30, 255}; }
 
-bool IsBackdrop(Render::Color32 c) { return std::abs(c.r - 12) < 6 && std::abs(c.g - 18) < 6 && std::abs(c.b - 30) < 6; }
+bool IsBackdrop(Render::Color32 c) {
+    return std::abs(c.r - 12) < 6 && std::abs(c.g - 18) < 6 && std::abs(c.b - 30) < 6;
+}
 
 TEST_P(BoardPictureTest, EveryFloorAndFeatureOnBoardsOfThreeSizes) {
     const Screen screen = GetParam();
@@ -160,10 +162,8 @@ TEST_P(BoardPictureTest, EveryFloorAndFeatureOnBoardsOfThreeSizes) {
                             pixel.y < static_cast<float>(screen.height))
                     << board.name << " cell " << c << ", " << r << " off screen";
                 // A corner of the cell, where the pictures on it leave the outline to be seen.
-                const Render::Vector2 corner =
-                    camera.WorldToScreen({world.x - 0.3f, world.y + 0.3f, 0});
-                const Render::Color32 seen =
-                    frame.PixelAt(static_cast<int>(corner.x), static_cast<int>(corner.y));
+                const Render::Vector2 corner = camera.WorldToScreen({world.x - 0.3f, world.y + 0.3f, 0});
+                const Render::Color32 seen = frame.PixelAt(static_cast<int>(corner.x), static_cast<int>(corner.y));
                 if (board.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#') {
                     const Render::Color32 centre = frame.PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
                     EXPECT_TRUE(IsBackdrop(centre)) << board.name << " hole " << c << ", " << r;
@@ -185,7 +185,8 @@ TEST_P(BoardPictureTest, EveryFloorAndFeatureOnBoardsOfThreeSizes) {
             }
         }
         // Centred: the middle of the playing cells is the middle of the screen.
-        const Render::Vector2 low = preview->GridToWorldPosition({1, 1}), high = preview->GridToWorldPosition({width, height});
+        const Render::Vector2 low = preview->GridToWorldPosition({1, 1}),
+                              high = preview->GridToWorldPosition({width, height});
         EXPECT_NEAR((low.x + high.x) / 2, 0, 1e-4f);
         EXPECT_NEAR((low.y + high.y) / 2, 0, 1e-4f);
         EXPECT_EQ(preview->WorldToGridPosition(low), (Render::Vector2Int{1, 1}));

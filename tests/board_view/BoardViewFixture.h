@@ -33,14 +33,15 @@ inline std::vector<DrawnTile> Drawn(TileLayer& layer) {
     const Render::TextureAtlas& atlas = layer.Atlas();
     for (int i = 0; i < mesh.Offset(); ++i) {
         const auto q = static_cast<std::size_t>(4 * i);
-        const Render::Vector2 uv{(mesh.Uvs()[q].x + mesh.Uvs()[q + 3].x) / 2, (mesh.Uvs()[q].y + mesh.Uvs()[q + 3].y) / 2};
+        const Render::Vector2 uv{(mesh.Uvs()[q].x + mesh.Uvs()[q + 3].x) / 2,
+                                 (mesh.Uvs()[q].y + mesh.Uvs()[q + 3].y) / 2};
         std::string name = "?";
         for (const Render::SpritePtr& sprite : atlas.Sprites()) {
             const Render::PixelRect r = sprite->TextureRect();
             const float px = uv.x * static_cast<float>(atlas.GetTexture()->Width());
             const float py = uv.y * static_cast<float>(atlas.GetTexture()->Height());
-            if (px >= static_cast<float>(r.x) && px < static_cast<float>(r.x + r.width) && py >= static_cast<float>(r.y) &&
-                py < static_cast<float>(r.y + r.height)) {
+            if (px >= static_cast<float>(r.x) && px < static_cast<float>(r.x + r.width) &&
+                py >= static_cast<float>(r.y) && py < static_cast<float>(r.y + r.height)) {
                 name = sprite->Name();
             }
         }

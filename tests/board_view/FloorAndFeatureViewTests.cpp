@@ -4,9 +4,9 @@
 #include "board/Elements/Floors/Strip.h"
 #include "board/Elements/Pieces/Oil.h"
 #include "board/Elements/Pieces/Spread.h"
-#include "board_view/FieldViewUtils.h"
 #include "board_view/Features/EmitterView.h"
 #include "board_view/Features/SlotFeatureViews.h"
+#include "board_view/FieldViewUtils.h"
 #include "board_view/Floors/OilView.h"
 #include "board_view/Floors/PadView.h"
 #include "board_view/Floors/SpreadView.h"
@@ -160,8 +160,9 @@ TEST_F(FloorAndFeatureViewTest, FloorLayersAndAlphas) {
 TEST_F(FloorAndFeatureViewTest, RouteViewsFindTheirEndsAndTurnTheirTrack) {
     _routes->Initialize(*_field);
     // A route along row 2 from the board's left edge: (0, 2) Left-Right, (1, 2) Left-Right, (2, 2) Left-Up.
-    for (auto [x, directions] : {std::pair{0, std::vector{D::Left, D::Right}}, std::pair{1, std::vector{D::Left, D::Right}},
-                                 std::pair{2, std::vector{D::Left, D::Up}}}) {
+    for (auto [x, directions] :
+         {std::pair{0, std::vector{D::Left, D::Right}}, std::pair{1, std::vector{D::Left, D::Right}},
+          std::pair{2, std::vector{D::Left, D::Up}}}) {
         At(x, 2).Route = true;
         At(x, 2).RouteDirections = directions;
     }

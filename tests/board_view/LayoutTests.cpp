@@ -26,7 +26,8 @@ TEST(FieldViewUtils, CellsAndPositions) {
     EXPECT_NEAR(cell.y, 2.73f, 1e-6f);
     // And back: every cell's centre is in that cell.
     for (int x = -3; x < 14; ++x) {
-        for (int y = -3; y < 14; ++y) EXPECT_EQ(Utils::ToGridCoords(Utils::ToWorldCoords({x, y})), (Render::Vector2Int{x, y}));
+        for (int y = -3; y < 14; ++y)
+            EXPECT_EQ(Utils::ToGridCoords(Utils::ToWorldCoords({x, y})), (Render::Vector2Int{x, y}));
     }
 }
 

@@ -70,12 +70,10 @@ TEST_F(MeshGraphicsTest, FlipsAndTheQuarterTurnMoveTheTextureCorners) {
         std::array<Render::Vector2, 4> uv;
     };
     const std::vector<Case> cases{
-        {false, false, false, {ll, lr, ul, ur}},
-        {true, false, false, {lr, ll, ur, ul}},
-        {false, true, false, {ul, ur, ll, lr}},
-        {true, true, false, {ur, ul, lr, ll}},  // half a turn
-        {false, false, true, {lr, ur, ll, ul}},  // a quarter turn clockwise
-        {true, true, true, {ul, ll, ur, lr}},   // three quarters
+        {false, false, false, {ll, lr, ul, ur}}, {true, false, false, {lr, ll, ur, ul}},
+        {false, true, false, {ul, ur, ll, lr}},  {true, true, false, {ur, ul, lr, ll}},  // half a turn
+        {false, false, true, {lr, ur, ll, ul}},                                          // a quarter turn clockwise
+        {true, true, true, {ul, ll, ur, lr}},                                            // three quarters
     };
     for (const Case& c : cases) {
         auto& mesh = NewNode("Mesh").AddComponent<MeshGraphics>();

@@ -64,7 +64,9 @@ TEST_F(RouteTileMapTest, FramesOfTheEdgeCases) {
           {{4, 4}, "bottom_right_vertical_endpoint"}}},
         {"a lone cell that is no end",
          Grid({{3, 3, D::Up, D::Down, false}}),
-         {{{3, 3}, "bottom_left_corner"}, {{4, 3}, "bottom_right_corner"}, {{3, 4}, "top_left_corner"},
+         {{{3, 3}, "bottom_left_corner"},
+          {{4, 3}, "bottom_right_corner"},
+          {{3, 4}, "top_left_corner"},
           {{4, 4}, "top_right_corner"}}},
         {"two horizontal cells stacked: no double line at a two-cell vertex",
          Grid({{2, 2, D::Left, D::Right, false}, {2, 3, D::Left, D::Right, false}}),
@@ -102,7 +104,8 @@ TEST_F(RouteTileMapTest, FramesOfTheEdgeCases) {
         map.DrawMap(c.grid);
         const auto drawn = Drawn(map);
         for (const auto& [vertex, name] : c.expected) {
-            const std::string found = TileAt(drawn, static_cast<float>(vertex.first), static_cast<float>(vertex.second));
+            const std::string found =
+                TileAt(drawn, static_cast<float>(vertex.first), static_cast<float>(vertex.second));
             EXPECT_EQ(found, "board_route_" + name) << c.what << " at " << vertex.first << ", " << vertex.second;
         }
     }

@@ -41,7 +41,8 @@ protected:
     FieldTileMap& MakeFieldTileMap() {
         auto& map = NewNode("Background").AddComponent<FieldTileMap>();
         for (const auto& [tile, name] : ListNames) {
-            map.Tiles(tile) = {TileArt{UI::SpriteRef("board_bg_" + name)}, TileArt{UI::SpriteRef("board_bg_light_" + name)}};
+            map.Tiles(tile) = {TileArt{UI::SpriteRef("board_bg_" + name)},
+                               TileArt{UI::SpriteRef("board_bg_light_" + name)}};
         }
         map.FillTiles() = One("board_bg_fill");
         map.LightFillTiles() = One("board_bg_light_fill");
@@ -61,16 +62,21 @@ TEST(VertexTileChoice, EveryCombinationOfTheFourCellsPicksItsList) {
         VertexTile tile;
     };
     const std::vector<Case> cases{
-        {false, false, false, false, VertexTile::None},        {true, true, true, true, VertexTile::Center},
-        {true, false, false, true, VertexTile::LeftConnection}, {false, true, true, false, VertexTile::RightConnection},
+        {false, false, false, false, VertexTile::None},
+        {true, true, true, true, VertexTile::Center},
+        {true, false, false, true, VertexTile::LeftConnection},
+        {false, true, true, false, VertexTile::RightConnection},
         {true, false, true, true, VertexTile::TopRightInnerCorner},
         {true, true, true, false, VertexTile::BottomRightInnerCorner},
         {true, true, false, true, VertexTile::BottomLeftInnerCorner},
         {false, true, true, true, VertexTile::TopLeftInnerCorner},
-        {false, false, false, true, VertexTile::TopLeftCorner}, {false, false, true, false, VertexTile::TopRightCorner},
+        {false, false, false, true, VertexTile::TopLeftCorner},
+        {false, false, true, false, VertexTile::TopRightCorner},
         {true, false, false, false, VertexTile::BottomRightCorner},
-        {false, true, false, false, VertexTile::BottomLeftCorner}, {false, false, true, true, VertexTile::TopSide},
-        {true, false, true, false, VertexTile::RightSide},      {true, true, false, false, VertexTile::BottomSide},
+        {false, true, false, false, VertexTile::BottomLeftCorner},
+        {false, false, true, true, VertexTile::TopSide},
+        {true, false, true, false, VertexTile::RightSide},
+        {true, true, false, false, VertexTile::BottomSide},
         {false, true, false, true, VertexTile::LeftSide},
     };
     for (const Case& c : cases) {
@@ -121,7 +127,8 @@ TEST_F(TileMapTest, AFullGridGetsCentresInsideSidesAlongTheBorderAndCornersAtIts
                 FillTilesDrawMode::Ignore);
     const auto drawn = Drawn(map);
     EXPECT_EQ(drawn.size(), 16u);
-    for (auto [x, y] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}}) EXPECT_EQ(TileAt(drawn, x * t, y * t), "board_glow_center");
+    for (auto [x, y] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}})
+        EXPECT_EQ(TileAt(drawn, x * t, y * t), "board_glow_center");
     EXPECT_EQ(TileAt(drawn, 0, 0), "board_glow_bottom_left_corner");
     EXPECT_EQ(TileAt(drawn, 3 * t, 3 * t), "board_glow_top_right_corner");
     EXPECT_EQ(TileAt(drawn, 0, t), "board_glow_left_side");
@@ -149,7 +156,8 @@ TEST_F(TileMapTest, FillsGoWhereAVertexListIsEmptyAndLightFillsOnACheckerboard) 
     const auto drawn = Drawn(map);
     // 12 border vertices, fills at the 4 inner vertices, light fills on the 5 cells of even parity.
     ASSERT_EQ(drawn.size(), 12u + 4u + 5u);
-    for (auto [x, y] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}}) EXPECT_EQ(TileAt(drawn, x * t, y * t), "board_glow_fill");
+    for (auto [x, y] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}})
+        EXPECT_EQ(TileAt(drawn, x * t, y * t), "board_glow_fill");
     const float light = 0.64f * t * t;  // 0.389376, within 0.001 of the cell's centre
     EXPECT_NEAR(light, 0.39f, 0.001f);
     EXPECT_EQ(TileAt(drawn, light, light), "board_bg_light_fill");

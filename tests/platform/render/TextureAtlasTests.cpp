@@ -74,8 +74,8 @@ TEST_F(TextureAtlasTest, OneMeshDrawsQuadsOfSeveralPicturesInOneCommand) {
     renderer.GetMesh().SetTriangles(triangles);
     const Image frame = Frame();
     EXPECT_EQ(_graphics.System().LastCommandCount(), 1u);
-    for (const auto& [x, expected] : {std::pair{10, Red()}, std::pair{90, Red()}, std::pair{110, Green()},
-                                      std::pair{190, Green()}}) {
+    for (const auto& [x, expected] :
+         {std::pair{10, Red()}, std::pair{90, Red()}, std::pair{110, Green()}, std::pair{190, Green()}}) {
         for (int y : {10, 100, 190}) {
             const Color32 seen = frame.PixelAt(x, y);
             EXPECT_TRUE(Near(seen, expected)) << x << ", " << y << ": " << Describe(seen);
