@@ -2,9 +2,11 @@
 
 #include "board/Slot.h"
 #include "board_view/FieldViewUtils.h"
+#include "board_view/Layout/GameBackgroundScaler.h"
 #include "board_view/Layout/GameCameraScaler.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 #include <cmath>
 
@@ -119,6 +121,55 @@ TEST_F(CameraTest, AFitForNoCellsLogsOnceAndLeavesTheCameraAsItWas) {
     // A real board fits its width.
     EXPECT_TRUE(scaler.FitField({12.55f, 9.55f}));
     EXPECT_NEAR(camera->OrthographicSize() * 0.65f * 2, 12.55f * 0.78f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Tidewell::Game::Testing
+
+namespace Tidewell::Game::Testing {
+namespace {
+
+class BackgroundTest : public BoardViewTest {
+protected:
+    explicit BackgroundTest(int width = 1280, int height = 720) : BoardViewTest(width, height) {}
+    void SetUpScene() {
+        Engine::Node& cameraNode = NewNode("Main Camera");
+        cameraNode.SetTag(std::string(Render::Camera::MainTag));
+        cameraNode.AddComponent<Render::Camera>();
+        _image = &UI::RectTransform::CreateChild(_ui.Root(), "Background");
+        _image->SetSizeDelta({10, 10});
+        Engine::Node& canvas = _ui.Root();
+        UI::RectTransform::Ensure(canvas).SetSizeDelta({1280, 720});
+        _scaler = &canvas.AddComponent<GameBackgroundScaler>();
+        _scaler->SetBackgroundImage(_image);
+    }
+    UI::RectTransform* _image = nullptr;
+    GameBackgroundScaler* _scaler = nullptr;
+};
+
+TEST_F(BackgroundTest, TheImageTakesTheCanvasSizeWhenTheAspectIsNotTheReferences) {
+    SetUpScene();
+    _ui.Step();
+    EXPECT_EQ(_image->SizeDelta(), (Render::Vector2{1280, 720}));
+    // A later change of the canvas is followed once the aspect or the screen mode changes.
+    UI::RectTransform::Ensure(_ui.Root()).SetSizeDelta({1000, 720});
+    _ui.Step(2);
+    EXPECT_EQ(_image->SizeDelta(), (Render::Vector2{1280, 720}));
+    Render::Camera::SetTargetSize(1000, 720);
+    _ui.Step(2);
+    EXPECT_EQ(_image->SizeDelta(), (Render::Vector2{1000, 720}));
+    Render::Camera::SetTargetSize(1280, 720);
+}
+
+class ReferenceBackgroundTest : public BackgroundTest {
+protected:
+    ReferenceBackgroundTest() : BackgroundTest(720, 1280) {}
+};
+
+TEST_F(ReferenceBackgroundTest, AtTheReferenceAspectTheImageKeepsItsSize) {
+    SetUpScene();
+    _ui.Step(2);
+    EXPECT_EQ(_image->SizeDelta(), (Render::Vector2{10, 10}));
 }
 
 }  // namespace
