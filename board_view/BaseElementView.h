@@ -152,9 +152,9 @@ protected:
     IElementViewPool* Pool() const { return _pool; }
     const Engine::Resources* Resources() const { return _resources.get(); }
 
-    // A completion handed to a routine: `finish` is what the routine's end does when the routine is cut
-    // short (it invokes the completion); the routine itself ends with Finish(id), which runs `onEnd`
-    // only when the completion is still pending.
+    // A completion handed to a routine: Hold keeps `finish`, what to do when the routine is cut short (it
+    // invokes the completion); the routine's own end calls Release(id) and invokes the completion only when
+    // that answers true, that is when no cut has answered it already.
     std::uint64_t Hold(Action finish);
     bool Release(std::uint64_t id);
     // Invokes every held completion through its `finish`, oldest first.

@@ -34,7 +34,7 @@ namespace {
 
 class PieceShots : public PieceViews {
 public:
-    // The centre of a cell of a 12 × 8 grid that fills the frame, row 0 at the top.
+    // The centre of a cell of a 12-column grid that fills the frame's width, row 0 near the top.
     static Engine::Vector3 Cell(float column, float row) {
         const float size = FieldViewUtils::TileSize.x;
         return {(column - 5.5F) * size, (3.5F - row) * size, 0};
@@ -103,7 +103,21 @@ TEST_F(PieceShots, EveryPieceKindInItsStates) {
     Place<ChargeView>("ChargeView", 9, 5.5F).Initialize(Charge(ElementDirection::Right, 2));
     Place<ChargeView>("ChargeView", 10, 5.5F).Initialize(Charge(ElementDirection::Up, 3));
 
+    // Row 7: a bomb going off, and a joker falling with its wake open.
+    auto& exploding = Place<BombView>("BombView", 1.5F, 7.3F);
+    exploding.Initialize(Bomb(ElementDirection::Down, false), true);
+    auto& falling = Place<JokerView>("JokerView", 7, 7);
+    falling.Initialize(Joker(ElementDirection::Down, false), true);
+
     Step(40);
+    exploding.RemoveBombElement(Bomb(ElementDirection::Down, false), {}, nullptr, nullptr);
+    Step(44);
+    falling.StartMove();
+    falling.Velocity = 10;  // a fall under way: most of the wake shows
+    falling.MoveToPointWithAcceleration({falling.GetNode().LocalPosition().x, -4}, nullptr);
+    Step(2);
+    ASSERT_EQ(exploding.Match()->AnimationName(), BombView::DestroyAnimationName);
+    EXPECT_GT(falling.Velocity, 0);
     Engine::Time::SetTimeScale(0);
     Step(2);
     Save("pieces.png");

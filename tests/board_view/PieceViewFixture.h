@@ -103,7 +103,7 @@ private:
 class PieceViews : public ::testing::Test {
 public:
     static constexpr int Width = 960;
-    static constexpr int Height = 640;
+    static constexpr int Height = 760;
 
     PieceViews() {
         Engine::Log::SetConsole(false);
