@@ -1,7 +1,9 @@
 // A full 12 × 9 board (the largest a level text gives) shown through the board preview with every layer: the
 // glow and background outlines, the oil overlay and the route frame (both rebuilt every frame, as in play),
-// floors, cell features and pieces, drawn off screen at 720 × 1280 by SDL's software renderer. The cases: a
-// whole frame (the per-frame updates, the draw list and the drawing), the frame's updates alone (the overlays' rebuild among them), the same frame without a board, and the two outline layers' rebuild alone (the tile maps' share of the CPU).
+// floors, cell features and a chip on every plain cell, drawn off screen at 720 × 1280 by SDL's software
+// renderer. The cases: a whole frame (the per-frame updates, the draw list and the drawing), the same frame
+// without a board, the frame's updates alone (the overlays' rebuild among them), and the two outline layers'
+// rebuild alone (the tile maps' share of the work).
 #include "board_view/Layout/GameCameraScaler.h"
 #include "board_view/Overlays/CommonOilView.h"
 #include "board_view/Preview/BoardPreview.h"
@@ -33,6 +35,18 @@ const char* const FullBoard =
     R"([{"exit":true},{"exit":true},{"exit":true},{"exit":true},{"exit":true},{},{},{"exit":true},{"exit":true},{"exit":true},{"exit":true},{"exit":true}])"
     R"(]}]})";
 
+// Every plain cell of the board above with a chip, the colours in turn.
+std::string WithChips(std::string text) {
+    const char* colors[] = {"red", "blue", "green", "yellow", "purple"};
+    std::size_t at = 0;
+    for (int i = 0; (at = text.find("{}", at)) != std::string::npos; ++i) {
+        const std::string chip = std::string(R"({"element":{"kind":"chip","color":")") + colors[i % 5] + R"("}})";
+        text.replace(at, 2, chip);
+        at += chip.size();
+    }
+    return text;
+}
+
 class Board {
 public:
     explicit Board(bool withBoard = true) : _ui(TIDEWELL_CONFIG_DIR, 720, 1280) {
@@ -46,7 +60,7 @@ public:
         _preview = made.RootComponent<Tidewell::Game::BoardPreview>();
         _preview->Construct(_ui.Loader(), std::make_shared<Engine::Resources>(TIDEWELL_CONFIG_DIR));
         _ui.Step();
-        if (withBoard && !_preview->ShowLevelText(FullBoard))
+        if (withBoard && !_preview->ShowLevelText(WithChips(FullBoard)))
             throw std::runtime_error("The bench's board does not read");
         _ui.Step(2);
         Frame();  // textures uploaded

@@ -1,7 +1,7 @@
 // Pictures of whole boards as a level text gives them, drawn off screen through the board preview at a phone's
-// 720 × 1280 and at a wide 1280 × 720 window, saved beside the build's assets (screenshots/board_view/) for a
-// look, and checked where a player would look: the outline is drawn on every playing cell and nowhere past
-// the board, the board is centred, and nothing of it is cut by the screen's edge.
+// 720 × 1280 and at a wide 1280 × 720 window, saved beside the build's assets (screenshots/board_view/) and in
+// the notes' shots for a look, and checked where a player would look: the outline is drawn on every playing
+// cell and nowhere past the board, the board is centred, and nothing of it is cut by the screen's edge.
 #include "BoardViewFixture.h"
 
 #include "board_view/FieldViewUtils.h"
@@ -150,6 +150,11 @@ TEST_P(BoardPictureTest, EveryFloorAndFeatureOnBoardsOfThreeSizes) {
         const Render::Image frame = ui.Capture();
         const fs::path file = folder / (board.name + "-" + screen.name + ".png");
         ASSERT_TRUE(ui.SavePng(file).Ok()) << file;
+        // And in the notes' shots, on a machine that keeps them.
+        const fs::path notes = "/work/notes/shots/t29-tiles";
+        std::error_code error;
+        fs::create_directories(notes, error);
+        if (!error) (void)ui.SavePng(notes / file.filename());
 
         // Every playing cell's centre shows the board, every hole and the ring of ghost cells around the board
         // shows the backdrop, and the board's outer cells are inside the screen.
