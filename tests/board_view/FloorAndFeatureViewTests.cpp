@@ -5,6 +5,7 @@
 #include "board/Elements/Pieces/Oil.h"
 #include "board/Elements/Pieces/Spread.h"
 #include "board_view/Features/EmitterView.h"
+#include "board_view/Features/EmitterViewMediator.h"
 #include "board_view/Features/SlotFeatureViews.h"
 #include "board_view/FieldViewUtils.h"
 #include "board_view/Floors/OilView.h"
@@ -16,6 +17,7 @@
 #include "board_view/Overlays/RouteView.h"
 #include "board_view/Tiles/TileMap.h"
 #include "platform/engine/Resources.h"
+#include "platform/inject/Container.h"
 #include "platform/tween/TweenManager.h"
 
 namespace Tidewell::Game::Testing {
@@ -249,6 +251,31 @@ TEST_F(FloorAndFeatureViewTest, TurnsAndTraps) {
     EXPECT_EQ(sleep.TrapSpine()->AnimationName(), "spawn_foam");
     sleep.HideTrap();
     EXPECT_FALSE(sleep.TrapSpine()->GetNode().ActiveSelf());
+}
+
+TEST_F(FloorAndFeatureViewTest, TheEmitterLightsOnItsOwnPressAndDimsOnAnyMoveEndOrRelease) {
+    Inject::Container container;
+    container.DeclareSignal<PrepareElementEmitSignal>();
+    container.DeclareSignal<CancelElementEmitSignal>();
+    container.DeclareSignal<MoveMadeFinishSignal>();
+    container.Start();
+    UI::InstantiateOptions options;
+    options.beforeActivate = [](Engine::Node& root) { root.AddComponent<EmitterViewMediator>(); };
+    UI::LayoutResult made = _ui.Loader().Instantiate("Layouts/Board/EmitterView", _ui.Root().GetScene(), options);
+    auto& emitter = *made.RootComponent<EmitterView>();
+    emitter.Initialize({2, 5}, D::Down);
+    Inject::InjectNode(container, *made.Root());
+    _ui.Step(2);
+    auto prepare = container.Resolve<PrepareElementEmitSignal>();
+    prepare->Fire(_field->Item(3, 5));  // another emitter
+    EXPECT_FALSE(emitter.Active());
+    prepare->Fire(_field->Item(2, 5));
+    EXPECT_TRUE(emitter.Active());
+    container.Resolve<MoveMadeFinishSignal>()->Fire(_field->Item(0, 0));
+    EXPECT_FALSE(emitter.Active());
+    prepare->Fire(_field->Item(2, 5));
+    container.Resolve<CancelElementEmitSignal>()->Fire();
+    EXPECT_FALSE(emitter.Active());
 }
 
 }  // namespace
