@@ -76,6 +76,7 @@ void GameCameraScaler::Apply() {
     const float size = OrthographicSizeFor(_targetFieldSize, _lastAspect);
     if (size > 0) {
         _camera->SetOrthographicSize(size);
+        _reported = false;  // the next unfit target is logged again
         return;
     }
     if (!_reported) {

@@ -5,8 +5,8 @@
 // target height / 2) in world units, re-applied after a frame's updates whenever the aspect moved by more
 // than 0.01.
 // FitField aims at a given board instead (a picture of a level's board). A target with no area, or one that
-// is not a number, leaves the camera as it is and is logged once: a picture of nothing, never a size that is
-// not a number.
+// is not a number, leaves the camera as it is and is logged once (until a fit succeeds again): a picture of
+// nothing, never a size that is not a number.
 // Settings (layout data): TargetFieldSizeBase (9.55, 9.55), TargetFieldSizeShort (13, 13), in cells.
 #include "platform/engine/Component.h"
 #include "platform/json/Fields.h"
@@ -50,7 +50,7 @@ private:
     Render::Camera* _camera = nullptr;
     Render::Vector2 _targetFieldSize;
     double _lastAspect = 0;
-    bool _reported = false;  // an unfit target is logged once
+    bool _reported = false;  // an unfit target is logged once until a fit succeeds
 };
 
 }  // namespace Tidewell::Game

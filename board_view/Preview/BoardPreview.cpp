@@ -143,6 +143,7 @@ bool BoardPreview::Show(std::shared_ptr<SlotMatrix> field) {
         return false;
     }
     _field = std::move(field);
+    _reportedEmpty = false;  // the next run of empty boards is logged again
     if (Engine::Node* wrapper = _wrapper.Get()) {
         wrapper->SetLocalPosition({-static_cast<float>(size.x) * FieldViewUtils::TileSize.x / 2,
                                    -static_cast<float>(size.y) * FieldViewUtils::TileSize.y / 2, 0});

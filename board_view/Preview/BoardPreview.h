@@ -4,8 +4,8 @@
 // the floors, the cells' features (emitters, exits, turns, traps, routes) and the pieces, each view made from
 // its template and placed on its cell as the field view places it. The board's centre is the preview's
 // origin, and the main camera's GameCameraScaler, when there is one, is aimed at the board's cells.
-// A board of no cells shows nothing and is logged once; a text that does not read is logged and shows
-// nothing.
+// A board of no cells shows nothing and is logged once (again after a board has been shown); a text that does
+// not read is logged and shows nothing.
 // Settings (layout data): _wrapper (the board's origin, its lower-left corner), _container (the views' parent,
 // at the wrapper's origin), _fieldBackgroundView, _fieldGlowView, _commonOilView, _commonRouteView; the view
 // templates (_oilView, _padView, _spreadView, _stripView, _emitterView, _exitView, _turnView, _trapView,
