@@ -1,5 +1,5 @@
 #pragma once
-// How the board's views find their art: skeleton data by resource name ("Skeletons/Oil"), read once per
+// How the board's views find their art: skeleton data by resource name ("Skeletons/Board/Oil"), read once per
 // resources folder and kept, and pictures by sprite name through the current graphics, placed on a child node
 // and scaled to a number of cells. A view without resources or graphics draws nothing and still runs.
 #include "platform/engine/Node.h"

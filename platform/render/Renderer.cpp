@@ -267,6 +267,11 @@ void Renderer::DrawQuad(const QuadDraw& quad) {
     SDL_RenderGeometry(_device, nullptr, corners, 4, indices, 6);
 }
 
+bool Renderer::Software() const {
+    SDL_RendererInfo info{};
+    return _device != nullptr && SDL_GetRendererInfo(_device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Renderer::DrawMesh(const MeshDraw& mesh) {
     SDL_Texture* device = nullptr;
     if (mesh.texture) {
@@ -277,8 +282,15 @@ void Renderer::DrawMesh(const MeshDraw& mesh) {
     }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(mesh.vertices.size());
+    // SDL's software device draws a pair of triangles that make an upright rectangle as a copy to whole
+    // pixels, rounding each rectangle on its own: quads that share an edge at a fraction of a pixel would
+    // leave a pixel between them. On that device the corners go to whole pixels first, so a shared edge stays
+    // shared.
+    const bool snap = Software();
     for (const Vertex& vertex : mesh.vertices) {
-        vertices.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}});
+        const SDL_FPoint at = snap ? SDL_FPoint{std::round(vertex.position.x), std::round(vertex.position.y)}
+                                   : SDL_FPoint{vertex.position.x, vertex.position.y};
+        vertices.push_back({at, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}});
     }
     SDL_RenderGeometry(_device, device, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
                        static_cast<int>(mesh.indices.size()));

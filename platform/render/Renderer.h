@@ -89,6 +89,7 @@ private:
     void ApplyClip(const std::optional<PixelRect>& clip);
     void DrawQuad(const QuadDraw& quad);
     void DrawMesh(const MeshDraw& mesh);
+    bool Software() const;
     void DrawText(const TextDraw& text);
     void DrawTexture(const std::shared_ptr<Texture>& texture, const PixelRect& source, Vector2 topLeft, Vector2 size,
                      Vector2 center, float angle, bool flipX, bool flipY, Color color);
