@@ -79,12 +79,7 @@ class JokerElementRemovingSignal
 class PoliceElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Police>, Render::Vector2, std::function<void(int)>, Action> {};
 class FreePadSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
-// The player presses an empty emitter (its cell) and lets go of the pointer; the emitter views light up and
-// dim on them.
-class PrepareElementEmitSignal : public Inject::Signal<SlotPtr> {};
-class CancelElementEmitSignal : public Inject::Signal<> {};
-class MoveMadeFinishSignal : public Inject::Signal<SlotPtr> {};  // a move's end
-class NoMovesSignal : public Inject::Signal<> {};                // no emitter is free: the field view's notice
+class NoMovesSignal : public Inject::Signal<> {};  // no emitter is free: the field view's notice
 
 // The goals.
 class TaskUpdateSignal : public Inject::Signal<std::shared_ptr<ITask>> {};
@@ -97,7 +92,8 @@ class UpdateTasksSignal : public Inject::Signal<std::shared_ptr<INode>, SlotPtr,
 // Board input: a press, a release or a swipe on a cell (inside the board or not).
 enum class SlotInteractionType { PointerDown = 0, PointerUp = 1, Swipe = 2 };
 class ToggleSlotSignal : public Inject::Signal<Render::Vector2Int, SlotInteractionType> {};
-class PrepareElementEmitSignal : public Inject::Signal<SlotPtr> {};  // the pressed emitter's look
+// The pressed emitter lights up, and dims again on the release; the emitter views show both.
+class PrepareElementEmitSignal : public Inject::Signal<SlotPtr> {};
 class CancelElementEmitSignal : public Inject::Signal<> {};
 // The booster controls apply the armed booster launched from this emitter.
 class ApplyBoosterSignal : public Inject::Signal<SlotPtr> {};

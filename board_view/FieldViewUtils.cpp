@@ -1,5 +1,6 @@
 #include "board_view/FieldViewUtils.h"
 
+#include "board/BoardGeometry.h"
 #include "board/Elements/Base/IElement.h"
 #include "board/Elements/Base/IFloor.h"
 #include "board/Slot.h"
@@ -9,13 +10,11 @@
 namespace Tidewell::Game {
 
 Render::Vector2 FieldViewUtils::ToWorldCoords(Render::Vector2Int position) {
-    return {static_cast<float>(position.x) * TileSize.x + TileSize.x / 2,
-            static_cast<float>(position.y) * TileSize.y + TileSize.y / 2};
+    return BoardGeometry::ToWorldCoords(position);
 }
 
 Render::Vector2Int FieldViewUtils::ToGridCoords(Render::Vector2 position) {
-    return {static_cast<int>(std::floor(position.x / TileSize.x)),
-            static_cast<int>(std::floor(position.y / TileSize.y))};
+    return BoardGeometry::ToGridCoords(position);
 }
 
 FieldViewUtils::DragDirection FieldViewUtils::GetDragDirection(Engine::Vector3 dragVector, float diagonal) {

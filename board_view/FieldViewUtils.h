@@ -5,6 +5,7 @@
 // A renderer sorts at its layer plus its cell's offset (x − 10 × y + 111): a lower row draws over the row
 // above it, a right-hand cell over its left neighbour; the offset stays within 1 to 199 on boards of at most
 // 12 rows and 89 columns.
+#include "board/BoardGeometry.h"
 #include "platform/engine/Vector3.h"
 #include "platform/render/Vector2.h"
 #include "platform/render/Vector2Int.h"
@@ -19,7 +20,7 @@ class FieldViewUtils {
 public:
     enum class DragDirection { Up = 0, Down = 1, Right = 2, Left = 3, Diagonal = 4 };
 
-    static constexpr Render::Vector2 TileSize{0.78f, 0.78f};
+    static constexpr Render::Vector2 TileSize{BoardGeometry::TileSize, BoardGeometry::TileSize};
 
     // The centre of the cell.
     static Render::Vector2 ToWorldCoords(Render::Vector2Int position);

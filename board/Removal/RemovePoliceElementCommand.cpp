@@ -1,5 +1,7 @@
 #include "board/Removal/RemovePoliceElementCommand.h"
 
+#include "board/BoardGeometry.h"
+
 #include "board/Elements/Pieces/Police.h"
 
 #include <cmath>
@@ -38,11 +40,11 @@ bool RemovePoliceElementGuard::Approve(const std::shared_ptr<IElement>& element,
 }
 
 Render::Vector2 RemovePoliceElementCommand::ToWorldCoords(Render::Vector2Int cell) {
-    return {static_cast<float>(cell.x) * TileSize + TileSize / 2, static_cast<float>(cell.y) * TileSize + TileSize / 2};
+    return BoardGeometry::ToWorldCoords(cell);
 }
 
 Render::Vector2Int RemovePoliceElementCommand::ToGridCoords(Render::Vector2 position) {
-    return {static_cast<int>(std::floor(position.x / TileSize)), static_cast<int>(std::floor(position.y / TileSize))};
+    return BoardGeometry::ToGridCoords(position);
 }
 
 Render::Vector2 RemovePoliceElementCommand::DriveDirection(ElementDirection direction, Render::Vector2 from,

@@ -17,9 +17,6 @@ public:
 
 class RemovePoliceElementCommand : public RemoveElementCommand {
 public:
-    // A cell's side in world units; a cell's world position is its centre.
-    static constexpr float TileSize = 0.78F;
-
     INJECT(RemovePoliceElementCommand(std::shared_ptr<RemovalServices> services, std::shared_ptr<HitSlotSignal> hitSlot,
                                       std::shared_ptr<PoliceElementRemovingSignal> policeElementRemoving))
         : RemoveElementCommand(std::move(services)), _hitSlot(std::move(hitSlot)),
