@@ -1,6 +1,7 @@
 #include "board_view/Pieces/PoliceView.h"
 
 #include "board/Elements/Pieces/Police.h"
+#include "board/Removal/RemovePoliceElementCommand.h"
 #include "board_view/FieldViewUtils.h"
 #include "board_view/Pieces/PieceArt.h"
 #include "platform/skeleton/WaitForAnimationComplete.h"
@@ -73,23 +74,25 @@ Engine::Routine PoliceView::SpawnRoutine(std::uint64_t id, Action onComplete) {
 
 void PoliceView::RemovePoliceElement(const Police& police, Render::Vector2 endPosition,
                                      std::function<void(int)> onWaveExplode, Action onComplete) {
-    (void)police;
     const std::uint64_t id = Hold([onComplete] {
         if (onComplete) onComplete();
     });
-    if (StartRoutine(DriveRoutine(id, endPosition, std::move(onWaveExplode), onComplete)).IsValid()) return;
+    if (StartRoutine(DriveRoutine(id, police.GetDirection(), endPosition, std::move(onWaveExplode), onComplete))
+            .IsValid())
+        return;
     if (Release(id) && onComplete) onComplete();
     Dispose();
 }
 
-Engine::Routine PoliceView::DriveRoutine(std::uint64_t id, Render::Vector2 endPosition,
+Engine::Routine PoliceView::DriveRoutine(std::uint64_t id, ElementDirection direction, Render::Vector2 endPosition,
                                          std::function<void(int)> onWaveExplode, Action onComplete) {
     Engine::Node& node = GetNode();
     const float z = node.LocalPosition().z;
     const Render::Vector2 p{node.LocalPosition().x, node.LocalPosition().y};
     const Render::Vector2 e = endPosition;
     const float distance = (e - p).Length();
-    const Render::Vector2 d = distance > 0 ? (e - p) * (1 / distance) : Render::Vector2{};
+    // A drive to where it stands heads the police's own way, as the rules' drive does.
+    const Render::Vector2 d = RemovePoliceElementCommand::DriveDirection(direction, p, e);
     const Render::Vector2 shift = d * BrakingDistance;
     const Render::Vector2 exit{e.x + d.x * FieldViewUtils::TileSize.x, e.y + d.y * FieldViewUtils::TileSize.y};
 

@@ -51,8 +51,8 @@ protected:
 
 private:
     Engine::Routine SpawnRoutine(std::uint64_t id, Action onComplete);
-    Engine::Routine DriveRoutine(std::uint64_t id, Render::Vector2 endPosition, std::function<void(int)> onWaveExplode,
-                                 Action onComplete);
+    Engine::Routine DriveRoutine(std::uint64_t id, ElementDirection direction, Render::Vector2 endPosition,
+                                 std::function<void(int)> onWaveExplode, Action onComplete);
 
     UI::ComponentRef<Engine::Node> _skeletonAnimation;
     std::string _skeletonAnimationDown;
