@@ -79,12 +79,7 @@ class JokerElementRemovingSignal
 class PoliceElementRemovingSignal
     : public Inject::Signal<std::shared_ptr<Police>, Render::Vector2, std::function<void(int)>, Action> {};
 class FreePadSignal : public Inject::Signal<std::shared_ptr<IFloor>> {};
-// The player presses an empty emitter (its cell) and lets go of the pointer; the emitter views light up and
-// dim on them.
-class PrepareElementEmitSignal : public Inject::Signal<SlotPtr> {};
-class CancelElementEmitSignal : public Inject::Signal<> {};
-class MoveMadeFinishSignal : public Inject::Signal<SlotPtr> {};  // a move's end
-class NoMovesSignal : public Inject::Signal<> {};                // no emitter is free: the field view's notice
+class NoMovesSignal : public Inject::Signal<> {};  // no emitter is free: the field view's notice
 
 // The goals.
 class TaskUpdateSignal : public Inject::Signal<std::shared_ptr<ITask>> {};
