@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "board/Elements/Pieces/Escort.h"
 #include "board/Elements/Pieces/Joker.h"
+#include "board/Tasks/FreeFloorStripsTask.h"
 #include "board/Tasks/FreeFloorTilesTask.h"
 #include "tests/board/BoardPlay.h"
 
@@ -26,6 +28,7 @@ struct Case {
     int score = 0;
     PlayResult result = PlayResult::None;
     std::function<void(const BoardPlay&)> check;  // anything else
+    std::vector<Texts> between;                   // the pieces at rest after each launch but the last, if given
 };
 
 std::vector<std::optional<ElementColor>> jokerColors;
@@ -51,7 +54,8 @@ const std::vector<Case>& Cases() {
          },
          3 * 20 + 4 * 30 * 2,
          PlayResult::None,
-         nullptr},
+         nullptr,
+         {}},
         {"a launched joker takes the colour of the two chips under it and they match",
          {
              "*  .  .",
@@ -72,7 +76,8 @@ const std::vector<Case>& Cases() {
          [](const BoardPlay& play) {
              EXPECT_EQ(jokerColors, (std::vector<std::optional<ElementColor>>{ElementColor::Red}));
              EXPECT_FALSE(play.game->GarageBooster);
-         }},
+         },
+         {}},
         {"a launched police boat drives down its column and hits every piece of it",
          {
              ".  *  .",
@@ -90,7 +95,8 @@ const std::vector<Case>& Cases() {
          },
          30,
          PlayResult::None,
-         nullptr},
+         nullptr,
+         {}},
         {"a launched bomb blasts its own cell and the next one down",
          {
              "*  .",
@@ -108,7 +114,8 @@ const std::vector<Case>& Cases() {
          },
          0,  // the bomb's own removal scores nothing
          PlayResult::None,
-         nullptr},
+         nullptr,
+         {}},
         {"a joker landing on oil: its own removal first, then the plain removal passes the hit to the oil",
          {
              "*    .  .",
@@ -130,7 +137,8 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(jokerColors, (std::vector<std::optional<ElementColor>>{ElementColor::Red}));
              ASSERT_EQ(play.views.floorsRemoved.size(), 1U);
              EXPECT_FALSE(play.game->Field->Item(0, 2)->Floor);
-         }},
+         },
+         {}},
         {"the matches clear the four cells of a pad: it is freed, scores and wins its goal",
          {
              "*    *  .",
@@ -151,7 +159,119 @@ const std::vector<Case>& Cases() {
          },
          3 * 20 + 3 * 20 + 50,
          PlayResult::Won,
-         nullptr},
+         nullptr,
+         {}},
+        {"a container takes the colour of the match beside it, and the next match of its last colour empties it",
+         {
+             ".    .  .  .  *",
+             ".    .  b  b  .",
+             "Nrb  n  r  r  .",
+             "n    n  o  p  g",
+             "g    y  g  o  y",
+         },
+         {{{4, 4}, ElementColor::Red}, {{4, 4}, ElementColor::Blue}},
+         nullptr,
+         {
+             ".  .  .  .  .",
+             ".  .  .  .  .",
+             ".  .  .  .  .",
+             ".  .  o  p  g",
+             "g  y  g  o  y",
+         },
+         3 * 20 + 3 * 20,  // the container's own removals score nothing
+         PlayResult::None,
+         nullptr,
+         {{
+             ".  .  .  .  .",
+             ".  .  .  .  .",
+             "N  n  b  b  .",
+             "n  n  o  p  g",
+             "g  y  g  o  y",
+         }}},
+        {"the match brings the last satellite to level 1: all three are cleared and the chip above falls in",
+         {
+             ".   .   .   *  .",
+             "b   .   .   .  .",
+             "A1  A1  A2  r  y",
+             "g   y   o   r  g",
+         },
+         {{{3, 3}, ElementColor::Red}},
+         nullptr,
+         {
+             ".  .  .  .  .",
+             ".  .  .  .  .",
+             "b  .  .  .  y",
+             "g  y  o  .  g",
+         },
+         3 * 20,  // the clearing's disappearances score nothing
+         PlayResult::None,
+         [](const BoardPlay& play) { EXPECT_TRUE(play.game->SatellitesOn); },
+         {}},
+        {"the match switches a volcano to level 1, the other one already there: both are cleared together",
+         {
+             ".   .  .   *  .",
+             "b   .  .   .  .",
+             "V1  o  V2  r  y",
+             "g   y  o   r  g",
+         },
+         {{{3, 3}, ElementColor::Red}},
+         nullptr,
+         {
+             ".  .  .  .  .",
+             ".  .  .  .  .",
+             "b  o  .  .  y",
+             "g  y  o  .  g",
+         },
+         3 * 20,
+         PlayResult::None,
+         [](const BoardPlay& play) { EXPECT_TRUE(play.game->VolcanoesOn); },
+         {}},
+        {"the match clears the three cells of a strip: it is freed, scores a pad's points and counts once",
+         {
+             ".      .  *",
+             ".      .  .",
+             "r/t3>  r  .",
+         },
+         {{{2, 2}, ElementColor::Red}},
+         [](BoardPlay& play) { play.game->Tasks = {std::make_shared<FreeFloorStripsTask>(2)}; },
+         {
+             ".  .  .",
+             ".  .  .",
+             ".  .  .",
+         },
+         3 * 20 + 50,
+         PlayResult::None,
+         [](const BoardPlay& play) {
+             EXPECT_EQ(play.game->Tasks.front()->CurrentAmount(), 1);
+             EXPECT_TRUE(play.game->Field->Item(0, 0)->Closed) << "the anchor closes";
+             EXPECT_FALSE(play.game->Field->Item(1, 0)->Closed);
+             EXPECT_FALSE(play.game->Field->Item(2, 0)->Closed);
+         },
+         {}},
+        {"after the launch the escort train runs its route: its head leaves through the exit and scores, its cars "
+         "follow",
+         {
+             "*  #         #     #     #",
+             ".  {2>=<>E1> =<>.  =<>.  @.",
+         },
+         {{{0, 1}, ElementColor::Green}},
+         [](BoardPlay& play) {
+             play.settings->Points.Escort = 70;
+             EXPECT_TRUE(std::dynamic_pointer_cast<Escort>(play.game->Field->Item(1, 0)->Element))
+                 << "the train waits for a move";
+         },
+         {
+             ".  #  #  #  #",
+             "g  .  .  .  .",
+         },
+         70,  // the head only: its cars score nothing
+         PlayResult::None,
+         [](const BoardPlay& play) {
+             EXPECT_EQ(play.game->Field->Item(1, 0)->EscortCount, 2);
+             EXPECT_EQ(play.removed, 3) << "the head and both cars";
+             EXPECT_EQ(play.disappeared, 3);
+         },
+         {}},
         {"a launch that fills the last free emitter loses the level",
          {
              "*  #",
@@ -165,7 +285,8 @@ const std::vector<Case>& Cases() {
          },
          0,
          PlayResult::Lost,
-         nullptr},
+         nullptr,
+         {}},
     };
     return cases;
 }
@@ -183,12 +304,16 @@ TEST(TurnEndToEnd, OneLaunchOnADrawnBoardPlaysToRest) {
             });
         ASSERT_TRUE(play.Settle());
         if (c.setUp) c.setUp(play);
-        for (const auto& [emitter, color] : c.launches) {
+        for (std::size_t i = 0; i < c.launches.size(); ++i) {
+            const auto& [emitter, color] = c.launches[i];
             if (color) play.container.Resolve<Generator>()->ForceColor(*color);
             play.Launch(emitter.x, emitter.y);
             ASSERT_TRUE(play.Settle()) << "emitted " << play.game->ElementEmitted << " rest "
                                        << play.game->FieldAtRest() << " quiet " << play.views.Quiet() << " removals "
                                        << play.game->MoveRemovals << " locked " << play.game->UILockedNow();
+            if (i < c.between.size()) {
+                EXPECT_EQ(play.Pieces(), Testing::Draw(*Testing::TextBoard(c.between[i]).Field)) << "launch " << i;
+            }
         }
         EXPECT_EQ(play.Pieces(), Testing::Draw(*Testing::TextBoard(c.after).Field));
         EXPECT_EQ(play.game->Score, c.score);
