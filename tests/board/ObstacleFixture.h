@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardInstaller.h"
 #include "board/BoardSignals.h"
 #include "board/Game.h"
 #include "board/Hints/RemoveHintCommand.h"
@@ -119,7 +120,7 @@ public:
         container.BindSignal<SpreadFloorSignal>().ToCommand<SpreadFloorCommand>();
         container.BindSignal<ElementTrapSignal>().ToCommand<TrapElementCommand>();
         container.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
-        BindRemovals();
+        BoardInstaller::BindPieceRemovals(container);  // in the game scene's order
         container.Start();
         Listen();
         runtime.Step();
@@ -205,38 +206,6 @@ public:
 private:
     void Answer(const Action& done) {
         if (viewsAnswer) pending.push_back(done);
-    }
-
-    // The removal's bindings in the game scene's order.
-    void BindRemovals() {
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveBombElementCommand>()
-            .WithGuard<RemoveBombElementGuard>();
-        container.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemovePoliceElementCommand>()
-            .WithGuard<RemovePoliceElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveJokerElementCommand>()
-            .WithGuard<RemoveJokerElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemovePlagueElementCommand>()
-            .WithGuard<RemovePlagueElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveBlockElementCommand>()
-            .WithGuard<RemoveBlockElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveContainerElementCommand>()
-            .WithGuard<RemoveContainerElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveRandomContainerElementCommand>()
-            .WithGuard<RemoveRandomContainerElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveChestElementCommand>()
-            .WithGuard<RemoveChestElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveElementCommand>()
-            .WithGuard<RemoveOtherElementGuard>();
     }
 
     void DeclareSignals() {
