@@ -48,8 +48,13 @@
 #include "board/Removal/RemovePoliceElementCommand.h"
 #include "core/Random/GameplayRandom.h"
 #include "tests/board/MotionFixture.h"
+#include "tests/support/BoardScene.h"
 
 namespace Tidewell::Game::Testing {
+
+using Tidewell::Testing::RunnerOn;
+using Tidewell::Testing::SilentAudioPlayer;
+using Tidewell::Testing::UseBoardClock;
 
 // The chip views, as far as the mark step sees them: every chip has one, and each mark shown is recorded.
 class RecordedMarkViews final : public IChipMarkViews {
@@ -83,18 +88,10 @@ struct Spawn {
 class ObstacleBoard {
 public:
     explicit ObstacleBoard(std::uint64_t seed = 7) : random(std::make_shared<GameplayRandom>(seed)) {
-        Engine::Log::SetConsole(false);
-        Engine::Time::SetTargetFrameRate(100);  // 0.01 s a frame, a fixed step every other frame
-        Engine::Time::SetTimeScale(1);
+        UseBoardClock();
         auto& root = runtime.Scenes().PersistentScene().CreateNode("Project");
-        runner =
-            std::make_shared<RoutineRunner::RoutineRunner>(root.AddComponent<RoutineRunner::RoutineRunnerBehaviour>());
-        auto pool = std::make_shared<Audio::AudioSourcePool>(
-            [&root]() -> Sound::AudioSource& { return root.AddComponent<Sound::AudioSource>(); });
-        auto player = std::make_shared<Audio::AudioPlayer>(pool, std::make_shared<Audio::SoundsSetting>(),
-                                                           std::make_shared<Engine::Resources>(""),
-                                                           Sound::AudioDevice::OpenSilent());
-        player->SetDevelopmentBuild(false);
+        runner = RunnerOn(root);
+        auto player = SilentAudioPlayer(root);
         audio = std::make_shared<RecordedAudio>(player);
         settings->FallingLockTime = 0.1F;
         settings->Points.Spread = SpreadPoints;

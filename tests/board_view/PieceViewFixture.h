@@ -29,10 +29,14 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/support/BoardScene.h"
 #include "tests/support/RecordedAudio.h"
 #include "tests/support/UiHarness.h"
 
 namespace Tidewell::Game::Testing {
+
+using Tidewell::Testing::SilentAudioPlayer;
+using Tidewell::Testing::UseBoardClock;
 
 using Tidewell::Testing::RecordedAudio;
 
@@ -65,16 +69,9 @@ public:
     static constexpr int Height = 760;
 
     PieceViews() {
-        Engine::Log::SetConsole(false);
-        Engine::Time::SetTargetFrameRate(100);
-        Engine::Time::SetTimeScale(1);
+        UseBoardClock();
         Engine::Node& project = ui.GetRuntime().Scenes().PersistentScene().CreateNode("Project");
-        auto pool = std::make_shared<Audio::AudioSourcePool>(
-            [&project]() -> Sound::AudioSource& { return project.AddComponent<Sound::AudioSource>(); });
-        auto player = std::make_shared<Audio::AudioPlayer>(pool, std::make_shared<Audio::SoundsSetting>(),
-                                                           std::make_shared<Engine::Resources>(""),
-                                                           Sound::AudioDevice::OpenSilent());
-        player->SetDevelopmentBuild(false);
+        auto player = SilentAudioPlayer(project);
         audio = std::make_shared<RecordedAudio>(player);
         // The delivered fall physics (Config/Game).
         settings->Gravity = 25;
