@@ -29,9 +29,9 @@ inline std::shared_ptr<RoutineRunner::RoutineRunner> RunnerOn(Engine::Node& root
 inline std::shared_ptr<Audio::AudioPlayer> SilentAudioPlayer(Engine::Node& root) {
     auto pool = std::make_shared<Audio::AudioSourcePool>(
         [&root]() -> Sound::AudioSource& { return root.AddComponent<Sound::AudioSource>(); });
-    auto player = std::make_shared<Audio::AudioPlayer>(pool, std::make_shared<Audio::SoundsSetting>(),
-                                                       std::make_shared<Engine::Resources>(""),
-                                                       Sound::AudioDevice::OpenSilent());
+    auto player =
+        std::make_shared<Audio::AudioPlayer>(pool, std::make_shared<Audio::SoundsSetting>(),
+                                             std::make_shared<Engine::Resources>(""), Sound::AudioDevice::OpenSilent());
     player->SetDevelopmentBuild(false);
     return player;
 }
