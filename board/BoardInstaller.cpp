@@ -128,21 +128,7 @@ void BoardInstaller::Install(Inject::Container& c) {
     c.BindSignal<RemoveHintsSignal>().ToCommand<RemoveHintsCommand>();
     c.BindSignal<CheckPadsSignal>().ToCommand<CheckPadsCommand>();
     c.BindSignal<CheckStripsSignal>().ToCommand<CheckStripsCommand>();
-    // A piece's removal, routed by its kind; a piece two guards approve runs both commands, in this order.
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBombElementCommand>().WithGuard<RemoveBombElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePoliceElementCommand>().WithGuard<RemovePoliceElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveJokerElementCommand>().WithGuard<RemoveJokerElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePlagueElementCommand>().WithGuard<RemovePlagueElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBlockElementCommand>().WithGuard<RemoveBlockElementGuard>();
-    c.BindSignal<RemoveElementSignal>()
-        .ToCommand<RemoveContainerElementCommand>()
-        .WithGuard<RemoveContainerElementGuard>();
-    c.BindSignal<RemoveElementSignal>()
-        .ToCommand<RemoveRandomContainerElementCommand>()
-        .WithGuard<RemoveRandomContainerElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveChestElementCommand>().WithGuard<RemoveChestElementGuard>();
-    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveElementCommand>().WithGuard<RemoveOtherElementGuard>();
+    BindPieceRemovals(c);
     c.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
     c.BindSignal<AccruePointsSignal>().ToCommand<AccruePointsCommand>();
     c.BindSignal<DebugRemoveElementSignal>().ToCommand<DebugRemoveElementCommand>();
@@ -158,6 +144,23 @@ void BoardInstaller::Install(Inject::Container& c) {
     c.BindSignal<RemoveVolcanoesSignal>().ToCommand<RemoveVolcanoesCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<MoveFinishCommand>();
     c.BindSignal<MoveFinishSignal>().ToCommand<CheckForAvailableEmittersCommand>();
+}
+
+void BoardInstaller::BindPieceRemovals(Inject::Container& c) {
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBombElementCommand>().WithGuard<RemoveBombElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePoliceElementCommand>().WithGuard<RemovePoliceElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveJokerElementCommand>().WithGuard<RemoveJokerElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemovePlagueElementCommand>().WithGuard<RemovePlagueElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveBlockElementCommand>().WithGuard<RemoveBlockElementGuard>();
+    c.BindSignal<RemoveElementSignal>()
+        .ToCommand<RemoveContainerElementCommand>()
+        .WithGuard<RemoveContainerElementGuard>();
+    c.BindSignal<RemoveElementSignal>()
+        .ToCommand<RemoveRandomContainerElementCommand>()
+        .WithGuard<RemoveRandomContainerElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveChestElementCommand>().WithGuard<RemoveChestElementGuard>();
+    c.BindSignal<RemoveElementSignal>().ToCommand<RemoveElementCommand>().WithGuard<RemoveOtherElementGuard>();
 }
 
 }  // namespace Tidewell::Game

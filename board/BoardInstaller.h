@@ -11,6 +11,8 @@ namespace Tidewell::Game {
 
 struct BoardInstaller {
     static void Install(Inject::Container& c);
+    // A piece's removal, routed by its kind; a piece two guards approve runs both commands, in this order.
+    static void BindPieceRemovals(Inject::Container& c);
 };
 
 }  // namespace Tidewell::Game

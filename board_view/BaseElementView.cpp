@@ -268,6 +268,23 @@ void BaseElementView::OnDisable() { FlushHeld(); }
 
 void BaseElementView::OnDestroy() { FlushHeld(); }
 
+void BaseElementView::RemoveAfterFixedStep(Action onComplete, const char* soundId) {
+    SetLayer(FieldViewUtils::Layers::Animation);
+    const std::uint64_t id = Hold([onComplete] {
+        if (onComplete) onComplete();
+    });
+    if (StartRoutine(RemoveAfterFixedStepRoutine(id, soundId, onComplete)).IsValid()) return;
+    if (Release(id) && onComplete) onComplete();
+    Dispose();
+}
+
+Engine::Routine BaseElementView::RemoveAfterFixedStepRoutine(std::uint64_t id, const char* soundId, Action onComplete) {
+    co_await Engine::WaitFixedStep{};
+    if (soundId != nullptr) PlaySound(soundId);
+    if (Release(id) && onComplete) onComplete();
+    Dispose();
+}
+
 std::uint64_t BaseElementView::Hold(Action finish) {
     const std::uint64_t id = ++_nextHeld;
     _pending.push_back({id, std::move(finish)});

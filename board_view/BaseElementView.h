@@ -159,8 +159,12 @@ protected:
     bool Release(std::uint64_t id);
     // Invokes every held completion through its `finish`, oldest first.
     void FlushHeld();
+    // A removal on the animation layer that lasts one fixed step, then plays `soundId` (when given), answers
+    // and disposes of the view.
+    void RemoveAfterFixedStep(Action onComplete, const char* soundId = nullptr);
 
 private:
+    Engine::Routine RemoveAfterFixedStepRoutine(std::uint64_t id, const char* soundId, Action onComplete);
     Engine::Routine FallRoutine(std::uint64_t id, Engine::Vector3 target, Action onComplete);
     Engine::Routine SwapRoutine(std::uint64_t id, Engine::Vector3 target, float velocity, Engine::Vector3 startScale,
                                 int layer, bool firstElement, Action onComplete);

@@ -3,6 +3,7 @@
 #include "board/BoardGeometry.h"
 
 #include "board/Elements/Pieces/Police.h"
+#include "board/Queries/BoardWalk.h"
 
 #include <cmath>
 
@@ -11,24 +12,14 @@ namespace Tidewell::Game {
 namespace {
 
 std::shared_ptr<Slot> CellAt(const SlotMatrix& field, Render::Vector2Int cell) {
-    const auto size = field.Size();
-    if (cell.x < 0 || cell.y < 0 || cell.x >= size.x || cell.y >= size.y) return nullptr;
-    return field.Item(cell);
+    const auto* slot = BoardWalk::CellAt(field, cell);
+    return slot ? *slot : nullptr;
 }
 
+// A police without direction drives right.
 Render::Vector2 Step(ElementDirection direction) {
-    switch (direction) {
-        case ElementDirection::Down:
-            return {0, -1};
-        case ElementDirection::Left:
-            return {-1, 0};
-        case ElementDirection::Up:
-            return {0, 1};
-        case ElementDirection::Right:
-        case ElementDirection::None:
-            break;
-    }
-    return {1, 0};
+    const auto step = BoardWalk::Step(direction == ElementDirection::None ? ElementDirection::Right : direction);
+    return {static_cast<float>(step.x), static_cast<float>(step.y)};
 }
 
 }  // namespace

@@ -40,20 +40,14 @@ void BombView::Initialize(const Bomb& bomb, bool hasWaves) {
     if (Engine::Node* node = _skeletonMatchWavesAnimation.Get()) node->SetActive(hasWaves);
 }
 
-float BombView::Alpha() const {
-    const auto* main = Main();
-    return main != nullptr ? main->Alpha() : 1;
-}
+float BombView::Alpha() const { return PieceArt::AlphaOf(Main()); }
 
 void BombView::SetAlpha(float alpha) {
     for (auto* skeleton : {Main(), Waves(), Match(), MatchWaves()})
         if (skeleton != nullptr) skeleton->SetAlpha(alpha);
 }
 
-int BombView::Layer() const {
-    const auto* main = Main();
-    return main != nullptr ? main->SortingOrder() : 0;
-}
+int BombView::Layer() const { return PieceArt::OrderOf(Main()); }
 
 void BombView::SetLayer(int layer) {
     if (auto* main = Main()) main->SetSortingOrder(layer);
@@ -89,20 +83,12 @@ Engine::Routine BombView::SpawnRoutine(std::uint64_t id, Action onComplete) {
 }
 
 void BombView::Redirect(ElementDirection direction) {
-    if (auto* main = Main()) {
-        main->SetSkeletonData(PieceArt::Skeleton(
-            Resources(), PieceArt::ByDirection(direction, _skeletonAnimationDown, _skeletonAnimationLeft,
-                                               _skeletonAnimationUp, _skeletonAnimationRight)));
-        main->Initialize(true);
-    }
+    PieceArt::Redirect(Main(), Resources(), direction, _skeletonAnimationDown, _skeletonAnimationLeft,
+                       _skeletonAnimationUp, _skeletonAnimationRight);
     if (auto* match = Match()) match->Initialize(true);
     if (_hasWaves) {
-        if (auto* waves = Waves()) {
-            waves->SetSkeletonData(PieceArt::Skeleton(
-                Resources(), PieceArt::ByDirection(direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
-                                                   _skeletonWavesAnimationUp, _skeletonWavesAnimationRight)));
-            waves->Initialize(true);
-        }
+        PieceArt::Redirect(Waves(), Resources(), direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
+                           _skeletonWavesAnimationUp, _skeletonWavesAnimationRight);
         if (auto* matchWaves = MatchWaves()) matchWaves->Initialize(true);
     }
     PositionLight(direction);

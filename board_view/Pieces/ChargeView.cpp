@@ -5,6 +5,8 @@
 #include "board_view/Pieces/PieceArt.h"
 #include "platform/ui/ComponentRegistry.h"
 
+#include <utility>
+
 namespace Tidewell::Game {
 
 namespace {
@@ -70,20 +72,7 @@ void ChargeView::Reveal(bool isDecorated) {
 void ChargeView::RemoveElement(bool ignoreDestroyAinmation, const RemoveElementOptions& options, Action onComplete) {
     (void)ignoreDestroyAinmation;
     (void)options;
-    SetLayer(FieldViewUtils::Layers::Animation);
-    const std::uint64_t id = Hold([onComplete] {
-        if (onComplete) onComplete();
-    });
-    if (StartRoutine(RemovalRoutine(id, onComplete)).IsValid()) return;
-    if (Release(id) && onComplete) onComplete();
-    Dispose();
-}
-
-Engine::Routine ChargeView::RemovalRoutine(std::uint64_t id, Action onComplete) {
-    co_await Engine::WaitFixedStep{};
-    PlaySound(DestroySoundId);
-    if (Release(id) && onComplete) onComplete();
-    Dispose();
+    RemoveAfterFixedStep(std::move(onComplete), DestroySoundId);
 }
 
 }  // namespace Tidewell::Game

@@ -40,8 +40,6 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Routine RemovalRoutine(std::uint64_t id, Action onComplete);
-
     UI::ComponentRef<Engine::Node> _renderer;
     std::string _chargeSpriteLevel1;
     std::string _chargeSpriteLevel2;

@@ -18,22 +18,7 @@ const UI::ComponentRegistration<ChipView> registration;
 }  // namespace
 
 const char* ChipView::SkinOf(ElementColor color) {
-    switch (color) {
-        case ElementColor::Purple:
-            return "purple";
-        case ElementColor::Blue:
-            return "blue";
-        case ElementColor::Red:
-            return "red";
-        case ElementColor::Yellow:
-            return "yellow";
-        case ElementColor::Green:
-            return "green";
-        case ElementColor::Orange:
-            return "orange";
-        case ElementColor::Cyan:
-            return "cyan";
-    }
+    if (const char* skin = PieceArt::ColorSkin(color)) return skin;
     throw std::logic_error("Unknown element type");
 }
 
@@ -63,27 +48,14 @@ void ChipView::Initialize(const Chip& chip, bool hasWaves, bool hasIdle) {
 }
 
 void ChipView::Redirect(ElementDirection direction) {
-    const char* skin = SkinOf(_color);
-    if (auto* main = Main()) {
-        main->SetSkeletonData(PieceArt::Skeleton(
-            Resources(), PieceArt::ByDirection(direction, _skeletonAnimationDown, _skeletonAnimationLeft,
-                                               _skeletonAnimationUp, _skeletonAnimationRight)));
-        main->SetInitialSkinName(skin);
-        main->Initialize(true);
-    }
-    if (auto* waves = Waves()) {
-        waves->SetSkeletonData(PieceArt::Skeleton(
-            Resources(), PieceArt::ByDirection(direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
-                                               _skeletonWavesAnimationUp, _skeletonWavesAnimationRight)));
-        waves->Initialize(true);
-    }
+    PieceArt::Redirect(Main(), Resources(), direction, _skeletonAnimationDown, _skeletonAnimationLeft,
+                       _skeletonAnimationUp, _skeletonAnimationRight, SkinOf(_color));
+    PieceArt::Redirect(Waves(), Resources(), direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
+                       _skeletonWavesAnimationUp, _skeletonWavesAnimationRight);
     if (_hint) SetAlpha(0.5F);
 }
 
-float ChipView::Alpha() const {
-    const auto* main = Main();
-    return main != nullptr ? main->Alpha() : 1;
-}
+float ChipView::Alpha() const { return PieceArt::AlphaOf(Main()); }
 
 void ChipView::SetAlpha(float alpha) {
     if (auto* main = Main()) main->SetAlpha(alpha);
@@ -92,10 +64,7 @@ void ChipView::SetAlpha(float alpha) {
         if (auto* mark = Mark()) mark->SetAlpha(alpha);
 }
 
-int ChipView::Layer() const {
-    const auto* main = Main();
-    return main != nullptr ? main->SortingOrder() : 0;
-}
+int ChipView::Layer() const { return PieceArt::OrderOf(Main()); }
 
 void ChipView::SetLayer(int layer) {
     if (auto* main = Main()) main->SetSortingOrder(layer);

@@ -4,6 +4,8 @@
 #include "board_view/FieldViewUtils.h"
 #include "platform/ui/ComponentRegistry.h"
 
+#include <utility>
+
 namespace Tidewell::Game {
 
 namespace {
@@ -21,19 +23,7 @@ void ContainerDummyView::RemoveElement(bool ignoreDestroyAinmation, const Remove
                                        Action onComplete) {
     (void)ignoreDestroyAinmation;
     (void)options;
-    SetLayer(FieldViewUtils::Layers::Animation);
-    const std::uint64_t id = Hold([onComplete] {
-        if (onComplete) onComplete();
-    });
-    if (StartRoutine(RemovalRoutine(id, onComplete)).IsValid()) return;
-    if (Release(id) && onComplete) onComplete();
-    Dispose();
-}
-
-Engine::Routine ContainerDummyView::RemovalRoutine(std::uint64_t id, Action onComplete) {
-    co_await Engine::WaitFixedStep{};
-    if (Release(id) && onComplete) onComplete();
-    Dispose();
+    RemoveAfterFixedStep(std::move(onComplete));
 }
 
 }  // namespace Tidewell::Game

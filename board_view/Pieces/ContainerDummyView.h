@@ -18,8 +18,6 @@ public:
     void RemoveElement(bool ignoreDestroyAinmation, const RemoveElementOptions& options, Action onComplete) override;
 
 private:
-    Engine::Routine RemovalRoutine(std::uint64_t id, Action onComplete);
-
     float _alpha = 1;
     int _layer = 0;
 };

@@ -20,24 +20,8 @@ constexpr float TrailPixelsPerUnit = 120;
 }  // namespace
 
 const char* JokerView::SkinOf(std::optional<ElementColor> color) {
-    if (!color) return "default";
-    switch (*color) {
-        case ElementColor::Purple:
-            return "purple";
-        case ElementColor::Blue:
-            return "blue";
-        case ElementColor::Red:
-            return "red";
-        case ElementColor::Yellow:
-            return "yellow";
-        case ElementColor::Green:
-            return "green";
-        case ElementColor::Orange:
-            return "orange";
-        case ElementColor::Cyan:
-            return "cyan";
-    }
-    return "default";
+    const char* skin = color ? PieceArt::ColorSkin(*color) : nullptr;
+    return skin != nullptr ? skin : "default";
 }
 
 void JokerView::Awake() {
@@ -98,20 +82,14 @@ void JokerView::PositionTrail(ElementDirection direction) {
     CollapseTrail();
 }
 
-float JokerView::Alpha() const {
-    const auto* main = Main();
-    return main != nullptr ? main->Alpha() : 1;
-}
+float JokerView::Alpha() const { return PieceArt::AlphaOf(Main()); }
 
 void JokerView::SetAlpha(float alpha) {
     if (auto* main = Main()) main->SetAlpha(alpha);
     if (auto* waves = Waves()) waves->SetAlpha(alpha);
 }
 
-int JokerView::Layer() const {
-    const auto* main = Main();
-    return main != nullptr ? main->SortingOrder() : 0;
-}
+int JokerView::Layer() const { return PieceArt::OrderOf(Main()); }
 
 void JokerView::SetLayer(int layer) {
     if (auto* main = Main()) main->SetSortingOrder(layer);
@@ -135,19 +113,11 @@ void JokerView::SpawnElement(bool withNestedAnimation, Action onComplete) {
 }
 
 void JokerView::Redirect(ElementDirection direction) {
-    if (auto* main = Main()) {
-        main->SetSkeletonData(PieceArt::Skeleton(
-            Resources(), PieceArt::ByDirection(direction, _skeletonAnimationDown, _skeletonAnimationLeft,
-                                               _skeletonAnimationUp, _skeletonAnimationRight)));
-        main->Initialize(true);
-    }
+    PieceArt::Redirect(Main(), Resources(), direction, _skeletonAnimationDown, _skeletonAnimationLeft,
+                       _skeletonAnimationUp, _skeletonAnimationRight);
     if (_hasWaves) {
-        if (auto* waves = Waves()) {
-            waves->SetSkeletonData(PieceArt::Skeleton(
-                Resources(), PieceArt::ByDirection(direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
-                                                   _skeletonWavesAnimationUp, _skeletonWavesAnimationRight)));
-            waves->Initialize(true);
-        }
+        PieceArt::Redirect(Waves(), Resources(), direction, _skeletonWavesAnimationDown, _skeletonWavesAnimationLeft,
+                           _skeletonWavesAnimationUp, _skeletonWavesAnimationRight);
         PositionTrail(direction);
     }
     if (_hint) SetAlpha(0.5F);

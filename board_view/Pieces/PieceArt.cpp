@@ -22,6 +22,26 @@ const std::string& PieceArt::ByDirection(ElementDirection direction, const std::
     }
 }
 
+const char* PieceArt::ColorSkin(ElementColor color) {
+    switch (color) {
+        case ElementColor::Purple:
+            return "purple";
+        case ElementColor::Blue:
+            return "blue";
+        case ElementColor::Red:
+            return "red";
+        case ElementColor::Yellow:
+            return "yellow";
+        case ElementColor::Green:
+            return "green";
+        case ElementColor::Orange:
+            return "orange";
+        case ElementColor::Cyan:
+            return "cyan";
+    }
+    return nullptr;
+}
+
 std::shared_ptr<const Skeleton::SkeletonData> PieceArt::Skeleton(const Engine::Resources* resources,
                                                                  const std::string& name) {
     return BoardViewArt::LoadSkeleton(resources, name);
@@ -42,6 +62,23 @@ Skeleton::SkeletonAnimation& PieceArt::SkeletonOn(Engine::Node& node,
         skeleton->Initialize(true);
     }
     return *skeleton;
+}
+
+void PieceArt::Redirect(Skeleton::SkeletonAnimation* skeleton, const Engine::Resources* resources,
+                        ElementDirection direction, const std::string& down, const std::string& left,
+                        const std::string& up, const std::string& right, const char* skin) {
+    if (skeleton == nullptr) return;
+    skeleton->SetSkeletonData(Skeleton(resources, ByDirection(direction, down, left, up, right)));
+    if (skin != nullptr) skeleton->SetInitialSkinName(skin);
+    skeleton->Initialize(true);
+}
+
+float PieceArt::AlphaOf(const Skeleton::SkeletonAnimation* skeleton) {
+    return skeleton != nullptr ? skeleton->Alpha() : 1;
+}
+
+int PieceArt::OrderOf(const Skeleton::SkeletonAnimation* skeleton) {
+    return skeleton != nullptr ? skeleton->SortingOrder() : 0;
 }
 
 std::shared_ptr<Skeleton::TrackEntry> PieceArt::PlayOnce(Skeleton::SkeletonAnimation* skeleton, const std::string& name,

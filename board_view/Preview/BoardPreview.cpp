@@ -18,6 +18,7 @@
 #include "board/Elements/Pieces/RandomContainer.h"
 #include "board/Elements/Pieces/Spread.h"
 #include "board/Format/LevelBoardReader.h"
+#include "board/Queries/BoardWalk.h"
 #include "board_view/Features/EmitterView.h"
 #include "board_view/Features/SlotFeatureViews.h"
 #include "board_view/FieldViewUtils.h"
@@ -53,22 +54,6 @@ namespace {
 
 const UI::ComponentRegistration<BoardPreview> registration;
 
-Render::Vector2Int Step(ElementDirection direction) {
-    switch (direction) {
-        case ElementDirection::Down:
-            return {0, -1};
-        case ElementDirection::Left:
-            return {-1, 0};
-        case ElementDirection::Up:
-            return {0, 1};
-        case ElementDirection::Right:
-            return {1, 0};
-        case ElementDirection::None:
-            break;
-    }
-    return {};
-}
-
 template <class TView, class SetUp>
 void With(Engine::Node& node, SetUp setUp) {
     if (auto* view = node.GetComponent<TView>()) setUp(*view);
@@ -77,7 +62,7 @@ void With(Engine::Node& node, SetUp setUp) {
 // How far a barrier cell is from its block (1: right beside it), looking both ways along its direction; 1 when
 // no block is found.
 int BarrierLevel(const Slot& slot, ElementDirection direction) {
-    const Render::Vector2Int step = Step(direction);
+    const Render::Vector2Int step = BoardWalk::Step(direction);
     for (const Render::Vector2Int way : {Render::Vector2Int{-step.x, -step.y}, step}) {
         int level = 1;
         for (std::shared_ptr<Slot> next = slot.GetRelative(way); next != nullptr;

@@ -44,9 +44,14 @@
 #include "tests/board/BoardRows.h"
 #include "tests/board/TextBoard.h"
 #include "tests/core/ProfileClock.h"
+#include "tests/support/BoardScene.h"
 #include "tests/support/BoardViews.h"
 
 namespace Tidewell::Game::Testing {
+
+using Tidewell::Testing::RunnerOn;
+using Tidewell::Testing::SilentAudioPlayer;
+using Tidewell::Testing::UseBoardClock;
 
 // How a level ended, if it did.
 enum class PlayResult { None, Won, Lost };
@@ -58,18 +63,10 @@ public:
     static constexpr int FarGoal = 1000;
 
     explicit BoardPlay(std::uint64_t seed = 1) : random(std::make_shared<GameplayRandom>(seed)) {
-        Engine::Log::SetConsole(false);
-        Engine::Time::SetTargetFrameRate(100);
-        Engine::Time::SetTimeScale(1);
+        UseBoardClock();
         auto& root = runtime.Scenes().PersistentScene().CreateNode("Project");
-        runner =
-            std::make_shared<RoutineRunner::RoutineRunner>(root.AddComponent<RoutineRunner::RoutineRunnerBehaviour>());
-        auto pool = std::make_shared<Audio::AudioSourcePool>(
-            [&root]() -> Sound::AudioSource& { return root.AddComponent<Sound::AudioSource>(); });
-        auto audio = std::make_shared<Audio::AudioPlayer>(pool, std::make_shared<Audio::SoundsSetting>(),
-                                                          std::make_shared<Engine::Resources>(""),
-                                                          Sound::AudioDevice::OpenSilent());
-        audio->SetDevelopmentBuild(false);
+        runner = RunnerOn(root);
+        auto audio = SilentAudioPlayer(root);
         settings->FallingLockTime = 0.1f;
         settings->Points.Chip = 10;
         settings->Points.ChipMultipliert = 5;

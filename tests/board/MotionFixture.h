@@ -48,10 +48,15 @@
 #include "platform/engine/Time.h"
 #include "platform/inject/Container.h"
 #include "tests/board/TextBoard.h"
+#include "tests/support/BoardScene.h"
 #include "tests/support/BoardViews.h"
 #include "tests/support/RecordedAudio.h"
 
 namespace Tidewell::Game::Testing {
+
+using Tidewell::Testing::RunnerOn;
+using Tidewell::Testing::SilentAudioPlayer;
+using Tidewell::Testing::UseBoardClock;
 
 using Tidewell::Testing::RecordedAudio;
 
@@ -75,18 +80,10 @@ public:
     static constexpr int PadPoints = 50;
 
     BoardMotion() {
-        Engine::Log::SetConsole(false);
-        Engine::Time::SetTargetFrameRate(100);  // 0.01 s a frame, a fixed step every other frame
-        Engine::Time::SetTimeScale(1);
+        UseBoardClock();
         auto& root = runtime.Scenes().PersistentScene().CreateNode("Project");
-        runner =
-            std::make_shared<RoutineRunner::RoutineRunner>(root.AddComponent<RoutineRunner::RoutineRunnerBehaviour>());
-        auto pool = std::make_shared<Audio::AudioSourcePool>(
-            [&root]() -> Sound::AudioSource& { return root.AddComponent<Sound::AudioSource>(); });
-        auto player = std::make_shared<Audio::AudioPlayer>(pool, std::make_shared<Audio::SoundsSetting>(),
-                                                           std::make_shared<Engine::Resources>(""),
-                                                           Sound::AudioDevice::OpenSilent());
-        player->SetDevelopmentBuild(false);
+        runner = RunnerOn(root);
+        auto player = SilentAudioPlayer(root);
         audio = std::make_shared<RecordedAudio>(player);
         settings->FallingLockTime = 0.1f;
         settings->Points.Chip = ChipPoints;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardInstaller.h"
 #include "board/BoardSignals.h"
 #include "board/Game.h"
 #include "board/Hints/RemoveHintCommand.h"
@@ -47,8 +48,13 @@
 #include "board/Removal/RemovePoliceElementCommand.h"
 #include "core/Random/GameplayRandom.h"
 #include "tests/board/MotionFixture.h"
+#include "tests/support/BoardScene.h"
 
 namespace Tidewell::Game::Testing {
+
+using Tidewell::Testing::RunnerOn;
+using Tidewell::Testing::SilentAudioPlayer;
+using Tidewell::Testing::UseBoardClock;
 
 // The chip views, as far as the mark step sees them: every chip has one, and each mark shown is recorded.
 class RecordedMarkViews final : public IChipMarkViews {
@@ -82,18 +88,10 @@ struct Spawn {
 class ObstacleBoard {
 public:
     explicit ObstacleBoard(std::uint64_t seed = 7) : random(std::make_shared<GameplayRandom>(seed)) {
-        Engine::Log::SetConsole(false);
-        Engine::Time::SetTargetFrameRate(100);  // 0.01 s a frame, a fixed step every other frame
-        Engine::Time::SetTimeScale(1);
+        UseBoardClock();
         auto& root = runtime.Scenes().PersistentScene().CreateNode("Project");
-        runner =
-            std::make_shared<RoutineRunner::RoutineRunner>(root.AddComponent<RoutineRunner::RoutineRunnerBehaviour>());
-        auto pool = std::make_shared<Audio::AudioSourcePool>(
-            [&root]() -> Sound::AudioSource& { return root.AddComponent<Sound::AudioSource>(); });
-        auto player = std::make_shared<Audio::AudioPlayer>(pool, std::make_shared<Audio::SoundsSetting>(),
-                                                           std::make_shared<Engine::Resources>(""),
-                                                           Sound::AudioDevice::OpenSilent());
-        player->SetDevelopmentBuild(false);
+        runner = RunnerOn(root);
+        auto player = SilentAudioPlayer(root);
         audio = std::make_shared<RecordedAudio>(player);
         settings->FallingLockTime = 0.1F;
         settings->Points.Spread = SpreadPoints;
@@ -119,7 +117,7 @@ public:
         container.BindSignal<SpreadFloorSignal>().ToCommand<SpreadFloorCommand>();
         container.BindSignal<ElementTrapSignal>().ToCommand<TrapElementCommand>();
         container.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
-        BindRemovals();
+        BoardInstaller::BindPieceRemovals(container);  // in the game scene's order
         container.Start();
         Listen();
         runtime.Step();
@@ -205,38 +203,6 @@ public:
 private:
     void Answer(const Action& done) {
         if (viewsAnswer) pending.push_back(done);
-    }
-
-    // The removal's bindings in the game scene's order.
-    void BindRemovals() {
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveBombElementCommand>()
-            .WithGuard<RemoveBombElementGuard>();
-        container.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemovePoliceElementCommand>()
-            .WithGuard<RemovePoliceElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveJokerElementCommand>()
-            .WithGuard<RemoveJokerElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemovePlagueElementCommand>()
-            .WithGuard<RemovePlagueElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveBlockElementCommand>()
-            .WithGuard<RemoveBlockElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveContainerElementCommand>()
-            .WithGuard<RemoveContainerElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveRandomContainerElementCommand>()
-            .WithGuard<RemoveRandomContainerElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveChestElementCommand>()
-            .WithGuard<RemoveChestElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveElementCommand>()
-            .WithGuard<RemoveOtherElementGuard>();
     }
 
     void DeclareSignals() {

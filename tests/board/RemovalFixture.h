@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardInstaller.h"
 #include "board/BoardSignals.h"
 #include "board/Game.h"
 #include "board/Hints/RemoveHintCommand.h"
@@ -143,34 +144,7 @@ public:
         // Recorded ahead of the removals, so a removal is recorded before those it sets off.
         container.BindInstance(requestLog);
         container.BindSignal<RemoveElementSignal>().ToCommand<NoCommand>().WithGuard<RecordRemoval>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveBombElementCommand>()
-            .WithGuard<RemoveBombElementGuard>();
-        container.BindSignal<RemoveElementSignal>().ToCommand<RemoveHintCommand>().WithGuard<RemoveHintGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemovePoliceElementCommand>()
-            .WithGuard<RemovePoliceElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveJokerElementCommand>()
-            .WithGuard<RemoveJokerElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemovePlagueElementCommand>()
-            .WithGuard<RemovePlagueElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveBlockElementCommand>()
-            .WithGuard<RemoveBlockElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveContainerElementCommand>()
-            .WithGuard<RemoveContainerElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveRandomContainerElementCommand>()
-            .WithGuard<RemoveRandomContainerElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveChestElementCommand>()
-            .WithGuard<RemoveChestElementGuard>();
-        container.BindSignal<RemoveElementSignal>()
-            .ToCommand<RemoveElementCommand>()
-            .WithGuard<RemoveOtherElementGuard>();
+        BoardInstaller::BindPieceRemovals(container);
         container.BindSignal<RemoveFloorSignal>().ToCommand<RemoveFloorCommand>();
         container.BindSignal<HitSlotSignal>().ToCommand<NoCommand>().WithGuard<RecordHit>();
         container.BindSignal<HitSlotSignal>().ToCommand<HitSlotCommand>();

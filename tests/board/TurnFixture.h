@@ -62,9 +62,14 @@
 #include "platform/engine/Time.h"
 #include "platform/inject/Container.h"
 #include "tests/board/TextBoard.h"
+#include "tests/support/BoardScene.h"
 #include "tests/support/BoardViews.h"
 
 namespace Tidewell::Game::Testing {
+
+using Tidewell::Testing::RunnerOn;
+using Tidewell::Testing::SilentAudioPlayer;
+using Tidewell::Testing::UseBoardClock;
 
 class StillClock final : public IRealTime {
 public:
@@ -96,18 +101,10 @@ public:
 
     // Without `withRemovals` no removal command is bound: every removal asked for is refused.
     explicit BoardTurn(const std::vector<std::string>& rows, bool withRemovals = true) : _withRemovals(withRemovals) {
-        Engine::Log::SetConsole(false);
-        Engine::Time::SetTargetFrameRate(100);
-        Engine::Time::SetTimeScale(1);
+        UseBoardClock();
         auto& root = runtime.Scenes().PersistentScene().CreateNode("Project");
-        runner =
-            std::make_shared<RoutineRunner::RoutineRunner>(root.AddComponent<RoutineRunner::RoutineRunnerBehaviour>());
-        auto pool = std::make_shared<Audio::AudioSourcePool>(
-            [&root]() -> Sound::AudioSource& { return root.AddComponent<Sound::AudioSource>(); });
-        audio = std::make_shared<Audio::AudioPlayer>(pool, std::make_shared<Audio::SoundsSetting>(),
-                                                     std::make_shared<Engine::Resources>(""),
-                                                     Sound::AudioDevice::OpenSilent());
-        audio->SetDevelopmentBuild(false);
+        runner = RunnerOn(root);
+        audio = SilentAudioPlayer(root);
         settings->FallingLockTime = 0.1f;
         settings->Points.Match3 = Match3;
         settings->Points.Match4 = Match4;

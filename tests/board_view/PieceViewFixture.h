@@ -29,53 +29,16 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/support/BoardScene.h"
+#include "tests/support/RecordedAudio.h"
 #include "tests/support/UiHarness.h"
 
 namespace Tidewell::Game::Testing {
 
-// The audio player, with every effect asked for recorded.
-class PieceAudio final : public Audio::IAudioPlayer {
-public:
-    explicit PieceAudio(std::shared_ptr<Audio::IAudioPlayer> real) : _real(std::move(real)) {}
+using Tidewell::Testing::SilentAudioPlayer;
+using Tidewell::Testing::UseBoardClock;
 
-    int Play(const std::string& id, bool looped, bool withOutDely) override {
-        played.push_back(id);
-        return _real->Play(id, looped, withOutDely);
-    }
-    int Count(const std::string& id) const { return static_cast<int>(std::count(played.begin(), played.end(), id)); }
-
-    int PlayMusic(const std::string& id, bool looped, bool withOutDely) override {
-        return _real->PlayMusic(id, looped, withOutDely);
-    }
-    bool MuteAll() const override { return _real->MuteAll(); }
-    void SetMuteAll(bool mute) override { _real->SetMuteAll(mute); }
-    bool MuteEffects() const override { return _real->MuteEffects(); }
-    void SetMuteEffects(bool mute) override { _real->SetMuteEffects(mute); }
-    bool MuteMusic() const override { return _real->MuteMusic(); }
-    void SetMuteMusic(bool mute) override { _real->SetMuteMusic(mute); }
-    void SetVolume(int id, float volume) override { _real->SetVolume(id, volume); }
-    void Stop(int id) override { _real->Stop(id); }
-    void Stop(const std::string& name) override { _real->Stop(name); }
-    void Mute(int id) override { _real->Mute(id); }
-    void Unmute(int id) override { _real->Unmute(id); }
-    void Pause(int id) override { _real->Pause(id); }
-    void Resume(int id) override { _real->Resume(id); }
-    void Pause(const std::string& name) override { _real->Pause(name); }
-    void Resume(const std::string& name) override { _real->Resume(name); }
-    void PauseAll() override { _real->PauseAll(); }
-    void ResumeAll() override { _real->ResumeAll(); }
-    void ForceMuteSounds() override { _real->ForceMuteSounds(); }
-    void ForceUnmuteSounds() override { _real->ForceUnmuteSounds(); }
-    void Fade(int id, float volume, float duration) override { _real->Fade(id, volume, duration); }
-    void StopAll() override { _real->StopAll(); }
-    bool IsPlaying(const std::string& name) const override { return _real->IsPlaying(name); }
-    void LoadSounds(const std::string& path) override { _real->LoadSounds(path); }
-
-    std::vector<std::string> played;
-
-private:
-    std::shared_ptr<Audio::IAudioPlayer> _real;
-};
+using Tidewell::Testing::RecordedAudio;
 
 // The field view's registry of piece views, as far as removals see it.
 class ViewRegistry {
@@ -106,17 +69,10 @@ public:
     static constexpr int Height = 760;
 
     PieceViews() {
-        Engine::Log::SetConsole(false);
-        Engine::Time::SetTargetFrameRate(100);
-        Engine::Time::SetTimeScale(1);
+        UseBoardClock();
         Engine::Node& project = ui.GetRuntime().Scenes().PersistentScene().CreateNode("Project");
-        auto pool = std::make_shared<Audio::AudioSourcePool>(
-            [&project]() -> Sound::AudioSource& { return project.AddComponent<Sound::AudioSource>(); });
-        auto player = std::make_shared<Audio::AudioPlayer>(pool, std::make_shared<Audio::SoundsSetting>(),
-                                                           std::make_shared<Engine::Resources>(""),
-                                                           Sound::AudioDevice::OpenSilent());
-        player->SetDevelopmentBuild(false);
-        audio = std::make_shared<PieceAudio>(player);
+        auto player = SilentAudioPlayer(project);
+        audio = std::make_shared<RecordedAudio>(player);
         // The delivered fall physics (Config/Game).
         settings->Gravity = 25;
         settings->BounceCoeff = 0.3F;
@@ -164,7 +120,7 @@ public:
     UI::UiHarness ui{TIDEWELL_CONFIG_DIR, Width, Height};
     Tween::TweenManager tweens{ui.GetRuntime()};
     std::shared_ptr<GameSettings> settings = std::make_shared<GameSettings>();
-    std::shared_ptr<PieceAudio> audio;
+    std::shared_ptr<RecordedAudio> audio;
     std::shared_ptr<Engine::Resources> resources = std::make_shared<Engine::Resources>(TIDEWELL_CONFIG_DIR);
     Engine::Node* field = nullptr;
     ViewRegistry registry;
