@@ -30,8 +30,18 @@ Engine::Routine ProcessGameFinishWithBotCommand::LoadNextLevel(int level) {
         _game.Release(true);
         co_return;
     }
-    _switchToGameSignal->Fire(StartGameOptions(data, std::vector<BoosterType>{}, _game.BotMode, _game.LevelType,
-                                               _game.LevelId, _game.LevelPattern, std::nullopt));
+    SwitchTo(std::move(data));
+}
+
+void ProcessGameFinishWithBotCommand::SwitchTo(std::shared_ptr<Level> data) {
+    // No start boosters and no bonus: the fields left at their defaults.
+    StartGameOptions options;
+    options.LevelData = std::move(data);
+    options.BotMode = _game.BotMode;
+    options.LevelType = _game.LevelType;
+    options.LevelId = _game.LevelId;
+    options.LevelPattern = _game.LevelPattern;
+    _switchToGameSignal->Fire(options);
 }
 
 }  // namespace Tidewell::Game

@@ -26,6 +26,9 @@ public:
 
 private:
     Engine::Routine LoadNextLevel(int level);
+    // Outside the routine, field by field: g++ with the thread sanitizer takes the bonus's empty optional,
+    // built as a temporary in a coroutine's frame, for uninitialized.
+    void SwitchTo(std::shared_ptr<Level> data);
 
     Game& _game;
     Player& _player;
