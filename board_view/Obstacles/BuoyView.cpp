@@ -1,0 +1,110 @@
+#include "board_view/Obstacles/BuoyView.h"
+
+#include "board/Elements/Pieces/Bomb.h"
+#include "board/Elements/Pieces/Buoy.h"
+#include "board/Elements/Pieces/Destroyer.h"
+#include "board/Elements/Pieces/Police.h"
+#include "board_view/FieldViewUtils.h"
+#include "board_view/Pieces/PieceArt.h"
+#include "platform/skeleton/WaitForAnimationComplete.h"
+#include "platform/ui/ComponentRegistry.h"
+
+#include <stdexcept>
+
+namespace Tidewell::Game {
+
+namespace {
+
+const UI::ComponentRegistration<BuoyView> registration;
+
+}  // namespace
+
+void BuoyView::Awake() {
+    BaseElementView::Awake();
+    if (Engine::Node* node = _skeletonAnimation.Get()) _skeleton = PieceArt::SkeletonOn(*node, nullptr);
+}
+
+const char* BuoyView::PickSkin(std::optional<ElementColor> color) {
+    const char* skin = color ? PieceArt::ColorSkin(*color) : nullptr;
+    return skin != nullptr ? skin : "buoy";
+}
+
+const std::string& BuoyView::GetSkeletonDataAssetByLevel(int level) const {
+    switch (level) {
+        case 1:
+            return _buoySkeletonDataAsset;
+        case 2:
+            return _buoy2SkeletonDataAsset;
+        case 3:
+            return _buoy3SkeletonDataAsset;
+        default:
+            throw std::logic_error("Unknown element type");
+    }
+}
+
+const char* BuoyView::PickDestroyAnimation(bool byBooster) const {
+    return byBooster && _level > 1 ? DevastationAnimationName : DestroyAnimationName;
+}
+
+void BuoyView::Initialize(const Buoy& element, bool hasIdle) {
+    _hasIdle = hasIdle;
+    const char* skin = PickSkin(element.Color);
+    const std::string& data = GetSkeletonDataAssetByLevel(element.Level);
+    _level = element.Level;
+    if (auto* main = Main()) {
+        main->SetSkeletonData(PieceArt::Skeleton(Resources(), data));
+        main->SetInitialSkinName(skin);
+        main->Initialize(true);
+        if (hasIdle) PieceArt::SetLooping(main, IdleAnimationName);
+    }
+    InitLayer(FieldViewUtils::Layers::Base);
+}
+
+float BuoyView::Alpha() const { return PieceArt::AlphaOf(Main()); }
+
+void BuoyView::SetAlpha(float alpha) {
+    if (auto* main = Main()) main->SetAlpha(alpha);
+}
+
+int BuoyView::Layer() const { return PieceArt::OrderOf(Main()); }
+
+void BuoyView::SetLayer(int layer) {
+    if (auto* main = Main()) main->SetSortingOrder(layer);
+}
+
+void BuoyView::RemoveElement(bool isTargetElement, const RemoveElementOptions& options, Action onComplete) {
+    const std::uint64_t id = Hold([onComplete] {
+        if (onComplete) onComplete();
+    });
+    if (StartRoutine(RemovalRoutine(id, isTargetElement, options, onComplete)).IsValid()) return;
+    // A hidden view runs no routine: it answers and goes at once.
+    if (Release(id) && onComplete) onComplete();
+    Dispose();
+}
+
+Engine::Routine BuoyView::RemovalRoutine(std::uint64_t id, bool isTargetElement, RemoveElementOptions options,
+                                         Action onComplete) {
+    if (isTargetElement) {
+        co_await Engine::WaitFrame{};
+    } else {
+        PlaySound(DestroySoundId);
+        const bool underDestroyer = dynamic_cast<const Destroyer*>(options.Source.get()) != nullptr;
+        SetLayer(underDestroyer ? FieldViewUtils::Layers::Sand : FieldViewUtils::Layers::Animation);
+        const bool byBooster = dynamic_cast<const Bomb*>(options.Source.get()) != nullptr ||
+                               dynamic_cast<const Police*>(options.Source.get()) != nullptr;
+        if (auto entry = PieceArt::PlayOnce(Main(), PickDestroyAnimation(byBooster)))
+            co_await Skeleton::WaitForAnimationComplete(entry);
+    }
+    if (Release(id) && onComplete) onComplete();
+    Dispose();
+}
+
+void BuoyView::OnReturnedToPool() {
+    BaseElementView::OnReturnedToPool();
+    if (auto* main = Main()) {
+        main->State().ClearTracks();
+        main->SetToSetupPose();
+    }
+}
+
+}  // namespace Tidewell::Game
