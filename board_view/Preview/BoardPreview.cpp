@@ -8,15 +8,22 @@
 #include "board/Elements/Floors/Strip.h"
 #include "board/Elements/Pieces/Block.h"
 #include "board/Elements/Pieces/Bomb.h"
+#include "board/Elements/Pieces/Buoy.h"
 #include "board/Elements/Pieces/Charge.h"
 #include "board/Elements/Pieces/Chest.h"
 #include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/Container.h"
+#include "board/Elements/Pieces/Iceberg.h"
 #include "board/Elements/Pieces/Joker.h"
 #include "board/Elements/Pieces/Oil.h"
+#include "board/Elements/Pieces/Plague.h"
 #include "board/Elements/Pieces/Police.h"
 #include "board/Elements/Pieces/RandomContainer.h"
+#include "board/Elements/Pieces/Satellite.h"
+#include "board/Elements/Pieces/Shell.h"
 #include "board/Elements/Pieces/Spread.h"
+#include "board/Elements/Pieces/Turtle.h"
+#include "board/Elements/Pieces/Volcano.h"
 #include "board/Format/LevelBoardReader.h"
 #include "board/Queries/BoardWalk.h"
 #include "board_view/Features/EmitterView.h"
@@ -27,6 +34,13 @@
 #include "board_view/Floors/SpreadView.h"
 #include "board_view/Floors/StripView.h"
 #include "board_view/Layout/GameCameraScaler.h"
+#include "board_view/Obstacles/BuoyView.h"
+#include "board_view/Obstacles/IcebergView.h"
+#include "board_view/Obstacles/PlagueView.h"
+#include "board_view/Obstacles/SatelliteView.h"
+#include "board_view/Obstacles/ShellView.h"
+#include "board_view/Obstacles/TurtleView.h"
+#include "board_view/Obstacles/VolcanoView.h"
 #include "board_view/Overlays/RouteView.h"
 #include "board_view/Pieces/BlockDummyView.h"
 #include "board_view/Pieces/BlockView.h"
@@ -273,6 +287,41 @@ void BoardPreview::ShowPiece(const std::shared_ptr<Slot>& slot) {
     } else if (const auto* charge = dynamic_cast<const Charge*>(element)) {
         layout = "ChargeView";
         initialize = [=, this](Engine::Node& n) { With<ChargeView>(n, [&](ChargeView& v) { v.Initialize(*charge); }); };
+    } else if (const auto* buoy = dynamic_cast<const Buoy*>(element)) {
+        layout = "BuoyView";
+        initialize = [=, this](Engine::Node& n) {
+            With<BuoyView>(n, [&](BuoyView& v) { v.Initialize(*buoy, _hasIdles); });
+        };
+    } else if (const auto* shell = dynamic_cast<const Shell*>(element)) {
+        layout = "ShellView";
+        initialize = [=, this](Engine::Node& n) {
+            With<ShellView>(n, [&](ShellView& v) { v.Initialize(*shell, _hasAnimations, _hasIdles); });
+        };
+    } else if (const auto* plague = dynamic_cast<const Plague*>(element)) {
+        layout = "PlagueView";
+        initialize = [=, this](Engine::Node& n) {
+            With<PlagueView>(n, [&](PlagueView& v) { v.Initialize(*plague, _hasIdles); });
+        };
+    } else if (const auto* satellite = dynamic_cast<const Satellite*>(element)) {
+        layout = "SatelliteView";
+        initialize = [=, this](Engine::Node& n) {
+            With<SatelliteView>(n, [&](SatelliteView& v) { v.Initialize(*satellite); });
+        };
+    } else if (const auto* volcano = dynamic_cast<const Volcano*>(element)) {
+        layout = "VolcanoView";
+        initialize = [=, this](Engine::Node& n) {
+            With<VolcanoView>(n, [&](VolcanoView& v) { v.Initialize(*volcano, _hasIdles); });
+        };
+    } else if (const auto* turtle = dynamic_cast<const Turtle*>(element)) {
+        layout = "TurtleView";
+        initialize = [=, this](Engine::Node& n) {
+            With<TurtleView>(n, [&](TurtleView& v) { v.Initialize(*turtle, _hasIdles); });
+        };
+    } else if (const auto* iceberg = dynamic_cast<const Iceberg*>(element)) {
+        layout = "IcebergView";
+        initialize = [=, this](Engine::Node& n) {
+            With<IcebergView>(n, [&](IcebergView& v) { v.Initialize(*iceberg); });
+        };
     } else {
         return;  // a kind with no view yet
     }
