@@ -1,15 +1,12 @@
 #include "board_view/Obstacles/BuoyView.h"
 
-#include "board/Elements/Pieces/Bomb.h"
 #include "board/Elements/Pieces/Buoy.h"
-#include "board/Elements/Pieces/Destroyer.h"
-#include "board/Elements/Pieces/Police.h"
 #include "board_view/FieldViewUtils.h"
 #include "board_view/Pieces/PieceArt.h"
-#include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/ui/ComponentRegistry.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Tidewell::Game {
 
@@ -73,38 +70,32 @@ void BuoyView::SetLayer(int layer) {
 }
 
 void BuoyView::RemoveElement(bool isTargetElement, const RemoveElementOptions& options, Action onComplete) {
+    if (!isTargetElement) {
+        PlaySound(DestroySoundId);
+        SetLayer(ObstacleViewRules::RemovalLayer(options));
+        auto entry = PieceArt::PlayOnce(Main(), PickDestroyAnimation(ObstacleViewRules::RemovedByBooster(options)));
+        FinishRemoval(std::move(entry), std::move(onComplete));
+        return;
+    }
+    // Collected for a goal: silently and without an animation, a frame later.
     const std::uint64_t id = Hold([onComplete] {
         if (onComplete) onComplete();
     });
-    if (StartRoutine(RemovalRoutine(id, isTargetElement, options, onComplete)).IsValid()) return;
+    if (StartRoutine(GoalRoutine(id, onComplete)).IsValid()) return;
     // A hidden view runs no routine: it answers and goes at once.
     if (Release(id) && onComplete) onComplete();
     Dispose();
 }
 
-Engine::Routine BuoyView::RemovalRoutine(std::uint64_t id, bool isTargetElement, RemoveElementOptions options,
-                                         Action onComplete) {
-    if (isTargetElement) {
-        co_await Engine::WaitFrame{};
-    } else {
-        PlaySound(DestroySoundId);
-        const bool underDestroyer = dynamic_cast<const Destroyer*>(options.Source.get()) != nullptr;
-        SetLayer(underDestroyer ? FieldViewUtils::Layers::Sand : FieldViewUtils::Layers::Animation);
-        const bool byBooster = dynamic_cast<const Bomb*>(options.Source.get()) != nullptr ||
-                               dynamic_cast<const Police*>(options.Source.get()) != nullptr;
-        if (auto entry = PieceArt::PlayOnce(Main(), PickDestroyAnimation(byBooster)))
-            co_await Skeleton::WaitForAnimationComplete(entry);
-    }
+Engine::Routine BuoyView::GoalRoutine(std::uint64_t id, Action onComplete) {
+    co_await Engine::WaitFrame{};
     if (Release(id) && onComplete) onComplete();
     Dispose();
 }
 
 void BuoyView::OnReturnedToPool() {
     BaseElementView::OnReturnedToPool();
-    if (auto* main = Main()) {
-        main->State().ClearTracks();
-        main->SetToSetupPose();
-    }
+    ObstacleViewRules::ResetSkeleton(Main());
 }
 
 }  // namespace Tidewell::Game

@@ -5,6 +5,7 @@
 // _buoySkeletonDataAsset ... _buoy3SkeletonDataAsset the data of stages 1 to 3.
 #include "board/Elements/Base/ElementColor.h"
 #include "board_view/BaseElementView.h"
+#include "board_view/Obstacles/ObstacleViewRules.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <optional>
@@ -14,7 +15,7 @@ namespace Tidewell::Game {
 
 class Buoy;
 
-class BuoyView : public BaseElementView {
+class BuoyView : public ObstacleView<BaseElementView> {
 public:
     static constexpr const char* DestroySoundId = "buoy_goal";
     static constexpr const char* IdleAnimationName = "idle";
@@ -47,8 +48,7 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Routine RemovalRoutine(std::uint64_t id, bool isTargetElement, RemoveElementOptions options,
-                                   Action onComplete);
+    Engine::Routine GoalRoutine(std::uint64_t id, Action onComplete);
 
     UI::ComponentRef<Engine::Node> _skeletonAnimation;
     std::string _buoySkeletonDataAsset;

@@ -2,6 +2,7 @@
 
 #include "board/Elements/Pieces/Plague.h"
 #include "board_view/FieldViewUtils.h"
+#include "board_view/Obstacles/ObstacleViewRules.h"
 #include "board_view/Pieces/PieceArt.h"
 #include "core/Random/LooksRandom.h"
 #include "platform/skeleton/WaitForAnimationComplete.h"
@@ -103,10 +104,7 @@ Engine::Routine PlagueView::RemovalRoutine(std::uint64_t id, Action onComplete) 
 void PlagueView::OnReturnedToPool() {
     BaseElementView::OnReturnedToPool();
     GetNode().SetLocalScale(Engine::Vector3::One());
-    if (auto* main = Main()) {
-        main->State().ClearTracks();
-        main->SetToSetupPose();
-    }
+    ObstacleViewRules::ResetSkeleton(Main());
 }
 
 }  // namespace Tidewell::Game

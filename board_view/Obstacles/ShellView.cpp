@@ -1,13 +1,12 @@
 #include "board_view/Obstacles/ShellView.h"
 
-#include "board/Elements/Pieces/Destroyer.h"
 #include "board/Elements/Pieces/Shell.h"
 #include "board_view/FieldViewUtils.h"
 #include "board_view/Pieces/PieceArt.h"
-#include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/ui/ComponentRegistry.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Tidewell::Game {
 
@@ -100,24 +99,11 @@ void ShellView::Touch() {
 
 void ShellView::RemoveElement(bool isTargetElement, const RemoveElementOptions& options, Action onComplete) {
     (void)isTargetElement;
-    const bool underDestroyer = dynamic_cast<const Destroyer*>(options.Source.get()) != nullptr;
-    const std::uint64_t id = Hold([onComplete] {
-        if (onComplete) onComplete();
-    });
-    SetLayer(underDestroyer ? FieldViewUtils::Layers::Sand : FieldViewUtils::Layers::Animation);
-    if (StartRoutine(RemovalRoutine(id, onComplete)).IsValid()) return;
-    if (Release(id) && onComplete) onComplete();
-    Dispose();
-}
-
-Engine::Routine ShellView::RemovalRoutine(std::uint64_t id, Action onComplete) {
+    SetLayer(ObstacleViewRules::RemovalLayer(options));
     auto entry = PieceArt::PlayOnce(Main(), DestroyAnimationName);
     // The last layer opens up to its pearl; any other cracks open.
     PlaySound(_level > 1 ? OpenSoindId : DestroySoundId);
-    if (entry) co_await Skeleton::WaitForAnimationComplete(entry);
-    co_await Engine::WaitSeconds{RemovalTail};
-    if (Release(id) && onComplete) onComplete();
-    Dispose();
+    FinishRemoval(std::move(entry), std::move(onComplete), RemovalTail);
 }
 
 }  // namespace Tidewell::Game

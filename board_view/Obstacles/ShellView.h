@@ -6,6 +6,7 @@
 // _shell4SkeletonDataAsset and _shellWavesSkeletonDataAsset ... _shell4WavesSkeletonDataAsset their data by
 // layer count.
 #include "board_view/BaseElementView.h"
+#include "board_view/Obstacles/ObstacleViewRules.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <string>
@@ -14,7 +15,7 @@ namespace Tidewell::Game {
 
 class Shell;
 
-class ShellView : public BaseElementView {
+class ShellView : public ObstacleView<BaseElementView> {
 public:
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* DestroyAnimationName = "destroy";
@@ -50,8 +51,6 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Routine RemovalRoutine(std::uint64_t id, Action onComplete);
-
     UI::ComponentRef<Engine::Node> _skeletonAnimation;
     UI::ComponentRef<Engine::Node> _skeletonWavesAnimation;
     std::string _shellSkeletonDataAsset;

@@ -3,8 +3,9 @@
 #include "board/Elements/Pieces/Turtle.h"
 #include "board_view/FieldViewUtils.h"
 #include "board_view/Pieces/PieceArt.h"
-#include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/ui/ComponentRegistry.h"
+
+#include <utility>
 
 namespace Tidewell::Game {
 
@@ -50,21 +51,10 @@ void TurtleView::Hint() {
 
 void TurtleView::RemoveElement(bool isTargetElement, const RemoveElementOptions& options, Action onComplete) {
     (void)options;
-    const std::uint64_t id = Hold([onComplete] {
-        if (onComplete) onComplete();
-    });
-    if (StartRoutine(RemovalRoutine(id, isTargetElement, onComplete)).IsValid()) return;
-    if (Release(id) && onComplete) onComplete();
-    Dispose();
-}
-
-Engine::Routine TurtleView::RemovalRoutine(std::uint64_t id, bool isTargetElement, Action onComplete) {
     PlaySound(DestroySoundId);
     SetLayer(isTargetElement ? FieldViewUtils::Layers::Animation : LayerOffset + RemovalLayer);
     const char* animation = isTargetElement ? DestroyTargetAnimationName : DestroyAnimationName;
-    if (auto entry = PieceArt::PlayOnce(Main(), animation)) co_await Skeleton::WaitForAnimationComplete(entry);
-    if (Release(id) && onComplete) onComplete();
-    Dispose();
+    FinishRemoval(PieceArt::PlayOnce(Main(), animation), std::move(onComplete));
 }
 
 }  // namespace Tidewell::Game

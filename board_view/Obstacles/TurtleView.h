@@ -3,6 +3,7 @@
 // goal, else with "destroy" just above the sand and floors. Template: MainSkeleton names the skeleton's
 // node, _skeleton its data.
 #include "board_view/BaseElementView.h"
+#include "board_view/Obstacles/ObstacleViewRules.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <string>
@@ -11,7 +12,7 @@ namespace Tidewell::Game {
 
 class Turtle;
 
-class TurtleView : public BaseElementView {
+class TurtleView : public ObstacleView<BaseElementView> {
 public:
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* DestroyAnimationName = "destroy";
@@ -39,8 +40,6 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Routine RemovalRoutine(std::uint64_t id, bool isTargetElement, Action onComplete);
-
     UI::ComponentRef<Engine::Node> MainSkeleton;
     std::string _skeleton;
     Engine::Ref<Skeleton::SkeletonAnimation> _main;

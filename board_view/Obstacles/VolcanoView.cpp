@@ -3,10 +3,10 @@
 #include "board/Elements/Pieces/Volcano.h"
 #include "board_view/FieldViewUtils.h"
 #include "board_view/Pieces/PieceArt.h"
-#include "platform/skeleton/WaitForAnimationComplete.h"
 #include "platform/ui/ComponentRegistry.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Tidewell::Game {
 
@@ -54,39 +54,26 @@ void VolcanoView::SetLayer(int layer) {
 void VolcanoView::RemoveElement(bool isTargetElement, const RemoveElementOptions& options, Action onComplete) {
     (void)isTargetElement;
     SetLayer(FieldViewUtils::Layers::Animation);
-    const std::uint64_t id = Hold([onComplete] {
-        if (onComplete) onComplete();
-    });
-    Engine::Routine routine = options.Disappear ? DisappearRoutine(id, onComplete)
-                              : _level < 2      ? ActivateElementRoutine(id, onComplete)
-                                                : DeactivateElementRoutine(id, onComplete);
-    if (StartRoutine(std::move(routine)).IsValid()) return;
-    if (Release(id) && onComplete) onComplete();
-    Dispose();
+    if (options.Disappear) {
+        FinishRemoval(PieceArt::PlayOnce(Main(), DestroyAnimationName), std::move(onComplete), RemovalTail);
+    } else if (_level < 2) {
+        ActivateElementRoutine(std::move(onComplete));
+    } else {
+        DeactivateElementRoutine(std::move(onComplete));
+    }
 }
 
-Engine::Routine VolcanoView::DisappearRoutine(std::uint64_t id, Action onComplete) {
-    return Finish(id, DestroyAnimationName, RemovalTail, std::move(onComplete));
-}
-
-Engine::Routine VolcanoView::ActivateElementRoutine(std::uint64_t id, Action onComplete) {
+void VolcanoView::ActivateElementRoutine(Action onComplete) {
     // A level-1 volcano takes the level-2 look and plays the switch backwards on it.
     if (auto* main = Main()) {
         main->SetSkeletonData(PieceArt::Skeleton(Resources(), GetSkeletonDataAssetByLevel(_level + 1)));
         main->Initialize(true);
     }
-    return Finish(id, ReverseAnimationName, 0, std::move(onComplete));
+    FinishRemoval(PieceArt::PlayOnce(Main(), ReverseAnimationName), std::move(onComplete));
 }
 
-Engine::Routine VolcanoView::DeactivateElementRoutine(std::uint64_t id, Action onComplete) {
-    return Finish(id, DestroyAnimationName, 0, std::move(onComplete));
-}
-
-Engine::Routine VolcanoView::Finish(std::uint64_t id, const char* animation, double tail, Action onComplete) {
-    if (auto entry = PieceArt::PlayOnce(Main(), animation)) co_await Skeleton::WaitForAnimationComplete(entry);
-    if (tail > 0) co_await Engine::WaitSeconds{tail};
-    if (Release(id) && onComplete) onComplete();
-    Dispose();
+void VolcanoView::DeactivateElementRoutine(Action onComplete) {
+    FinishRemoval(PieceArt::PlayOnce(Main(), DestroyAnimationName), std::move(onComplete));
 }
 
 }  // namespace Tidewell::Game

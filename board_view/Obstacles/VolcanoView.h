@@ -5,6 +5,7 @@
 // _skeletonAnimation names the skeleton's node, _volcanoOffSkeletonDataAsset the data of level 2,
 // _volcanoOnSkeletonDataAsset that of level 1.
 #include "board_view/BaseElementView.h"
+#include "board_view/Obstacles/ObstacleViewRules.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <string>
@@ -13,7 +14,7 @@ namespace Tidewell::Game {
 
 class Volcano;
 
-class VolcanoView : public BaseElementView {
+class VolcanoView : public ObstacleView<BaseElementView> {
 public:
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* DestroyAnimationName = "destroy";
@@ -40,10 +41,8 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Routine DisappearRoutine(std::uint64_t id, Action onComplete);
-    Engine::Routine ActivateElementRoutine(std::uint64_t id, Action onComplete);
-    Engine::Routine DeactivateElementRoutine(std::uint64_t id, Action onComplete);
-    Engine::Routine Finish(std::uint64_t id, const char* animation, double tail, Action onComplete);
+    void ActivateElementRoutine(Action onComplete);
+    void DeactivateElementRoutine(Action onComplete);
 
     UI::ComponentRef<Engine::Node> _skeletonAnimation;
     std::string _volcanoOffSkeletonDataAsset;
