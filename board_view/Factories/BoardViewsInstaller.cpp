@@ -29,8 +29,15 @@ void BoardViewsInstaller::InstallBindings(Inject::Container& container, UI::Layo
     BindFactory<BombView::Factory>(container, loader, scene, parent, "BombView");
     BindFactory<PoliceView::Factory>(container, loader, scene, parent, "PoliceView");
     BindFactory<JokerView::Factory>(container, loader, scene, parent, "JokerView");
+    BindFactory<BuoyView::Factory>(container, loader, scene, parent, "BuoyView");
+    BindFactory<PlagueView::Factory>(container, loader, scene, parent, "PlagueView");
+    BindFactory<IcebergView::Factory>(container, loader, scene, parent, "IcebergView");
     BindFactory<SeagullView::Factory>(container, loader, scene, parent, "SeagullView");
     // A new instance per call.
+    BindFactory<ShellView::Factory>(container, loader, scene, parent, "ShellView");
+    BindFactory<SatelliteView::Factory>(container, loader, scene, parent, "SatelliteView");
+    BindFactory<VolcanoView::Factory>(container, loader, scene, parent, "VolcanoView");
+    BindFactory<TurtleView::Factory>(container, loader, scene, parent, "TurtleView");
     BindFactory<BlockView::Factory>(container, loader, scene, parent, "BlockView");
     BindFactory<BlockDummyView::Factory>(container, loader, scene, parent, "BlockDummyView");
     BindFactory<ChargeView::Factory>(container, loader, scene, parent, "ChargeView");

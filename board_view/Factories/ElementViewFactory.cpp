@@ -5,13 +5,20 @@
 #include "board/Elements/Dummies/RandomContainerDummy.h"
 #include "board/Elements/Pieces/Block.h"
 #include "board/Elements/Pieces/Bomb.h"
+#include "board/Elements/Pieces/Buoy.h"
 #include "board/Elements/Pieces/Charge.h"
 #include "board/Elements/Pieces/Chest.h"
 #include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/Container.h"
+#include "board/Elements/Pieces/Iceberg.h"
 #include "board/Elements/Pieces/Joker.h"
+#include "board/Elements/Pieces/Plague.h"
 #include "board/Elements/Pieces/Police.h"
 #include "board/Elements/Pieces/RandomContainer.h"
+#include "board/Elements/Pieces/Satellite.h"
+#include "board/Elements/Pieces/Shell.h"
+#include "board/Elements/Pieces/Turtle.h"
+#include "board/Elements/Pieces/Volcano.h"
 #include "board/Game.h"
 #include "board/Slot.h"
 #include "board_view/FieldViewUtils.h"
@@ -67,14 +74,18 @@ void ElementViewFactory::AddDecorator(std::shared_ptr<TFactory> factory, Initial
 ElementViewFactory::ElementViewFactory(
     std::shared_ptr<Game> game, std::shared_ptr<ChipView::Factory> chipViewFactory,
     std::shared_ptr<BombView::Factory> bombViewFactory, std::shared_ptr<PoliceView::Factory> policeViewFactory,
-    std::shared_ptr<JokerView::Factory> jokerViewFactory, std::shared_ptr<BlockView::Factory> blockViewFactory,
+    std::shared_ptr<JokerView::Factory> jokerViewFactory, std::shared_ptr<BuoyView::Factory> buoyViewFactory,
+    std::shared_ptr<ShellView::Factory> shellViewFactory, std::shared_ptr<PlagueView::Factory> plagueViewFactory,
+    std::shared_ptr<SatelliteView::Factory> satelliteViewFactory,
+    std::shared_ptr<VolcanoView::Factory> volcanoViewFactory, std::shared_ptr<TurtleView::Factory> turtleViewFactory,
+    std::shared_ptr<BlockView::Factory> blockViewFactory,
     std::shared_ptr<BlockDummyView::Factory> blockDummyViewFactory,
     std::shared_ptr<ChargeView::Factory> chargeViewFactory,
     std::shared_ptr<ContainerView::Factory> containerViewFactory,
     std::shared_ptr<ContainerDummyView::Factory> containerDummyViewFactory,
     std::shared_ptr<RandomContainerView::Factory> randomContainerViewFactory,
     std::shared_ptr<RandomContainerDummyView::Factory> randomContainerDummyViewFactory,
-    std::shared_ptr<ChestView::Factory> chestViewFactory)
+    std::shared_ptr<IcebergView::Factory> icebergViewFactory, std::shared_ptr<ChestView::Factory> chestViewFactory)
     : _game(std::move(game)) {
     if (_game == nullptr) throw std::logic_error("Element view factory needs the level's game record");
     const Game& g = *_game;
@@ -83,6 +94,12 @@ ElementViewFactory::ElementViewFactory(
     Add<Bomb>(bombViewFactory, [&g](BombView& v, const Bomb& e) { v.Initialize(e, g.HasAnimations); });
     Add<Police>(policeViewFactory, [](PoliceView& v, const Police& e) { v.Initialize(e); });
     Add<Joker>(jokerViewFactory, [&g](JokerView& v, const Joker& e) { v.Initialize(e, g.HasAnimations); });
+    Add<Buoy>(buoyViewFactory, [&g](BuoyView& v, const Buoy& e) { v.Initialize(e, g.HasIdles); });
+    Add<Shell>(shellViewFactory, [&g](ShellView& v, const Shell& e) { v.Initialize(e, g.HasAnimations, g.HasIdles); });
+    Add<Plague>(plagueViewFactory, [&g](PlagueView& v, const Plague& e) { v.Initialize(e, g.HasIdles); });
+    Add<Satellite>(satelliteViewFactory, [](SatelliteView& v, const Satellite& e) { v.Initialize(e); });
+    Add<Volcano>(volcanoViewFactory, [&g](VolcanoView& v, const Volcano& e) { v.Initialize(e, g.HasIdles); });
+    Add<Turtle>(turtleViewFactory, [&g](TurtleView& v, const Turtle& e) { v.Initialize(e, g.HasIdles); });
     Add<Block>(blockViewFactory, [&g](BlockView& v, const Block& e) { v.Initialize(e, g.HasAnimations, g.HasIdles); });
     Add<BlockDummy>(blockDummyViewFactory, [](BlockDummyView& v, const BlockDummy& e) {
         v.Initialize(e, CheckBlockDummyNear(e), CalaulateBlockDummyLevel(e));
@@ -96,6 +113,7 @@ ElementViewFactory::ElementViewFactory(
                          [](RandomContainerView& v, const RandomContainer& e) { v.Initialize(e); });
     Add<RandomContainerDummy>(randomContainerDummyViewFactory,
                               [](RandomContainerDummyView& v, const RandomContainerDummy& e) { v.Initialize(e); });
+    Add<Iceberg>(icebergViewFactory, [](IcebergView& v, const Iceberg& e) { v.Initialize(e); });
     Add<Chest>(chestViewFactory, [](ChestView& v, const Chest& e) { v.Initialize(e); });
 }
 

@@ -6,6 +6,13 @@
 // "Unknown element type".
 // Kinds whose views are still to come have no row: their pieces throw like any unknown class.
 #include "board_view/BaseElementView.h"
+#include "board_view/Obstacles/BuoyView.h"
+#include "board_view/Obstacles/IcebergView.h"
+#include "board_view/Obstacles/PlagueView.h"
+#include "board_view/Obstacles/SatelliteView.h"
+#include "board_view/Obstacles/ShellView.h"
+#include "board_view/Obstacles/TurtleView.h"
+#include "board_view/Obstacles/VolcanoView.h"
 #include "board_view/Pieces/BlockDummyView.h"
 #include "board_view/Pieces/BlockView.h"
 #include "board_view/Pieces/BombView.h"
@@ -31,18 +38,22 @@ class Game;
 
 class ElementViewFactory : public BaseElementView::Factory {
 public:
-    INJECT(ElementViewFactory(std::shared_ptr<Game> game, std::shared_ptr<ChipView::Factory> chipViewFactory,
-                              std::shared_ptr<BombView::Factory> bombViewFactory,
-                              std::shared_ptr<PoliceView::Factory> policeViewFactory,
-                              std::shared_ptr<JokerView::Factory> jokerViewFactory,
-                              std::shared_ptr<BlockView::Factory> blockViewFactory,
-                              std::shared_ptr<BlockDummyView::Factory> blockDummyViewFactory,
-                              std::shared_ptr<ChargeView::Factory> chargeViewFactory,
-                              std::shared_ptr<ContainerView::Factory> containerViewFactory,
-                              std::shared_ptr<ContainerDummyView::Factory> containerDummyViewFactory,
-                              std::shared_ptr<RandomContainerView::Factory> randomContainerViewFactory,
-                              std::shared_ptr<RandomContainerDummyView::Factory> randomContainerDummyViewFactory,
-                              std::shared_ptr<ChestView::Factory> chestViewFactory));
+    INJECT(ElementViewFactory(
+        std::shared_ptr<Game> game, std::shared_ptr<ChipView::Factory> chipViewFactory,
+        std::shared_ptr<BombView::Factory> bombViewFactory, std::shared_ptr<PoliceView::Factory> policeViewFactory,
+        std::shared_ptr<JokerView::Factory> jokerViewFactory, std::shared_ptr<BuoyView::Factory> buoyViewFactory,
+        std::shared_ptr<ShellView::Factory> shellViewFactory, std::shared_ptr<PlagueView::Factory> plagueViewFactory,
+        std::shared_ptr<SatelliteView::Factory> satelliteViewFactory,
+        std::shared_ptr<VolcanoView::Factory> volcanoViewFactory,
+        std::shared_ptr<TurtleView::Factory> turtleViewFactory, std::shared_ptr<BlockView::Factory> blockViewFactory,
+        std::shared_ptr<BlockDummyView::Factory> blockDummyViewFactory,
+        std::shared_ptr<ChargeView::Factory> chargeViewFactory,
+        std::shared_ptr<ContainerView::Factory> containerViewFactory,
+        std::shared_ptr<ContainerDummyView::Factory> containerDummyViewFactory,
+        std::shared_ptr<RandomContainerView::Factory> randomContainerViewFactory,
+        std::shared_ptr<RandomContainerDummyView::Factory> randomContainerDummyViewFactory,
+        std::shared_ptr<IcebergView::Factory> icebergViewFactory,
+        std::shared_ptr<ChestView::Factory> chestViewFactory));
 
     BaseElementView& Create(const std::shared_ptr<IElement>& element) override;
 

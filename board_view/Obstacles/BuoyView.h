@@ -5,6 +5,7 @@
 // _buoySkeletonDataAsset ... _buoy3SkeletonDataAsset the data of stages 1 to 3.
 #include "board/Elements/Base/ElementColor.h"
 #include "board_view/BaseElementView.h"
+#include "board_view/Factories/PooledViewFactory.h"
 #include "board_view/Obstacles/ObstacleViewRules.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
@@ -17,6 +18,8 @@ class Buoy;
 
 class BuoyView : public ObstacleView<BaseElementView> {
 public:
+    using Factory = PooledViewFactory<BuoyView, BaseElementView>;
+
     static constexpr const char* DestroySoundId = "buoy_goal";
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* DestroyAnimationName = "destroy";

@@ -2,6 +2,7 @@
 // An iceberg the iceberg step spawns on its cells: one sprite, shown at once. Pooled. Alpha is a stored
 // number only. Template: _renderer names the node its sprite is drawn on, _sprite the sprite.
 #include "board_view/BaseElementView.h"
+#include "board_view/Factories/PooledViewFactory.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <string>
@@ -12,6 +13,8 @@ class Iceberg;
 
 class IcebergView : public BaseElementView {
 public:
+    using Factory = PooledViewFactory<IcebergView, BaseElementView>;
+
     static constexpr const char* DestroySoundId = "trash_destroy";
 
     void Initialize(const Iceberg& iceberg);

@@ -4,6 +4,7 @@
 // answers 0.1 s after the hit and dissolves on while the board goes on. Template: MainSkeleton and
 // SkeletonShadowAnimation name the skeletons' nodes, _skeleton and _shadowSkeleton their data.
 #include "board_view/BaseElementView.h"
+#include "board_view/Factories/PooledViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <array>
@@ -16,6 +17,8 @@ class Plague;
 
 class PlagueView : public BaseElementView {
 public:
+    using Factory = PooledViewFactory<PlagueView, BaseElementView>;
+
     static constexpr const char* DestroyAnimationName = "destroy";
     static constexpr const char* SpawnAnimationName = "spawn";
     static constexpr const char* DestroySoundId = "storm_goal";

@@ -4,6 +4,7 @@
 // together. Alpha is a stored number only. Template: _renderer names the node its sprite is drawn on,
 // _satelliteOff and _satelliteOn the sprites of level 2 and 1.
 #include "board_view/BaseElementView.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <string>
@@ -14,6 +15,8 @@ class Satellite;
 
 class SatelliteView : public BaseElementView {
 public:
+    using Factory = ViewFactory<SatelliteView>;
+
     static constexpr const char* DestroySoundId = "trash_destroy";
 
     // Throws "Unknown element type" for a level other than 1 or 2.

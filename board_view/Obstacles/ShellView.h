@@ -7,6 +7,7 @@
 // layer count.
 #include "board_view/BaseElementView.h"
 #include "board_view/Obstacles/ObstacleViewRules.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <string>
@@ -17,6 +18,8 @@ class Shell;
 
 class ShellView : public ObstacleView<BaseElementView> {
 public:
+    using Factory = ViewFactory<ShellView>;
+
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* DestroyAnimationName = "destroy";
     static constexpr const char* TapAnimationName = "pointer";

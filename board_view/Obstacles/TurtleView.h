@@ -4,6 +4,7 @@
 // node, _skeleton its data.
 #include "board_view/BaseElementView.h"
 #include "board_view/Obstacles/ObstacleViewRules.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <string>
@@ -14,6 +15,8 @@ class Turtle;
 
 class TurtleView : public ObstacleView<BaseElementView> {
 public:
+    using Factory = ViewFactory<TurtleView>;
+
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* DestroyAnimationName = "destroy";
     static constexpr const char* DestroyTargetAnimationName = "destroy_target";

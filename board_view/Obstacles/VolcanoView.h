@@ -6,6 +6,7 @@
 // _volcanoOnSkeletonDataAsset that of level 1.
 #include "board_view/BaseElementView.h"
 #include "board_view/Obstacles/ObstacleViewRules.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <string>
@@ -16,6 +17,8 @@ class Volcano;
 
 class VolcanoView : public ObstacleView<BaseElementView> {
 public:
+    using Factory = ViewFactory<VolcanoView>;
+
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* DestroyAnimationName = "destroy";
     static constexpr const char* ReverseAnimationName = "destroy_reverse";

@@ -23,7 +23,6 @@
 #include "board/Elements/Pieces/Oil.h"
 #include "board/Elements/Pieces/Police.h"
 #include "board/Elements/Pieces/RandomContainer.h"
-#include "board/Elements/Pieces/Shell.h"
 #include "board/Elements/Pieces/Spread.h"
 #include "board_view/Factories/ElementViewFactory.h"
 #include "board_view/Factories/FloorViewFactory.h"
@@ -175,7 +174,6 @@ TEST_F(BoardFactories, UnknownPiecesAndFloorsThrowAndEveryFloorClassGetsItsView)
     auto elements = container.Resolve<BaseElementView::Factory>();
     auto floors = container.Resolve<FloorViewFactory>();
     EXPECT_EQ(Thrown([&] { elements->Create(nullptr); }), "Unknown element type");
-    EXPECT_EQ(Thrown([&] { elements->Create(std::make_shared<Shell>(D::Down, 1)); }), "Unknown element type");
     EXPECT_EQ(Thrown([&] { elements->Create(std::make_shared<RopeDecorator>()); }), "Unknown element type");
     EXPECT_EQ(Thrown([&] { floors->Create(nullptr); }), "Unknown floor type");
 
