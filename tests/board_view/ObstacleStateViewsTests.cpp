@@ -326,6 +326,15 @@ TEST_F(ObstacleViews, AHiddenObstacleAnswersItsRemovalAtOnce) {
     }
 }
 
+TEST_F(ObstacleViews, AnObstacleMadeDuringPlayAnswersItsSpawnAtOnce) {
+    for (BaseElementView* view : std::vector<BaseElementView*>{&MakeBuoy(1), &MakeShell(1), &MakeVolcano(2),
+                                                               &MakeSatellite(1), &MakeIceberg(), &MakeTurtle()}) {
+        int answers = 0;
+        view->SpawnElement(true, [&] { ++answers; });
+        EXPECT_EQ(answers, 1);
+    }
+}
+
 TEST_F(ObstacleViews, EachLevelHasItsLookAndLayerAndAnUnknownLevelIsRefused) {
     struct Case {
         std::string name;
@@ -466,7 +475,7 @@ TEST_F(ObstacleViews, ABoardsStormIdlesAfterUpToSixSecondsAndASpreadOneAnswersWh
 }
 
 TEST_F(ObstacleViews, APooledObstacleTakenAgainAfterAnEarlyReleaseIsFreeOfItsOldRemoval) {
-    // Released while its storm still dissolves and while a buoy still sinks.
+    // Released while its storm still dissolves, while a buoy still sinks and an iceberg still waits.
     auto& storm = MakePlague();
     storm.GetNode().SetLocalScale({0.4F, 0.4F, 1});
     storm.RemoveElement(false, {}, nullptr);
@@ -488,7 +497,15 @@ TEST_F(ObstacleViews, APooledObstacleTakenAgainAfterAnEarlyReleaseIsFreeOfItsOld
     EXPECT_EQ(buoy.Level(), 1);
     EXPECT_EQ(buoy.Main()->SkinName(), "green");
 
+    auto& iceberg = MakeIceberg();
+    iceberg.RemoveElement(false, {}, nullptr);
+    Pool& icebergPool = *pools.back();
+    icebergPool.Despawn(iceberg);
+    ASSERT_EQ(&icebergPool.Spawn(), &iceberg);
+    iceberg.Initialize(Iceberg());
+
     Step(120);
+    EXPECT_TRUE(iceberg.GetNode().ActiveSelf());
     EXPECT_TRUE(storm.GetNode().ActiveSelf()) << "no old removal sent it back";
     EXPECT_TRUE(buoy.GetNode().ActiveSelf());
     EXPECT_EQ(stormPool.NumActive(), 1U);
