@@ -107,6 +107,8 @@ void RopeDecoratorView::UpdateLayerOffset(int layerOffset) {
 
 void RopeDecoratorView::SetElementView(BaseElementView* elementView) {
     BaseDecoratorView::SetElementView(elementView);
+    // The tentacles share their piece's order once the cell's offset is set: drawn after it, they lock it in.
+    if (elementView != nullptr) elementView->GetNode().SetAsFirstSibling();
     if (auto* chip = dynamic_cast<ChipView*>(elementView)) chip->Decorate();
 }
 

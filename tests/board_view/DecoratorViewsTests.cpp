@@ -77,6 +77,7 @@ TEST_F(DecoratorViews, ARopeShowsOneTentaclePerLevelOneAboveItsPiece) {
     EXPECT_TRUE(chip.Decorated());
     EXPECT_EQ(chip.GetNode().Parent(), rope.BodyTransform());
     EXPECT_TRUE(Shown(rope.Tentacle(1)) && Shown(rope.Tentacle(2)));
+    EXPECT_TRUE(rope.Tentacle(1)->IsValid() && rope.Tentacle(3)->IsValid() && rope.TentacleWaves(1)->IsValid());
     EXPECT_FALSE(Shown(rope.Tentacle(3)));
     EXPECT_TRUE(Shown(rope.TentacleWaves(2)));
     EXPECT_EQ(Playing(rope.Tentacle(2)), RopeDecoratorView::IdleAnimationName);
