@@ -6,6 +6,15 @@
 // "Unknown element type".
 // Kinds whose views are still to come have no row: their pieces throw like any unknown class.
 #include "board_view/BaseElementView.h"
+#include "board_view/Obstacles/ArtifactExitView.h"
+#include "board_view/Obstacles/ArtifactView.h"
+#include "board_view/Obstacles/BargeView.h"
+#include "board_view/Obstacles/BoxDecoratorView.h"
+#include "board_view/Obstacles/DestroyerView.h"
+#include "board_view/Obstacles/DirtDecoratorView.h"
+#include "board_view/Obstacles/EscortDummyView.h"
+#include "board_view/Obstacles/EscortView.h"
+#include "board_view/Obstacles/RopeDecoratorView.h"
 #include "board_view/Pieces/BlockDummyView.h"
 #include "board_view/Pieces/BlockView.h"
 #include "board_view/Pieces/BombView.h"
@@ -35,8 +44,17 @@ public:
                               std::shared_ptr<BombView::Factory> bombViewFactory,
                               std::shared_ptr<PoliceView::Factory> policeViewFactory,
                               std::shared_ptr<JokerView::Factory> jokerViewFactory,
+                              std::shared_ptr<ArtifactView::Factory> artifactViewFactory,
+                              std::shared_ptr<ArtifactExitView::Factory> artifactExitViewFactory,
+                              std::shared_ptr<EscortView::Factory> escortViewFactory,
+                              std::shared_ptr<EscortDummyView::Factory> escortDummyViewFactory,
+                              std::shared_ptr<DestroyerView::Factory> destroyerViewFactory,
+                              std::shared_ptr<BargeView::Factory> bargeViewFactory,
                               std::shared_ptr<BlockView::Factory> blockViewFactory,
                               std::shared_ptr<BlockDummyView::Factory> blockDummyViewFactory,
+                              std::shared_ptr<RopeDecoratorView::Factory> ropeDecoratorViewFactory,
+                              std::shared_ptr<BoxDecoratorView::Factory> boxDecoratorViewFactory,
+                              std::shared_ptr<DirtDecoratorView::Factory> dirtDecoratorViewFactory,
                               std::shared_ptr<ChargeView::Factory> chargeViewFactory,
                               std::shared_ptr<ContainerView::Factory> containerViewFactory,
                               std::shared_ptr<ContainerDummyView::Factory> containerDummyViewFactory,

@@ -4,6 +4,7 @@
 // and its removal plays "match" over the board with the goal sound at its end. It starts without an
 // animation of its own: the board's reveal plays "spawn".
 #include "board_view/Obstacles/DirectedPieceView.h"
+#include "core/Views/ViewFactory.h"
 
 #include <string>
 
@@ -13,6 +14,8 @@ class Artifact;
 
 class ArtifactView : public DirectedPieceView {
 public:
+    using Factory = ViewFactory<ArtifactView>;
+
     static constexpr const char* DestroySoundId = "penguin_goal";
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* MovingAnimationName = "move_middle";

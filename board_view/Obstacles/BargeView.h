@@ -3,6 +3,7 @@
 // water waves. It keeps "move_middle" across the steps of one fall, lands on "move_end", plays "move_exit"
 // paced by its speed on its last step, and goes at once when removed.
 #include "board_view/Obstacles/DirectedPieceView.h"
+#include "core/Views/ViewFactory.h"
 
 namespace Tidewell::Game {
 
@@ -10,6 +11,8 @@ class Barge;
 
 class BargeView : public DirectedPieceView {
 public:
+    using Factory = ViewFactory<BargeView>;
+
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* MovingAnimationName = "move_middle";
     static constexpr const char* MoveFinishAnimationName = "move_end";

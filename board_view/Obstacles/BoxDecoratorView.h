@@ -6,6 +6,7 @@
 // _wavesSkeleton their data (both with the skins of PickSkin).
 #include "board/Elements/Base/ElementColor.h"
 #include "board_view/Obstacles/ObstacleViewRules.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <optional>
@@ -17,6 +18,8 @@ class BoxDecorator;
 
 class BoxDecoratorView : public ObstacleView<BaseDecoratorView> {
 public:
+    using Factory = ViewFactory<BoxDecoratorView>;
+
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* DestroyAnimationName = "destroy";
     static constexpr const char* RevealAnimationName = "spawn";

@@ -4,6 +4,7 @@
 // returns to the idle loops, and a blocked destroyer turns round through Redirect. It stays on the board;
 // should the board remove it all the same, it answers and goes at once.
 #include "board_view/Obstacles/DirectedPieceView.h"
+#include "core/Views/ViewFactory.h"
 
 namespace Tidewell::Game {
 
@@ -11,6 +12,8 @@ class Destroyer;
 
 class DestroyerView : public DirectedPieceView {
 public:
+    using Factory = ViewFactory<DestroyerView>;
+
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* MovingAnimationName = "move";
     static constexpr const char* MovingWavesAnimationName = "move_middle";

@@ -6,6 +6,7 @@
 // board shows the freed piece in a fresh view). Without an audio player it is silent.
 // Template: _skeletonAnimation names the bubble's node, _skeleton its data.
 #include "board_view/Obstacles/ObstacleViewRules.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <string>
@@ -16,6 +17,8 @@ class DirtDecorator;
 
 class DirtDecoratorView : public ObstacleView<BaseDecoratorView> {
 public:
+    using Factory = ViewFactory<DirtDecoratorView>;
+
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* DestroyAnimationName = "destroy";
     static constexpr const char* SpawnAnimationName = "spawn";

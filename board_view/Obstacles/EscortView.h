@@ -4,6 +4,7 @@
 // once with the destroy sound; a second removal while the first runs is ignored and not answered. The
 // head's exit from the board shows nothing (EscortDummyView's cars play "move_exit").
 #include "board_view/Obstacles/DirectedPieceView.h"
+#include "core/Views/ViewFactory.h"
 
 namespace Tidewell::Game {
 
@@ -11,6 +12,8 @@ class Escort;
 
 class EscortView : public DirectedPieceView {
 public:
+    using Factory = ViewFactory<EscortView>;
+
     static constexpr const char* DestroySoundId = "duck_remove";
     static constexpr const char* CollisionSoundId = "chips_collision";
     static constexpr const char* StartMoveSoundId = "duck_move";

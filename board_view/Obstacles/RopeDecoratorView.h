@@ -7,6 +7,7 @@
 // Template: _tentacleSkeletonAnimation1..3 and _tentacleWaveSkeletonAnimation1..3 name the skeletons'
 // nodes (the second and third hidden), _tentacleSkeleton1..3 and _tentacleWavesSkeleton their data.
 #include "board_view/Obstacles/ObstacleViewRules.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <array>
@@ -18,6 +19,8 @@ class RopeDecorator;
 
 class RopeDecoratorView : public ObstacleView<BaseDecoratorView> {
 public:
+    using Factory = ViewFactory<RopeDecoratorView>;
+
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* SpawnAnimationName = "spawn";
     static constexpr const char* DestroyAnimationName = "destroy";
