@@ -38,8 +38,17 @@ void BoardViewsInstaller::InstallBindings(Inject::Container& container, UI::Layo
     BindFactory<SatelliteView::Factory>(container, loader, scene, parent, "SatelliteView");
     BindFactory<VolcanoView::Factory>(container, loader, scene, parent, "VolcanoView");
     BindFactory<TurtleView::Factory>(container, loader, scene, parent, "TurtleView");
+    BindFactory<ArtifactView::Factory>(container, loader, scene, parent, "ArtifactView");
+    BindFactory<ArtifactExitView::Factory>(container, loader, scene, parent, "ArtifactExitView");
+    BindFactory<EscortView::Factory>(container, loader, scene, parent, "EscortView");
+    BindFactory<EscortDummyView::Factory>(container, loader, scene, parent, "EscortDummyView");
+    BindFactory<DestroyerView::Factory>(container, loader, scene, parent, "DestroyerView");
+    BindFactory<BargeView::Factory>(container, loader, scene, parent, "BargeView");
     BindFactory<BlockView::Factory>(container, loader, scene, parent, "BlockView");
     BindFactory<BlockDummyView::Factory>(container, loader, scene, parent, "BlockDummyView");
+    BindFactory<RopeDecoratorView::Factory>(container, loader, scene, parent, "RopeDecoratorView");
+    BindFactory<BoxDecoratorView::Factory>(container, loader, scene, parent, "BoxDecoratorView");
+    BindFactory<DirtDecoratorView::Factory>(container, loader, scene, parent, "DirtDecoratorView");
     BindFactory<ChargeView::Factory>(container, loader, scene, parent, "ChargeView");
     BindFactory<ContainerView::Factory>(container, loader, scene, parent, "ContainerView");
     BindFactory<ContainerDummyView::Factory>(container, loader, scene, parent, "ContainerDummyView");

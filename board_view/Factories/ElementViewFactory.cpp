@@ -1,8 +1,15 @@
 #include "board_view/Factories/ElementViewFactory.h"
 
+#include "board/Elements/Decorators/BoxDecorator.h"
+#include "board/Elements/Decorators/DirtDecorator.h"
+#include "board/Elements/Decorators/RopeDecorator.h"
 #include "board/Elements/Dummies/BlockDummy.h"
 #include "board/Elements/Dummies/ContainerDummy.h"
+#include "board/Elements/Dummies/EscortDummy.h"
 #include "board/Elements/Dummies/RandomContainerDummy.h"
+#include "board/Elements/Pieces/Artifact.h"
+#include "board/Elements/Pieces/ArtifactExit.h"
+#include "board/Elements/Pieces/Barge.h"
 #include "board/Elements/Pieces/Block.h"
 #include "board/Elements/Pieces/Bomb.h"
 #include "board/Elements/Pieces/Buoy.h"
@@ -10,6 +17,8 @@
 #include "board/Elements/Pieces/Chest.h"
 #include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/Container.h"
+#include "board/Elements/Pieces/Destroyer.h"
+#include "board/Elements/Pieces/Escort.h"
 #include "board/Elements/Pieces/Iceberg.h"
 #include "board/Elements/Pieces/Joker.h"
 #include "board/Elements/Pieces/Plague.h"
@@ -76,10 +85,18 @@ ElementViewFactory::ElementViewFactory(
     std::shared_ptr<BombView::Factory> bombViewFactory, std::shared_ptr<PoliceView::Factory> policeViewFactory,
     std::shared_ptr<JokerView::Factory> jokerViewFactory, std::shared_ptr<BuoyView::Factory> buoyViewFactory,
     std::shared_ptr<ShellView::Factory> shellViewFactory, std::shared_ptr<PlagueView::Factory> plagueViewFactory,
+    std::shared_ptr<ArtifactView::Factory> artifactViewFactory,
+    std::shared_ptr<ArtifactExitView::Factory> artifactExitViewFactory,
+    std::shared_ptr<EscortView::Factory> escortViewFactory,
+    std::shared_ptr<EscortDummyView::Factory> escortDummyViewFactory,
+    std::shared_ptr<DestroyerView::Factory> destroyerViewFactory, std::shared_ptr<BargeView::Factory> bargeViewFactory,
     std::shared_ptr<SatelliteView::Factory> satelliteViewFactory,
     std::shared_ptr<VolcanoView::Factory> volcanoViewFactory, std::shared_ptr<TurtleView::Factory> turtleViewFactory,
     std::shared_ptr<BlockView::Factory> blockViewFactory,
     std::shared_ptr<BlockDummyView::Factory> blockDummyViewFactory,
+    std::shared_ptr<RopeDecoratorView::Factory> ropeDecoratorViewFactory,
+    std::shared_ptr<BoxDecoratorView::Factory> boxDecoratorViewFactory,
+    std::shared_ptr<DirtDecoratorView::Factory> dirtDecoratorViewFactory,
     std::shared_ptr<ChargeView::Factory> chargeViewFactory,
     std::shared_ptr<ContainerView::Factory> containerViewFactory,
     std::shared_ptr<ContainerDummyView::Factory> containerDummyViewFactory,
@@ -100,10 +117,30 @@ ElementViewFactory::ElementViewFactory(
     Add<Satellite>(satelliteViewFactory, [](SatelliteView& v, const Satellite& e) { v.Initialize(e); });
     Add<Volcano>(volcanoViewFactory, [&g](VolcanoView& v, const Volcano& e) { v.Initialize(e, g.HasIdles); });
     Add<Turtle>(turtleViewFactory, [&g](TurtleView& v, const Turtle& e) { v.Initialize(e, g.HasIdles); });
+    Add<Artifact>(artifactViewFactory,
+                  [&g](ArtifactView& v, const Artifact& e) { v.Initialize(e, g.HasAnimations, g.HasIdles); });
+    Add<ArtifactExit>(artifactExitViewFactory, [&g](ArtifactExitView& v, const ArtifactExit& e) {
+        v.Initialize(e, g.HasAnimations, g.HasIdles);
+    });
+    Add<Escort>(escortViewFactory, [&g](EscortView& v, const Escort& e) { v.Initialize(e, g.HasIdles); });
+    Add<EscortDummy>(escortDummyViewFactory,
+                     [&g](EscortDummyView& v, const EscortDummy& e) { v.Initialize(e, g.HasIdles); });
+    Add<Destroyer>(destroyerViewFactory,
+                   [&g](DestroyerView& v, const Destroyer& e) { v.Initialize(e, g.HasAnimations, g.HasIdles); });
+    Add<Barge>(bargeViewFactory, [&g](BargeView& v, const Barge& e) { v.Initialize(e, g.HasAnimations, g.HasIdles); });
     Add<Block>(blockViewFactory, [&g](BlockView& v, const Block& e) { v.Initialize(e, g.HasAnimations, g.HasIdles); });
     Add<BlockDummy>(blockDummyViewFactory, [](BlockDummyView& v, const BlockDummy& e) {
         v.Initialize(e, CheckBlockDummyNear(e), CalaulateBlockDummyLevel(e));
     });
+    AddDecorator<RopeDecorator>(ropeDecoratorViewFactory, [&g](RopeDecoratorView& v, const RopeDecorator& e) {
+        v.Initialize(e, g.HasAnimations, g.HasIdles);
+    });
+    // A box hides what it holds: no inner view is made.
+    Add<BoxDecorator>(boxDecoratorViewFactory, [&g](BoxDecoratorView& v, const BoxDecorator& e) {
+        v.Initialize(e, g.HasAnimations, g.HasIdles);
+    });
+    AddDecorator<DirtDecorator>(dirtDecoratorViewFactory,
+                                [&g](DirtDecoratorView& v, const DirtDecorator& e) { v.Initialize(e, g.HasIdles); });
     Add<Charge>(chargeViewFactory, [](ChargeView& v, const Charge& e) { v.Initialize(e); });
     Add<Container>(containerViewFactory, [](ContainerView& v, const Container& e) { v.Initialize(e); });
     Add<ContainerDummy>(containerDummyViewFactory, [](ContainerDummyView& v, const ContainerDummy&) {

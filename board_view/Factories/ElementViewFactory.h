@@ -4,11 +4,19 @@
 // (`Game.HasAnimations`, `Game.HasIdles`). A rope or dirt decorator's inner piece gets its view first, by
 // the same dispatch, and the decorator's view carries it. A null piece, or a class no row knows, throws
 // "Unknown element type".
-// Kinds whose views are still to come have no row: their pieces throw like any unknown class.
 #include "board_view/BaseElementView.h"
+#include "board_view/Obstacles/ArtifactExitView.h"
+#include "board_view/Obstacles/ArtifactView.h"
+#include "board_view/Obstacles/BargeView.h"
+#include "board_view/Obstacles/BoxDecoratorView.h"
 #include "board_view/Obstacles/BuoyView.h"
+#include "board_view/Obstacles/DestroyerView.h"
+#include "board_view/Obstacles/DirtDecoratorView.h"
+#include "board_view/Obstacles/EscortDummyView.h"
+#include "board_view/Obstacles/EscortView.h"
 #include "board_view/Obstacles/IcebergView.h"
 #include "board_view/Obstacles/PlagueView.h"
+#include "board_view/Obstacles/RopeDecoratorView.h"
 #include "board_view/Obstacles/SatelliteView.h"
 #include "board_view/Obstacles/ShellView.h"
 #include "board_view/Obstacles/TurtleView.h"
@@ -43,10 +51,19 @@ public:
         std::shared_ptr<BombView::Factory> bombViewFactory, std::shared_ptr<PoliceView::Factory> policeViewFactory,
         std::shared_ptr<JokerView::Factory> jokerViewFactory, std::shared_ptr<BuoyView::Factory> buoyViewFactory,
         std::shared_ptr<ShellView::Factory> shellViewFactory, std::shared_ptr<PlagueView::Factory> plagueViewFactory,
+        std::shared_ptr<ArtifactView::Factory> artifactViewFactory,
+        std::shared_ptr<ArtifactExitView::Factory> artifactExitViewFactory,
+        std::shared_ptr<EscortView::Factory> escortViewFactory,
+        std::shared_ptr<EscortDummyView::Factory> escortDummyViewFactory,
+        std::shared_ptr<DestroyerView::Factory> destroyerViewFactory,
+        std::shared_ptr<BargeView::Factory> bargeViewFactory,
         std::shared_ptr<SatelliteView::Factory> satelliteViewFactory,
         std::shared_ptr<VolcanoView::Factory> volcanoViewFactory,
         std::shared_ptr<TurtleView::Factory> turtleViewFactory, std::shared_ptr<BlockView::Factory> blockViewFactory,
         std::shared_ptr<BlockDummyView::Factory> blockDummyViewFactory,
+        std::shared_ptr<RopeDecoratorView::Factory> ropeDecoratorViewFactory,
+        std::shared_ptr<BoxDecoratorView::Factory> boxDecoratorViewFactory,
+        std::shared_ptr<DirtDecoratorView::Factory> dirtDecoratorViewFactory,
         std::shared_ptr<ChargeView::Factory> chargeViewFactory,
         std::shared_ptr<ContainerView::Factory> containerViewFactory,
         std::shared_ptr<ContainerDummyView::Factory> containerDummyViewFactory,

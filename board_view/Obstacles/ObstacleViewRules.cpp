@@ -5,6 +5,7 @@
 #include "board/Elements/Pieces/Police.h"
 #include "board_view/FieldViewUtils.h"
 #include "board_view/Pieces/PieceArt.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Waits.h"
 #include "platform/skeleton/WaitForAnimationComplete.h"
 
@@ -39,6 +40,17 @@ void ObstacleViewRules::ResetSkeleton(Skeleton::SkeletonAnimation* skeleton) {
     if (skeleton == nullptr) return;
     skeleton->State().ClearTracks();
     skeleton->SetToSetupPose();
+}
+
+BaseElementView::Action ObstacleViewRules::ForgetWhenReleased(BaseDecoratorView& decorator, BaseElementView& wrapped) {
+    return [decorator = Engine::Ref<BaseDecoratorView>(decorator), wrapped = Engine::Ref<BaseElementView>(wrapped)] {
+        BaseDecoratorView* owner = decorator.Get();
+        BaseElementView* view = wrapped.Get();
+        if (owner == nullptr || view == nullptr || owner->ElementView() != view) return;
+        view->GetNode().SetParent(nullptr, true);
+        view->SetDecorated(false);
+        owner->BaseDecoratorView::SetElementView(nullptr);
+    };
 }
 
 template <class Base>

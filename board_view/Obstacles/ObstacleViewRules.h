@@ -39,6 +39,10 @@ public:
 
     // A pooled skeleton back at rest: no tracks, setup pose.
     static void ResetSkeleton(Skeleton::SkeletonAnimation* skeleton);
+
+    // The completion a decorator hands its wrapped view's own removal: when that removal ends first, the
+    // decorator only forgets the view (taken off its body), so the view is released once.
+    static BaseElementView::Action ForgetWhenReleased(BaseDecoratorView& decorator, BaseElementView& wrapped);
 };
 
 // A view of the family on top of `Base` (BaseElementView, or BaseDecoratorView for the decorators).

@@ -1,11 +1,18 @@
 #include "board_view/Preview/BoardPreview.h"
 
+#include "board/Elements/Decorators/BoxDecorator.h"
+#include "board/Elements/Decorators/DirtDecorator.h"
+#include "board/Elements/Decorators/RopeDecorator.h"
 #include "board/Elements/Dummies/BlockDummy.h"
 #include "board/Elements/Dummies/ContainerDummy.h"
+#include "board/Elements/Dummies/EscortDummy.h"
 #include "board/Elements/Dummies/RandomContainerDummy.h"
 #include "board/Elements/Dummies/StripDummy.h"
 #include "board/Elements/Floors/Pad.h"
 #include "board/Elements/Floors/Strip.h"
+#include "board/Elements/Pieces/Artifact.h"
+#include "board/Elements/Pieces/ArtifactExit.h"
+#include "board/Elements/Pieces/Barge.h"
 #include "board/Elements/Pieces/Block.h"
 #include "board/Elements/Pieces/Bomb.h"
 #include "board/Elements/Pieces/Buoy.h"
@@ -13,6 +20,8 @@
 #include "board/Elements/Pieces/Chest.h"
 #include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/Container.h"
+#include "board/Elements/Pieces/Destroyer.h"
+#include "board/Elements/Pieces/Escort.h"
 #include "board/Elements/Pieces/Iceberg.h"
 #include "board/Elements/Pieces/Joker.h"
 #include "board/Elements/Pieces/Oil.h"
@@ -34,9 +43,18 @@
 #include "board_view/Floors/SpreadView.h"
 #include "board_view/Floors/StripView.h"
 #include "board_view/Layout/GameCameraScaler.h"
+#include "board_view/Obstacles/ArtifactExitView.h"
+#include "board_view/Obstacles/ArtifactView.h"
+#include "board_view/Obstacles/BargeView.h"
+#include "board_view/Obstacles/BoxDecoratorView.h"
 #include "board_view/Obstacles/BuoyView.h"
+#include "board_view/Obstacles/DestroyerView.h"
+#include "board_view/Obstacles/DirtDecoratorView.h"
+#include "board_view/Obstacles/EscortDummyView.h"
+#include "board_view/Obstacles/EscortView.h"
 #include "board_view/Obstacles/IcebergView.h"
 #include "board_view/Obstacles/PlagueView.h"
+#include "board_view/Obstacles/RopeDecoratorView.h"
 #include "board_view/Obstacles/SatelliteView.h"
 #include "board_view/Obstacles/ShellView.h"
 #include "board_view/Obstacles/TurtleView.h"
@@ -228,7 +246,22 @@ void BoardPreview::ShowFloor(const std::shared_ptr<Slot>& slot) {
 
 void BoardPreview::ShowPiece(const std::shared_ptr<Slot>& slot) {
     IElement* element = slot->Element.get();
-    if (element == nullptr || _loader == nullptr || _container.Get() == nullptr) return;
+    BaseElementView* view = MakePiece(slot, element);
+    if (view == nullptr) return;
+    Engine::Node* root = &view->GetNode();
+    // As the field view places them: a piece over 2 × 2 cells at their shared corner, any other at its cell's
+    // centre moved by its own shift.
+    const bool wide = dynamic_cast<const Tidewell::Game::Container*>(element) != nullptr ||
+                      dynamic_cast<const RandomContainer*>(element) != nullptr;
+    const Render::Vector2 centre = FieldViewUtils::ToWorldCoords(slot->Position);
+    const Render::Vector2 shift = view->GetShiftPosition();
+    const Render::Vector2 at = wide ? SharedCorner(slot->Position) : centre + shift;
+    root->SetLocalPosition({at.x, at.y, 0});
+    view->UpdateLayerOffset(FieldViewUtils::Layers::GetLayerOffset(element));
+}
+
+BaseElementView* BoardPreview::MakePiece(const std::shared_ptr<Slot>& slot, IElement* element) {
+    if (element == nullptr || _loader == nullptr || _container.Get() == nullptr) return nullptr;
     // The template by kind, and how the view is set up from its piece.
     std::string layout;
     std::function<void(Engine::Node&)> initialize;
@@ -322,8 +355,63 @@ void BoardPreview::ShowPiece(const std::shared_ptr<Slot>& slot) {
         initialize = [=, this](Engine::Node& n) {
             With<IcebergView>(n, [&](IcebergView& v) { v.Initialize(*iceberg); });
         };
+    } else if (const auto* artifact = dynamic_cast<const Artifact*>(element)) {
+        layout = "ArtifactView";
+        initialize = [=, this](Engine::Node& n) {
+            With<ArtifactView>(n, [&](ArtifactView& v) { v.Initialize(*artifact, _hasAnimations, _hasIdles); });
+        };
+    } else if (const auto* artifactExit = dynamic_cast<const ArtifactExit*>(element)) {
+        layout = "ArtifactExitView";
+        initialize = [=, this](Engine::Node& n) {
+            With<ArtifactExitView>(
+                n, [&](ArtifactExitView& v) { v.Initialize(*artifactExit, _hasAnimations, _hasIdles); });
+        };
+    } else if (const auto* escort = dynamic_cast<const Escort*>(element)) {
+        layout = "EscortView";
+        initialize = [=, this](Engine::Node& n) {
+            With<EscortView>(n, [&](EscortView& v) { v.Initialize(*escort, _hasIdles); });
+        };
+    } else if (const auto* car = dynamic_cast<const EscortDummy*>(element)) {
+        layout = "EscortDummyView";
+        initialize = [=, this](Engine::Node& n) {
+            With<EscortDummyView>(n, [&](EscortDummyView& v) { v.Initialize(*car, _hasIdles); });
+        };
+    } else if (const auto* destroyer = dynamic_cast<const Destroyer*>(element)) {
+        layout = "DestroyerView";
+        initialize = [=, this](Engine::Node& n) {
+            With<DestroyerView>(n, [&](DestroyerView& v) { v.Initialize(*destroyer, _hasAnimations, _hasIdles); });
+        };
+    } else if (const auto* barge = dynamic_cast<const Barge*>(element)) {
+        layout = "BargeView";
+        initialize = [=, this](Engine::Node& n) {
+            With<BargeView>(n, [&](BargeView& v) { v.Initialize(*barge, _hasAnimations, _hasIdles); });
+        };
+    } else if (const auto* rope = dynamic_cast<const RopeDecorator*>(element)) {
+        layout = "RopeDecoratorView";
+        // The wrapped piece's view goes in before the rope is set up.
+        initialize = [=, this](Engine::Node& n) {
+            BaseElementView* inner = MakePiece(slot, rope->GetElement().get());
+            With<RopeDecoratorView>(n, [&](RopeDecoratorView& v) {
+                if (inner != nullptr) v.SetElementView(inner);
+                v.Initialize(*rope, _hasAnimations, _hasIdles);
+            });
+        };
+    } else if (const auto* box = dynamic_cast<const BoxDecorator*>(element)) {
+        layout = "BoxDecoratorView";
+        initialize = [=, this](Engine::Node& n) {
+            With<BoxDecoratorView>(n, [&](BoxDecoratorView& v) { v.Initialize(*box, _hasAnimations, _hasIdles); });
+        };
+    } else if (const auto* dirt = dynamic_cast<const DirtDecorator*>(element)) {
+        layout = "DirtDecoratorView";
+        initialize = [=, this](Engine::Node& n) {
+            BaseElementView* inner = MakePiece(slot, dirt->GetElement().get());
+            With<DirtDecoratorView>(n, [&](DirtDecoratorView& v) {
+                if (inner != nullptr) v.SetElementView(inner);
+                v.Initialize(*dirt, _hasIdles);
+            });
+        };
     } else {
-        return;  // a kind with no view yet
+        return nullptr;  // a kind with no view yet
     }
     UI::InstantiateOptions options;
     options.beforeActivate = [this](Engine::Node& root) {
@@ -333,18 +421,10 @@ void BoardPreview::ShowPiece(const std::shared_ptr<Slot>& slot) {
     const UI::LayoutResult made = _loader->Instantiate("Layouts/Board/" + layout, *_container, options);
     Engine::Node* root = made.Root();
     auto* view = root != nullptr ? root->GetComponent<BaseElementView>() : nullptr;
-    if (view == nullptr) return;
+    if (view == nullptr) return nullptr;
     _views.emplace_back(root);
     initialize(*root);
-    // As the field view places them: a piece over 2 × 2 cells at their shared corner, any other at its cell's
-    // centre moved by its own shift.
-    const bool wide = dynamic_cast<const Tidewell::Game::Container*>(element) != nullptr ||
-                      dynamic_cast<const RandomContainer*>(element) != nullptr;
-    const Render::Vector2 centre = FieldViewUtils::ToWorldCoords(slot->Position);
-    const Render::Vector2 shift = view->GetShiftPosition();
-    const Render::Vector2 at = wide ? SharedCorner(slot->Position) : centre + shift;
-    root->SetLocalPosition({at.x, at.y, 0});
-    view->UpdateLayerOffset(FieldViewUtils::Layers::GetLayerOffset(element));
+    return view;
 }
 
 void BoardPreview::ShowSlot(const std::shared_ptr<Slot>& slot) {

@@ -37,6 +37,7 @@ class LayoutLoader;
 namespace Tidewell::Game {
 
 class IElement;
+class BaseElementView;
 
 class BoardPreview : public View {
 public:
@@ -72,6 +73,9 @@ private:
     void ShowSlot(const std::shared_ptr<Slot>& slot);
     void ShowFloor(const std::shared_ptr<Slot>& slot);
     void ShowPiece(const std::shared_ptr<Slot>& slot);
+    // The view of `element` (the slot's piece, or what a decorator there wraps), made and set up; null for a
+    // kind with no view.
+    BaseElementView* MakePiece(const std::shared_ptr<Slot>& slot, IElement* element);
     void FitCamera();
 
     UI::ComponentRef<Engine::Node> _wrapper;

@@ -6,19 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "board/Elements/Decorators/BoxDecorator.h"
+#include "board/Elements/Decorators/DirtDecorator.h"
 #include "board/Elements/Decorators/RopeDecorator.h"
 #include "board/Elements/Dummies/BlockDummy.h"
 #include "board/Elements/Dummies/ContainerDummy.h"
+#include "board/Elements/Dummies/EscortDummy.h"
 #include "board/Elements/Dummies/RandomContainerDummy.h"
 #include "board/Elements/Dummies/StripDummy.h"
 #include "board/Elements/Floors/Pad.h"
 #include "board/Elements/Floors/Strip.h"
+#include "board/Elements/Pieces/Artifact.h"
+#include "board/Elements/Pieces/ArtifactExit.h"
+#include "board/Elements/Pieces/Barge.h"
 #include "board/Elements/Pieces/Block.h"
 #include "board/Elements/Pieces/Bomb.h"
 #include "board/Elements/Pieces/Charge.h"
 #include "board/Elements/Pieces/Chest.h"
 #include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/Container.h"
+#include "board/Elements/Pieces/Destroyer.h"
+#include "board/Elements/Pieces/Escort.h"
 #include "board/Elements/Pieces/Joker.h"
 #include "board/Elements/Pieces/Oil.h"
 #include "board/Elements/Pieces/Police.h"
@@ -74,6 +82,12 @@ TEST_F(BoardFactories, EachPieceClassGetsItsOwnViewClassFromItsOwnFactory) {
         {"random container dummy", [] { return std::make_shared<RandomContainerDummy>(); },
          Is<RandomContainerDummyView>()},
         {"chest", [] { return std::make_shared<Chest>(1); }, Is<ChestView>()},
+        {"artifact", [] { return std::make_shared<Artifact>(D::Down); }, Is<ArtifactView>()},
+        {"exit artifact", [] { return std::make_shared<ArtifactExit>(D::Down); }, Is<ArtifactExitView>()},
+        {"escort", [] { return std::make_shared<Escort>(D::Left); }, Is<EscortView>()},
+        {"escort car", [] { return std::make_shared<EscortDummy>(D::Left); }, Is<EscortDummyView>()},
+        {"destroyer", [] { return std::make_shared<Destroyer>(D::Up); }, Is<DestroyerView>()},
+        {"barge", [] { return std::make_shared<Barge>(D::Right); }, Is<BargeView>()},
     };
     int x = 0;
     for (const ElementRow& row : rows) {
@@ -174,7 +188,6 @@ TEST_F(BoardFactories, UnknownPiecesAndFloorsThrowAndEveryFloorClassGetsItsView)
     auto elements = container.Resolve<BaseElementView::Factory>();
     auto floors = container.Resolve<FloorViewFactory>();
     EXPECT_EQ(Thrown([&] { elements->Create(nullptr); }), "Unknown element type");
-    EXPECT_EQ(Thrown([&] { elements->Create(std::make_shared<RopeDecorator>()); }), "Unknown element type");
     EXPECT_EQ(Thrown([&] { floors->Create(nullptr); }), "Unknown floor type");
 
     auto strip = std::make_shared<Strip>(1, 2, D::Right);
@@ -192,6 +205,43 @@ TEST_F(BoardFactories, UnknownPiecesAndFloorsThrowAndEveryFloorClassGetsItsView)
     EXPECT_NE(dynamic_cast<OilView*>(&floors->Create(oil)), nullptr);
     EXPECT_NE(dynamic_cast<PadView*>(&floors->Create(pad)), nullptr);
     EXPECT_NE(dynamic_cast<SpreadView*>(&floors->Create(spread)), nullptr);
+}
+
+TEST_F(BoardFactories, RopesAndDirtCarryTheirPiecesViewAndABoxMakesNone) {
+    container.Start();
+    auto factory = container.Resolve<BaseElementView::Factory>();
+    auto chips = container.Resolve<ChipView::Factory>();
+    auto wrap = [](std::shared_ptr<IDecorator> decorator, bool withChip) {
+        if (withChip) decorator->SetElement(std::make_shared<Chip>(D::Down, ElementColor::Red, false, false));
+        return std::dynamic_pointer_cast<IElement>(decorator);
+    };
+    auto rope = wrap(std::make_shared<RopeDecorator>(2, false), true);
+    At(0, 0).SetElement(rope);
+    auto& ropeView = dynamic_cast<RopeDecoratorView&>(factory->Create(rope));
+    ASSERT_NE(dynamic_cast<ChipView*>(ropeView.ElementView()), nullptr);
+    EXPECT_TRUE(ropeView.ElementView()->Decorated());
+    EXPECT_EQ(ropeView.Level(), 2);
+    EXPECT_EQ(ropeView.Layer(), FieldViewUtils::Layers::Base + 1) << "set up after its piece went in";
+    EXPECT_EQ(chips->Pool().NumActive(), 1U);
+
+    auto bare = wrap(std::make_shared<RopeDecorator>(1, false), false);
+    At(1, 0).SetElement(bare);
+    auto& bareView = dynamic_cast<RopeDecoratorView&>(factory->Create(bare));
+    EXPECT_EQ(bareView.ElementView(), nullptr);
+    EXPECT_EQ(bareView.Layer(), FieldViewUtils::Layers::Animation + 1);
+
+    auto dirt = wrap(std::make_shared<DirtDecorator>(true), true);
+    At(2, 0).SetElement(dirt);
+    auto& dirtView = dynamic_cast<DirtDecoratorView&>(factory->Create(dirt));
+    EXPECT_NE(dynamic_cast<ChipView*>(dirtView.ElementView()), nullptr);
+    EXPECT_TRUE(dirtView.Trap());
+
+    auto box = wrap(std::make_shared<BoxDecorator>(ElementColor::Blue), true);
+    At(3, 0).SetElement(box);
+    auto& boxView = dynamic_cast<BoxDecoratorView&>(factory->Create(box));
+    EXPECT_EQ(boxView.ElementView(), nullptr);
+    EXPECT_EQ(boxView.Box()->SkinName(), "blue");
+    EXPECT_EQ(chips->Pool().NumActive(), 2U) << "no chip view for the boxed piece";
 }
 
 TEST(BoardFactoryBindings, AMissingViewFactoryFailsWhenTheContainerStarts) {
