@@ -14,7 +14,7 @@ using GamePanelViews = GameSceneFixture;
 
 // The board view's popups come from the game scene's own templates, injected.
 TEST_F(GamePanelViews, TheSceneMakesTheBoardsPopupsFromItsTemplates) {
-    Enter(OptionsFor(MakeLevel(3)));
+    Enter(OptionsFor(MakeLevel(57)));
     auto points = Scene().Resolve<Game::PointsView::Factory>();
     Game::PointsView& popup = points->Create();
     popup.Initialize("25");
@@ -40,6 +40,9 @@ TEST_F(GamePanelViews, TheSceneMakesTheBoardsPopupsFromItsTemplates) {
     russian.Show([&] { ++ended; });
     Run(3);
     EXPECT_EQ(ended, 2);
+    // The panels' stream signals are the scene's own.
+    EXPECT_NE(Scene().Resolve<Game::EmitLeftoverMoveBubblesSignal>(), nullptr);
+    EXPECT_NE(Scene().Resolve<Game::StopLeftoverMoveBubblesSignal>(), nullptr);
 }
 
 }  // namespace
