@@ -147,6 +147,14 @@ TEST_F(Toolbar, TwoEmitsRunSideBySideEachWithItsOwnCountAndBubbleOneLandsTheInWa
     bubbles->Despawn(again);
 }
 
+TEST_F(Toolbar, PictureOfTheStreamInFlight) {
+    toolbar.AccureMovesScore();
+    ui.RunFor(0.16);
+    EXPECT_GE(bubbles->NumActive(), 4U);
+    Shot("toolbar-bubbles.png");
+    toolbar.StopAccuringMovesScore();
+}
+
 TEST_F(Toolbar, ABubblesCurveLeavesDownAndBackAndArrivesFromBelowTheTarget) {
     const auto points = ToolbarView::Waypoints({-250, 1000, 5}, {250, 1000, 5}, 0.25F, -0.25F, 1, 100);
     EXPECT_EQ(points[0], (Engine::Vector3{275, 975, 0}));
