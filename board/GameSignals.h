@@ -54,6 +54,9 @@ class FinishGameInstantlySignal : public Inject::Signal<> {};
 // Whether the level was won, and a callback only the field view's finishing animation calls.
 class GameFinishingSignal : public Inject::Signal<bool, std::function<void()>> {};
 class MovesScoreAccuredSignal : public Inject::Signal<> {};
+// While the moves panel turns a leftover move into points, the toolbar streams bubbles between the two.
+class EmitLeftoverMoveBubblesSignal : public Inject::Signal<> {};
+class StopLeftoverMoveBubblesSignal : public Inject::Signal<> {};
 
 // Leaving and re-entering.
 class PrefetchLevelDataSignal : public Inject::Signal<PrefetchOptions> {};

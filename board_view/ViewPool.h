@@ -58,6 +58,16 @@ public:
         _idle.push_back(returned);
     }
 
+    // Makes idle views until the pool holds `count`.
+    void Prewarm(std::size_t count) {
+        Prune();
+        while (_active.size() + _idle.size() < count) {
+            T& view = _maker();
+            view.GetNode().SetActive(false);
+            _idle.emplace_back(&view);
+        }
+    }
+
     std::size_t NumActive() const { return _active.size(); }
     std::size_t NumInactive() const { return _idle.size(); }
 

@@ -38,8 +38,9 @@ void HypeMessageView::SetLayer(int order) {
 }
 
 void HypeMessageView::Show(int points, std::function<void()> onComplete) {
-    const std::vector<int> none;
-    const std::string name = GetAnimationName(_settings != nullptr ? _settings->HypePoints : none, points);
+    std::vector<int> thresholds;
+    if (const GameSettings* settings = _settings.get()) thresholds = settings->HypePoints;
+    const std::string name = GetAnimationName(thresholds, points);
     StopAllRoutines();
     StartRoutine(ShowRoutine(name, std::move(onComplete)));
 }

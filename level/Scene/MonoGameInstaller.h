@@ -1,6 +1,6 @@
 #pragma once
 // The game scene's factories: the windows, flying rewards and enemies from templates of the scene's data, the
-// battle's other views made by code. The start plate comes with its subsystem.
+// battle's other views made by code, and the level's popups and panels (PanelViewsInstaller).
 #include "platform/inject/Container.h"
 
 namespace Engine {

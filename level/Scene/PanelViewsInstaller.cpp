@@ -2,13 +2,22 @@
 
 #include <memory>
 
+#include "board/GameSignals.h"
 #include "board_view/Messages/HypeMessageView.h"
 #include "board_view/Messages/PointsView.h"
 #include "board_view/Messages/PopupMessageView.h"
+#include "game_ui/Panels/FlyingIconView.h"
+#include "game_ui/Panels/PointBubbleView.h"
+#include "game_ui/StartGamePlateView.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/LayoutLoader.h"
 
 namespace Tidewell::Game {
+
+void PanelViewsInstaller::DeclareSignals(Inject::Container& container) {
+    container.DeclareSignal<EmitLeftoverMoveBubblesSignal>();
+    container.DeclareSignal<StopLeftoverMoveBubblesSignal>();
+}
 
 void PanelViewsInstaller::InstallBindings(Inject::Container& container, Engine::Scene& scene,
                                           UI::LayoutLoader& layouts) {
@@ -20,6 +29,14 @@ void PanelViewsInstaller::InstallBindings(Inject::Container& container, Engine::
                                                                                      NoMovesEnglishTemplate, ""));
     container.BindInstance(std::make_shared<PopupMessageView::RussianNoMovesFactory>(container, layouts, scene,
                                                                                      NoMovesRussianTemplate, ""));
+    container.BindInstance(std::make_shared<PointBubbleView::Factory>(ViewFactory<PointBubbleView>::TemplateMaker(
+        container, layouts, scene, PointBubbleViewTemplate, InterfaceRoot)));
+    auto icons = std::make_shared<FlyingIconView::Factory>(
+        ViewFactory<FlyingIconView>::TemplateMaker(container, layouts, scene, FlyingIconViewTemplate, ""));
+    icons->Prewarm(FlyingIconPoolSize);
+    container.BindInstance(icons);
+    container.BindInstance(std::make_shared<StartGamePlateView::Factory>(container, layouts, scene,
+                                                                         StartGamePlateViewTemplate, InterfaceRoot));
 }
 
 }  // namespace Tidewell::Game
