@@ -67,6 +67,7 @@
 #include "level/Commands/TaskCollectAllCommand.h"
 #include "level/Commands/TryFinishGameCommand.h"
 #include "level/Commands/UpdateTasksCommand.h"
+#include "level/Scene/BoosterRows.h"
 #include "platform/inject/FireSignalCommand.h"
 #include "tutorials/Records/LockFieldForTutorialCommand.h"
 #include "tutorials/Records/TryShowTutorialCommand.h"
@@ -113,13 +114,9 @@ void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<CheckForMovesSignal>();
     // The steps the board's motion hands on to: collected marks, the boosters.
     c.DeclareSignal<CollectResourceSignal>();
-    c.DeclareSignal<AccrueBonusSignal>();
-    c.DeclareSignal<DeactivateBoosterSignal>();
     c.DeclareSignal<SwitchToEditorSignal>();
     c.DeclareSignal<MovesUpdateSignal>();
     c.DeclareSignal<ForceColorSignal>();
-    // The booster controls, which clear an armed booster once it is launched.
-    c.DeclareSignal<ApplyBoosterSignal>();
 }
 
 void BindCommands(Inject::Container& c) {
@@ -235,6 +232,7 @@ void GameInstaller::Install(Inject::Container& container) {
     container.Bind<DevTools::DevToolServices>();
     DeclareUnboundSignals(container);
     BindCommands(container);
+    BindBoosterRows(container);
 }
 
 }  // namespace Tidewell::Game
