@@ -11,7 +11,12 @@ const UI::ComponentRegistration<BoardLevelControls> registration;
 
 void BoardLevelControls::InjectFrom(Inject::Container& container) {
     container.Inject(*this);
-    const Render::Vector2Int size = _game && _game->Field ? _game->Field->Size() : Render::Vector2Int{0, 0};
+    HideWithoutBoard();
+}
+
+void BoardLevelControls::HideWithoutBoard() {
+    if (!_game) return;  // not injected yet
+    const Render::Vector2Int size = _game->Field ? _game->Field->Size() : Render::Vector2Int{0, 0};
     if (size.x <= 0 || size.y <= 0) GetNode().SetActive(false);
 }
 

@@ -20,7 +20,13 @@ public:
         (void)v;
     }
 
+protected:
+    // A layout injected before it is activated is switched off here instead.
+    void Awake() override { HideWithoutBoard(); }
+
 private:
+    void HideWithoutBoard();
+
     std::shared_ptr<Game> _game;
 };
 

@@ -8,6 +8,7 @@
 
 #include "board/BoardSignals.h"
 #include "board/GameSignals.h"
+#include "core/Levels/ILevelDataManager.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Settings/GameSettings.h"
 #include "core/Signals/ProjectSignals.h"
@@ -15,6 +16,8 @@
 #include "game_ui/Boosters/GarageCommands.h"
 #include "online/Tallybird/TallybirdEvents.h"
 #include "platform/engine/ConnectionSet.h"
+#include "platform/engine/Files.h"
+#include "platform/ui/Label.h"
 #include "tests/level/GameSceneFixture.h"
 
 namespace Tidewell::Testing {
@@ -345,6 +348,46 @@ TEST_F(GarageBonus, SmallOrEmptyWeightsDrawWithoutARange) {
         Fire<Game::ActivateAccruedBonusSignal>();
         EXPECT_EQ(GameRecord().GarageBooster, c.expected);
     }
+}
+
+class BoosterControlsInTheScene : public GameSceneFixture {
+protected:
+    // Level `id` of the player's chain, written on the device with a 2 × 2 board, loaded as the start does.
+    std::shared_ptr<Game::Level> BoardLevel(int id) {
+        const std::string text =
+            R"({"wawes": [{"enemyCount": 1, "enemies": {"blueShard": 1}, "dely": 60}], "wawesCount": 1,
+                "wawesForOneStar": 1, "wawesForTwoStar": 1, "wawesForThreeStar": 1,
+                "fields": [{"width": 2, "height": 2, "cells": [[{}, {}], [{}, {}]]}]})";
+        const auto folder = data.Path() / "Levels" / player->Chain();
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(Engine::Files::WriteAtomic(folder / (std::to_string(id) + "_0.json"), text));
+        auto levels = app->Project().GetContainer()->Resolve<Game::ILevelDataManager>();
+        auto task = levels->LoadLevelDataCachedAsync(id, 0, player->Chain(), Game::LevelDataSource::Any);
+        for (int frame = 0; frame < 600 && !task.IsCompleted(); ++frame) app->GetRuntime().RunFrames(1);
+        return task.IsCompleted() ? task.Result() : nullptr;
+    }
+    Engine::Node* Controls() {
+        Engine::Node* ui = app->GetRuntime().Scenes().Find("/UI");
+        return ui == nullptr ? nullptr : ui->FindChild("BoosterControls");
+    }
+};
+
+TEST_F(BoosterControlsInTheScene, AWaveBattleHasNoBoosterControlsAndABoardLevelHasThem) {
+    Enter(OptionsFor(MakeLevel(5)));
+    ASSERT_NE(Controls(), nullptr);
+    EXPECT_FALSE(Controls()->ActiveInHierarchy());
+    app->GetRuntime().Scenes().UnloadScene("Game");
+    app->GetRuntime().RunFrames(2);
+
+    player->SetBoostersAmount(BoosterType::Joker, 4);
+    auto level = BoardLevel(911);
+    ASSERT_TRUE(level);
+    Enter(OptionsFor(level));
+    ASSERT_NE(Controls(), nullptr);
+    EXPECT_TRUE(Controls()->ActiveInHierarchy());
+    Engine::Node* amount = Controls()->Find("Buttons/Joker/MainButton/AmountHolder/Amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->GetComponent<UI::Label>()->Text(), "4");
 }
 
 TEST(GarageDraw, PicksByTheCumulativeWeightsWithTheLockedFallbacks) {
