@@ -11,6 +11,7 @@
 
 #include "board/BoardSignals.h"
 #include "board/GameSignals.h"
+#include "commerce/Fly/FlyRewardsInstaller.h"
 #include "core/Settings/ApplicationSettings.h"
 #include "core/Signals/ProjectSignals.h"
 #include "game_ui/Boosters/BoosterButtonView.h"
@@ -44,6 +45,7 @@ protected:
         container.DeclareSignal<Game::ToggleSlotSignal>();
         container.DeclareSignal<Game::BoosterApplySignal>();
         Game::BindBoosterRows(container);
+        Purchasing::FlyRewardsInstaller::InstallBindings(container, scene, *loader, "UI", "UI", "UI");
     }
 
     void SetUp() override {

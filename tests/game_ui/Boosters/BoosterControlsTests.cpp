@@ -6,11 +6,13 @@
 
 #include "BoosterControlsFixture.h"
 #include "board/BoardGeometry.h"
+#include "commerce/Fly/FlyObjectView.h"
 #include "game_ui/Boosters/BoosterUsingHintView.h"
 #include "platform/render/Camera.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tidewell::Testing {
 namespace {
@@ -235,6 +237,27 @@ TEST_F(BoosterControls, TheGarageBarIsGreyForAPlayerWithoutBoosters) {
     Scene().Resolve<Game::AccrueBonusProgressSignal>()->Fire(0.5f);
     Run(0.5);
     EXPECT_FLOAT_EQ(Find(bar + "/Live/Fill")->GetComponent<UI::Image>()->FillAmount(), 0.0f);
+}
+
+TEST_F(BoosterControls, OnlyAFlyingRewardOfItsOwnBoosterLandsOnAButton) {
+    PlaceControls();
+    auto& factory = *Scene().Resolve<Purchasing::FlyObjectView::Factory>();
+    auto& collect = *Scene().Resolve<BoosterBonusCollectSignal>();
+    auto& source = UI::RectTransform::CreateChild(*Find("/UI"), "Reward");
+    source.SetSizeDelta({60, 60});
+    // A coin flight (no booster), then a Bomb flight for the Bomb button.
+    Purchasing::FlyObjectView& coin = factory.Create();
+    coin.Initialize(source.GetNode(), {0, 0}, 1, 0, std::nullopt);
+    collect.Fire(&coin);
+    EXPECT_FALSE(coin.Started());
+    EXPECT_FALSE(State().AnimatedNow());
+    Purchasing::FlyObjectView& bomb = factory.Create();
+    bomb.Initialize(source.GetNode(), {0, 0}, 1, 0, BoosterType::Bomb);
+    collect.Fire(&bomb);
+    EXPECT_TRUE(bomb.Started());
+    EXPECT_TRUE(State().AnimatedNow());
+    Run(3);
+    EXPECT_FALSE(State().AnimatedNow());
 }
 
 TEST_F(BoosterControls, ALevelWithoutABoardHasNoControls) {
