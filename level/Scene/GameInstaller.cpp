@@ -112,7 +112,7 @@ void DeclareSignals(Inject::Container& c) {
 // nobody hears them yet; the editor switch is named only by the scene's test.
 void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<CheckForMovesSignal>();
-    // The steps the board's motion hands on to: collected marks, the boosters.
+    // The step the board's motion hands collected marks on to.
     c.DeclareSignal<CollectResourceSignal>();
     c.DeclareSignal<SwitchToEditorSignal>();
     c.DeclareSignal<MovesUpdateSignal>();
