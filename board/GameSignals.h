@@ -8,6 +8,7 @@
 #include "board/BotMode.h"
 #include "board/StartGameOptions.h"
 #include "board/WaweOptions.h"
+#include "core/Game/BoosterType.h"
 #include "core/Levels/Level.h"
 #include "core/Levels/PrefetchOptions.h"
 #include "core/Scenes/LobbySceneOptions.h"
@@ -68,7 +69,17 @@ class SwitchToEditorSignal : public Inject::Signal<int> {};
 
 // Moves and boosters.
 class AccrueBonusSignal : public Inject::Signal<> {};
+// The garage bar's progress towards the next free booster, 0 to 1; then the grant itself.
+class AccrueBonusProgressSignal : public Inject::Signal<float> {};
+class ActivateAccruedBonusSignal : public Inject::Signal<> {};
+// Asks to arm, disarm or buy a booster; the commands decide.
+class ActivateBoosterSignal : public Inject::Signal<BoosterType> {};
 class DeactivateBoosterSignal : public Inject::Signal<> {};
+class BuyBoosterSignal : public Inject::Signal<BoosterType> {};
+// A booster was armed, disarmed, or spent by a launch.
+class BoosterActivationSignal : public Inject::Signal<BoosterType> {};
+class BoosterDeactivationSignal : public Inject::Signal<BoosterType> {};
+class BoosterUsedSignal : public Inject::Signal<BoosterType> {};
 // The moves left changed (a move taken, the developer panel's lose), and the colour the next piece takes.
 class MovesUpdateSignal : public Inject::Signal<int> {};
 class ForceColorSignal : public Inject::Signal<int> {};

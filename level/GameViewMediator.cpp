@@ -8,6 +8,8 @@
 #include "core/Scenes/LobbySceneOptions.h"
 #include "core/Windows/LostConnectionWindow.h"
 #include "core/Windows/WindowType.h"
+#include "game_ui/Boosters/BuyBoosterWindow.h"
+#include "game_ui/Boosters/BuyBoosterWindowOptions.h"
 #include "game_ui/CompleteLevelWindow.h"
 #include "game_ui/CompleteLevelWindowOptions.h"
 #include "game_ui/LoseLevelWindow.h"
@@ -35,6 +37,7 @@ void GameViewMediator::OnRegister() {
     _connections.Add(_sceneAppearSignal->Subscribe([this] { OnSceneAppear(); }));
     _connections.Add(_hardCurrencyLackSignal->Subscribe([this] { OnHardCurrencyLack(); }));
     _connections.Add(_playerHealthLackSignal->Subscribe([this] { OnHealthLack(); }));
+    _connections.Add(_boosterLackSignal->Subscribe([this](BoosterType type) { OnBoosterLack(type); }));
     _connections.Add(_itemBoughtSignal->Subscribe([this] { View->ItemBought(); }));
     _connections.Add(_levelCompletedSignal->Subscribe([this] { OnLevelCompleted(); }));
     _connections.Add(_movesScoreAccuredSignal->Subscribe([this] { OnMovePointsAccrued(); }));
@@ -80,6 +83,12 @@ void GameViewMediator::OnHardCurrencyLack() {
 
 void GameViewMediator::OnHealthLack() {
     _pushWindowSignal->Fire(WindowType<Purchasing::HealthStoreWindow>(), WindowOptions::Empty());
+}
+
+void GameViewMediator::OnBoosterLack(BoosterType type) {
+    auto options = std::make_shared<BuyBoosterWindowOptions>();
+    options->Type = type;
+    _pushWindowSignal->Fire(WindowType<BuyBoosterWindow>(), options);
 }
 
 void GameViewMediator::PushCompleteLevelWindow(bool withPause) {

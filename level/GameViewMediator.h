@@ -30,6 +30,7 @@ public:
                   std::shared_ptr<StartGamePlateShownSignal> startGamePlateShownSignal,
                   std::shared_ptr<HardCurrencyLackSignal> hardCurrencyLackSignal,
                   std::shared_ptr<PlayerHealthLackSignal> playerHealthLackSignal,
+                  std::shared_ptr<BoosterLackSignal> boosterLackSignal,
                   std::shared_ptr<ItemBoughtSignal> itemBoughtSignal,
                   std::shared_ptr<LevelCompletedSignal> levelCompletedSignal,
                   std::shared_ptr<LevelLoseSignal> levelLoseSignal,
@@ -51,6 +52,7 @@ public:
         _startGamePlateShownSignal = std::move(startGamePlateShownSignal);
         _hardCurrencyLackSignal = std::move(hardCurrencyLackSignal);
         _playerHealthLackSignal = std::move(playerHealthLackSignal);
+        _boosterLackSignal = std::move(boosterLackSignal);
         _itemBoughtSignal = std::move(itemBoughtSignal);
         _levelCompletedSignal = std::move(levelCompletedSignal);
         _levelLoseSignal = std::move(levelLoseSignal);
@@ -74,6 +76,7 @@ private:
     void OnSceneAppear();
     void OnHardCurrencyLack();
     void OnHealthLack();
+    void OnBoosterLack(BoosterType type);
     void OnLevelCompleted();
     void OnMovePointsAccrued();
     void OnLevelLose();
@@ -92,6 +95,7 @@ private:
     std::shared_ptr<StartGamePlateShownSignal> _startGamePlateShownSignal;
     std::shared_ptr<HardCurrencyLackSignal> _hardCurrencyLackSignal;
     std::shared_ptr<PlayerHealthLackSignal> _playerHealthLackSignal;
+    std::shared_ptr<BoosterLackSignal> _boosterLackSignal;
     std::shared_ptr<ItemBoughtSignal> _itemBoughtSignal;
     std::shared_ptr<LevelCompletedSignal> _levelCompletedSignal;
     std::shared_ptr<LevelLoseSignal> _levelLoseSignal;

@@ -57,6 +57,8 @@ class PlayerHealthUpdateSignal : public Inject::Signal<float> {};
 // The profile's level was set outside a level's result (the developer panel).
 class PlayerLevelUpdateSignal : public Inject::Signal<int> {};
 class PlayerHealthLackSignal : public Inject::Signal<> {};
+// The player tried to arm a booster they have none of.
+class BoosterLackSignal : public Inject::Signal<Game::BoosterType> {};
 class EffectsStateUpdateSignal : public Inject::Signal<bool> {};
 class MusicStateUpdateSignal : public Inject::Signal<bool> {};
 class RestartMusicSignal : public Inject::Signal<> {};

@@ -182,6 +182,7 @@ void ProjectInstaller::DeclareProjectSignals() {
     _container.DeclareSignal<PlayerHealthUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerLevelUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerHealthLackSignal>().PerScene();
+    _container.DeclareSignal<BoosterLackSignal>().PerScene();
     _container.DeclareSignal<PlayerBoostersUpdateSignal>().PerScene();
     _container.DeclareSignal<PlayerPayerTypeUpdateSignal>().PerScene();
     _container.DeclareSignal<EffectsStateUpdateSignal>().PerScene();

@@ -67,6 +67,7 @@
 #include "level/Commands/TaskCollectAllCommand.h"
 #include "level/Commands/TryFinishGameCommand.h"
 #include "level/Commands/UpdateTasksCommand.h"
+#include "level/Scene/BoosterRows.h"
 #include "level/Scene/PanelViewsInstaller.h"
 #include "platform/inject/FireSignalCommand.h"
 #include "tutorials/Records/LockFieldForTutorialCommand.h"
@@ -112,15 +113,11 @@ void DeclareSignals(Inject::Container& c) {
 // nobody hears them yet; the editor switch is named only by the scene's test.
 void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<CheckForMovesSignal>();
-    // The steps the board's motion hands on to: collected marks, the boosters.
+    // The step the board's motion hands collected marks on to.
     c.DeclareSignal<CollectResourceSignal>();
-    c.DeclareSignal<AccrueBonusSignal>();
-    c.DeclareSignal<DeactivateBoosterSignal>();
     c.DeclareSignal<SwitchToEditorSignal>();
     c.DeclareSignal<MovesUpdateSignal>();
     c.DeclareSignal<ForceColorSignal>();
-    // The booster controls, which clear an armed booster once it is launched.
-    c.DeclareSignal<ApplyBoosterSignal>();
 }
 
 void BindCommands(Inject::Container& c) {
@@ -237,6 +234,7 @@ void GameInstaller::Install(Inject::Container& container) {
     DeclareUnboundSignals(container);
     PanelViewsInstaller::DeclareSignals(container);
     BindCommands(container);
+    BindBoosterRows(container);
 }
 
 }  // namespace Tidewell::Game

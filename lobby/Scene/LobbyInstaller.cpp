@@ -40,6 +40,7 @@
 #include "events/Manager/TryStartRunnableEventCommand.h"
 #include "events/Ranked/SyncRankedEventsCommand.h"
 #include "events/Views/Common/OpenEditProfileWindowSignal.h"
+#include "game_ui/Boosters/BoosterCommands.h"
 #include "level/Commands/PrefetchLevelDataCommand.h"
 #include "level/Commands/SwitchToGameCommand.h"
 #include "level/Commands/SwitchToLobbyCommand.h"
@@ -122,6 +123,8 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<UpdateUserProfileSignal>().ToCommand<UpdateUserProfileCommand>();
     c.BindSignal<SwitchLocaleSignal>().ToCommand<SwitchLocaleCommand>();
     c.BindSignal<TakeLocationRewardSignal>().ToCommand<TakeLocationRewardCommand>();
+    // Nothing in the lobby fires it; it buys as in a level, with nothing to arm.
+    c.BindSignal<Game::BuyBoosterSignal>().ToCommand<Game::BuyBoosterCommand>();
     c.BindSignal<Events::SyncRankedEventsSignal>().ToCommand<Events::SyncRankedEventsCommand>();
     // The star tournament's windows.
     c.BindSignal<Events::OpenEditProfileWindowSignal>().ToCommand<OpenEditProfileWindowCommand>();
