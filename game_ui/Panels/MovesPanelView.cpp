@@ -7,6 +7,7 @@
 #include "core/Random/LooksRandom.h"
 #include "game_ui/Panels/BoardSpace.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/tween/Ease.h"
@@ -244,16 +245,23 @@ void MovesPanelView::OnMoveMade(Render::Vector2 position) {
     StartRoutine(Burst(position));
 }
 
+Engine::Routine MovesPanelView::Until(double at) {
+    // Waits end on frames: keeping to one schedule stops their overshoots from adding up.
+    if (Engine::Time::TimeSinceStart() >= at) co_return;
+    co_await Engine::WaitUntil{[at] { return Engine::Time::TimeSinceStart() >= at; }};
+}
+
 Engine::Routine MovesPanelView::Burst(Render::Vector2 position) {
     const int k = _color ? static_cast<int>(*_color) : 6;
     const Engine::Vector3 e = BoardSpace::UiToBoard(GetNode(), GetNode().TransformPoint(_bubbleEmitPosition));
     const float distance = std::hypot(position.x - e.x, position.y - e.y);
     const int n = std::clamp(static_cast<int>(std::ceil(distance / BubbleSpacing)), BubbleMinCount, BubbleMaxCount);
     _bubbleCount = n;
+    double at = Engine::Time::TimeSinceStart();
     for (int i = 0; i < n; ++i) {
-        const float wait = LooksRandom::Shared().Range(BubbleMinDelay, BubbleMaxDelay);
+        at += LooksRandom::Shared().Range(BubbleMinDelay, BubbleMaxDelay);
         EmitBubble(i, n, {position.x, position.y, 0}, k);
-        co_await Engine::WaitSeconds{wait};
+        co_await Until(at);
     }
 }
 
@@ -318,6 +326,7 @@ Engine::Routine MovesPanelView::AccureMovesScore(std::function<void()> onComplet
     const Engine::Vector3 finish{0, -110, 0};
     const int m = _currentMoves;
     Engine::Ref<MovesPanelView> self(this);
+    double at = Engine::Time::TimeSinceStart();
     for (int i = 0; i <= m; ++i) {
         const int c = LooksRandom::Shared().Range(0, 6);
         UI::Image* image = (i % 2 == 1 && _dummyElementView) ? _dummyElementView.Get() : _elementView.Get();
@@ -340,16 +349,16 @@ Engine::Routine MovesPanelView::AccureMovesScore(std::function<void()> onComplet
             });
             Tween::Scale(node, 1.0f, 0.05).SetDelay(0.15).SetEase(Tween::Ease::OutSine);
         }
-        co_await Engine::WaitSeconds{0.03};
+        co_await Until(at += 0.03);
         if (i != m && _stopLeftoverMoveBubbles) _stopLeftoverMoveBubbles->Fire();
-        co_await Engine::WaitSeconds{0.045};
+        co_await Until(at += 0.045);
         if (i != m) {
             ShowMovePoints(centre + Engine::Vector3{0, -135, 0}, c);
             AccureMove.Raise();
         }
-        co_await Engine::WaitSeconds{0.075};
+        co_await Until(at += 0.075);
     }
-    co_await Engine::WaitSeconds{0.225};
+    co_await Until(at += 0.225);
     if (onComplete) onComplete();
 }
 

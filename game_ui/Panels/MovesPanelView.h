@@ -106,6 +106,7 @@ private:
     void ApplyWarningRule(int moves);
     void StopWarning();
     Engine::Routine WarningCycle();
+    Engine::Routine Until(double at);
     Engine::Routine Burst(Render::Vector2 position);
     void EmitBubble(int i, int n, Engine::Vector3 target, int colorIndex);
     Engine::Routine AccureMovesScore(std::function<void()> onComplete);

@@ -67,6 +67,7 @@
 #include "level/Commands/TaskCollectAllCommand.h"
 #include "level/Commands/TryFinishGameCommand.h"
 #include "level/Commands/UpdateTasksCommand.h"
+#include "level/Scene/BoardPanelsInstaller.h"
 #include "platform/inject/FireSignalCommand.h"
 #include "tutorials/Records/LockFieldForTutorialCommand.h"
 #include "tutorials/Records/TryShowTutorialCommand.h"
@@ -234,6 +235,7 @@ void GameInstaller::Install(Inject::Container& container) {
     container.Bind<LevelResultGate>();
     container.Bind<DevTools::DevToolServices>();
     DeclareUnboundSignals(container);
+    BoardPanelsInstaller::DeclareSignals(container);
     BindCommands(container);
 }
 

@@ -4,6 +4,7 @@
 #include "core/Windows/WindowsInstaller.h"
 #include "level/Battle/BaseEnemy.h"
 #include "level/Scene/BattleViewsInstaller.h"
+#include "level/Scene/BoardPanelsInstaller.h"
 #include "platform/inject/ProjectContext.h"
 #include "platform/ui/LayoutLoader.h"
 
@@ -15,6 +16,7 @@ void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
     BattleViewsInstaller::InstallBindings(container, _scene, BattleLayoutRoot);
     container.BindInstance(
         std::make_shared<BaseEnemy::Factory>(container, _layouts, _scene, EnemyTemplate, BattleLayoutRoot));
+    BoardPanelsInstaller::InstallBindings(container, _scene, _layouts);
 }
 
 }  // namespace Tidewell::Game
