@@ -38,7 +38,9 @@ void MovesPanelView::Construct(Inject::Optional<Audio::IAudioPlayer> audioPlayer
                                Inject::Optional<BubbleView::Factory> bubbles, Inject::Optional<GameSettings> settings,
                                Inject::Optional<Engine::Resources> resources,
                                Inject::Optional<EmitLeftoverMoveBubblesSignal> emitLeftoverMoveBubbles,
-                               Inject::Optional<StopLeftoverMoveBubblesSignal> stopLeftoverMoveBubbles) {
+                               Inject::Optional<StopLeftoverMoveBubblesSignal> stopLeftoverMoveBubbles,
+                               Inject::Optional<PointsView::Factory> points) {
+    _points = std::move(points);
     _audioPlayer = std::move(audioPlayer);
     _bubbles = std::move(bubbles);
     _settings = std::move(settings);
@@ -363,8 +365,12 @@ Engine::Routine MovesPanelView::AccureMovesScore(std::function<void()> onComplet
 }
 
 void MovesPanelView::ShowMovePoints(Engine::Vector3 position, int color) {
-    (void)position;
-    (void)color;
+    if (!_points) return;
+    PointsView& popup = _points->Create();
+    popup.GetNode().SetParent(&GetNode(), false);
+    popup.GetNode().SetLocalPosition(position);
+    popup.Initialize(std::to_string(_settings ? _settings->Points.Move : 0), static_cast<ElementColor>(color));
+    popup.ShowMove(MovePointsSeconds);
 }
 
 void MovesPanelView::ShowShadow() {

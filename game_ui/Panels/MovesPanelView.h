@@ -11,6 +11,7 @@
 
 #include "board/Elements/Base/ElementColor.h"
 #include "board/GameSignals.h"
+#include "board_view/Messages/PointsView.h"
 #include "core/Audio/IAudioPlayer.h"
 #include "core/Game/BoosterType.h"
 #include "core/Settings/GameSettings.h"
@@ -47,6 +48,7 @@ public:
     // Board distance per bubble of a burst.
     static constexpr float BubbleSpacing = 0.35f;
     static constexpr float FadeSeconds = 0.25f;
+    static constexpr float MovePointsSeconds = 0.3f;
     // The warning's length when its animation is missing.
     static constexpr float DefaultWarningSeconds = 1.0f;
     static constexpr const char* UpdateSoundId = "moves_counter";
@@ -61,7 +63,8 @@ public:
     INJECT_METHOD(Inject::Optional<Audio::IAudioPlayer> audioPlayer, Inject::Optional<BubbleView::Factory> bubbles,
                   Inject::Optional<GameSettings> settings, Inject::Optional<Engine::Resources> resources,
                   Inject::Optional<EmitLeftoverMoveBubblesSignal> emitLeftoverMoveBubbles,
-                  Inject::Optional<StopLeftoverMoveBubblesSignal> stopLeftoverMoveBubbles);
+                  Inject::Optional<StopLeftoverMoveBubblesSignal> stopLeftoverMoveBubbles,
+                  Inject::Optional<PointsView::Factory> points);
     void InjectFrom(Inject::Container& container) override { container.Inject(*this); }
 
     void Initialize(int moves, bool hasAnimations);
@@ -126,6 +129,7 @@ private:
     std::shared_ptr<Engine::Resources> _resources;
     std::shared_ptr<EmitLeftoverMoveBubblesSignal> _emitLeftoverMoveBubbles;
     std::shared_ptr<StopLeftoverMoveBubblesSignal> _stopLeftoverMoveBubbles;
+    std::shared_ptr<PointsView::Factory> _points;
 
     Skeleton::SkeletonGraphic* _warningSkeleton = nullptr;
     Skeleton::SkeletonGraphic* _boosterSkeleton = nullptr;

@@ -5,6 +5,7 @@
 #include "level/Battle/BaseEnemy.h"
 #include "level/Scene/BattleViewsInstaller.h"
 #include "level/Scene/BoardPanelsInstaller.h"
+#include "level/Scene/PanelViewsInstaller.h"
 #include "platform/inject/ProjectContext.h"
 #include "platform/ui/LayoutLoader.h"
 
@@ -16,6 +17,7 @@ void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
     BattleViewsInstaller::InstallBindings(container, _scene, BattleLayoutRoot);
     container.BindInstance(
         std::make_shared<BaseEnemy::Factory>(container, _layouts, _scene, EnemyTemplate, BattleLayoutRoot));
+    PanelViewsInstaller::InstallBindings(container, _scene, _layouts);
     BoardPanelsInstaller::InstallBindings(container, _scene, _layouts);
 }
 

@@ -18,6 +18,7 @@
 #include "game_ui/Panels/MovesPanelViewMediator.h"
 #include "game_ui/Panels/TasksPanelView.h"
 #include "level/Scene/BoardPanelsInstaller.h"
+#include "level/Scene/PanelViewsInstaller.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
@@ -54,6 +55,7 @@ protected:
         container.DeclareSignal<Game::PointsAccruedSignal>();
         container.DeclareSignal<Game::FallFieldSignal>();
         Game::BoardPanelsInstaller::DeclareSignals(container);
+        Game::PanelViewsInstaller::InstallBindings(container, scene, *loader);
         Game::BoardPanelsInstaller::InstallBindings(container, scene, *loader);
     }
 

@@ -2,11 +2,14 @@
 // the preview of the next piece, and a won level's moves left turned into points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BoardPanelsFixture.h"
+#include "board_view/Messages/PointsView.h"
 #include "core/Settings/ApplicationSettings.h"
+#include "core/Settings/GameSettings.h"
 #include "game_ui/Panels/BubbleView.h"
 #include "platform/engine/Time.h"
 
@@ -128,11 +131,19 @@ TEST_F(MovesPanelTest, ThreeMovesLeftBecomeThreeAccrualsAndTheResultFollows) {
     const int perMove = Scene().Resolve<ApplicationSettings>()->PointsForRemainingMoves;
     const double start = Now();
     Fire<Game::AccureMovesScoreSignal>();
+    auto& points = *Scene().Resolve<Game::PointsView::Factory>();
+    const std::string movePoints = std::to_string(Scene().Resolve<Game::GameSettings>()->Points.Move);
     std::vector<std::string> shown{Label()};
+    std::size_t popups = 0;
     for (int frame = 0; frame < 120 && scoreAccrued == 0; ++frame) {
         app->GetRuntime().RunFrames(1);
         if (Label() != shown.back()) shown.push_back(Label());
+        popups = std::max(popups, points.NumActive());
+        for (Engine::Node* child : Find(Moves)->Children())
+            if (auto* popup = child->GetComponent<Game::PointsView>(); popup != nullptr && child->ActiveSelf())
+                EXPECT_EQ(popup->Text(), movePoints);
     }
+    EXPECT_GE(popups, 1U);
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
     EXPECT_EQ(accrued, 3);
     EXPECT_EQ(accruedPoints, 3 * perMove);
@@ -141,6 +152,8 @@ TEST_F(MovesPanelTest, ThreeMovesLeftBecomeThreeAccrualsAndTheResultFollows) {
     EXPECT_EQ(audio->Count(Game::MovesPanelView::MovesScoreSoundId), 4);
     EXPECT_EQ(scoreAccrued, 1);
     EXPECT_NEAR(scoreAccruedAt - start, 0.825, 1.0 / 60);
+    Run(0.5);
+    EXPECT_EQ(points.NumActive(), 0U) << "every popup went back to its pool";
 }
 
 TEST_F(MovesPanelTest, NoMovesLeftGiveTheResultAtOnce) {
