@@ -139,9 +139,11 @@ TEST_F(MovesPanelTest, ThreeMovesLeftBecomeThreeAccrualsAndTheResultFollows) {
         app->GetRuntime().RunFrames(1);
         if (Label() != shown.back()) shown.push_back(Label());
         popups = std::max(popups, points.NumActive());
-        for (Engine::Node* child : Find(Moves)->Children())
-            if (auto* popup = child->GetComponent<Game::PointsView>(); popup != nullptr && child->ActiveSelf())
+        for (Engine::Node* child : Find(Moves)->Children()) {
+            if (auto* popup = child->GetComponent<Game::PointsView>(); popup != nullptr && child->ActiveSelf()) {
                 EXPECT_EQ(popup->Text(), movePoints);
+            }
+        }
     }
     EXPECT_GE(popups, 1U);
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
