@@ -26,7 +26,10 @@ float Place(float x, float end) { return end > 0 ? x / end : 0; }
 
 void TasksPanelStarView::FillStar() {
     _filled = true;
-    if (auto* image = GetNode().GetComponent<UI::Image>()) image->SetSprite(_starSprite.Get());
+    if (auto* image = GetNode().GetComponent<UI::Image>()) {
+        image->SetSprite(_starSprite.Get());
+        image->SetColor(Render::Color::White());  // an unlit star may be shown faded
+    }
 }
 
 void TasksPanelView::Initialize(const std::vector<std::shared_ptr<ITask>>& tasks, float progressStar1,
