@@ -82,9 +82,9 @@ public:
     std::optional<ElementColor> PreviewColor() const { return _color; }
     int BubbleCount() const { return _bubbleCount; }
 
-    JSON_FIELDS(_movesLowAnimation, _movesLabel, _elementView, _dummyElementView, _backgroundView,
-                _backgroundSkeleton, _neutralBackgroundView, _shadowView, _elementSprites, _backgroundSprites,
-                _movesLowSkeleton, _backgroundSkeletons)
+    JSON_FIELDS(_movesLowAnimation, _movesLabel, _elementView, _dummyElementView, _backgroundView, _backgroundSkeleton,
+                _neutralBackgroundView, _shadowView, _elementSprites, _backgroundSprites, _movesLowSkeleton,
+                _backgroundSkeletons)
 
     UI::ComponentRef<Engine::Node> _movesLowAnimation;
     UI::ComponentRef<UI::Label> _movesLabel;

@@ -72,8 +72,9 @@ void TasksPanelView::CollectTask(const std::shared_ptr<ITask>& task, const std::
     });
 }
 
-void TasksPanelView::CollectTaskAll(const std::shared_ptr<ITask>& task, const std::vector<std::shared_ptr<INode>>& nodes,
-                                    const std::vector<SlotPtr>& slots, std::function<void()> onComplete) {
+void TasksPanelView::CollectTaskAll(const std::shared_ptr<ITask>& task,
+                                    const std::vector<std::shared_ptr<INode>>& nodes, const std::vector<SlotPtr>& slots,
+                                    std::function<void()> onComplete) {
     BaseTaskView* entry = EntryOf(task);
     if (entry == nullptr) return;
     StartRoutine(CollectAll(entry, nodes, slots, std::move(onComplete)));
@@ -121,9 +122,9 @@ void TasksPanelView::UpdateProgress(float progress) {
     UI::Image* bar = _bar.Get();
     _fill.Kill();
     const double seconds = std::max(0.0f, f - bar->FillAmount());
-    _fill = Tween::To([bar] { return bar->FillAmount(); }, [bar](float amount) { bar->SetFillAmount(amount); }, f,
-                      seconds)
-                .SetTarget(*bar);
+    _fill =
+        Tween::To([bar] { return bar->FillAmount(); }, [bar](float amount) { bar->SetFillAmount(amount); }, f, seconds)
+            .SetTarget(*bar);
 }
 
 void TasksPanelView::Play(const char* id) {

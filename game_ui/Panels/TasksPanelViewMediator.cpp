@@ -36,7 +36,8 @@ void TasksPanelViewMediator::OnRegister() {
         _progressStar2 = static_cast<float>(settings.Stars2Score) / three;
     }
     _progressStar3 = 1;
-    _connections.Add(_taskUpdateSignal->Subscribe([this](const std::shared_ptr<ITask>& task) { View->UpdateTask(task); }));
+    _connections.Add(
+        _taskUpdateSignal->Subscribe([this](const std::shared_ptr<ITask>& task) { View->UpdateTask(task); }));
     _connections.Add(_taskCollectSignal->Subscribe(
         [this](const std::shared_ptr<ITask>& task, const std::shared_ptr<INode>& node, const SlotPtr& slot,
                const std::function<void()>& onComplete) { CollectTask(task, node, slot, onComplete); }));

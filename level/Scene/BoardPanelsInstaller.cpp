@@ -22,29 +22,28 @@ void BindPool(Inject::Container& c, Engine::Scene& scene, UI::LayoutLoader& layo
 }  // namespace
 
 const std::vector<const char*>& BoardPanelsInstaller::TaskTemplates() {
-    static const std::vector<const char*> templates{
-        "Layouts/Game/Tasks/CollectOilTaskView",
-        "Layouts/Game/Tasks/FreeFloorTilesTaskView",
-        "Layouts/Game/Tasks/EscortTaskView",
-        "Layouts/Game/Tasks/CollectArtifactTaskView",
-        "Layouts/Game/Tasks/CollectArtifactExitTaskView",
-        "Layouts/Game/Tasks/CollectShellsTaskView",
-        "Layouts/Game/Tasks/CollectPlagueTaskView",
-        "Layouts/Game/Tasks/CollectLocksTaskView",
-        "Layouts/Game/Tasks/CollectSleepTaskView",
-        "Layouts/Game/Tasks/SpreadFloorTilesTaskView",
-        "Layouts/Game/Tasks/ActivateSatellitesTaskView",
-        "Layouts/Game/Tasks/CollectBarriersTaskView",
-        "Layouts/Game/Tasks/CollectVolcanoTaskView",
-        "Layouts/Game/Tasks/CollectTurtlesTaskView",
-        "Layouts/Game/Tasks/CollectChargesTaskView",
-        "Layouts/Game/Tasks/CollectContainersTaskView",
-        "Layouts/Game/Tasks/CollectRandomContainersTaskView",
-        "Layouts/Game/Tasks/FreeFloorStripsTaskView",
-        "Layouts/Game/Tasks/CollectChestsTaskView",
-        "Layouts/Game/Tasks/CollectChipsTaskView",
-        "Layouts/Game/Tasks/CollectBuoysTaskView",
-        "Layouts/Game/Tasks/CollectBoxesTaskView"};
+    static const std::vector<const char*> templates{"Layouts/Game/Tasks/CollectOilTaskView",
+                                                    "Layouts/Game/Tasks/FreeFloorTilesTaskView",
+                                                    "Layouts/Game/Tasks/EscortTaskView",
+                                                    "Layouts/Game/Tasks/CollectArtifactTaskView",
+                                                    "Layouts/Game/Tasks/CollectArtifactExitTaskView",
+                                                    "Layouts/Game/Tasks/CollectShellsTaskView",
+                                                    "Layouts/Game/Tasks/CollectPlagueTaskView",
+                                                    "Layouts/Game/Tasks/CollectLocksTaskView",
+                                                    "Layouts/Game/Tasks/CollectSleepTaskView",
+                                                    "Layouts/Game/Tasks/SpreadFloorTilesTaskView",
+                                                    "Layouts/Game/Tasks/ActivateSatellitesTaskView",
+                                                    "Layouts/Game/Tasks/CollectBarriersTaskView",
+                                                    "Layouts/Game/Tasks/CollectVolcanoTaskView",
+                                                    "Layouts/Game/Tasks/CollectTurtlesTaskView",
+                                                    "Layouts/Game/Tasks/CollectChargesTaskView",
+                                                    "Layouts/Game/Tasks/CollectContainersTaskView",
+                                                    "Layouts/Game/Tasks/CollectRandomContainersTaskView",
+                                                    "Layouts/Game/Tasks/FreeFloorStripsTaskView",
+                                                    "Layouts/Game/Tasks/CollectChestsTaskView",
+                                                    "Layouts/Game/Tasks/CollectChipsTaskView",
+                                                    "Layouts/Game/Tasks/CollectBuoysTaskView",
+                                                    "Layouts/Game/Tasks/CollectBoxesTaskView"};
     return templates;
 }
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "board/Elements/Base/INode.h"
 #include "board/BoardSignals.h"
+#include "board/Elements/Base/INode.h"
 #include "board/Slot.h"
 #include "board/Tasks/ITask.h"
 #include "core/Views/View.h"

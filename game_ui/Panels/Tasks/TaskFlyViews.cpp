@@ -32,10 +32,14 @@ const UI::ComponentRegistration<TaskPlagueView> plague;
 const std::string& ByDirection(ElementDirection direction, const std::string& down, const std::string& left,
                                const std::string& up, const std::string& right) {
     switch (direction) {
-        case ElementDirection::Left: return left;
-        case ElementDirection::Up: return up;
-        case ElementDirection::Right: return right;
-        default: return down;
+        case ElementDirection::Left:
+            return left;
+        case ElementDirection::Up:
+            return up;
+        case ElementDirection::Right:
+            return right;
+        default:
+            return down;
     }
 }
 

@@ -90,9 +90,7 @@ protected:
         return image != nullptr && image->Sprite() ? image->Sprite()->Name() : std::string();
     }
     Game::MovesPanelView& MovesPanel() { return *Find(Moves)->GetComponent<Game::MovesPanelView>(); }
-    Game::MovesPanelViewMediator& MovesMediator() {
-        return *Find(Moves)->GetComponent<Game::MovesPanelViewMediator>();
-    }
+    Game::MovesPanelViewMediator& MovesMediator() { return *Find(Moves)->GetComponent<Game::MovesPanelViewMediator>(); }
     Game::TasksPanelView& TasksPanel() { return *Find(Tasks)->GetComponent<Game::TasksPanelView>(); }
 
     std::shared_ptr<Game::Game> game = std::make_shared<Game::Game>();

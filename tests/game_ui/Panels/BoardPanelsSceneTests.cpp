@@ -48,8 +48,7 @@ TEST_F(BoardPanelsScene, AWonLevelsLeftoverMovesOpenTheResultAfterCounting) {
     GameRecord().Moves = 2;
     Fire<Game::MovesUpdateSignal>(2);
     int accrued = 0;
-    Engine::Connection counted =
-        Scene().Resolve<Game::MovesScoreAccuredSignal>()->Subscribe([&] { ++accrued; });
+    Engine::Connection counted = Scene().Resolve<Game::MovesScoreAccuredSignal>()->Subscribe([&] { ++accrued; });
     Fire<Game::AccureMovesScoreSignal>();
     // Three steps of 0.15 s, then 0.225 s.
     Run(0.6);

@@ -54,7 +54,8 @@ protected:
     }
     static bool Gold(Render::Color32 p) { return p.r > 200 && p.g > 160 && p.b < 120; }
 
-    std::shared_ptr<Game::CollectChipsTask> chips = std::make_shared<Game::CollectChipsTask>(12, Game::ElementColor::Red);
+    std::shared_ptr<Game::CollectChipsTask> chips =
+        std::make_shared<Game::CollectChipsTask>(12, Game::ElementColor::Red);
     std::shared_ptr<Game::CollectOilTask> oil = std::make_shared<Game::CollectOilTask>(5);
     std::shared_ptr<Game::CollectBuoysTask> buoys = std::make_shared<Game::CollectBuoysTask>(8);
 };

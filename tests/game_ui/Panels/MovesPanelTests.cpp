@@ -38,8 +38,8 @@ TEST_F(MovesPanelTest, TheCountFollowsTheMovesAndWarnsFromFiveDownToOne) {
         int moves;
         bool warning;
     };
-    for (const Step& step : {Step{6, false}, Step{5, true}, Step{3, true}, Step{1, true}, Step{0, false},
-                             Step{4, true}, Step{9, false}}) {
+    for (const Step& step :
+         {Step{6, false}, Step{5, true}, Step{3, true}, Step{1, true}, Step{0, false}, Step{4, true}, Step{9, false}}) {
         Fire<Game::MovesUpdateSignal>(step.moves);
         Run(0.1);
         EXPECT_EQ(Label(), std::to_string(step.moves));

@@ -52,7 +52,8 @@ protected:
         return slot;
     }
 
-    std::shared_ptr<Game::CollectChipsTask> chips = std::make_shared<Game::CollectChipsTask>(3, Game::ElementColor::Red);
+    std::shared_ptr<Game::CollectChipsTask> chips =
+        std::make_shared<Game::CollectChipsTask>(3, Game::ElementColor::Red);
     std::shared_ptr<Game::CollectOilTask> oil = std::make_shared<Game::CollectOilTask>(2);
     std::shared_ptr<Game::CollectArtifactTask> artifacts = std::make_shared<Game::CollectArtifactTask>(2);
 };
@@ -151,8 +152,8 @@ TEST_F(TasksPanelTest, StarsLightAtTheirScoresInOrderAndTheBarFillsBySegments) {
         int score;
         bool star1, star2, star3;
     };
-    for (const Step& step : {Step{50, false, false, false}, Step{100, true, false, false},
-                             Step{399, true, true, false}, Step{400, true, true, true}, Step{900, true, true, true}}) {
+    for (const Step& step : {Step{50, false, false, false}, Step{100, true, false, false}, Step{399, true, true, false},
+                             Step{400, true, true, true}, Step{900, true, true, true}}) {
         Score(step.score);
         EXPECT_EQ(Lit(1), step.star1) << step.score;
         EXPECT_EQ(Lit(2), step.star2) << step.score;
