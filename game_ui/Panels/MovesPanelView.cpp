@@ -250,7 +250,9 @@ void MovesPanelView::OnMoveMade(Render::Vector2 position) {
 Engine::Routine MovesPanelView::Until(double at) {
     // Waits end on frames: keeping to one schedule stops their overshoots from adding up.
     if (Engine::Time::TimeSinceStart() >= at) co_return;
-    co_await Engine::WaitUntil{[at] { return Engine::Time::TimeSinceStart() >= at; }};
+    // Named: a temporary inside a co_await may be destroyed twice.
+    Engine::WaitUntil reached{[at] { return Engine::Time::TimeSinceStart() >= at; }};
+    co_await reached;
 }
 
 Engine::Routine MovesPanelView::Burst(Render::Vector2 position) {
@@ -263,7 +265,8 @@ Engine::Routine MovesPanelView::Burst(Render::Vector2 position) {
     for (int i = 0; i < n; ++i) {
         at += LooksRandom::Shared().Range(BubbleMinDelay, BubbleMaxDelay);
         EmitBubble(i, n, {position.x, position.y, 0}, k);
-        co_await Until(at);
+        Engine::Routine next = Until(at);
+        co_await next;
     }
 }
 
@@ -351,16 +354,20 @@ Engine::Routine MovesPanelView::AccureMovesScore(std::function<void()> onComplet
             });
             Tween::Scale(node, 1.0f, 0.05).SetDelay(0.15).SetEase(Tween::Ease::OutSine);
         }
-        co_await Until(at += 0.03);
+        Engine::Routine stop = Until(at += 0.03);
+        co_await stop;
         if (i != m && _stopLeftoverMoveBubbles) _stopLeftoverMoveBubbles->Fire();
-        co_await Until(at += 0.045);
+        Engine::Routine popup = Until(at += 0.045);
+        co_await popup;
         if (i != m) {
             ShowMovePoints(centre + Engine::Vector3{0, -135, 0}, c);
             AccureMove.Raise();
         }
-        co_await Until(at += 0.075);
+        Engine::Routine step = Until(at += 0.075);
+        co_await step;
     }
-    co_await Until(at += 0.225);
+    Engine::Routine end = Until(at + 0.225);
+    co_await end;
     if (onComplete) onComplete();
 }
 

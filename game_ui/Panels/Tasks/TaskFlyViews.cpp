@@ -63,7 +63,8 @@ Engine::Routine TaskFlyView::Fly(Render::Vector2 cell, std::function<void()> onC
     const float scale = FlyScale();
     node.SetLocalScale({scale, scale, scale});
     node.SetWorldPosition(BoardSpace::BoardToUi(node, {cell.x, cell.y + StartRise(), 0}));
-    co_await BeforeFlight();
+    Engine::Routine before = BeforeFlight();
+    co_await before;
     Tween::Handle flight = Tween::MoveLocal(node, {0, 0, 0}, FlySeconds).SetEase(Tween::Ease::InQuad).SetTarget(*this);
     if (*CollectedSoundId() != '\0') {
         co_await Engine::WaitSeconds{0.7};
@@ -74,7 +75,8 @@ Engine::Routine TaskFlyView::Fly(Render::Vector2 cell, std::function<void()> onC
             if (_audioPlayer) _audioPlayer->Play(CollectedSoundId(), false, false);
         }
     }
-    co_await Tween::WaitForCompletion(flight);
+    Tween::WaitForCompletion landed(flight);
+    co_await landed;
     OnLanded();
     if (onComplete) onComplete();
     if (_pool != nullptr) {
