@@ -17,10 +17,13 @@
 #include "board/Tasks/CollectOilTask.h"
 #include "board/Tasks/CollectVolcanoesTask.h"
 #include "board/Tasks/SpreadFloorTilesTask.h"
+#include "board_view/BoardViewArt.h"
 #include "game_ui/Panels/Tasks/TaskFlyViews.h"
 #include "game_ui/Panels/Tasks/TaskViewFactory.h"
 #include "game_ui/Panels/TasksPanelViewMediator.h"
 #include "level/Scene/BoardPanelsInstaller.h"
+#include "platform/engine/Resources.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 
 namespace Tidewell::Testing {
 namespace {
@@ -245,6 +248,34 @@ TEST_F(TasksPanelTest, AVolcanoCompletesTwoSecondsAfterItsBumpAndASpreadTileDoes
     Run(1.5);
     EXPECT_EQ(done, 3);
     EXPECT_EQ(Entry(spread).Bumps(), 1);
+}
+
+TEST_F(TasksPanelTest, FlyingPiecesAreDressedAsThePieceTheyStandFor) {
+    game->Tasks = {chips};
+    Show();
+    auto resources = Scene().Resolve<Engine::Resources>();
+    auto& chipViews = *Scene().Resolve<Game::TaskChipView::Factory>();
+    auto& chipView = chipViews.Spawn();
+    chipView.Initialize(Game::Chip(Game::ElementDirection::Left, Game::ElementColor::Blue, false, false));
+    auto* graphic = chipView.GetNode().GetComponent<Skeleton::SkeletonGraphic>();
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->SkeletonDataAsset(),
+              Game::BoardViewArt::LoadSkeleton(resources.get(), "Skeletons/Board/ChipLeft"));
+    EXPECT_EQ(graphic->SkinName(), "blue");
+    EXPECT_THROW(
+        chipView.Initialize(Game::Chip(Game::ElementDirection::Down, static_cast<Game::ElementColor>(7), false, false)),
+        std::invalid_argument);
+    chipViews.Despawn(chipView);
+    // Buoys: entry 0 without a colour, entry c + 1 with colour c.
+    auto& buoyViews = *Scene().Resolve<Game::TaskBuoyView::Factory>();
+    auto& plain = buoyViews.Spawn();
+    plain.Emit({0, 0}, {}, std::nullopt);
+    EXPECT_EQ(plain.GetNode().GetComponent<UI::Image>()->Sprite()->Name(), "task_buoy");
+    auto& red = buoyViews.Spawn();
+    red.Emit({0, 0}, {}, Game::ElementColor::Red);
+    EXPECT_EQ(red.GetNode().GetComponent<UI::Image>()->Sprite()->Name(), "buoy_red");
+    Run(1.0);
+    EXPECT_EQ(buoyViews.NumActive(), 0U);
 }
 
 }  // namespace
