@@ -31,7 +31,7 @@ private:
 // An entry whose icon is the goal's neutral or coloured one.
 class ColoredIconTaskView : public InPlaceTaskView {
 public:
-    JSON_FIELDS(_icon, _iconNeutral, _iconColored)
+    JSON_FIELDS(_amountLabel, _checkMark, _icon, _iconNeutral, _iconColored)
 
     UI::ComponentRef<UI::Image> _icon;
     UI::SpriteRef _iconNeutral;

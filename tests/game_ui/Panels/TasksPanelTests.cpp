@@ -224,7 +224,12 @@ TEST_F(TasksPanelTest, TheFactoryRefusesUnknownGoalsAndMissingTemplates) {
                                   *app->GetRuntime().Scenes().GetScene("Lobby"));
     EXPECT_THROW(partial.Create(std::make_shared<Game::CollectVolcanoesTask>(1)), std::runtime_error);
     // Every goal kind has a template in the game scene's list.
-    for (const char* name : Game::BoardPanelsInstaller::TaskTemplates()) EXPECT_TRUE(loader->Load(name)) << name;
+    for (const char* name : Game::BoardPanelsInstaller::TaskTemplates()) {
+        UI::LayoutResult made = loader->Instantiate(name, *Find("/UI"));
+        ASSERT_TRUE(made) << made.Error();
+        EXPECT_NE(made.RootComponent<Game::BaseTaskView>(), nullptr) << name;
+        Engine::Destroy(*made.Root());
+    }
 }
 
 TEST_F(TasksPanelTest, AVolcanoCompletesTwoSecondsAfterItsBumpAndASpreadTileDoesNotHoldTheFall) {
