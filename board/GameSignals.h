@@ -55,9 +55,13 @@ class FinishGameInstantlySignal : public Inject::Signal<> {};
 // Whether the level was won, and a callback only the field view's finishing animation calls.
 class GameFinishingSignal : public Inject::Signal<bool, std::function<void()>> {};
 class MovesScoreAccuredSignal : public Inject::Signal<> {};
-// While the moves panel turns a leftover move into points, the toolbar streams bubbles between the two.
+// A won level's moves left become points on the moves panel, which fires MovesScoreAccuredSignal when done;
+// meanwhile it asks the toolbar for the bubbles of each move.
+class AccureMovesScoreSignal : public Inject::Signal<> {};
 class EmitLeftoverMoveBubblesSignal : public Inject::Signal<> {};
 class StopLeftoverMoveBubblesSignal : public Inject::Signal<> {};
+// A collected piece has reached its goal's entry; nobody in the game scene listens.
+class TaskCollectedSignal : public Inject::Signal<> {};
 
 // Leaving and re-entering.
 class PrefetchLevelDataSignal : public Inject::Signal<PrefetchOptions> {};

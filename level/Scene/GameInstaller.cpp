@@ -67,6 +67,7 @@
 #include "level/Commands/TaskCollectAllCommand.h"
 #include "level/Commands/TryFinishGameCommand.h"
 #include "level/Commands/UpdateTasksCommand.h"
+#include "level/Scene/BoardPanelsInstaller.h"
 #include "level/Scene/BoosterRows.h"
 #include "level/Scene/PanelViewsInstaller.h"
 #include "platform/inject/FireSignalCommand.h"
@@ -232,7 +233,7 @@ void GameInstaller::Install(Inject::Container& container) {
     container.Bind<LevelResultGate>();
     container.Bind<DevTools::DevToolServices>();
     DeclareUnboundSignals(container);
-    PanelViewsInstaller::DeclareSignals(container);
+    BoardPanelsInstaller::DeclareSignals(container);
     BindCommands(container);
     BindBoosterRows(container);
 }

@@ -4,6 +4,7 @@
 #include "core/Windows/WindowsInstaller.h"
 #include "level/Battle/BaseEnemy.h"
 #include "level/Scene/BattleViewsInstaller.h"
+#include "level/Scene/BoardPanelsInstaller.h"
 #include "level/Scene/PanelViewsInstaller.h"
 #include "platform/inject/ProjectContext.h"
 #include "platform/ui/LayoutLoader.h"
@@ -17,6 +18,7 @@ void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
     container.BindInstance(
         std::make_shared<BaseEnemy::Factory>(container, _layouts, _scene, EnemyTemplate, BattleLayoutRoot));
     PanelViewsInstaller::InstallBindings(container, _scene, _layouts);
+    BoardPanelsInstaller::InstallBindings(container, _scene, _layouts);
 }
 
 }  // namespace Tidewell::Game

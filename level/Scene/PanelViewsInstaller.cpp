@@ -14,11 +14,6 @@
 
 namespace Tidewell::Game {
 
-void PanelViewsInstaller::DeclareSignals(Inject::Container& container) {
-    container.DeclareSignal<EmitLeftoverMoveBubblesSignal>();
-    container.DeclareSignal<StopLeftoverMoveBubblesSignal>();
-}
-
 void PanelViewsInstaller::InstallBindings(Inject::Container& container, Engine::Scene& scene,
                                           UI::LayoutLoader& layouts) {
     container.BindInstance(std::make_shared<PointsView::Factory>(

@@ -29,8 +29,6 @@ public:
     // Where the interface views are made, before their users place them.
     static constexpr const char* InterfaceRoot = "UI";
 
-    // The signals between the level's panels (called by the scene's game installer).
-    static void DeclareSignals(Inject::Container& container);
     // The scene and the loader must outlive the scene's container.
     static void InstallBindings(Inject::Container& container, Engine::Scene& scene, UI::LayoutLoader& layouts);
 };
