@@ -53,6 +53,8 @@ class RequestGameFinishSignal : public Inject::Signal<> {};
 class FinishGameInstantlySignal : public Inject::Signal<> {};
 // Whether the level was won, and a callback only the field view's finishing animation calls.
 class GameFinishingSignal : public Inject::Signal<bool, std::function<void()>> {};
+// The leftover moves to be turned into points (the moves panel answers), then the points accrued.
+class AccureMovesScoreSignal : public Inject::Signal<> {};
 class MovesScoreAccuredSignal : public Inject::Signal<> {};
 
 // Leaving and re-entering.

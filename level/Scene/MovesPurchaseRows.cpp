@@ -10,6 +10,8 @@ namespace Tidewell::Game {
 
 void BindMovesPurchaseRows(Inject::Container& container) {
     container.DeclareSignal<EndMovesSignal>();
+    // The level-complete popup asks for the leftover moves' points; the moves panel answers it.
+    if (!container.IsSignalDeclared<AccureMovesScoreSignal>()) container.DeclareSignal<AccureMovesScoreSignal>();
     container.BindSignal<CheckForMovesSignal>().ToCommand<CheckForMovesCommand>();
     container.BindSignal<BuyMovesSignal>().ToCommand<BuyMovesCommand>();
     container.BindSignal<RejectMovesBuyingSignal>().ToCommand<RejectMovesBuyingCommand>();
