@@ -49,6 +49,11 @@ public:
 protected:
     void OnDestroy() override;
     void TakeParts();
+    // The window's own set-up without the launch window's: for windows that lay out this body their way.
+    void InitializeBaseWindow(std::shared_ptr<WindowOptions> options) {
+        BaseWindow::Initialize(std::move(options));
+        TakeParts();
+    }
 
     // The parts the repeat and restart windows set up their own way.
 

@@ -49,10 +49,8 @@ void GameViewMediator::OnRegister() {
         }));
     _connections.Add(_levelFetchingErrorSignal->Subscribe(
         [this](const PrefetchOptions& options) { OnLevelFetchingFailed(options); }));
-    _connections.Add(_endMovesSignal->Subscribe(
-        [this](const std::shared_ptr<Purchasing::StoreProduct>& product, const MovesShopItem& item) {
-            OnEndMoves(product, item);
-        }));
+    _connections.Add(_endMovesSignal->Subscribe([this](const std::shared_ptr<Purchasing::StoreProduct>& product,
+                                                       const MovesShopItem& item) { OnEndMoves(product, item); }));
     _connections.Add(_restartMusicSignal->Subscribe([this] { View->TryRestartMusic(); }));
 }
 
@@ -134,8 +132,7 @@ void GameViewMediator::OnLevelFetchingFinished(const PrefetchOptions& options, c
     _switchToGameSignal->Fire(start);
 }
 
-void GameViewMediator::OnEndMoves(const std::shared_ptr<Purchasing::StoreProduct>& product,
-                                  const MovesShopItem& item) {
+void GameViewMediator::OnEndMoves(const std::shared_ptr<Purchasing::StoreProduct>& product, const MovesShopItem& item) {
     if (!MovesOffer::HasFreeEmitter(*_game->Field)) return;
     _pushWindowSignal->Fire(WindowType<EndMovesWindow>(), std::make_shared<EndMovesWindowOptions>(product, item));
 }

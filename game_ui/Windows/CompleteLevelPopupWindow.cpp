@@ -106,10 +106,10 @@ void CompleteLevelPopupWindow::OnDestroy() {
 void CompleteLevelPopupWindowMediator::OnRegister() {
     _connections.Add(View->OnPopupAnimationFinish.Add([this] {
         Engine::Ref<CompleteLevelPopupWindow> window(View);
-        std::shared_ptr<AccureMovesScoreSignal> accure = _accureMovesScoreSignal;
-        View->Hide([window, accure] {
+        std::shared_ptr<AccureMovesScoreSignal> accrual = _accureMovesScoreSignal;
+        View->Hide([window, accrual] {
             if (window) window->Close();
-            if (accure) accure->Fire();
+            if (accrual) accrual->Fire();
         });
     }));
 }

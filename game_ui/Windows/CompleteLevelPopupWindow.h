@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "board/GameSignals.h"
 #include "core/Views/Mediator.h"
 #include "core/Windows/BaseWindow.h"
-#include "board/GameSignals.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
@@ -43,8 +43,8 @@ public:
     std::string ShowSound() const override { return "level_complete_music"; }
 
     JSON_FIELDS_DERIVED(BaseWindow, ShowAnimationDely, ShowAnimationSpeed, HideAnimationSpeed, _mascot, _fireworks,
-                        _flagsLeft, _flagsRight, _mascotSkeleton, _fireworksSkeleton, _flagsSkeleton,
-                        _captionLabelTop, _captionLabelBottom)
+                        _flagsLeft, _flagsRight, _mascotSkeleton, _fireworksSkeleton, _flagsSkeleton, _captionLabelTop,
+                        _captionLabelBottom)
 
 protected:
     void OnDestroy() override;
@@ -76,8 +76,7 @@ private:
 };
 
 // Hides the popup when its animation ends; once hidden, closes it and asks for the leftover moves' points.
-class CompleteLevelPopupWindowMediator
-    : public Mediator<CompleteLevelPopupWindow, CompleteLevelPopupWindowMediator> {
+class CompleteLevelPopupWindowMediator : public Mediator<CompleteLevelPopupWindow, CompleteLevelPopupWindowMediator> {
 public:
     INJECT_METHOD(Inject::Optional<AccureMovesScoreSignal> accureMovesScoreSignal) {
         _accureMovesScoreSignal = std::move(accureMovesScoreSignal);

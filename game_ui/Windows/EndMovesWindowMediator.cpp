@@ -40,11 +40,10 @@ void EndMovesWindowMediator::OnRejectButtonClicked() {
     if (!_cascadingAwardEventChecked) {
         if (auto* cascade = Active<Events::CascadingAwardGameEvent>(_eventsManager)) {
             _cascadingAwardEventChecked = true;
-            const int count =
-                cascade->IsColor()
-                    ? static_cast<int>(std::count(_game->RemovedColors.begin(), _game->RemovedColors.end(),
-                                                  cascade->Color()))
-                    : _game->RemovedMarks;
+            const int count = cascade->IsColor()
+                                  ? static_cast<int>(std::count(_game->RemovedColors.begin(),
+                                                                _game->RemovedColors.end(), cascade->Color()))
+                                  : _game->RemovedMarks;
             if (count > 0) {
                 View->ShowAwardProgress(count, cascade->Resource());
                 return;

@@ -56,8 +56,10 @@ public:
 
     JSON_FIELDS_DERIVED(LaunchLevelWindow, _windowTask)
 
-private:
+protected:
     std::shared_ptr<UI::LayoutLoader> _layouts;
+
+private:
     UI::LayoutMember<WindowTaskView> _windowTask;
 };
 

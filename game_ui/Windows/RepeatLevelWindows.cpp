@@ -39,17 +39,14 @@ void WindowTaskView::Initialize(const ITask& task) {
     if (_game) {
         const std::string icon = TaskHelpers::GetTaskIconNameByTask(task, *_game);
         const auto& sprites = _taskIconsAtlas.sprites;
-        if (std::find(sprites.begin(), sprites.end(), icon) != sprites.end())
-            _taskIcon->SetSprite(icon);
-        else
-            Engine::Log::Error("The atlas {0} has no sprite {1}", _taskIconsAtlas.name, icon);
+        if (std::find(sprites.begin(), sprites.end(), icon) != sprites.end()) _taskIcon->SetSprite(icon);
+        else Engine::Log::Error("The atlas {0} has no sprite {1}", _taskIconsAtlas.name, icon);
     }
     _taskAmountLabel->SetText(std::to_string(task.CurrentAmount()) + "/" + std::to_string(task.RequiredAmount()));
 }
 
 void RepeatLevelWindow::Initialize(std::shared_ptr<WindowOptions> options) {
-    BaseWindow::Initialize(std::move(options));
-    TakeParts();
+    InitializeBaseWindow(std::move(options));
     if (_closeButton) {
         _closeButton->OnClick().RemoveAllListeners();
         _closeClick = _closeButton->OnClick().AddListener([this] { OnRejectButtonClick.Raise(); });
@@ -108,8 +105,7 @@ void RepeatLevelWindowMediator::OnReject() {
 }
 
 void RestartLevelWindow::Initialize(std::shared_ptr<WindowOptions> options) {
-    BaseWindow::Initialize(std::move(options));
-    TakeParts();
+    InitializeBaseWindow(std::move(options));
     auto restart = OptionsAs<LaunchLevelWindowOptions>();
     if (!restart) throw std::logic_error("RestartLevelWindow needs LaunchLevelWindowOptions");
     if (auto music = OptionsAs<RestartLevelWindowOptions>()) _gameplayMusicId = music->GameplayMusicId;
@@ -136,9 +132,7 @@ void RestartLevelWindow::Initialize(std::shared_ptr<WindowOptions> options) {
     if (_audioPlayer && !_gameplayMusicId.empty()) _audioPlayer->Pause(_gameplayMusicId);
 }
 
-void RestartLevelWindow::ShowDifficult() {
-    LaunchLevelWindow::ShowDifficult();
-}
+void RestartLevelWindow::ShowDifficult() { LaunchLevelWindow::ShowDifficult(); }
 
 void RestartLevelWindow::OnDestroy() {
     _entry.Kill();

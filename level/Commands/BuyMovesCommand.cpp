@@ -90,9 +90,8 @@ void BuyMovesCommand::Execute() {
     if (_analytics) _analytics->PushEvent(purchase(item.Moves, "MOVES"));
 
     if (!item.BonusElementsTypes().empty())
-        _routineRunner.StartRoutine(
-            PlaceBonusElements({_game, _random, _elementReplaceSignal, _requestGameIterationSignal},
-                               item.BonusElementsTypes()));
+        _routineRunner.StartRoutine(PlaceBonusElements(
+            {_game, _random, _elementReplaceSignal, _requestGameIterationSignal}, item.BonusElementsTypes()));
 
     _itemBoughtSignal->Fire();
     _savePlayerProfileSignal->Fire();

@@ -28,8 +28,8 @@ public:
 
     INJECT(BuyMovesCommand(std::shared_ptr<Game> game, const GameSettings& gameSettings, Player& player,
                            Inject::Optional<Tallybird::TallybirdEvents> tallybird,
-                           Inject::Optional<TWSAnalytics::TWSAnalyticsEvents> analytics,
-                           IRoutineRunner& routineRunner, std::shared_ptr<GameplayRandom> random,
+                           Inject::Optional<TWSAnalytics::TWSAnalyticsEvents> analytics, IRoutineRunner& routineRunner,
+                           std::shared_ptr<GameplayRandom> random,
                            std::shared_ptr<HardCurrencyLackSignal> hardCurrencyLackSignal,
                            std::shared_ptr<HardCurrencyUpdateSignal> hardCurrencyUpdateSignal,
                            std::shared_ptr<SavePlayerProfileSignal> savePlayerProfileSignal,
@@ -42,7 +42,8 @@ public:
           _analytics(std::move(analytics)), _routineRunner(routineRunner), _random(std::move(random)),
           _hardCurrencyLackSignal(std::move(hardCurrencyLackSignal)),
           _hardCurrencyUpdateSignal(std::move(hardCurrencyUpdateSignal)),
-          _savePlayerProfileSignal(std::move(savePlayerProfileSignal)), _movesUpdateSignal(std::move(movesUpdateSignal)),
+          _savePlayerProfileSignal(std::move(savePlayerProfileSignal)),
+          _movesUpdateSignal(std::move(movesUpdateSignal)),
           _playerBoostersUpdateSignal(std::move(playerBoostersUpdateSignal)),
           _itemBoughtSignal(std::move(itemBoughtSignal)), _elementReplaceSignal(std::move(elementReplaceSignal)),
           _requestGameIterationSignal(std::move(requestGameIterationSignal)) {}

@@ -16,7 +16,8 @@ namespace Tidewell::Game {
 
 class CheckForMovesCommand {
 public:
-    INJECT(CheckForMovesCommand(std::shared_ptr<Game> game, Inject::Optional<Purchasing::PurchaseManager> purchaseManager,
+    INJECT(CheckForMovesCommand(std::shared_ptr<Game> game,
+                                Inject::Optional<Purchasing::PurchaseManager> purchaseManager,
                                 const GameSettings& gameSettings, std::shared_ptr<EndMovesSignal> endMovesSignal,
                                 std::shared_ptr<RequestGameFinishSignal> requestGameFinishSignal))
         : _game(std::move(game)), _purchaseManager(std::move(purchaseManager)), _gameSettings(gameSettings),

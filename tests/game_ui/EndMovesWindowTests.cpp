@@ -80,7 +80,9 @@ protected:
         Push<Game::EndMovesWindow>(std::make_shared<Game::EndMovesWindowOptions>(nullptr, item));
         Settle();
     }
-    std::string Sprite(const std::string& path) { return Find(path)->GetComponent<UI::Image>()->SpriteSetting().Name(); }
+    std::string Sprite(const std::string& path) {
+        return Find(path)->GetComponent<UI::Image>()->SpriteSetting().Name();
+    }
     std::vector<std::string> ExtraBoosters() {
         std::vector<std::string> icons;
         for (Engine::Node* child : Find(Window + "/Content/Offer/MoreBoosters")->Children())

@@ -41,7 +41,8 @@ protected:
     // middle must differ from the bare floor's colour.
     void Shoot(const std::string& name) {
         const char* shots = std::getenv("TIDEWELL_SHOTS_DIR");
-        const fs::path folder = shots != nullptr ? fs::path(shots) : fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots";
+        const fs::path folder =
+            shots != nullptr ? fs::path(shots) : fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots";
         fs::create_directories(folder);
         const fs::path png = folder / (name + ".png");
         ASSERT_TRUE(app->SaveScreenshot(png));

@@ -8,13 +8,17 @@
 
 #include "LevelWindowsFixture.h"
 #include "board/Tasks/FreeFloorTilesTask.h"
+#include "commerce/PurchaseManager.h"
+#include "commerce/StoreSignals.h"
 #include "core/Signals/ProjectSignals.h"
 #include "game_ui/LaunchLevelWindowOptions.h"
+#include "game_ui/Windows/AdvencedRepeatLevelWindow.h"
 #include "game_ui/Windows/BoosterIntroWindow.h"
 #include "game_ui/Windows/BoosterUnlockedWindow.h"
 #include "game_ui/Windows/CompleteLevelPopupWindow.h"
 #include "game_ui/Windows/RepeatLevelWindow.h"
 #include "game_ui/Windows/RestartLevelWindow.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace Tidewell {
@@ -38,7 +42,9 @@ protected:
         _signals.Clear();
         LevelWindowsFixture::TearDown();
     }
-    std::string Sprite(const std::string& path) { return Find(path)->GetComponent<UI::Image>()->SpriteSetting().Name(); }
+    std::string Sprite(const std::string& path) {
+        return Find(path)->GetComponent<UI::Image>()->SpriteSetting().Name();
+    }
     std::shared_ptr<Game::LaunchLevelWindowOptions> Level(bool restart = false) {
         std::shared_ptr<Game::LaunchLevelWindowOptions> options;
         if (restart) {
@@ -205,6 +211,99 @@ TEST_F(LevelExtraWindows, TheRestartWindowClosesOnATutorialAndRestartsWhenALifeC
     Settle();
     EXPECT_TRUE(StackNames().empty());
     EXPECT_EQ(restarts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Tidewell
+
+namespace Tidewell {
+namespace {
+
+const std::string Advenced = "/UI/WindowsManager/AdvencedRepeatLevelWindow";
+
+class AdvencedRepeatWindow : public Testing::LevelWindowsFixture {
+protected:
+    void InstallScene(Inject::Container& container, Engine::Scene& scene) override {
+        LevelWindowsFixture::InstallScene(container, scene);
+        container.DeclareSignal<Purchasing::BuyStoreProductSignal>();
+    }
+    void SetUp() override {
+        LevelWindowsFixture::SetUp();
+        _signals.Add(Scene().Resolve<Purchasing::BuyStoreProductSignal>()->Subscribe(
+            [this](const std::string& id) { bought.push_back(id); }));
+        auto& manager = *app->Project().GetContainer()->Resolve<Purchasing::PurchaseManager>();
+        for (int i = 0; i < 60 && !manager.Initialized(); ++i) app->GetRuntime().RunFrames(1);
+        ASSERT_TRUE(manager.Initialized());
+    }
+    void TearDown() override {
+        _signals.Clear();
+        LevelWindowsFixture::TearDown();
+    }
+    void Open(const std::string& productId) {
+        auto options = std::make_shared<Game::AdvencedRepeatLevelWindowOptions>();
+        options->LevelData = game->LevelData;
+        options->LevelId = "7";
+        options->ProductID = productId;
+        Push<Game::AdvencedRepeatLevelWindow>(options);
+        Settle();
+    }
+    bool BuyUsable() { return Find(Advenced + "/Body/BuyButton")->GetComponent<UI::Button>()->IsInteractable(); }
+    std::shared_ptr<Purchasing::StoreProduct> Product(const std::string& id) {
+        return app->Project().GetContainer()->Resolve<Purchasing::PurchaseManager>()->GetProductById(id);
+    }
+
+    std::vector<std::string> bought;
+
+private:
+    Engine::ConnectionSet _signals;
+};
+
+TEST_F(AdvencedRepeatWindow, TheOfferShowsItsCurrencyLivesAndEachBoosterInTheGrid) {
+    Open("seafable_kit_mage");
+    EXPECT_TRUE(Active(Advenced + "/Body/Content/Offer/HardCurRewardView"));
+    EXPECT_TRUE(Active(Advenced + "/Body/Content/Offer/InfinityLivesRewardView"));
+    std::vector<std::string> boosters;
+    for (Engine::Node* child : Find(Advenced + "/Body/Content/Offer/Boosters")->Children())
+        if (child->ActiveSelf())
+            boosters.push_back(child->FindChild("Icon")->GetComponent<UI::Image>()->SpriteSetting().Name());
+    EXPECT_EQ(boosters, (std::vector<std::string>{"joker", "bomb", "police"}));
+    PopTop();
+    Settle();
+
+    // Two boosters and currency, no lives: the lives entry stays hidden.
+    Open("seafable_offer_value");
+    EXPECT_TRUE(Active(Advenced + "/Body/Content/Offer/HardCurRewardView"));
+    EXPECT_FALSE(Active(Advenced + "/Body/Content/Offer/InfinityLivesRewardView"));
+    int shown = 0;
+    for (Engine::Node* child : Find(Advenced + "/Body/Content/Offer/Boosters")->Children())
+        shown += child->ActiveSelf();
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(AdvencedRepeatWindow, BuyingLocksTheButtonUntilTheStoreAnswersAndASaleStartsTheLevel) {
+    player->SetHealth(3);
+    player->LoseBeforeBuyOffer = 4;
+    Open("seafable_offer_rescue");
+    ASSERT_TRUE(BuyUsable());
+    Click(Advenced + "/Body/BuyButton");
+    EXPECT_EQ(bought, std::vector<std::string>{"seafable_offer_rescue"});
+    EXPECT_FALSE(BuyUsable());
+    Scene().Resolve<StoreProductBoughtFailureSignal>()->Fire(Product("seafable_offer_rescue"));
+    EXPECT_TRUE(BuyUsable());
+    EXPECT_TRUE(restarts.empty());
+
+    Scene().Resolve<StoreProductBoughtSuccessSignal>()->Fire(Product("seafable_offer_rescue"));
+    EXPECT_EQ(player->LoseBeforeBuyOffer, 0);
+    ASSERT_EQ(restarts.size(), 1u);
+    EXPECT_EQ(restarts[0].LevelData, game->LevelData);
+}
+
+TEST_F(AdvencedRepeatWindow, AnOfferMissingFromTheCatalogueCannotBeBoughtAndTheCloseGoesToTheLobby) {
+    Open("no_such_offer");
+    EXPECT_FALSE(BuyUsable());
+    EXPECT_FALSE(Active(Advenced + "/Body/Content/Offer/HardCurRewardView"));
+    Click(Advenced + "/Body/CloseButton");
+    EXPECT_EQ(lobby.size(), 1u);
 }
 
 }  // namespace

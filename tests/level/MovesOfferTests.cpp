@@ -30,9 +30,9 @@ TEST(MovesOffer, TheEntryOfAnAttemptStopsAtTheLastOne) {
 }
 
 TEST(MovesOffer, TheProductIsTheAttemptsElseTheGreatestIdElseNone) {
-    const std::vector<std::shared_ptr<Purchasing::StoreProduct>> products{
-        Product("brinecastle_direct_moves_1"), Product("brinecastle_direct_moves_3"),
-        Product("brinecastle_direct_moves_2")};
+    const std::vector<std::shared_ptr<Purchasing::StoreProduct>> products{Product("brinecastle_direct_moves_1"),
+                                                                          Product("brinecastle_direct_moves_3"),
+                                                                          Product("brinecastle_direct_moves_2")};
     struct Case {
         int purchases;
         std::string id;
@@ -45,10 +45,10 @@ TEST(MovesOffer, TheProductIsTheAttemptsElseTheGreatestIdElseNone) {
         EXPECT_EQ(MovesOffer::ProductOfAttempt(products, c.purchases)->ID(), c.id);
     }
     // In text order "..._9" is greater than "..._10".
-    EXPECT_EQ(MovesOffer::ProductOfAttempt({Product("brinecastle_direct_moves_10"), Product("brinecastle_direct_moves_9")},
-                                           0)
-                  ->ID(),
-              "brinecastle_direct_moves_9");
+    EXPECT_EQ(
+        MovesOffer::ProductOfAttempt({Product("brinecastle_direct_moves_10"), Product("brinecastle_direct_moves_9")}, 0)
+            ->ID(),
+        "brinecastle_direct_moves_9");
     EXPECT_EQ(MovesOffer::ProductOfAttempt({}, 0), nullptr);
 }
 
