@@ -7,6 +7,8 @@ namespace Tidewell::Game {
 
 void CheckForMovesCommand::Execute() {
     if (_game->Finished || _game->Moves != 0 || !_game->FieldAtRest()) return;
+    // A level without a board (the wave battles) has no moves to buy.
+    if (!_game->Field || !MovesOffer::HasBoard(*_game->Field)) return;
     _game->Animate(true);
     const MovesShopItem* item =
         MovesOffer::ShopItemOfAttempt(_gameSettings.MovesShopItemsByAttempt, _game->NumOfMovesPurchases);

@@ -1,8 +1,8 @@
 #pragma once
 // After a move that left no moves while goals remain: holds the board (an animation and the interface lock)
-// and offers the extra moves of the next attempt. The offer's window opens only on a board with a free
-// emitter; without one, or without any shop entry, nothing could answer the offer, so the hold is given back
-// and the level is asked to finish at once.
+// and offers the extra moves of the next attempt; a level without a board is left alone. The offer's window
+// opens only on a board with a free emitter; without one, or without any shop entry, nothing could answer
+// the offer, so the hold is given back and the level is asked to finish at once.
 #include <memory>
 
 #include "board/Game.h"

@@ -23,6 +23,10 @@ std::shared_ptr<Purchasing::StoreProduct> MovesOffer::ProductOfAttempt(
     return greatest;
 }
 
+bool MovesOffer::HasBoard(const SlotMatrix& field) {
+    return std::any_of(field.begin(), field.end(), [](const std::shared_ptr<Slot>& slot) { return slot != nullptr; });
+}
+
 bool MovesOffer::HasFreeEmitter(const SlotMatrix& field) {
     return std::any_of(field.begin(), field.end(),
                        [](const std::shared_ptr<Slot>& slot) { return slot && slot->Emitter && !slot->Element; });

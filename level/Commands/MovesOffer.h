@@ -21,6 +21,8 @@ struct MovesOffer {
     // The product of the attempt, else the one with the greatest id in text order; none from no products.
     static std::shared_ptr<Purchasing::StoreProduct> ProductOfAttempt(
         const std::vector<std::shared_ptr<Purchasing::StoreProduct>>& products, int purchases);
+    // Some cell exists: the level is played on a board.
+    static bool HasBoard(const SlotMatrix& field);
     // Some emitter cell holds no element.
     static bool HasFreeEmitter(const SlotMatrix& field);
 };

@@ -183,7 +183,7 @@ TEST_F(MovesPurchaseScene, WithEveryEmitterFullNoWindowOpensAndTheLevelFinishesI
     views.StopListening();
 }
 
-TEST_F(MovesPurchaseScene, TheCheckOffersNothingWhileMovesAreLeftTheBoardMovesOrTheLevelIsDecided) {
+TEST_F(MovesPurchaseScene, TheCheckOffersNothingWhileMovesAreLeftTheBoardMovesWithoutABoardOrOnceTheLevelIsDecided) {
     StartOutOfMoves({"* * .", "r b g", "g r b"});
     auto& game = GameRecord();
     game.Moves = 1;
@@ -192,6 +192,11 @@ TEST_F(MovesPurchaseScene, TheCheckOffersNothingWhileMovesAreLeftTheBoardMovesOr
     game.Animate(false);
     Fire<Game::CheckForMovesSignal>();
     game.Release(false);
+    // The wave battles have no board.
+    game.Field = std::make_shared<Game::SlotMatrix>();
+    Fire<Game::CheckForMovesSignal>();
+    EXPECT_FALSE(game.Finished);
+    game.Field = board->Field;
     game.Finished = true;
     Fire<Game::CheckForMovesSignal>();
     EXPECT_EQ(EndMovesWindows(), 0);
