@@ -55,8 +55,8 @@ class FinishGameInstantlySignal : public Inject::Signal<> {};
 // Whether the level was won, and a callback only the field view's finishing animation calls.
 class GameFinishingSignal : public Inject::Signal<bool, std::function<void()>> {};
 class MovesScoreAccuredSignal : public Inject::Signal<> {};
-// A won level's moves left become points on the moves panel, which fires MovesScoreAccuredSignal when done;
-// meanwhile it asks the toolbar for the bubbles of each move.
+// A won level's moves left become points on the moves panel (the level-complete popup asks for them), which
+// fires MovesScoreAccuredSignal when done; meanwhile it asks the toolbar for the bubbles of each move.
 class AccureMovesScoreSignal : public Inject::Signal<> {};
 class EmitLeftoverMoveBubblesSignal : public Inject::Signal<> {};
 class StopLeftoverMoveBubblesSignal : public Inject::Signal<> {};

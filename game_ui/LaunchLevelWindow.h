@@ -48,9 +48,14 @@ public:
 
 protected:
     void OnDestroy() override;
-
-private:
     void TakeParts();
+    // The window's own set-up without the launch window's: for windows that lay out this body their way.
+    void InitializeBaseWindow(std::shared_ptr<WindowOptions> options) {
+        BaseWindow::Initialize(std::move(options));
+        TakeParts();
+    }
+
+    // The parts the repeat and restart windows set up their own way.
 
     UI::LayoutMember<UI::Button> _submitButton;
     UI::LayoutMember<UI::Label> _captionLabel;
@@ -59,6 +64,10 @@ private:
     UI::ComponentRef<UI::Button> _closeButton;
     UI::SpriteRef _difficultSubmitSprite;
     UI::SpriteRef _difficultSubmitPushSprite;
+    Engine::Connection _closeClick;
+    Engine::Connection _submitClick;
+
+private:
     std::vector<UI::LayoutMember<UI::Image>> _stars;
     UI::SpriteRef _difficultStar1;
     UI::SpriteRef _difficultStar2;
@@ -74,8 +83,6 @@ private:
     std::vector<UI::LayoutMember<Engine::Node>> _startBonusIcons;
     UI::CanvasGroup* _canvasGroup = nullptr;
     UI::RectTransform* _rectTransform = nullptr;
-    Engine::Connection _closeClick;
-    Engine::Connection _submitClick;
     Tween::Sequence _animation;
 };
 

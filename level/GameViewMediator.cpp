@@ -14,6 +14,9 @@
 #include "game_ui/CompleteLevelWindowOptions.h"
 #include "game_ui/LoseLevelWindow.h"
 #include "game_ui/LoseLevelWindowOptions.h"
+#include "game_ui/Windows/EndMovesWindow.h"
+#include "game_ui/Windows/EndMovesWindowOptions.h"
+#include "level/Commands/MovesOffer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Waits.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -49,6 +52,8 @@ void GameViewMediator::OnRegister() {
         }));
     _connections.Add(_levelFetchingErrorSignal->Subscribe(
         [this](const PrefetchOptions& options) { OnLevelFetchingFailed(options); }));
+    _connections.Add(_endMovesSignal->Subscribe([this](const std::shared_ptr<Purchasing::StoreProduct>& product,
+                                                       const MovesShopItem& item) { OnEndMoves(product, item); }));
     _connections.Add(_restartMusicSignal->Subscribe([this] { View->TryRestartMusic(); }));
 }
 
@@ -134,6 +139,11 @@ void GameViewMediator::OnLevelFetchingFinished(const PrefetchOptions& options, c
     _player->PlayedPatterns.try_emplace(level->Id);
     StartGameOptions start(level, {}, std::nullopt, options.Type, options.LevelId, 0, std::nullopt);
     _switchToGameSignal->Fire(start);
+}
+
+void GameViewMediator::OnEndMoves(const std::shared_ptr<Purchasing::StoreProduct>& product, const MovesShopItem& item) {
+    if (!MovesOffer::HasFreeEmitter(*_game->Field)) return;
+    _pushWindowSignal->Fire(WindowType<EndMovesWindow>(), std::make_shared<EndMovesWindowOptions>(product, item));
 }
 
 void GameViewMediator::OnLevelFetchingFailed(const PrefetchOptions& options) {

@@ -14,6 +14,7 @@
 #include "core/Views/Mediator.h"
 #include "core/Windows/WindowSignals.h"
 #include "game_ui/StartGamePlateView.h"
+#include "game_ui/Windows/EndMovesSignals.h"
 #include "level/GameView.h"
 #include "platform/engine/RoutineHandle.h"
 
@@ -41,7 +42,8 @@ public:
                   std::shared_ptr<LevelFetchedSignal> levelFetchedSignal,
                   std::shared_ptr<LevelFetchingErrorSignal> levelFetchingErrorSignal,
                   std::shared_ptr<SwitchToGameSignal> switchToGameSignal,
-                  std::shared_ptr<RestartMusicSignal> restartMusicSignal) {
+                  std::shared_ptr<RestartMusicSignal> restartMusicSignal,
+                  std::shared_ptr<EndMovesSignal> endMovesSignal) {
         _game = std::move(game);
         _player = &player;
         _routineRunner = &routineRunner;
@@ -64,6 +66,7 @@ public:
         _levelFetchingErrorSignal = std::move(levelFetchingErrorSignal);
         _switchToGameSignal = std::move(switchToGameSignal);
         _restartMusicSignal = std::move(restartMusicSignal);
+        _endMovesSignal = std::move(endMovesSignal);
     }
 
 protected:
@@ -84,6 +87,8 @@ private:
     void OnLevelFetchingFinished(const PrefetchOptions& options, const std::shared_ptr<Level>& level);
     void OnLevelFetchingFailed(const PrefetchOptions& options);
     void PushCompleteLevelWindow(bool withPause);
+    // The offer opens only while some emitter cell is free.
+    void OnEndMoves(const std::shared_ptr<Purchasing::StoreProduct>& product, const MovesShopItem& item);
 
     std::shared_ptr<Game> _game;
     Player* _player = nullptr;
@@ -107,6 +112,7 @@ private:
     std::shared_ptr<LevelFetchingErrorSignal> _levelFetchingErrorSignal;
     std::shared_ptr<SwitchToGameSignal> _switchToGameSignal;
     std::shared_ptr<RestartMusicSignal> _restartMusicSignal;
+    std::shared_ptr<EndMovesSignal> _endMovesSignal;
     Engine::RoutineHandle _startDelay;
 };
 

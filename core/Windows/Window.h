@@ -41,6 +41,8 @@ public:
 
 protected:
     UI::CanvasGroup* WindowCanvasGroup() const { return _canvasGroup; }
+    // The optional close button, for windows that give it another answer.
+    UI::Button* CloseButton() const { return _closeButton.Get(); }
     void OnDestroy() override;
 
 private:

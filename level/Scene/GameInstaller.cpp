@@ -69,6 +69,7 @@
 #include "level/Commands/UpdateTasksCommand.h"
 #include "level/Scene/BoardPanelsInstaller.h"
 #include "level/Scene/BoosterRows.h"
+#include "level/Scene/MovesPurchaseRows.h"
 #include "level/Scene/PanelViewsInstaller.h"
 #include "platform/inject/FireSignalCommand.h"
 #include "tutorials/Records/LockFieldForTutorialCommand.h"
@@ -236,6 +237,7 @@ void GameInstaller::Install(Inject::Container& container) {
     BoardPanelsInstaller::DeclareSignals(container);
     BindCommands(container);
     BindBoosterRows(container);
+    BindMovesPurchaseRows(container);
 }
 
 }  // namespace Tidewell::Game
