@@ -13,9 +13,13 @@
 #include "board/Elements/Pieces/Oil.h"
 #include "board/Elements/Pieces/Spread.h"
 #include "board_view/FieldViewUtils.h"
+#include "core/Localization/LocalizationService.h"
+#include "core/Settings/LocalizationSettings.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "tests/board_view/FieldViewFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace Tidewell::Game::Testing {
 namespace {
@@ -321,6 +325,44 @@ TEST_F(FieldViews, AStoppedPieceBumpsTheFallingPieceOrTheEmptyWaterAheadOfItAndN
     EXPECT_EQ(wobble(At(4, 3).Element.get()), 0);
     stop->Fire(overWater, nullptr);
     EXPECT_EQ(view.GetWaterView(&At(6, 3), true)->Water()->AnimationName(), ObstacleView::ActionAnimationName);
+}
+
+}  // namespace
+}  // namespace Tidewell::Game::Testing
+
+namespace Tidewell::Game::Testing {
+namespace {
+
+class LocalizedFieldViews : public FieldViews {
+public:
+    LocalizedFieldViews() {
+        auto locales = std::make_shared<LocalizationSettings>();
+        locales->DefaultLocale = "en";
+        locales->Locales = {{"en", "English"}, {"ru", "Русский"}};
+        container.BindInstance(locales);
+        container.BindInstance(preferences);
+        container.Bind<Localization::LocalizationService>();
+    }
+    ~LocalizedFieldViews() override { Localization::LocalizationService::ResetState(); }
+
+    TestKit::TempFolder folder{"field-view"};
+    std::shared_ptr<Engine::PreferenceStore> preferences =
+        std::make_shared<Engine::PreferenceStore>(folder.Path() / "prefs.json");
+};
+
+TEST_F(LocalizedFieldViews, TheNoMovesNoticeComesInTheLocalesLanguage) {
+    FieldView& view = Show();
+    auto localization = container.Resolve<Localization::LocalizationService>();
+    const auto notice = [&] {
+        Signal<NoMovesSignal>()->Fire();
+        const std::vector<Engine::Node*> children = view.GetNode().Children();
+        return children.back()->Name();
+    };
+    localization->LoadLocalizationData("ru");
+    EXPECT_EQ(notice(), "NoMovesPopupRu");
+    localization->LoadLocalizationData("en");
+    EXPECT_EQ(notice(), "NoMovesPopup");
+    EXPECT_EQ(audio->Count(FieldView::NoMovesSoundId), 2);
 }
 
 }  // namespace
