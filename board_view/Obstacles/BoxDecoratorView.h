@@ -16,7 +16,7 @@ namespace Tidewell::Game {
 
 class BoxDecorator;
 
-class BoxDecoratorView : public ObstacleView<BaseDecoratorView> {
+class BoxDecoratorView : public ObstacleRemovalView<BaseDecoratorView> {
 public:
     using Factory = ViewFactory<BoxDecoratorView>;
 

@@ -16,7 +16,7 @@ namespace Tidewell::Game {
 
 class Buoy;
 
-class BuoyView : public ObstacleView<BaseElementView> {
+class BuoyView : public ObstacleRemovalView<BaseElementView> {
 public:
     using Factory = PooledViewFactory<BuoyView, BaseElementView>;
 

@@ -16,7 +16,7 @@
 
 namespace Tidewell::Game {
 
-class DirectedPieceView : public ObstacleView<BaseElementView> {
+class DirectedPieceView : public ObstacleRemovalView<BaseElementView> {
 public:
     float Alpha() const override;
     int Layer() const override;

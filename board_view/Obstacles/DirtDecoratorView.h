@@ -15,7 +15,7 @@ namespace Tidewell::Game {
 
 class DirtDecorator;
 
-class DirtDecoratorView : public ObstacleView<BaseDecoratorView> {
+class DirtDecoratorView : public ObstacleRemovalView<BaseDecoratorView> {
 public:
     using Factory = ViewFactory<DirtDecoratorView>;
 

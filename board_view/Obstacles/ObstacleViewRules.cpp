@@ -54,7 +54,7 @@ BaseElementView::Action ObstacleViewRules::ForgetWhenReleased(BaseDecoratorView&
 }
 
 template <class Base>
-void ObstacleView<Base>::FinishRemoval(std::shared_ptr<Skeleton::TrackEntry> entry, Action onComplete,
+void ObstacleRemovalView<Base>::FinishRemoval(std::shared_ptr<Skeleton::TrackEntry> entry, Action onComplete,
                                        double extraSeconds, const char* soundId) {
     const std::uint64_t id = this->Hold([onComplete] {
         if (onComplete) onComplete();
@@ -67,7 +67,7 @@ void ObstacleView<Base>::FinishRemoval(std::shared_ptr<Skeleton::TrackEntry> ent
 }
 
 template <class Base>
-Engine::Routine ObstacleView<Base>::FinishRemovalRoutine(std::uint64_t id, std::shared_ptr<Skeleton::TrackEntry> entry,
+Engine::Routine ObstacleRemovalView<Base>::FinishRemovalRoutine(std::uint64_t id, std::shared_ptr<Skeleton::TrackEntry> entry,
                                                          double extraSeconds, const char* soundId, Action onComplete) {
     if (entry) co_await Skeleton::WaitForAnimationComplete(entry);
     if (extraSeconds > 0) co_await Engine::WaitSeconds{extraSeconds};
@@ -77,12 +77,12 @@ Engine::Routine ObstacleView<Base>::FinishRemovalRoutine(std::uint64_t id, std::
 }
 
 template <class Base>
-void ObstacleView<Base>::RemoveAtOnce(Action onComplete) {
+void ObstacleRemovalView<Base>::RemoveAtOnce(Action onComplete) {
     if (onComplete) onComplete();
     this->Dispose();
 }
 
-template class ObstacleView<BaseElementView>;
-template class ObstacleView<BaseDecoratorView>;
+template class ObstacleRemovalView<BaseElementView>;
+template class ObstacleRemovalView<BaseDecoratorView>;
 
 }  // namespace Tidewell::Game

@@ -5,7 +5,7 @@
 // - the sorting orders a removal takes: 600 under a passing destroyer, else 1400 over the board;
 // - whose removal it is: a destroyer's pass, or a blast of the two boosters that take a decorator and its
 //   content together;
-// - the removal protocol's end (ObstacleView): wait for the destroy animation's first play-through, an
+// - the removal protocol's end (ObstacleRemovalView): wait for the destroy animation's first play-through, an
 //   optional extra wait, the sound where the view has one at the end, the answer, then the release. The
 //   answer comes once and before the release, also when the view is hidden or destroyed on the way;
 // - a pooled skeletal view's reset on its way back to the pool.
@@ -47,7 +47,7 @@ public:
 
 // A view of the family on top of `Base` (BaseElementView, or BaseDecoratorView for the decorators).
 template <class Base>
-class ObstacleView : public Base {
+class ObstacleRemovalView : public Base {
 public:
     using Action = BaseElementView::Action;
 
@@ -65,7 +65,7 @@ private:
                                          double extraSeconds, const char* soundId, Action onComplete);
 };
 
-extern template class ObstacleView<BaseElementView>;
-extern template class ObstacleView<BaseDecoratorView>;
+extern template class ObstacleRemovalView<BaseElementView>;
+extern template class ObstacleRemovalView<BaseDecoratorView>;
 
 }  // namespace Tidewell::Game

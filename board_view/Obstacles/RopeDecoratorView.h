@@ -17,7 +17,7 @@ namespace Tidewell::Game {
 
 class RopeDecorator;
 
-class RopeDecoratorView : public ObstacleView<BaseDecoratorView> {
+class RopeDecoratorView : public ObstacleRemovalView<BaseDecoratorView> {
 public:
     using Factory = ViewFactory<RopeDecoratorView>;
 

@@ -16,7 +16,7 @@ namespace Tidewell::Game {
 
 class Shell;
 
-class ShellView : public ObstacleView<BaseElementView> {
+class ShellView : public ObstacleRemovalView<BaseElementView> {
 public:
     using Factory = ViewFactory<ShellView>;
 

@@ -13,7 +13,7 @@ namespace Tidewell::Game {
 
 class Turtle;
 
-class TurtleView : public ObstacleView<BaseElementView> {
+class TurtleView : public ObstacleRemovalView<BaseElementView> {
 public:
     using Factory = ViewFactory<TurtleView>;
 

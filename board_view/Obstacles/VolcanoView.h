@@ -15,7 +15,7 @@ namespace Tidewell::Game {
 
 class Volcano;
 
-class VolcanoView : public ObstacleView<BaseElementView> {
+class VolcanoView : public ObstacleRemovalView<BaseElementView> {
 public:
     using Factory = ViewFactory<VolcanoView>;
 

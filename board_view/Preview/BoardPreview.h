@@ -25,6 +25,7 @@
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/JsonCodecs.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +38,9 @@ class LayoutLoader;
 namespace Tidewell::Game {
 
 class IElement;
-class BaseElementView;
+class Game;
+class ElementViewFactory;
+class FloorViewFactory;
 
 class BoardPreview : public View {
 public:
@@ -73,10 +76,10 @@ private:
     void ShowSlot(const std::shared_ptr<Slot>& slot);
     void ShowFloor(const std::shared_ptr<Slot>& slot);
     void ShowPiece(const std::shared_ptr<Slot>& slot);
-    // The view of `element` (the slot's piece, or what a decorator there wraps), made and set up; null for a
-    // kind with no view.
-    BaseElementView* MakePiece(const std::shared_ptr<Slot>& slot, IElement* element);
     void FitCamera();
+    void MakeFactories();
+    template <class TView>
+    std::function<TView&()> Maker(const std::string& layout);
 
     UI::ComponentRef<Engine::Node> _wrapper;
     UI::ComponentRef<Engine::Node> _container;
@@ -102,6 +105,10 @@ private:
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
     std::shared_ptr<GameSettings> _settings = std::make_shared<GameSettings>();
     std::shared_ptr<SlotMatrix> _field;
+    // The flags the factories hand the views.
+    std::shared_ptr<Game> _game;
+    std::shared_ptr<ElementViewFactory> _elementViews;
+    std::shared_ptr<FloorViewFactory> _floorViews;
     std::vector<Engine::Ref<Engine::Node>> _views;
     bool _reportedEmpty = false;
 };
