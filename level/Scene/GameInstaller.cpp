@@ -67,6 +67,7 @@
 #include "level/Commands/TaskCollectAllCommand.h"
 #include "level/Commands/TryFinishGameCommand.h"
 #include "level/Commands/UpdateTasksCommand.h"
+#include "level/Scene/BoardViewsInstaller.h"
 #include "platform/inject/FireSignalCommand.h"
 #include "tutorials/Records/LockFieldForTutorialCommand.h"
 #include "tutorials/Records/TryShowTutorialCommand.h"
@@ -235,6 +236,8 @@ void GameInstaller::Install(Inject::Container& container) {
     container.Bind<DevTools::DevToolServices>();
     DeclareUnboundSignals(container);
     BindCommands(container);
+    // After the level's set-up rows, which read the board the field view shows.
+    BoardViewsInstaller::BindCommands(container);
 }
 
 }  // namespace Tidewell::Game
