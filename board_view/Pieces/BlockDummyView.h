@@ -5,6 +5,7 @@
 // Template: _barrier names the skeleton's node, _barrierTransform the node that moves (the skeleton's
 // node when none is named), the six data names the bars by direction.
 #include "board_view/BaseElementView.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <string>
@@ -15,6 +16,8 @@ class BlockDummy;
 
 class BlockDummyView : public BaseElementView {
 public:
+    using Factory = ViewFactory<BlockDummyView>;
+
     static constexpr const char* DestroyAnimationName = "action";
     static constexpr const char* DestroySoundId = "barrier_goal";
 

@@ -4,6 +4,7 @@
 // it keeps the base RemoveElement. Template: MainSkeleton and SkeletonWavesAnimation name the skeletons'
 // nodes, _skeleton and _wavesSkeleton their data.
 #include "board_view/BaseElementView.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <string>
@@ -14,6 +15,8 @@ class Block;
 
 class BlockView : public BaseElementView {
 public:
+    using Factory = ViewFactory<BlockView>;
+
     static constexpr const char* IdleOffAnimationName = "idle_off";
     static constexpr const char* ActionAnimationName = "action";
     static constexpr const char* IdleOnAnimationName = "idle_on";

@@ -8,6 +8,7 @@
 // waves data by direction, _matchSkeleton and _matchWavesSkeleton the explosion's; _light the light's
 // node and _lightSprite its sprite name.
 #include "board_view/BaseElementView.h"
+#include "board_view/Factories/PooledViewFactory.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Vector2Int.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -22,6 +23,8 @@ class Bomb;
 
 class BombView : public BaseElementView {
 public:
+    using Factory = PooledViewFactory<BombView, BaseElementView>;
+
     static constexpr const char* MoveStartAnimationName = "move_start";
     static constexpr const char* MovingAnimationName = "move_middle";
     static constexpr const char* MoveFinishAnimationName = "move_end";

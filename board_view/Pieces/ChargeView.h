@@ -4,6 +4,7 @@
 // (the node its sprite is drawn on), _chargeSpriteLevel1 and _chargeSpriteLevel2 (sprite names),
 // _rendererWaves (the waves skeleton's node) and _wavesSkeleton (its data).
 #include "board_view/BaseElementView.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
@@ -15,6 +16,8 @@ class Charge;
 
 class ChargeView : public BaseElementView {
 public:
+    using Factory = ViewFactory<ChargeView>;
+
     static constexpr const char* DestroySoundId = "penguin_goal";
 
     void Initialize(const Charge& charge);

@@ -3,6 +3,7 @@
 // chests switch. Not pooled; alpha is a stored number only. Template: _renderer (the node its sprite is
 // drawn on), _chestOpened and _chestClosed (sprite names).
 #include "board_view/BaseElementView.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <string>
@@ -13,6 +14,8 @@ class Chest;
 
 class ChestView : public BaseElementView {
 public:
+    using Factory = ViewFactory<ChestView>;
+
     static constexpr const char* DestroySoundId = "trash_destroy";
 
     void Initialize(const Chest& chest);

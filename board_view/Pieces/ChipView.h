@@ -8,6 +8,7 @@
 // direction, _markSkeleton the mark's data.
 #include "board/Elements/Base/ElementColor.h"
 #include "board_view/BaseElementView.h"
+#include "board_view/Factories/PooledViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <array>
@@ -19,6 +20,8 @@ class Chip;
 
 class ChipView : public BaseElementView {
 public:
+    using Factory = PooledViewFactory<ChipView, BaseElementView>;
+
     static constexpr const char* IdleAnimationName = "idle";
     static constexpr const char* TouchAnimationName = "tap";
     static constexpr const char* MovingAnimationName = "move_middle";

@@ -2,6 +2,7 @@
 // A further cell of a container: nothing is drawn; alpha and layer are stored numbers. Its removal still
 // takes one physics step.
 #include "board_view/BaseElementView.h"
+#include "core/Views/ViewFactory.h"
 
 namespace Tidewell::Game {
 
@@ -9,6 +10,8 @@ class ContainerDummy;
 
 class ContainerDummyView : public BaseElementView {
 public:
+    using Factory = ViewFactory<ContainerDummyView>;
+
     void Initialize(const ContainerDummy& dummy);
 
     float Alpha() const override { return _alpha; }

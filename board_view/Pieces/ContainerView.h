@@ -5,6 +5,7 @@
 // _chipTemplate (an inactive ContainerChipView whose settings every chip copies).
 #include "board_view/BaseElementView.h"
 #include "board_view/Pieces/ContainerChipView.h"
+#include "core/Views/ViewFactory.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <memory>
@@ -17,6 +18,8 @@ class Container;
 
 class ContainerView : public BaseElementView {
 public:
+    using Factory = ViewFactory<ContainerView>;
+
     void Initialize(const Container& container);
     void InitChips(const std::vector<ElementColor>& colors);
 

@@ -7,6 +7,7 @@
 // _trailTransform the wake.
 #include "board/Elements/Base/ElementColor.h"
 #include "board_view/BaseElementView.h"
+#include "board_view/Factories/PooledViewFactory.h"
 #include "board_view/Pieces/JokerTrailView.h"
 #include "core/Widgets/Particles/ParticleSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -20,6 +21,8 @@ class Joker;
 
 class JokerView : public BaseElementView {
 public:
+    using Factory = PooledViewFactory<JokerView, BaseElementView>;
+
     static constexpr const char* MovingAnimationName = "move_middle";
     static constexpr const char* MoveFinishAnimationName = "move_end";
     static constexpr const char* DestroyAnimationName = "destroy";

@@ -6,6 +6,7 @@
 // Template: _skeletonAnimation names the skeleton's node, the ...Down ... Right strings its data by
 // direction.
 #include "board_view/BaseElementView.h"
+#include "board_view/Factories/PooledViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include <functional>
@@ -17,6 +18,8 @@ class Police;
 
 class PoliceView : public BaseElementView {
 public:
+    using Factory = PooledViewFactory<PoliceView, BaseElementView>;
+
     static constexpr const char* MoveStartAnimationName = "move_start";
     static constexpr const char* MoveAnimationName = "move_middle";
     static constexpr const char* MoveFinishAnimationName = "move_end";

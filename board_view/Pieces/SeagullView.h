@@ -2,6 +2,7 @@
 // A one-shot pooled effect: when a chip's mark is taken away a seagull plays "destroy" once at the chip's
 // place and the view goes back to its pool. Template: _animation names the node its skeleton is made on,
 // _skeleton the skeleton's data.
+#include "board_view/Factories/PooledViewFactory.h"
 #include "board_view/ViewPool.h"
 #include "core/Views/View.h"
 #include "platform/engine/Ref.h"
@@ -21,6 +22,8 @@ namespace Tidewell::Game {
 
 class SeagullView : public View, public Inject::Injectable<SeagullView> {
 public:
+    using Factory = PooledViewFactory<SeagullView>;
+
     static constexpr const char* DestroyAnimationName = "destroy";
     static constexpr int Order = 1999;
 
