@@ -67,7 +67,7 @@
 #include "level/Commands/TaskCollectAllCommand.h"
 #include "level/Commands/TryFinishGameCommand.h"
 #include "level/Commands/UpdateTasksCommand.h"
-#include "level/Scene/BoardViewsInstaller.h"
+#include "level/Scene/GameBoardInstaller.h"
 #include "platform/inject/FireSignalCommand.h"
 #include "tutorials/Records/LockFieldForTutorialCommand.h"
 #include "tutorials/Records/TryShowTutorialCommand.h"
@@ -237,7 +237,7 @@ void GameInstaller::Install(Inject::Container& container) {
     DeclareUnboundSignals(container);
     BindCommands(container);
     // After the level's set-up rows, which read the board the field view shows.
-    BoardViewsInstaller::BindCommands(container);
+    GameBoardInstaller::BindCommands(container);
 }
 
 }  // namespace Tidewell::Game

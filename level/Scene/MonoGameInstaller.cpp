@@ -4,8 +4,8 @@
 #include "core/Windows/WindowsInstaller.h"
 #include "level/Battle/BaseEnemy.h"
 #include "level/Scene/BattleViewsInstaller.h"
-#include "level/Scene/BoardViewsInstaller.h"
-#include "level/Scene/BoardViewsSettings.h"
+#include "level/Scene/GameBoardInstaller.h"
+#include "level/Scene/GameBoardSettings.h"
 #include "platform/inject/ProjectContext.h"
 #include "platform/ui/LayoutLoader.h"
 
@@ -17,8 +17,8 @@ void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
     BattleViewsInstaller::InstallBindings(container, _scene, BattleLayoutRoot);
     container.BindInstance(
         std::make_shared<BaseEnemy::Factory>(container, _layouts, _scene, EnemyTemplate, BattleLayoutRoot));
-    if (const BoardViewsSettings* board = BoardViewsInstaller::SettingsOf(_scene))
-        BoardViewsInstaller::InstallBindings(container, _scene, _layouts, *board);
+    if (const GameBoardSettings* board = GameBoardInstaller::SettingsOf(_scene))
+        GameBoardInstaller::InstallBindings(container, _scene, _layouts, *board);
 }
 
 }  // namespace Tidewell::Game
