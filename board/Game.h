@@ -146,6 +146,7 @@ public:
     // No board animation runs and every cell is at rest.
     bool FieldAtRest() const;
     bool UILockedNow() const { return _uiLockingCounter != 0; }
+    int UILockCount() const { return _uiLockingCounter; }
     void Animate(bool withUILocking);
     void Release(bool withUILocking);
     void LockUI() { ++_uiLockingCounter; }

@@ -4,6 +4,7 @@
 #include "board_view/Factories/FloorViewFactory.h"
 #include "board_view/Features/EmitterView.h"
 #include "board_view/Features/SlotFeatureViews.h"
+#include "board_view/Field/ObstacleView.h"
 #include "board_view/Overlays/RouteView.h"
 #include "board_view/Pieces/SeagullView.h"
 
@@ -48,6 +49,7 @@ void BoardViewsInstaller::InstallBindings(Inject::Container& container, UI::Layo
     BindFactory<TrapView::Factory>(container, loader, scene, parent, "TrapView");
     BindFactory<ExitView::Factory>(container, loader, scene, parent, "ExitView");
     BindFactory<RouteView::Factory>(container, loader, scene, parent, "RouteView");
+    BindFactory<ObstacleView::Factory>(container, loader, scene, parent, "ObstacleView");
     // The two that dispatch by the piece's class.
     container.BindInterfacesAndSelfTo<ElementViewFactory, BaseElementView::Factory>();
     container.Bind<FloorViewFactory>();

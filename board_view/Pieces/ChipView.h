@@ -7,6 +7,7 @@
 // made on; _skeletonAnimationDown ... Right and _skeletonWavesAnimationDown ... Right the data by
 // direction, _markSkeleton the mark's data.
 #include "board/Elements/Base/ElementColor.h"
+#include "board/Obstacles/IChipMarkViews.h"
 #include "board_view/BaseElementView.h"
 #include "board_view/Factories/PooledViewFactory.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -18,7 +19,7 @@ namespace Tidewell::Game {
 
 class Chip;
 
-class ChipView : public BaseElementView {
+class ChipView : public BaseElementView, public IChipMarkView {
 public:
     using Factory = PooledViewFactory<ChipView, BaseElementView>;
 
@@ -59,7 +60,7 @@ public:
     void Hint() override;
     void RemoveElement(bool ignoreDestroyAinmation, const RemoveElementOptions& options, Action onComplete) override;
     void Decorate();
-    void SpawnMark();
+    void SpawnMark() override;
     void RemoveMark();
     void OnReturnedToPool() override;
 

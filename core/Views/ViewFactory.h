@@ -1,5 +1,5 @@
 #pragma once
-// How the battle gets a new scene object of a view (`X::Factory`): from its layout template, injected by the
+// How the game scene gets a new scene object of a view (`X::Factory`): from its layout template, injected by the
 // scene's container, under the scene object the scene names (the scene root when the name is empty), or from
 // any maker a scene or a test supplies. The new view is owned by its scene: it destroys itself.
 #include <functional>
@@ -32,17 +32,23 @@ public:
     // A template that does not load or holds no such view is a fault of the game's data: logged, thrown.
     ViewFactory(Inject::Container& container, UI::LayoutLoader& loader, Engine::Scene& scene, std::string layout,
                 std::string parent)
-        : _maker([&container, &loader, &scene, layout = std::move(layout), parent = std::move(parent)]() -> TView& {
-              UI::InstantiateOptions options;
-              options.beforeActivate = [&container](Engine::Node& root) { Inject::InjectNode(container, root); };
-              Engine::Node* under = parent.empty() ? nullptr : scene.Find(parent);
-              UI::LayoutResult made = under != nullptr ? loader.Instantiate(layout, *under, options)
-                                                       : loader.Instantiate(layout, scene, options);
-              if (TView* view = made.template RootComponent<TView>()) return *view;
-              if (made.Root() != nullptr) Engine::Destroy(*made.Root());
-              Engine::Log::Error("Unable to make a battle view from {0}", layout);
-              throw ViewFactoryError("Unknown battle view template " + layout);
-          }) {}
+        : _maker(TemplateMaker(container, loader, scene, std::move(layout), std::move(parent))) {}
+
+    // The same maker on its own, for a pool of views made from one template.
+    static Maker TemplateMaker(Inject::Container& container, UI::LayoutLoader& loader, Engine::Scene& scene,
+                               std::string layout, std::string parent) {
+        return [&container, &loader, &scene, layout = std::move(layout), parent = std::move(parent)]() -> TView& {
+            UI::InstantiateOptions options;
+            options.beforeActivate = [&container](Engine::Node& root) { Inject::InjectNode(container, root); };
+            Engine::Node* under = parent.empty() ? nullptr : scene.Find(parent);
+            UI::LayoutResult made = under != nullptr ? loader.Instantiate(layout, *under, options)
+                                                     : loader.Instantiate(layout, scene, options);
+            if (TView* view = made.template RootComponent<TView>()) return *view;
+            if (made.Root() != nullptr) Engine::Destroy(*made.Root());
+            Engine::Log::Error("Unable to make a view from {0}", layout);
+            throw ViewFactoryError("Unknown view template " + layout);
+        };
+    }
 
     TView& Create() { return _maker(); }
 

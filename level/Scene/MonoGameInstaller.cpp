@@ -6,6 +6,7 @@
 #include "level/Scene/BattleViewsInstaller.h"
 #include "level/Scene/GameBoardInstaller.h"
 #include "level/Scene/GameBoardSettings.h"
+#include "level/Scene/PanelViewsInstaller.h"
 #include "platform/inject/ProjectContext.h"
 #include "platform/ui/LayoutLoader.h"
 
@@ -17,6 +18,7 @@ void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
     BattleViewsInstaller::InstallBindings(container, _scene, BattleLayoutRoot);
     container.BindInstance(
         std::make_shared<BaseEnemy::Factory>(container, _layouts, _scene, EnemyTemplate, BattleLayoutRoot));
+    PanelViewsInstaller::InstallBindings(container, _scene, _layouts);
     if (const GameBoardSettings* board = GameBoardInstaller::SettingsOf(_scene))
         GameBoardInstaller::InstallBindings(container, _scene, _layouts, *board);
 }
