@@ -43,7 +43,8 @@ std::string BoardText() {
             std::string cell = "{}";
             if (r == 0) cell = R"({"emitter":true})";
             else if (r == Height - 1) cell = "null";
-            else if (r > 2) cell = std::string(R"({"element":{"kind":"chip","color":")") + Colors[(c + 2 * r) % 4] + "\"}}";
+            else if (r > 2)
+                cell = std::string(R"({"element":{"kind":"chip","color":")") + Colors[(c + 2 * r) % 4] + "\"}}";
             row += (c > 0 ? "," : "") + cell;
         }
         rows += (r > 0 ? "," : "") + row + "]";

@@ -4,6 +4,7 @@
 
 #include "board/GameSignals.h"
 #include "board_view/Factories/BoardViewsInstaller.h"
+#include "level/Scene/FieldViewServices.h"
 #include "level/Scene/GameBoardSettings.h"
 #include "level/Scene/MonoGameInstaller.h"
 #include "level/Scene/PlaceFieldViewCommand.h"
@@ -21,6 +22,10 @@ void GameBoardInstaller::InstallBindings(Inject::Container& c, Engine::Scene& sc
     c.BindInstance(std::make_shared<FieldViewPlacement>(
         FieldViewPlacement{scene, layouts, settings.FieldLayout(), MonoGameInstaller::BattleLayoutRoot}));
     BoardViewsInstaller::InstallBindings(c, layouts, scene, settings.ViewsParent());
+    // The rules ask the field view the command places; until then, and without a board, nothing of it.
+    auto services = std::make_shared<FieldViewServices>(scene, GameBoardSettings::FieldRoot);
+    c.BindInstanceAs<IBoardLayout>(services);
+    c.BindInstanceAs<IChipMarkViews>(services);
 }
 
 const GameBoardSettings* GameBoardInstaller::SettingsOf(Engine::Scene& scene) {

@@ -17,6 +17,8 @@ public:
     // The scene object the settings sit on, and its layout.
     static constexpr const char* NodeName = "GameBoard";
     static constexpr const char* Layout = "Layouts/Game/GameBoard";
+    // The root of the board's part of the scene, as its layout names it.
+    static constexpr const char* FieldRoot = "Board";
 
     JSON_FIELDS(_fieldLayout, _viewsParent)
 
