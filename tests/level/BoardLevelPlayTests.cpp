@@ -11,6 +11,7 @@
 
 #include "board/BoardSignals.h"
 #include "board/BotMode.h"
+#include "board/Elements/Pieces/Chip.h"
 #include "board/GameSignals.h"
 #include "board/Obstacles/IChipMarkViews.h"
 #include "board/Turn/BoardLayout.h"
@@ -158,6 +159,12 @@ TEST_F(BoardLevelPlay, TheBotWinsTheShippedBoardLevelThroughTheFieldView) {
     const Render::Vector2Int cell{3, 4};
     EXPECT_EQ(c.Resolve<Game::IBoardLayout>()->GridToWorldPosition(cell), view->GridToWorldPosition(cell));
     EXPECT_EQ(c.Resolve<Game::ShowHypeMessageSignal>()->ListenerCount(), 1u);
+    std::shared_ptr<Game::IElement> chip;
+    for (const auto& slot : *GameRecord().Field)
+        if (slot != nullptr && std::dynamic_pointer_cast<Game::Chip>(slot->Element)) chip = slot->Element;
+    ASSERT_NE(chip, nullptr);
+    EXPECT_NE(c.Resolve<Game::IChipMarkViews>()->GetChipView(chip), nullptr);
+    EXPECT_EQ(c.Resolve<Game::IChipMarkViews>()->GetChipView(chip), view->GetChipView(chip));
 
     Play("win", 1);
     EXPECT_EQ(completedCount, 1);

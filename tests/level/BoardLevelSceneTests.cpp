@@ -5,7 +5,9 @@
 
 #include <memory>
 
-#include "board/BotMode.h"
+#include "board/Elements/Pieces/Chip.h"
+#include "board/Obstacles/IChipMarkViews.h"
+#include "board/Turn/BoardLayout.h"
 #include "core/Levels/ILevelDataManager.h"
 #include "level/Scene/PlaceFieldViewCommand.h"
 #include "platform/engine/Node.h"
@@ -58,6 +60,11 @@ TEST_F(BoardLevelScene, ALevelWithoutABoardKeepsTheBattleAndPlacesNoBoard) {
     EXPECT_TRUE(Battle()->ActiveInHierarchy());
     EXPECT_EQ(&Render::Camera::Main()->GetNode(), Battle()->Find("Camera"));
     EXPECT_FALSE(GameRecord().Prepared) << "the show waits for a field view the scene does not hold";
+    // The rules' services of the field view stand back: a cell's grid position is its centre, no chip has a view.
+    EXPECT_EQ(Scene().Resolve<Game::IBoardLayout>()->GridToWorldPosition({2, 3}), (Render::Vector2{2, 3}));
+    EXPECT_EQ(Scene().Resolve<Game::IChipMarkViews>()->GetChipView(
+                  std::make_shared<Game::Chip>(Game::ElementDirection::Down, false, false)),
+              nullptr);
 }
 
 }  // namespace
