@@ -1,6 +1,7 @@
 // One frame of the real game scene on a 12 × 9 board level in the middle of a cascade, headless on virtual
 // time, with the field view and the board's views: the bot launches, and only frames while pieces fall are
-// timed. Nothing is drawn (the headless target), or the frame is drawn off screen as well.
+// timed. Nothing is drawn (the headless target: the draw list is built), or the frame is drawn off screen as
+// well, at a phone's 720 × 1280 in the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Graphics.h"
 #include "tests/core/TestApplication.h"
 #include "tests/support/TempFolder.h"
 
@@ -32,8 +34,9 @@ constexpr int Width = 12;
 constexpr int Height = 9;
 constexpr int LevelId = 1002;
 
-// Emitters on top, two free rows, chips of four colours with no line of three, a row of holes at the bottom
-// that keeps the pieces on the board; a goal the bot does not reach while the bench runs.
+// Emitters on top, a free row, chips of four colours, a row of holes at the bottom that keeps the pieces on
+// the board; every third column is two cells shorter, between two chips of one colour, so a launch into it
+// matches them and the chips above them fall. A goal the bot does not reach while the bench runs.
 std::string BoardText() {
     static const char* const Colors[] = {"red", "blue", "green", "yellow"};
     std::string rows;
@@ -41,10 +44,15 @@ std::string BoardText() {
         std::string row = "[";
         for (int c = 0; c < Width; ++c) {
             std::string cell = "{}";
-            if (r == 0) cell = R"({"emitter":true})";
-            else if (r == Height - 1) cell = "null";
-            else if (r > 2)
-                cell = std::string(R"({"element":{"kind":"chip","color":")") + Colors[(c + 2 * r) % 4] + "\"}}";
+            const bool shortColumn = c % 3 == 1;
+            if (r == 0) {
+                cell = R"({"emitter":true})";
+            } else if (r == Height - 1) {
+                cell = "null";
+            } else if (r > 1 && !(shortColumn && r < 4)) {
+                const int color = r == 3 ? (c / 3) % 4 : (c + 2 * r + 1) % 4;
+                cell = std::string(R"({"element":{"kind":"chip","color":")") + Colors[color] + "\"}}";
+            }
             row += (c > 0 ? "," : "") + cell;
         }
         rows += (r > 0 ? "," : "") + row + "]";
@@ -79,8 +87,21 @@ public:
         auto task = levels->LoadLevelDataCachedAsync(LevelId, 0, player->Chain(), Game::LevelDataSource::Any);
         for (int frame = 0; frame < 600 && !task.IsCompleted(); ++frame) _app->GetRuntime().RunFrames(1);
         if (!task.IsCompleted() || !task.Result()) return;
+        _level = task.Result();
+        Enter();
+    }
+
+    // The level anew, on the same seed.
+    void Enter() {
+        if (_container != nullptr) {
+            _heard.Clear();
+            _container = nullptr;
+            _app->GetRuntime().Scenes().UnloadScene(Game::GameScene::Name);
+            _app->GetRuntime().RunFrames(2);
+            Engine::Time::SetTimeScale(1);
+        }
         auto options = std::make_shared<Game::StartGameOptions>();
-        options->LevelData = task.Result();
+        options->LevelData = _level;
         options->LevelId = std::to_string(LevelId);
         options->BotMode = Game::BotMode::Chain;
         _app->Project().GetContainer()->Resolve<GameplayRandom>()->SetSeed(1);
@@ -89,6 +110,8 @@ public:
         _app->GetRuntime().RunFrames(1);
         auto& c = Testing::ContainerOf(*_app, Game::GameScene::Name);
         _game = c.Resolve<Game::Game>().get();
+        _bubble = true;
+        _plateAsked = _plateShown = false;
         _heard.Add(c.Resolve<Game::MoveMadeStartSignal>()->Subscribe([this](Render::Vector2) { _bubble = false; }));
         _heard.Add(c.Resolve<Game::MoveMadeContinueSignal>()->Subscribe([this] { _bubble = true; }));
         _heard.Add(c.Resolve<Game::ShowStartGamePlateSignal>()->Subscribe([this] { _plateAsked = true; }));
@@ -100,7 +123,10 @@ public:
         Engine::Time::SetTimeScale(1);
     }
 
-    bool Ready() const { return _game != nullptr; }
+    // Whether a frame draws its pixels (off screen), as a window would, or only builds its draw list.
+    void Draw(bool draw) { _app->Graphics().System().SetDrawEveryFrame(draw); }
+
+    bool Ready() const { return _container != nullptr; }
     bool Cascading() const { return _game->FallingElements > 0; }
     bool Decided() const { return _game->Finished; }
 
@@ -118,36 +144,51 @@ private:
     std::unique_ptr<Application> _app;
     Inject::Container* _container = nullptr;
     Game::Game* _game = nullptr;
+    std::shared_ptr<Game::Level> _level;
     Engine::ConnectionSet _heard;
     bool _bubble = true, _plateAsked = false, _plateShown = false;
 };
 
 void Cascade(benchmark::State& state, Render::RenderTarget target) {
     BoardScene scene(target);
+    const bool drawn = target == Render::RenderTarget::Offscreen;
     if (!scene.Ready()) {
         state.SkipWithError("the board level does not load");
         return;
     }
-    std::int64_t frames = 0;
+    std::int64_t frames = 0, levels = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < 2000 && !scene.Cascading() && !scene.Decided(); ++i) scene.Frame();
+        // The next frame with pieces falling; a board that has none left (or is decided) starts again.
+        for (int tries = 0; tries < 2 && !scene.Cascading(); ++tries) {
+            for (int i = 0; i < 2000 && !scene.Cascading() && !scene.Decided(); ++i) scene.Frame();
+            if (!scene.Cascading()) {
+                scene.Enter();
+                ++levels;
+            }
+        }
         const bool ready = scene.Cascading();
+        scene.Draw(drawn);
         state.ResumeTiming();
         if (!ready) {
             state.SkipWithError("no cascade");
             break;
         }
         scene.Frame();
+        state.PauseTiming();
+        scene.Draw(false);
+        state.ResumeTiming();
         ++frames;
     }
+    state.counters["levels"] = static_cast<double>(levels);
     state.counters["frames"] = static_cast<double>(frames);
 }
 
 void BM_GameBoardCascadeFrameHeadless(benchmark::State& state) { Cascade(state, Render::RenderTarget::Null); }
-BENCHMARK(BM_GameBoardCascadeFrameHeadless)->Unit(benchmark::kMicrosecond);
+// A fixed count of cascade frames: finding each takes far longer than timing it.
+BENCHMARK(BM_GameBoardCascadeFrameHeadless)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_GameBoardCascadeFrameDrawn(benchmark::State& state) { Cascade(state, Render::RenderTarget::Offscreen); }
-BENCHMARK(BM_GameBoardCascadeFrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameBoardCascadeFrameDrawn)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
