@@ -437,16 +437,11 @@ Action FieldView::ElementRemoval(const std::shared_ptr<IElement>& element, Actio
 }
 
 void FieldView::SpawnElement(const std::shared_ptr<IElement>& element, bool withNestedAnimation,
-                             std::function<void(BaseElementView&)> onComplete) {
+                             std::function<void(BaseElementView*)> onComplete) {
     BaseElementView& view = SpawnElement(element, false);
     Engine::Ref<BaseElementView> spawned(&view);
     view.SpawnElement(withNestedAnimation, [spawned, onComplete = std::move(onComplete)] {
-        if (!onComplete) return;
-        if (BaseElementView* alive = spawned.Get()) {
-            onComplete(*alive);
-        } else {
-            throw std::logic_error("Unknown element");
-        }
+        if (onComplete) onComplete(spawned.Get());
     });
 }
 
@@ -456,7 +451,7 @@ void FieldView::ReplaceElement(const std::shared_ptr<IElement>& element,
         _elementsViewRegistry.Remove(element.get());
         old->Dispose();
     }
-    SpawnElement(replacementElement, false, [onComplete = std::move(onComplete)](BaseElementView&) {
+    SpawnElement(replacementElement, false, [onComplete = std::move(onComplete)](BaseElementView*) {
         if (onComplete) onComplete();
     });
 }
@@ -640,7 +635,7 @@ void FieldView::RemoveFigure(const std::vector<std::shared_ptr<Chip>>& chips,
         _elementsViewRegistry.Remove(elementToRemoving.get());
         removing->Dispose();
     }
-    SpawnElement(bonusElement, true, [countdown](BaseElementView&) { countdown->Signal(); });
+    SpawnElement(bonusElement, true, [countdown](BaseElementView*) { countdown->Signal(); });
     const std::shared_ptr<Slot> slot = bonusElement->GetSlot();
     const Render::Vector2 target =
         FieldViewUtils::ToWorldCoords(slot != nullptr ? slot->Position : Render::Vector2Int{});

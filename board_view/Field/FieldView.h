@@ -190,8 +190,9 @@ public:
     void SetDragThreshold(std::optional<float> pixels) { _dragThreshold = pixels; }
 
     // --- Piece handlers ------------------------------------------------------------------------------
+    // `onComplete` gets the new view, or null when it went before its spawn step ended.
     void SpawnElement(const std::shared_ptr<IElement>& element, bool withNestedAnimation,
-                      std::function<void(BaseElementView&)> onComplete);
+                      std::function<void(BaseElementView*)> onComplete);
     void ReplaceElement(const std::shared_ptr<IElement>& element, const std::shared_ptr<IElement>& replacementElement,
                         Action onComplete);
     void RecolorElement(const std::shared_ptr<IElement>& element, const std::shared_ptr<IElement>& newElement,

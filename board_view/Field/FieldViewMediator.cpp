@@ -54,7 +54,7 @@ void FieldViewMediator::OnRegister() {
            view.RemoveElement(e, ignore, options, done);
        });
     on(std::type_identity<ElementSpawnSignal>{}, [&view](const ElementPtr& e, bool withAnimations, const Action& done) {
-        view.SpawnElement(e, withAnimations, [done](BaseElementView&) {
+        view.SpawnElement(e, withAnimations, [done](BaseElementView*) {
             if (done) done();
         });
     });

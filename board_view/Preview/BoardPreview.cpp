@@ -18,7 +18,9 @@
 #include "board/Elements/Pieces/RandomContainer.h"
 #include "board/Elements/Pieces/Spread.h"
 #include "board/Format/LevelBoardReader.h"
-#include "board/Queries/BoardWalk.h"
+#include "board/Game.h"
+#include "board_view/Factories/ElementViewFactory.h"
+#include "board_view/Factories/FloorViewFactory.h"
 #include "board_view/Features/EmitterView.h"
 #include "board_view/Features/SlotFeatureViews.h"
 #include "board_view/FieldViewUtils.h"
@@ -47,32 +49,13 @@
 #include "platform/ui/LayoutLoader.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace Tidewell::Game {
 
 namespace {
 
 const UI::ComponentRegistration<BoardPreview> registration;
-
-template <class TView, class SetUp>
-void With(Engine::Node& node, SetUp setUp) {
-    if (auto* view = node.GetComponent<TView>()) setUp(*view);
-}
-
-// How far a barrier cell is from its block (1: right beside it), looking both ways along its direction; 1 when
-// no block is found.
-int BarrierLevel(const Slot& slot, ElementDirection direction) {
-    const Render::Vector2Int step = BoardWalk::Step(direction);
-    for (const Render::Vector2Int way : {Render::Vector2Int{-step.x, -step.y}, step}) {
-        int level = 1;
-        for (std::shared_ptr<Slot> next = slot.GetRelative(way); next != nullptr;
-             next = next->GetRelative(way), ++level) {
-            if (dynamic_cast<const Block*>(next->Element.get()) != nullptr) return level;
-            if (dynamic_cast<const BlockDummy*>(next->Element.get()) == nullptr) break;
-        }
-    }
-    return 1;
-}
 
 // A piece or floor over 2 × 2 cells sits at the corner its cell shares with the right, lower and lower-right
 // cells.
@@ -128,7 +111,11 @@ bool BoardPreview::Show(std::shared_ptr<SlotMatrix> field) {
         return false;
     }
     _field = std::move(field);
-    _reportedEmpty = false;  // the next run of empty boards is logged again
+    _reportedEmpty = false;
+    if (_game == nullptr) _game = std::make_shared<Game>();
+    _game->HasAnimations = _hasAnimations;
+    _game->HasIdles = _hasIdles;
+    MakeFactories();  // the next run of empty boards is logged again
     if (Engine::Node* wrapper = _wrapper.Get()) {
         wrapper->SetLocalPosition({-static_cast<float>(size.x) * FieldViewUtils::TileSize.x / 2,
                                    -static_cast<float>(size.y) * FieldViewUtils::TileSize.y / 2, 0});
@@ -172,130 +159,79 @@ Engine::Node* BoardPreview::Make(const std::string& layout, Render::Vector2 loca
     return root;
 }
 
+template <class TView>
+std::function<TView&()> BoardPreview::Maker(const std::string& layout) {
+    return [this, layout]() -> TView& {
+        UI::InstantiateOptions options;
+        options.beforeActivate = [this](Engine::Node& root) {
+            if (auto* view = root.GetComponent<BaseElementView>())
+                view->SetDependencies(_settings, _audioPlayer, _resources);
+        };
+        const UI::LayoutResult made = _loader->Instantiate(layout, *_container, options);
+        TView* view = made.template RootComponent<TView>();
+        if (view == nullptr) {
+            if (made.Root() != nullptr) Engine::Destroy(*made.Root());
+            throw ViewFactoryError("Unknown view template " + layout);
+        }
+        _views.emplace_back(made.Root());
+        return *view;
+    };
+}
+
+// The views come from the factories the field view uses, over this preview's templates.
+void BoardPreview::MakeFactories() {
+    if (_elementViews != nullptr || _loader == nullptr || _container.Get() == nullptr) return;
+    const std::string pieces = "Layouts/Board/";
+    _elementViews = std::make_shared<ElementViewFactory>(
+        _game, std::make_shared<ChipView::Factory>(Maker<ChipView>(pieces + "ChipView")),
+        std::make_shared<BombView::Factory>(Maker<BombView>(pieces + "BombView")),
+        std::make_shared<PoliceView::Factory>(Maker<PoliceView>(pieces + "PoliceView")),
+        std::make_shared<JokerView::Factory>(Maker<JokerView>(pieces + "JokerView")),
+        std::make_shared<BlockView::Factory>(Maker<BlockView>(pieces + "BlockView")),
+        std::make_shared<BlockDummyView::Factory>(Maker<BlockDummyView>(pieces + "BlockDummyView")),
+        std::make_shared<ChargeView::Factory>(Maker<ChargeView>(pieces + "ChargeView")),
+        std::make_shared<ContainerView::Factory>(Maker<ContainerView>(pieces + "ContainerView")),
+        std::make_shared<ContainerDummyView::Factory>(Maker<ContainerDummyView>(pieces + "ContainerDummyView")),
+        std::make_shared<RandomContainerView::Factory>(Maker<RandomContainerView>(pieces + "RandomContainerView")),
+        std::make_shared<RandomContainerDummyView::Factory>(
+            Maker<RandomContainerDummyView>(pieces + "RandomContainerDummyView")),
+        std::make_shared<ChestView::Factory>(Maker<ChestView>(pieces + "ChestView")));
+    _floorViews = std::make_shared<FloorViewFactory>(
+        _game, std::make_shared<OilView::Factory>(Maker<OilView>(_oilView)),
+        std::make_shared<PadView::Factory>(Maker<PadView>(_padView)),
+        std::make_shared<SpreadView::Factory>(Maker<SpreadView>(_spreadView)),
+        std::make_shared<StripView::Factory>(Maker<StripView>(_stripView)),
+        Inject::Optional<Audio::IAudioPlayer>(_audioPlayer), Inject::Optional<Engine::Resources>(_resources));
+    _floorViews->SetCommonOil(_commonOilView.Get());
+}
+
 void BoardPreview::ShowFloor(const std::shared_ptr<Slot>& slot) {
-    IFloor* floor = slot->Floor.get();
-    if (floor == nullptr) return;
-    const FloorViewServices services{_audioPlayer, _resources, _commonOilView.Get()};
-    const Render::Vector2 centre = FieldViewUtils::ToWorldCoords(slot->Position);
-    if (const auto* oil = dynamic_cast<const Oil*>(floor)) {
-        if (Engine::Node* node = Make(_oilView, centre)) {
-            if (auto* view = node->GetComponent<OilView>()) {
-                view->Construct(services);
-                view->Initialize(*oil, _hasIdles);
-                view->Install(false);
-            }
-        }
-    } else if (const auto* pad = dynamic_cast<const Pad*>(floor)) {
-        if (Engine::Node* node = Make(_padView, SharedCorner(slot->Position))) {
-            if (auto* view = node->GetComponent<PadView>()) {
-                view->Construct(services);
-                view->Initialize(*pad, _hasIdles);
-                view->Install(false);
-            }
-        }
-    } else if (const auto* spread = dynamic_cast<const Spread*>(floor)) {
-        if (Engine::Node* node = Make(_spreadView, centre)) {
-            if (auto* view = node->GetComponent<SpreadView>()) {
-                view->Construct(services);
-                view->Initialize(*spread, _hasAnimations, _hasIdles);
-                view->Install(false);
-            }
-        }
-    } else if (const auto* strip = dynamic_cast<const Strip*>(floor)) {
-        if (Engine::Node* node = Make(_stripView, centre)) {
-            if (auto* view = node->GetComponent<StripView>()) view->Initialize(*strip);
-        }
-    } else if (const auto* dummy = dynamic_cast<const StripDummy*>(floor)) {
-        if (Engine::Node* node = Make(_stripView, centre)) {
-            if (auto* view = node->GetComponent<StripView>()) view->Initialize(*dummy);
-        }
-    }
+    if (slot->Floor == nullptr || _floorViews == nullptr) return;
+    BaseFloorView& view = _floorViews->Create(slot->Floor);
+    const bool wide = dynamic_cast<const Pad*>(slot->Floor.get()) != nullptr;
+    const Render::Vector2 at = wide ? SharedCorner(slot->Position) : FieldViewUtils::ToWorldCoords(slot->Position);
+    view.GetNode().SetLocalPosition({at.x, at.y, 0});
+    view.Install(false);
 }
 
 void BoardPreview::ShowPiece(const std::shared_ptr<Slot>& slot) {
-    IElement* element = slot->Element.get();
-    if (element == nullptr || _loader == nullptr || _container.Get() == nullptr) return;
-    // The template by kind, and how the view is set up from its piece.
-    std::string layout;
-    std::function<void(Engine::Node&)> initialize;
-    if (const auto* chip = dynamic_cast<const Chip*>(element)) {
-        layout = "ChipView";
-        initialize = [=, this](Engine::Node& n) {
-            With<ChipView>(n, [&](ChipView& v) { v.Initialize(*chip, _hasAnimations, _hasIdles); });
-        };
-    } else if (const auto* joker = dynamic_cast<const Joker*>(element)) {
-        layout = "JokerView";
-        initialize = [=, this](Engine::Node& n) {
-            With<JokerView>(n, [&](JokerView& v) { v.Initialize(*joker, _hasAnimations); });
-        };
-    } else if (const auto* bomb = dynamic_cast<const Bomb*>(element)) {
-        layout = "BombView";
-        initialize = [=, this](Engine::Node& n) {
-            With<BombView>(n, [&](BombView& v) { v.Initialize(*bomb, _hasAnimations); });
-        };
-    } else if (const auto* police = dynamic_cast<const Police*>(element)) {
-        layout = "PoliceView";
-        initialize = [=, this](Engine::Node& n) { With<PoliceView>(n, [&](PoliceView& v) { v.Initialize(*police); }); };
-    } else if (const auto* container = dynamic_cast<const Tidewell::Game::Container*>(element)) {
-        layout = "ContainerView";
-        initialize = [=, this](Engine::Node& n) {
-            With<ContainerView>(n, [&](ContainerView& v) { v.Initialize(*container); });
-        };
-    } else if (const auto* dummy = dynamic_cast<const ContainerDummy*>(element)) {
-        layout = "ContainerDummyView";
-        initialize = [=, this](Engine::Node& n) {
-            With<ContainerDummyView>(n, [&](ContainerDummyView& v) { v.Initialize(*dummy); });
-        };
-    } else if (const auto* random = dynamic_cast<const RandomContainer*>(element)) {
-        layout = "RandomContainerView";
-        initialize = [=, this](Engine::Node& n) {
-            With<RandomContainerView>(n, [&](RandomContainerView& v) { v.Initialize(*random); });
-        };
-    } else if (const auto* randomDummy = dynamic_cast<const RandomContainerDummy*>(element)) {
-        layout = "RandomContainerDummyView";
-        initialize = [=, this](Engine::Node& n) {
-            With<RandomContainerDummyView>(n, [&](RandomContainerDummyView& v) { v.Initialize(*randomDummy); });
-        };
-    } else if (const auto* block = dynamic_cast<const Block*>(element)) {
-        layout = "BlockView";
-        initialize = [=, this](Engine::Node& n) {
-            With<BlockView>(n, [&](BlockView& v) { v.Initialize(*block, _hasAnimations, _hasIdles); });
-        };
-    } else if (const auto* barrier = dynamic_cast<const BlockDummy*>(element)) {
-        layout = "BlockDummyView";
-        const int level = BarrierLevel(*slot, barrier->GetDirection());
-        initialize = [=, this](Engine::Node& n) {
-            With<BlockDummyView>(n, [&](BlockDummyView& v) { v.Initialize(*barrier, level == 1, level); });
-        };
-    } else if (const auto* chest = dynamic_cast<const Chest*>(element)) {
-        layout = "ChestView";
-        initialize = [=, this](Engine::Node& n) { With<ChestView>(n, [&](ChestView& v) { v.Initialize(*chest); }); };
-    } else if (const auto* charge = dynamic_cast<const Charge*>(element)) {
-        layout = "ChargeView";
-        initialize = [=, this](Engine::Node& n) { With<ChargeView>(n, [&](ChargeView& v) { v.Initialize(*charge); }); };
-    } else {
+    const std::shared_ptr<IElement>& element = slot->Element;
+    if (element == nullptr || _elementViews == nullptr) return;
+    BaseElementView* made = nullptr;
+    try {
+        made = &_elementViews->Create(element);
+    } catch (const std::logic_error&) {
         return;  // a kind with no view yet
     }
-    UI::InstantiateOptions options;
-    options.beforeActivate = [this](Engine::Node& root) {
-        if (auto* view = root.GetComponent<BaseElementView>())
-            view->SetDependencies(_settings, _audioPlayer, _resources);
-    };
-    const UI::LayoutResult made = _loader->Instantiate("Layouts/Board/" + layout, *_container, options);
-    Engine::Node* root = made.Root();
-    auto* view = root != nullptr ? root->GetComponent<BaseElementView>() : nullptr;
-    if (view == nullptr) return;
-    _views.emplace_back(root);
-    initialize(*root);
+    BaseElementView& view = *made;
     // As the field view places them: a piece over 2 × 2 cells at their shared corner, any other at its cell's
     // centre moved by its own shift.
-    const bool wide = dynamic_cast<const Tidewell::Game::Container*>(element) != nullptr ||
-                      dynamic_cast<const RandomContainer*>(element) != nullptr;
-    const Render::Vector2 centre = FieldViewUtils::ToWorldCoords(slot->Position);
-    const Render::Vector2 shift = view->GetShiftPosition();
-    const Render::Vector2 at = wide ? SharedCorner(slot->Position) : centre + shift;
-    root->SetLocalPosition({at.x, at.y, 0});
-    view->UpdateLayerOffset(FieldViewUtils::Layers::GetLayerOffset(element));
+    const bool wide = dynamic_cast<const Tidewell::Game::Container*>(element.get()) != nullptr ||
+                      dynamic_cast<const RandomContainer*>(element.get()) != nullptr;
+    const Render::Vector2 at =
+        wide ? SharedCorner(slot->Position) : FieldViewUtils::ToWorldCoords(slot->Position) + view.GetShiftPosition();
+    view.GetNode().SetLocalPosition({at.x, at.y, 0});
+    view.UpdateLayerOffset(FieldViewUtils::Layers::GetLayerOffset(element.get()));
 }
 
 void BoardPreview::ShowSlot(const std::shared_ptr<Slot>& slot) {

@@ -25,6 +25,7 @@
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/JsonCodecs.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ class LayoutLoader;
 namespace Tidewell::Game {
 
 class IElement;
+class Game;
+class ElementViewFactory;
+class FloorViewFactory;
 
 class BoardPreview : public View {
 public:
@@ -73,6 +77,9 @@ private:
     void ShowFloor(const std::shared_ptr<Slot>& slot);
     void ShowPiece(const std::shared_ptr<Slot>& slot);
     void FitCamera();
+    void MakeFactories();
+    template <class TView>
+    std::function<TView&()> Maker(const std::string& layout);
 
     UI::ComponentRef<Engine::Node> _wrapper;
     UI::ComponentRef<Engine::Node> _container;
@@ -98,6 +105,10 @@ private:
     std::shared_ptr<Audio::IAudioPlayer> _audioPlayer;
     std::shared_ptr<GameSettings> _settings = std::make_shared<GameSettings>();
     std::shared_ptr<SlotMatrix> _field;
+    // The flags the factories hand the views.
+    std::shared_ptr<Game> _game;
+    std::shared_ptr<ElementViewFactory> _elementViews;
+    std::shared_ptr<FloorViewFactory> _floorViews;
     std::vector<Engine::Ref<Engine::Node>> _views;
     bool _reportedEmpty = false;
 };

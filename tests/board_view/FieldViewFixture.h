@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Tidewell::Game::Testing {
 
@@ -60,6 +61,8 @@ public:
 
     FieldView* fieldView = nullptr;
     FieldViewMediator* mediator = nullptr;
+    // Listeners a test keeps for as long as the world lives.
+    std::vector<std::shared_ptr<Engine::Connection>> keep;
 
 private:
     template <class... S>

@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "board/Elements/Floors/Pad.h"
+#include "board/Elements/Pieces/Block.h"
 #include "board/Elements/Pieces/Chip.h"
 #include "board/Elements/Pieces/Container.h"
 #include "board/Elements/Pieces/Oil.h"
 #include "board/Elements/Pieces/Spread.h"
 #include "board_view/FieldViewUtils.h"
+#include "core/Localization/LocalizationService.h"
+#include "core/Settings/LocalizationSettings.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "tests/board_view/FieldViewFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace Tidewell::Game::Testing {
 namespace {
@@ -256,6 +261,108 @@ TEST_F(FieldInput, NoCellOffTheBoardIsEverSent) {
         EXPECT_LT(each.first.x, 8);
         EXPECT_LT(each.first.y, 8);
     }
+}
+
+}  // namespace
+}  // namespace Tidewell::Game::Testing
+
+namespace Tidewell::Game::Testing {
+namespace {
+
+// The score labels under the board, in the order they were made.
+std::vector<PointsView*> Labels(FieldView& view) {
+    std::vector<PointsView*> labels;
+    for (Engine::Node* child : view.Container()->Children()) {
+        if (auto* label = child->GetComponent<PointsView>(); label != nullptr && child->ActiveSelf())
+            labels.push_back(label);
+    }
+    return labels;
+}
+
+TEST_F(FieldViews, LabelsOnOneCellAreStaggeredUntilTheNextTouchAndBigScoresShowAtOnce) {
+    FieldView& view = Show();
+    const auto cell = game->Field->Item(2, 2);
+    auto points = Signal<PointsAccruedSignal>();
+    for (int i = 0; i < 3; ++i) points->Fire(100, cell, std::nullopt);
+    view.SlotToggle.Raise({0, 0}, SlotInteractionType::PointerDown);
+    points->Fire(100, cell, std::nullopt);              // counted from the touch again
+    points->Fire(101, cell, std::nullopt);              // big: at once
+    Signal<CollectResourceSignal>()->Fire("+2", cell);  // the sixth on this cell since the touch: 0.2 + 0.15
+    points->Fire(100, game->Field->Item(5, 5), ElementColor::Red);  // coloured, on its own cell: at once
+    const std::vector<PointsView*> labels = Labels(view);
+    ASSERT_EQ(labels.size(), 7U);
+    const std::vector<double> expected{0.15, 0.25, 0.35, 0.15, 0, 0.35, 0};
+    std::vector<double> shown(labels.size(), -1);
+    const double start = Engine::Time::TimeSinceStart();
+    Until([&] {
+        bool all = true;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (shown[i] < 0 && labels[i]->Alpha() > 0) shown[i] = Engine::Time::TimeSinceStart() - start;
+            all = all && shown[i] >= 0;
+        }
+        return all;
+    });
+    for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_NEAR(shown[i], expected[i], 0.025) << "label " << i;
+}
+
+TEST_F(FieldViews, AStoppedPieceBumpsTheFallingPieceOrTheEmptyWaterAheadOfItAndNothingElse) {
+    auto stopper = std::make_shared<Chip>(D::Down, ElementColor::Red, false, false);
+    auto ahead = std::make_shared<Chip>(D::Down, ElementColor::Blue, false, false);
+    auto stuck = std::make_shared<Chip>(D::Down, ElementColor::Green, false, false);
+    auto overWater = std::make_shared<Chip>(D::Down, ElementColor::Green, false, false);
+    At(1, 4).SetElement(stopper);
+    At(1, 3).SetElement(ahead);
+    At(4, 4).SetElement(stuck);
+    At(4, 3).SetElement(std::make_shared<Block>(D::Down));  // does not fall
+    At(6, 4).SetElement(overWater);
+    At(6, 3).Water = true;
+    FieldView& view = Show();
+    auto stop = Signal<StopFallingSignal>();
+    const auto wobble = [&](const IElement* element) { return view.GetElementView(element, true)->BodyVelocity().y; };
+    stop->Fire(stopper, nullptr);
+    EXPECT_LT(wobble(ahead.get()), 0);  // pushed on down
+    stop->Fire(stuck, nullptr);
+    EXPECT_EQ(wobble(At(4, 3).Element.get()), 0);
+    stop->Fire(overWater, nullptr);
+    EXPECT_EQ(view.GetWaterView(&At(6, 3), true)->Water()->AnimationName(), ObstacleView::ActionAnimationName);
+}
+
+}  // namespace
+}  // namespace Tidewell::Game::Testing
+
+namespace Tidewell::Game::Testing {
+namespace {
+
+class LocalizedFieldViews : public FieldViews {
+public:
+    LocalizedFieldViews() {
+        auto locales = std::make_shared<LocalizationSettings>();
+        locales->DefaultLocale = "en";
+        locales->Locales = {{"en", "English"}, {"ru", "Русский"}};
+        container.BindInstance(locales);
+        container.BindInstance(preferences);
+        container.Bind<Localization::LocalizationService>();
+    }
+    ~LocalizedFieldViews() override { Localization::LocalizationService::ResetState(); }
+
+    TestKit::TempFolder folder{"field-view"};
+    std::shared_ptr<Engine::PreferenceStore> preferences =
+        std::make_shared<Engine::PreferenceStore>(folder.Path() / "prefs.json");
+};
+
+TEST_F(LocalizedFieldViews, TheNoMovesNoticeComesInTheLocalesLanguage) {
+    FieldView& view = Show();
+    auto localization = container.Resolve<Localization::LocalizationService>();
+    const auto notice = [&] {
+        Signal<NoMovesSignal>()->Fire();
+        const std::vector<Engine::Node*> children = view.GetNode().Children();
+        return children.back()->Name();
+    };
+    localization->LoadLocalizationData("ru");
+    EXPECT_EQ(notice(), "NoMovesPopupRu");
+    localization->LoadLocalizationData("en");
+    EXPECT_EQ(notice(), "NoMovesPopup");
+    EXPECT_EQ(audio->Count(FieldView::NoMovesSoundId), 2);
 }
 
 }  // namespace
