@@ -44,6 +44,8 @@ const char* const CloggedText = R"({"wawes":[{"enemyCount":1,"enemies":{"blueSha
   [null,null,null,null]]}],
  "settings":{"moves":10},"tasks":[{"type":6,"data":{"type":2,"amount":5}}]})";
 
+// Frames into a fall for the picture of it.
+constexpr int FallingFrames = 6;
 // Frames enough for either level to be decided: the win takes a few hundred.
 constexpr int MaxFrames = 6000;
 
@@ -94,15 +96,17 @@ protected:
     bool Decided() const { return completedCount + loseCount > 0; }
 
     // Plays until the level is decided, with a picture at the first launch and one mid-cascade (pieces
-    // falling after the `cascadeMove`th launch).
+    // some frames into a fall after the `cascadeMove`th launch, when they are between cells).
     void Play(const std::string& name, int cascadeMove) {
         bool started = false, cascade = false;
+        int falling = 0;
         for (int frame = 0; frame < MaxFrames && !Decided(); ++frame) {
             if (!started && launches > 0) {
                 started = true;
                 Shot(name + "-start");
             }
-            if (!cascade && launches >= cascadeMove && GameRecord().FallingElements > 0) {
+            falling = GameRecord().FallingElements > 0 ? falling + 1 : 0;
+            if (!cascade && launches >= cascadeMove && falling == FallingFrames) {
                 cascade = true;
                 Shot(name + "-cascade");
             }
