@@ -1,6 +1,7 @@
 #pragma once
 // The board's finish, once per scene: the finishing animation is announced (won when every goal is reached)
-// and holds the board busy until the field view calls back.
+// and holds the board busy until the field view calls back, which asks for the main iteration that decides the
+// level.
 #include <memory>
 
 #include "board/Game.h"

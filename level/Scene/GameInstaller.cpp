@@ -69,6 +69,7 @@
 #include "level/Commands/UpdateTasksCommand.h"
 #include "level/Scene/BoardPanelsInstaller.h"
 #include "level/Scene/BoosterRows.h"
+#include "level/Scene/GameBoardInstaller.h"
 #include "level/Scene/MovesPurchaseRows.h"
 #include "level/Scene/PanelViewsInstaller.h"
 #include "platform/inject/FireSignalCommand.h"
@@ -238,6 +239,8 @@ void GameInstaller::Install(Inject::Container& container) {
     BindCommands(container);
     BindBoosterRows(container);
     BindMovesPurchaseRows(container);
+    // After the level's set-up rows, which read the board the field view shows.
+    GameBoardInstaller::BindCommands(container);
 }
 
 }  // namespace Tidewell::Game

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "level/Scene/GameBoardSettings.h"
 #include "level/Scene/GameInstaller.h"
 #include "level/Scene/MonoGameInstaller.h"
 #include "platform/engine/Log.h"
@@ -18,6 +19,9 @@ void GameScene::Register(Engine::SceneManager& scenes, UI::LayoutLoader& layouts
         std::vector<Inject::SceneContext::Installer> installers{
             GameInstaller::Install, [mono](Inject::Container& container) { mono->InstallBindings(container); }};
         scene.CreateNode("SceneContext").AddComponent<Inject::SceneContext>(installers);
+        // The board's settings, which the installers read when the container is built.
+        UI::LayoutResult board = layouts.Instantiate(GameBoardSettings::Layout, scene);
+        if (!board) Engine::Log::Error("The game scene's board settings did not load: {0}", board.Error());
         UI::LayoutResult made = layouts.Instantiate(Layout, scene);
         if (!made) Engine::Log::Error("The game scene's layout did not load: {0}", made.Error());
         // The battle's world beside the interface.

@@ -5,6 +5,8 @@
 #include "level/Battle/BaseEnemy.h"
 #include "level/Scene/BattleViewsInstaller.h"
 #include "level/Scene/BoardPanelsInstaller.h"
+#include "level/Scene/GameBoardInstaller.h"
+#include "level/Scene/GameBoardSettings.h"
 #include "level/Scene/PanelViewsInstaller.h"
 #include "platform/inject/ProjectContext.h"
 #include "platform/ui/LayoutLoader.h"
@@ -19,6 +21,8 @@ void MonoGameInstaller::InstallBindings(Inject::Container& container) const {
         std::make_shared<BaseEnemy::Factory>(container, _layouts, _scene, EnemyTemplate, BattleLayoutRoot));
     PanelViewsInstaller::InstallBindings(container, _scene, _layouts);
     BoardPanelsInstaller::InstallBindings(container, _scene, _layouts);
+    if (const GameBoardSettings* board = GameBoardInstaller::SettingsOf(_scene))
+        GameBoardInstaller::InstallBindings(container, _scene, _layouts, *board);
 }
 
 }  // namespace Tidewell::Game

@@ -117,7 +117,8 @@ TEST(LevelGeneratorTest, BuiltInChainIsInTheAssetsFolder) {
     int files = 0;
     for (const auto& item : fs::directory_iterator(chain))
         if (item.path().filename().string().ends_with("_0.json")) ++files;
-    EXPECT_EQ(files, 199);
+    // The generated levels and the board level that config/ ships beside them.
+    EXPECT_EQ(files, 200);
 
     Tidewell::Game::LevelsManifest manifest;
     const std::string text = ReadText(chain / "manifest.json");

@@ -357,7 +357,7 @@ TEST(BuiltInChain, EveryShippedLevelPassesTheChecks) {
         EXPECT_EQ(LevelDataCheck::Check(*data), std::nullopt) << name;
         ++count;
     }
-    EXPECT_EQ(count, 199);
+    EXPECT_EQ(count, 200) << "the generated levels and the board level";
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// A board level in the game scene: the level as it ships in the device chain, opened as the level start opens
+// it, with the board's part of the scene placed for it and the battle's world put away; a level without a
+// board keeps the scene as it always was.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "board/Elements/Pieces/Chip.h"
+#include "board/Obstacles/IChipMarkViews.h"
+#include "board/Turn/BoardLayout.h"
+#include "core/Levels/ILevelDataManager.h"
+#include "level/Scene/PlaceFieldViewCommand.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
+#include "tests/level/GameSceneFixture.h"
+
+namespace Tidewell::Testing {
+namespace {
+
+// The board level of the shipped chain.
+constexpr int BoardLevel = 1000;
+
+class BoardLevelScene : public GameSceneFixture {
+protected:
+    std::shared_ptr<Game::Level> Load(int id) {
+        auto levels = app->Project().GetContainer()->Resolve<Game::ILevelDataManager>();
+        auto task = levels->LoadLevelDataCachedAsync(id, 0, player->Chain(), Game::LevelDataSource::Any);
+        for (int frame = 0; frame < 600 && !task.IsCompleted(); ++frame) app->GetRuntime().RunFrames(1);
+        EXPECT_TRUE(task.IsCompleted());
+        return task.IsCompleted() ? task.Result() : nullptr;
+    }
+    Engine::Scene& GameScene() { return *app->GetRuntime().Scenes().GetScene(Game::GameScene::Name); }
+    Engine::Node* Board() { return GameScene().FindRoot("Board"); }
+    Engine::Node* Battle() { return GameScene().FindRoot("Battle"); }
+};
+
+TEST_F(BoardLevelScene, TheShippedBoardLevelGetsTheBoardInPlaceOfTheBattle) {
+    auto level = Load(BoardLevel);
+    ASSERT_TRUE(level);
+    Enter(OptionsFor(level));
+    ASSERT_TRUE(Loaded("Game"));
+    ASSERT_TRUE(Game::PlaceFieldViewCommand::HasPlayingCells(*GameRecord().Field));
+    EXPECT_EQ(GameRecord().Field->Size(), (Render::Vector2Int{11, 11})) << "nine by nine inside the ghost ring";
+    ASSERT_NE(Board(), nullptr);
+    EXPECT_TRUE(Board()->ActiveInHierarchy());
+    ASSERT_NE(Battle(), nullptr);
+    EXPECT_FALSE(Battle()->ActiveInHierarchy());
+    ASSERT_NE(Render::Camera::Main(), nullptr);
+    EXPECT_EQ(&Render::Camera::Main()->GetNode(), Board()->Find("Camera"));
+}
+
+TEST_F(BoardLevelScene, ALevelWithoutABoardKeepsTheBattleAndPlacesNoBoard) {
+    auto level = Load(1);
+    ASSERT_TRUE(level);
+    Start(OptionsFor(level));
+    ASSERT_TRUE(Loaded("Game"));
+    EXPECT_EQ(Board(), nullptr);
+    ASSERT_NE(Battle(), nullptr);
+    EXPECT_TRUE(Battle()->ActiveInHierarchy());
+    EXPECT_EQ(&Render::Camera::Main()->GetNode(), Battle()->Find("Camera"));
+    EXPECT_FALSE(GameRecord().Prepared) << "the show waits for a field view the scene does not hold";
+    // The rules' services of the field view stand back: a cell's grid position is its centre, no chip has a view.
+    EXPECT_EQ(Scene().Resolve<Game::IBoardLayout>()->GridToWorldPosition({2, 3}), (Render::Vector2{2, 3}));
+    EXPECT_EQ(Scene().Resolve<Game::IChipMarkViews>()->GetChipView(
+                  std::make_shared<Game::Chip>(Game::ElementDirection::Down, false, false)),
+              nullptr);
+}
+
+}  // namespace
+}  // namespace Tidewell::Testing
