@@ -24,26 +24,23 @@ class GameViewMediator : public Mediator<GameView, GameViewMediator> {
 public:
     static constexpr float StartDelay = 0.5f;
 
-    INJECT_METHOD(std::shared_ptr<Game> game, Player& player, IRoutineRunner& routineRunner,
-                  std::shared_ptr<StartGameSignal> startGameSignal, std::shared_ptr<PushWindowSignal> pushWindowSignal,
-                  std::shared_ptr<SceneAppearSignal> sceneAppearSignal,
-                  std::shared_ptr<ShowStartGamePlateSignal> showStartGamePlateSignal,
-                  std::shared_ptr<StartGamePlateShownSignal> startGamePlateShownSignal,
-                  std::shared_ptr<HardCurrencyLackSignal> hardCurrencyLackSignal,
-                  std::shared_ptr<PlayerHealthLackSignal> playerHealthLackSignal,
-                  std::shared_ptr<BoosterLackSignal> boosterLackSignal,
-                  std::shared_ptr<ItemBoughtSignal> itemBoughtSignal,
-                  std::shared_ptr<LevelCompletedSignal> levelCompletedSignal,
-                  std::shared_ptr<LevelLoseSignal> levelLoseSignal,
-                  std::shared_ptr<LevelLoseConfirmSignal> levelLoseConfirmSignal,
-                  std::shared_ptr<SwitchToLobbySignal> switchToLobbySignal,
-                  std::shared_ptr<MovesScoreAccuredSignal> movesScoreAccuredSignal,
-                  StartGamePlateView::Factory* startGamePlateFactory,
-                  std::shared_ptr<LevelFetchedSignal> levelFetchedSignal,
-                  std::shared_ptr<LevelFetchingErrorSignal> levelFetchingErrorSignal,
-                  std::shared_ptr<SwitchToGameSignal> switchToGameSignal,
-                  std::shared_ptr<RestartMusicSignal> restartMusicSignal,
-                  std::shared_ptr<EndMovesSignal> endMovesSignal) {
+    INJECT_METHOD(
+        std::shared_ptr<Game> game, Player& player, IRoutineRunner& routineRunner,
+        std::shared_ptr<StartGameSignal> startGameSignal, std::shared_ptr<PushWindowSignal> pushWindowSignal,
+        std::shared_ptr<SceneAppearSignal> sceneAppearSignal,
+        std::shared_ptr<ShowStartGamePlateSignal> showStartGamePlateSignal,
+        std::shared_ptr<StartGamePlateShownSignal> startGamePlateShownSignal,
+        std::shared_ptr<HardCurrencyLackSignal> hardCurrencyLackSignal,
+        std::shared_ptr<PlayerHealthLackSignal> playerHealthLackSignal,
+        std::shared_ptr<BoosterLackSignal> boosterLackSignal, std::shared_ptr<ItemBoughtSignal> itemBoughtSignal,
+        std::shared_ptr<LevelCompletedSignal> levelCompletedSignal, std::shared_ptr<LevelLoseSignal> levelLoseSignal,
+        std::shared_ptr<LevelLoseConfirmSignal> levelLoseConfirmSignal,
+        std::shared_ptr<SwitchToLobbySignal> switchToLobbySignal,
+        std::shared_ptr<MovesScoreAccuredSignal> movesScoreAccuredSignal,
+        StartGamePlateView::Factory* startGamePlateFactory, std::shared_ptr<LevelFetchedSignal> levelFetchedSignal,
+        std::shared_ptr<LevelFetchingErrorSignal> levelFetchingErrorSignal,
+        std::shared_ptr<SwitchToGameSignal> switchToGameSignal, std::shared_ptr<RestartMusicSignal> restartMusicSignal,
+        std::shared_ptr<EndMovesSignal> endMovesSignal) {
         _game = std::move(game);
         _player = &player;
         _routineRunner = &routineRunner;

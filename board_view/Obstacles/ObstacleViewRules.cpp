@@ -55,7 +55,7 @@ BaseElementView::Action ObstacleViewRules::ForgetWhenReleased(BaseDecoratorView&
 
 template <class Base>
 void ObstacleRemovalView<Base>::FinishRemoval(std::shared_ptr<Skeleton::TrackEntry> entry, Action onComplete,
-                                       double extraSeconds, const char* soundId) {
+                                              double extraSeconds, const char* soundId) {
     const std::uint64_t id = this->Hold([onComplete] {
         if (onComplete) onComplete();
     });
@@ -67,8 +67,10 @@ void ObstacleRemovalView<Base>::FinishRemoval(std::shared_ptr<Skeleton::TrackEnt
 }
 
 template <class Base>
-Engine::Routine ObstacleRemovalView<Base>::FinishRemovalRoutine(std::uint64_t id, std::shared_ptr<Skeleton::TrackEntry> entry,
-                                                         double extraSeconds, const char* soundId, Action onComplete) {
+Engine::Routine ObstacleRemovalView<Base>::FinishRemovalRoutine(std::uint64_t id,
+                                                                std::shared_ptr<Skeleton::TrackEntry> entry,
+                                                                double extraSeconds, const char* soundId,
+                                                                Action onComplete) {
     if (entry) co_await Skeleton::WaitForAnimationComplete(entry);
     if (extraSeconds > 0) co_await Engine::WaitSeconds{extraSeconds};
     if (soundId != nullptr) this->PlaySound(soundId);

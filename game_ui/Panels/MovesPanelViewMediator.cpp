@@ -18,6 +18,8 @@ void MovesPanelViewMediator::OnRegister() {
     _connections.Add(_gameFinishingSignal->Subscribe(
         [this](bool win, const std::function<void()>& onComplete) { View->OnGameFinished(win, onComplete); }));
     _connections.Add(_updateNextMoveSignal->Subscribe([this] { OnUpdateNextMove(); }));
+    _connections.Add(_boosterActivationSignal->Subscribe([this](BoosterType type) { ActivationBooster(type); }));
+    _connections.Add(_boosterDeactivationSignal->Subscribe([this](BoosterType type) { DeactivationBooster(type); }));
     _connections.Add(_moveMadeStartSignal->Subscribe([this](Render::Vector2 position) { View->OnMoveMade(position); }));
     _connections.Add(_accureMovesScoreSignal->Subscribe([this] { AccureMovesScore(); }));
     _connections.Add(_forceColorSignal->Subscribe([this](int color) {

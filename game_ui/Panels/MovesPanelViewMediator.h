@@ -29,7 +29,9 @@ public:
                   std::shared_ptr<MovesScoreAccuredSignal> movesScoreAccuredSignal,
                   std::shared_ptr<AccruePointsSignal> accruePointsSignal,
                   std::shared_ptr<ForceColorSignal> forceColorSignal,
-                  std::shared_ptr<UpdateNextMoveSignal> updateNextMoveSignal) {
+                  std::shared_ptr<UpdateNextMoveSignal> updateNextMoveSignal,
+                  std::shared_ptr<BoosterActivationSignal> boosterActivationSignal,
+                  std::shared_ptr<BoosterDeactivationSignal> boosterDeactivationSignal) {
         _game = std::move(game);
         _generator = std::move(generator);
         _applicationSettings = std::move(applicationSettings);
@@ -42,6 +44,8 @@ public:
         _accruePointsSignal = std::move(accruePointsSignal);
         _forceColorSignal = std::move(forceColorSignal);
         _updateNextMoveSignal = std::move(updateNextMoveSignal);
+        _boosterActivationSignal = std::move(boosterActivationSignal);
+        _boosterDeactivationSignal = std::move(boosterDeactivationSignal);
     }
 
     // The booster controls' arming and disarming.
@@ -68,6 +72,8 @@ private:
     std::shared_ptr<AccruePointsSignal> _accruePointsSignal;
     std::shared_ptr<ForceColorSignal> _forceColorSignal;
     std::shared_ptr<UpdateNextMoveSignal> _updateNextMoveSignal;
+    std::shared_ptr<BoosterActivationSignal> _boosterActivationSignal;
+    std::shared_ptr<BoosterDeactivationSignal> _boosterDeactivationSignal;
     Engine::Connection _accureMove;
 };
 

@@ -19,6 +19,8 @@ void LoadLevelDataCommand::Execute() {
     if (auto read = LevelSettingsReader::Read(level.Data.Settings, _game.LevelSettings); !read) {
         Engine::Log::Error("Unable to read the settings of level {0}: {1}", level.Id, read.Error());
     } else {
+        // The level's allowance: nothing else gives the moves a board level is played with.
+        _game.Moves = _game.LevelSettings.Moves;
         LoadBoard(level);
     }
     _game.BattlePlayerStats = PlayerStats(level.BasePlayerStats);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include "tests/support/Shots.h"
 
 namespace Tidewell::Game::Testing {
 namespace {
@@ -140,8 +141,7 @@ TEST_P(BoardPictureTest, EveryFloorAndFeatureOnBoardsOfThreeSizes) {
     preview->Construct(ui.Loader(), std::make_shared<Engine::Resources>(TIDEWELL_CONFIG_DIR));
     ui.Step();
 
-    const fs::path folder = fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots" / "board_view";
-    fs::create_directories(folder);
+    const fs::path folder = Tidewell::Testing::ShotsFolder("board_view");
     for (const Board& board : Boards) {
         Engine::LogCapture errors(Engine::LogLevel::Error);
         ASSERT_TRUE(preview->ShowLevelText(LevelText(board.rows, board.pieces))) << board.name;
@@ -150,11 +150,6 @@ TEST_P(BoardPictureTest, EveryFloorAndFeatureOnBoardsOfThreeSizes) {
         const Render::Image frame = ui.Capture();
         const fs::path file = folder / (board.name + "-" + screen.name + ".png");
         ASSERT_TRUE(ui.SavePng(file).Ok()) << file;
-        // And in the notes' shots, on a machine that keeps them.
-        const fs::path notes = "/work/notes/shots/t29-tiles";
-        std::error_code error;
-        fs::create_directories(notes, error);
-        if (!error) (void)ui.SavePng(notes / file.filename());
 
         // Every playing cell's centre shows the board, every hole and the ring of ghost cells around the board
         // shows the backdrop, and the board's outer cells are inside the screen.

@@ -14,6 +14,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/ui/Canvas.h"
 #include "tests/board_view/PieceViewFixture.h"
+#include "tests/support/Shots.h"
 
 namespace Tidewell::Game::Testing {
 namespace {
@@ -58,12 +59,7 @@ public:
     }
 
     void Shot(const std::string& name) {
-        const std::filesystem::path folder = "/work/notes/shots/t-panels2";
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (!error) {
-            EXPECT_TRUE(ui.SavePng(folder / name).Ok());
-        }
+        EXPECT_TRUE(ui.SavePng(Tidewell::Testing::ShotsFolder("panels") / name).Ok());
     }
 
     PointsView::Factory points;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/support/Shots.h"
 
 namespace Tidewell::Game::Testing {
 namespace {
@@ -108,14 +109,8 @@ TEST_F(MovingAndDecoratorShots, EveryMovingPieceAndDecoratorOnOneBoard) {
     EXPECT_EQ(ropes, 4);
     EXPECT_EQ(boxes, 8);
 
-    const fs::path folder = fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots" / "board_view";
-    fs::create_directories(folder);
-    const fs::path file = folder / "moving-and-decorators-720x1280.png";
+    const fs::path file = Tidewell::Testing::ShotsFolder("board_view") / "moving-and-decorators-720x1280.png";
     ASSERT_TRUE(_ui.SavePng(file).Ok()) << file;
-    const fs::path notes = "/work/notes/shots/t-obv1";
-    std::error_code error;
-    fs::create_directories(notes, error);
-    if (!error) (void)_ui.SavePng(notes / file.filename());
 }
 
 }  // namespace

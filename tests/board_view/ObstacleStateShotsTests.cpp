@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/support/Shots.h"
 
 namespace Tidewell::Game::Testing {
 namespace {
@@ -110,13 +111,7 @@ TEST(ObstacleStateShots, EveryObstacleInEachLevelOnAPhoneScreen) {
         }
     }
 
-    const fs::path folder = fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots" / "board_view";
-    fs::create_directories(folder);
-    ASSERT_TRUE(ui.SavePng(folder / "obstacle-states-720x1280.png").Ok());
-    const fs::path notes = "/work/notes/shots/t-obv2";
-    std::error_code error;
-    fs::create_directories(notes, error);
-    if (!error) (void)ui.SavePng(notes / "obstacle-states-720x1280.png");
+    ASSERT_TRUE(ui.SavePng(Tidewell::Testing::ShotsFolder("board_view") / "obstacle-states-720x1280.png").Ok());
 }
 
 }  // namespace

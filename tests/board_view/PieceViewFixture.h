@@ -31,6 +31,7 @@
 #include "platform/tween/TweenManager.h"
 #include "tests/support/BoardScene.h"
 #include "tests/support/RecordedAudio.h"
+#include "tests/support/Shots.h"
 #include "tests/support/UiHarness.h"
 
 namespace Tidewell::Game::Testing {
@@ -106,15 +107,8 @@ public:
         return *view;
     }
 
-    // Where a test's pictures go: the build's folder, and the notes' shots when that folder exists.
     void Save(const std::string& name) {
-        const std::filesystem::path local = std::filesystem::temp_directory_path() / "board_view_shots";
-        std::filesystem::create_directories(local);
-        EXPECT_TRUE(ui.SavePng(local / name).Ok());
-        const std::filesystem::path notes = "/work/notes/shots/t29-pieces";
-        std::error_code error;
-        std::filesystem::create_directories(notes, error);
-        if (!error) (void)ui.SavePng(notes / name);
+        EXPECT_TRUE(ui.SavePng(Tidewell::Testing::ShotsFolder("board_view") / name).Ok());
     }
 
     UI::UiHarness ui{TIDEWELL_CONFIG_DIR, Width, Height};

@@ -9,15 +9,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Startup/Application.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Input.h"
+#include "tests/support/Shots.h"
 
 namespace Tidewell::Testing {
-
-inline const std::filesystem::path ShotsFolder = "/work/notes/shots/devpanels";
 
 // Where the control labelled `label` (in any window; under the id `scope` when given) takes the pointer; none
 // when it is not drawn.
@@ -56,9 +56,8 @@ inline bool WindowShown(const char* name) {
     return window != nullptr && window->WasActive;
 }
 
-inline void Shot(Application& app, const std::string& name, const std::filesystem::path& folder = ShotsFolder) {
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(app.SaveScreenshot(folder / name)) << name;
+inline void Shot(Application& app, const std::string& name, std::string_view kind = "devpanels") {
+    ASSERT_TRUE(app.SaveScreenshot(ShotsFolder(kind) / name)) << name;
 }
 
 }  // namespace Tidewell::Testing

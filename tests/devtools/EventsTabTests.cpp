@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "core/Player/Player.h"
@@ -27,7 +28,7 @@
 namespace Tidewell::Testing {
 namespace {
 
-const std::filesystem::path Shots = "/work/notes/shots/devevents";
+constexpr std::string_view Shots = "devevents";
 
 constexpr int StarId = 401, PiggyId = 77, CascadeId = 501;
 constexpr const char* Manifest = R"({"Events": [

@@ -19,6 +19,7 @@
 #include "game_ui/Windows/RepeatLevelWindow.h"
 #include "game_ui/Windows/RestartLevelWindow.h"
 #include "platform/render/Image.h"
+#include "tests/support/Shots.h"
 
 namespace Tidewell {
 namespace {
@@ -40,11 +41,7 @@ protected:
     // The picture under the shots folder (TIDEWELL_SHOTS_DIR, else beside the build's assets); the window's
     // middle must differ from the bare floor's colour.
     void Shoot(const std::string& name) {
-        const char* shots = std::getenv("TIDEWELL_SHOTS_DIR");
-        const fs::path folder =
-            shots != nullptr ? fs::path(shots) : fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots";
-        fs::create_directories(folder);
-        const fs::path png = folder / (name + ".png");
+        const fs::path png = Tidewell::Testing::ShotsFolder() / (name + ".png");
         ASSERT_TRUE(app->SaveScreenshot(png));
         auto saved = Render::Image::Load(png);
         ASSERT_TRUE(saved);

@@ -30,6 +30,7 @@
 #include "platform/ui/EventSystem.h"
 #include "tests/support/BoardScene.h"
 #include "tests/support/RecordedAudio.h"
+#include "tests/support/Shots.h"
 #include "tests/support/UiHarness.h"
 
 namespace Tidewell::Game::Testing {
@@ -82,12 +83,7 @@ public:
     }
 
     void Shot(const std::string& name) {
-        const std::filesystem::path folder = "/work/notes/shots/t-panels2";
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (!error) {
-            EXPECT_TRUE(ui.SavePng(folder / name).Ok());
-        }
+        EXPECT_TRUE(ui.SavePng(Tidewell::Testing::ShotsFolder("panels") / name).Ok());
     }
 
     UI::UiHarness ui{TIDEWELL_CONFIG_DIR};

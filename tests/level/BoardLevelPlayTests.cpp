@@ -1,7 +1,7 @@
 // A board level played by the bot in the real game scene, through the field view and the board's views, off
 // screen on virtual time: the shipped board level to a win, and a small board of the device chain that
 // fills its only emitter to a loss. Pictures at the start, in the middle of a cascade and at the result are
-// kept beside the build's assets (screenshots/board-level/) and in the notes' shots for a look.
+// kept beside the build's assets (screenshots/board-level/) for a look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +17,6 @@
 #include "board/Turn/BoardLayout.h"
 #include "board_view/Field/FieldView.h"
 #include "core/Levels/ILevelDataManager.h"
-#include "game_ui/StartGamePlateView.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Node.h"
@@ -25,6 +24,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "tests/level/GameSceneFixture.h"
+#include "tests/support/Shots.h"
 
 namespace Tidewell::Testing {
 namespace {
@@ -72,26 +72,12 @@ protected:
         auto& c = Scene();
         heard.Add(c.Resolve<Game::FieldShownSignal>()->Subscribe([this] { order.push_back("field shown"); }));
         heard.Add(c.Resolve<Game::GameStartedSignal>()->Subscribe([this] { order.push_back("started"); }));
-        heard.Add(c.Resolve<Game::MoveMadeStartSignal>()->Subscribe([this](Render::Vector2) {
-            ++launches;
-            bubbleArrived = false;
-        }));
-        heard.Add(c.Resolve<Game::MoveMadeContinueSignal>()->Subscribe([this] { bubbleArrived = true; }));
-        heard.Add(c.Resolve<Game::StartGamePlateShownSignal>()->Subscribe([this] { plateShown = true; }));
-        heard.Add(c.Resolve<Game::ShowStartGamePlateSignal>()->Subscribe([this] { plateAsked = true; }));
+        heard.Add(c.Resolve<Game::MoveMadeStartSignal>()->Subscribe([this](Render::Vector2) { ++launches; }));
+        heard.Add(c.Resolve<Game::MoveMadeContinueSignal>()->Subscribe([this] { ++continues; }));
+        heard.Add(c.Resolve<Game::StartGamePlateShownSignal>()->Subscribe([this] { ++plates; }));
     }
 
-    // One frame; the panels of the scene that another part of the game brings (the start plate, the moves
-    // panel's bubble) are answered a frame later when the scene has none to answer them.
-    void Frame() {
-        const bool plateDue = plateAsked && !plateShown;
-        const bool bubbleDue = launches > 0 && !bubbleArrived;
-        app->GetRuntime().RunFrames(1);
-        auto& c = Scene();
-        if (plateDue && !plateShown && !c.TryResolve<Game::StartGamePlateView::Factory>())
-            c.Resolve<Game::StartGamePlateShownSignal>()->Fire();
-        if (bubbleDue && !bubbleArrived) c.Resolve<Game::MoveMadeContinueSignal>()->Fire();
-    }
+    void Frame() { app->GetRuntime().RunFrames(1); }
 
     bool Decided() const { return completedCount + loseCount > 0; }
 
@@ -117,17 +103,13 @@ protected:
         // The result's window has opened over the board.
         for (int frame = 0; frame < 60; ++frame) Frame();
         Shot(name + "-result");
+        EXPECT_EQ(plates, 1) << name << ": the start plate shown once";
+        EXPECT_EQ(continues, launches) << name << ": each launch answered once by the moves panel";
     }
 
     void Shot(const std::string& name) {
-        const fs::path folder = fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots" / "board-level";
-        fs::create_directories(folder);
-        const fs::path file = folder / (name + ".png");
+        const fs::path file = ShotsFolder("board-level") / (name + ".png");
         ASSERT_TRUE(app->SaveScreenshot(file)) << file;
-        std::error_code error;
-        const fs::path notes = "/work/notes/shots/t-gscene";
-        fs::create_directories(notes, error);
-        if (!error) fs::copy_file(file, notes / file.filename(), fs::copy_options::overwrite_existing, error);
         pictures.push_back(file);
     }
 
@@ -140,9 +122,9 @@ protected:
     std::vector<std::string> order;
     std::vector<fs::path> pictures;
     int launches = 0;
-    bool bubbleArrived = true;
-    bool plateAsked = false;
-    bool plateShown = false;
+    // The start plate's answers, and the moves panel's answers to launches.
+    int plates = 0;
+    int continues = 0;
     Engine::ConnectionSet heard;
 
     void TearDown() override {

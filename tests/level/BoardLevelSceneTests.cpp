@@ -48,6 +48,12 @@ TEST_F(BoardLevelScene, TheShippedBoardLevelGetsTheBoardInPlaceOfTheBattle) {
     EXPECT_FALSE(Battle()->ActiveInHierarchy());
     ASSERT_NE(Render::Camera::Main(), nullptr);
     EXPECT_EQ(&Render::Camera::Main()->GetNode(), Board()->Find("Camera"));
+    // The level's allowance is the moves it is played with: at the start nothing is out of moves.
+    EXPECT_EQ(GameRecord().Moves, 30);
+    Run(10);
+    EXPECT_TRUE(GameRecord().Prepared);
+    EXPECT_EQ(GameRecord().Moves, 30);
+    EXPECT_EQ(GameRecord().UILockCount(), 0) << "no out-of-moves offer holds the board";
 }
 
 TEST_F(BoardLevelScene, ALevelWithoutABoardKeepsTheBattleAndPlacesNoBoard) {

@@ -11,6 +11,7 @@
 #include "game_ui/Panels/PointBubbleView.h"
 #include "game_ui/Panels/ToolbarView.h"
 #include "game_ui/StartGamePlateView.h"
+#include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Image.h"
@@ -133,14 +134,18 @@ TEST_F(GamePanelViews, TheLevelPanelShowsTheLevelsIdItsNumberOrTheIcon) {
     }
 }
 
-// The level's preparation asks for the plate; the game view shows it over its backdrop and answers once it is gone.
+// The level's preparation asks for the plate once the board is shown; the game view shows it over its backdrop
+// and answers once it is gone.
 TEST_F(GamePanelViews, TheStartPlateIsShownOverTheBackdropAndAnsweredAtItsEnd) {
     auto level = BoardLevel(914);
     ASSERT_TRUE(level);
     Enter(OptionsFor(level));
-    int shown = 0;
-    auto connection = Scene().Resolve<Game::StartGamePlateShownSignal>()->Subscribe([&] { ++shown; });
-    Fire<Game::ShowStartGamePlateSignal>();
+    int asked = 0, shown = 0;
+    Engine::ConnectionSet heard;
+    heard.Add(Scene().Resolve<Game::ShowStartGamePlateSignal>()->Subscribe([&] { ++asked; }));
+    heard.Add(Scene().Resolve<Game::StartGamePlateShownSignal>()->Subscribe([&] { ++shown; }));
+    for (int frame = 0; frame < 600 && asked == 0; ++frame) app->GetRuntime().RunFrames(1);
+    ASSERT_EQ(asked, 1) << "the preparation asks for the plate";
     app->GetRuntime().RunFrames(1);
     Engine::Node* plate = Find("/UI/GameView/StartGamePlateView");
     ASSERT_NE(plate, nullptr);
@@ -155,6 +160,7 @@ TEST_F(GamePanelViews, TheStartPlateIsShownOverTheBackdropAndAnsweredAtItsEnd) {
     Run(0.6);
     EXPECT_FALSE(backOut->ActiveSelf()) << "faded out";
     EXPECT_EQ(shown, 1);
+    EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game_ui/Boosters/BuyBoosterWindowOptions.h"
 #include "platform/render/Image.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/support/Shots.h"
 
 namespace Tidewell::Testing {
 namespace {
@@ -119,13 +120,8 @@ class BoosterShots : public BuyBoosterWindow {
 protected:
     BoosterShots() { drawn = true; }
     void Save(const std::string& name) {
-        const fs::path folder = fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots" / "boosters";
-        fs::create_directories(folder);
+        const fs::path folder = ShotsFolder("boosters");
         ASSERT_TRUE(app->SaveScreenshot(folder / name));
-        std::error_code error;
-        const fs::path notes = "/work/notes/shots/t-booster";
-        fs::create_directories(notes, error);
-        if (!error) fs::copy_file(folder / name, notes / name, fs::copy_options::overwrite_existing, error);
         auto saved = Render::Image::Load(folder / name);
         ASSERT_TRUE(saved);
         frame = std::move(saved.Value());

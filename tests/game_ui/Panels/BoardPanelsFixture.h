@@ -54,6 +54,8 @@ protected:
         container.DeclareSignal<Game::TaskCollectAllSignal>();
         container.DeclareSignal<Game::PointsAccruedSignal>();
         container.DeclareSignal<Game::FallFieldSignal>();
+        container.DeclareSignal<Game::BoosterActivationSignal>();
+        container.DeclareSignal<Game::BoosterDeactivationSignal>();
         Game::BoardPanelsInstaller::DeclareSignals(container);
         Game::PanelViewsInstaller::InstallBindings(container, scene, *loader);
         Game::BoardPanelsInstaller::InstallBindings(container, scene, *loader);
@@ -90,7 +92,6 @@ protected:
         return image != nullptr && image->Sprite() ? image->Sprite()->Name() : std::string();
     }
     Game::MovesPanelView& MovesPanel() { return *Find(Moves)->GetComponent<Game::MovesPanelView>(); }
-    Game::MovesPanelViewMediator& MovesMediator() { return *Find(Moves)->GetComponent<Game::MovesPanelViewMediator>(); }
     Game::TasksPanelView& TasksPanel() { return *Find(Tasks)->GetComponent<Game::TasksPanelView>(); }
 
     std::shared_ptr<Game::Game> game = std::make_shared<Game::Game>();

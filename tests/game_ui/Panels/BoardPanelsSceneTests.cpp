@@ -9,6 +9,7 @@
 #include "game_ui/Panels/TasksPanelView.h"
 #include "platform/ui/Label.h"
 #include "tests/level/GameSceneFixture.h"
+#include "tests/support/Shots.h"
 
 namespace Tidewell::Testing {
 namespace {
@@ -37,10 +38,7 @@ TEST_F(BoardPanelsScene, AShippedLevelShowsThePanelsStartingStates) {
     Fire<Game::PointsAccruedSignal>(10, nullptr, std::nullopt);
     Run(1.0);
     EXPECT_EQ(tasks->Find("Bar/Fill")->GetComponent<UI::Image>()->FillAmount(), 0.0f);
-    fs::path folder = "/work/notes/shots/t-panels1";
-    if (!fs::is_directory(folder)) folder = fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots";
-    fs::create_directories(folder);
-    EXPECT_TRUE(app->SaveScreenshot(folder / "game-scene-shipped-level.png"));
+    EXPECT_TRUE(app->SaveScreenshot(ShotsFolder("panels") / "game-scene-shipped-level.png"));
 }
 
 TEST_F(BoardPanelsScene, AWonLevelsLeftoverMovesOpenTheResultAfterCounting) {

@@ -1,5 +1,5 @@
 // The moves and goals panels drawn off screen at 720x1280 in three states of a level, for a look
-// (/work/notes/shots/t-panels1 when it exists, else beside the build's assets).
+// (in the tests' shots folder).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "board/Tasks/CollectOilTask.h"
 #include "platform/render/Image.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/support/Shots.h"
 
 namespace Tidewell::Testing {
 namespace {
@@ -29,10 +30,7 @@ protected:
     }
 
     fs::path Save(const std::string& name) {
-        fs::path folder = "/work/notes/shots/t-panels1";
-        if (!fs::is_directory(folder)) folder = fs::path(TIDEWELL_ASSETS_DIR).parent_path() / "screenshots";
-        fs::create_directories(folder);
-        const fs::path png = folder / name;
+        const fs::path png = ShotsFolder("panels") / name;
         EXPECT_TRUE(app->SaveScreenshot(png));
         return png;
     }

@@ -107,7 +107,10 @@ TEST_F(MovesPanelTest, ThePreviewShowsTheWaitingBoosterFirstAndDisarmingSkipsThe
     EXPECT_EQ(SpriteName(std::string(Moves) + "/Element"), "next_police");
     EXPECT_FALSE(MovesPanel().PreviewColor());
     EXPECT_EQ(audio->Count(Game::MovesPanelView::BoosterSoundId), 1);
-    MovesMediator().DeactivationBooster(Tidewell::Game::BoosterType::Joker);
+    // Arming a booster previews it; disarming shows the waiting garage booster, not the start booster.
+    Fire<Game::BoosterActivationSignal>(Tidewell::Game::BoosterType::Joker);
+    EXPECT_EQ(SpriteName(std::string(Moves) + "/Element"), "next_joker");
+    Fire<Game::BoosterDeactivationSignal>(Tidewell::Game::BoosterType::Joker);
     EXPECT_EQ(SpriteName(std::string(Moves) + "/Element"), "next_bomb");
     // A previewed booster sends cyan bubbles.
     Fire<Game::MoveMadeStartSignal>(EmitPoint());
