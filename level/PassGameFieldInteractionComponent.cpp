@@ -1,5 +1,8 @@
 #include "level/PassGameFieldInteractionComponent.h"
 
+#include "platform/engine/Node.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/ComponentRegistry.h"
 
@@ -9,10 +12,7 @@ namespace {
 const UI::ComponentRegistration<PassGameFieldInteractionComponent> registration;
 }  // namespace
 
-void PassGameFieldInteractionComponent::Awake() {
-    // No physics layer is defined yet: the mask names no layer.
-    _layerMask = 0;
-}
+void PassGameFieldInteractionComponent::Awake() { _layerMask = Physics::Layers::GetMask({GameFieldLayerName}); }
 
 bool PassGameFieldInteractionComponent::IsRaycastLocationValid(Render::Vector2 screenPoint,
                                                                const Render::Camera* camera) const {
@@ -22,10 +22,15 @@ bool PassGameFieldInteractionComponent::IsRaycastLocationValid(Render::Vector2 s
 }
 
 bool PassGameFieldInteractionComponent::HitsGameField(Render::Vector2 screenPoint) const {
-    if (_cachedCamera == nullptr) _cachedCamera = Render::Camera::Main();
-    // The point query of the physics world against the field's layer goes here once there is one.
-    (void)screenPoint;
-    return false;
+    if (_layerMask == 0) return false;
+    if (_cachedCamera.Get() == nullptr) _cachedCamera = Render::Camera::Main();
+    const Render::Camera* camera = _cachedCamera.Get();
+    if (camera == nullptr) return false;
+    const Physics::World* world = Physics::World::Find(camera->GetNode().GetScene());
+    if (world == nullptr) return false;
+    const Engine::Vector3 point = camera->ScreenToWorld(screenPoint);
+    // A ray of no length from the touch's world point: what contains the point.
+    return !world->OverlapPoint({point.x, point.y}, _layerMask).empty();
 }
 
 }  // namespace Tidewell::Game

@@ -1,9 +1,12 @@
 #pragma once
 // A pointer filter for an interface element that a tutorial step lets touches through: while active, a touch
 // over a collider of the "GameField" physics layer passes to what lies beneath; elsewhere, or while inactive,
-// the element takes it as usual. The 2D physics world comes with the battle's bodies; until then nothing lies
-// on that layer and the element takes every touch.
+// the element takes it as usual. The board's collider lies on that layer; without a board the element takes
+// every touch.
+#include <cstdint>
+
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/render/Vector2.h"
 #include "platform/ui/EventHandlers.h"
 
@@ -30,8 +33,9 @@ private:
     bool HitsGameField(Render::Vector2 screenPoint) const;
 
     bool _active = false;
-    mutable const Render::Camera* _cachedCamera = nullptr;
-    int _layerMask = 0;
+    // Looked up again once the camera it found is gone.
+    mutable Engine::Ref<Render::Camera> _cachedCamera;
+    std::uint32_t _layerMask = 0;
 };
 
 }  // namespace Tidewell::Game

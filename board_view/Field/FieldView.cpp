@@ -28,6 +28,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Waits.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ValueTween.h"
@@ -43,6 +44,10 @@ namespace Tidewell::Game {
 namespace {
 
 const UI::ComponentRegistration<FieldView> registration;
+const bool gameFieldLayerNamed = [] {
+    Physics::Layers::SetName(FieldView::GameFieldLayer, FieldView::GameFieldLayerName);
+    return true;
+}();
 
 constexpr double EmitScaleSeconds = 0.225;
 constexpr double SlideInSeconds = 0.45;
@@ -109,7 +114,11 @@ void FieldView::Construct(
 }
 
 void FieldView::Awake() {
+    // The board takes the pointer through a trigger box the size of its playing cells (set with the field).
     _collider = GetNode().GetComponent<Physics::BoxCollider2D>();
+    if (_collider == nullptr) _collider = &GetNode().AddComponent<Physics::BoxCollider2D>();
+    _collider->SetLayer(GameFieldLayer);
+    _collider->SetIsTrigger(true);
     // Labels on a cell are staggered only until the player next touches the board.
     _ownToggle = SlotToggle.Add([this](Render::Vector2Int, SlotInteractionType) { _pointsAnimationSlots.clear(); });
 }

@@ -134,6 +134,10 @@ public:
     static constexpr const char* SwapSoundId = "chips_swipe";
     static constexpr const char* WrongSwapSoundId = "chips_to_wrong_will_unswipe";
     static constexpr float DiagonalBand = 0.1F;
+    // The collision layer of the board's collider: the pointer reaches the board through it, and the tutorial
+    // overlay lets touches over it through.
+    static constexpr int GameFieldLayer = 8;
+    static constexpr const char* GameFieldLayerName = "GameField";
 
     JSON_FIELDS(_fieldWrapper, _fieldContainer, _fieldOffset, _fieldBackgroundView, _fieldGlowView, _commonOilView,
                 _commonRouteView)

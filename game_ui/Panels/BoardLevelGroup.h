@@ -1,8 +1,9 @@
 #pragma once
-// Shows the panels that belong to a board (the toolbar, the level panel) only on a level with a field: on the
-// first frame after the scene's container injected it, its listed nodes become active on a board level and stay
-// as the layout left them (inactive) otherwise.
-// Settings (layout data): _boardOnly (node paths).
+// The game scene's parts that belong to one kind of level: on the first frame after the scene's container injected
+// it, on a level with a field its `_boardOnly` nodes become active (the layout leaves them inactive), its
+// `_battleOnly` nodes inactive and its `_boardMoved` nodes shift by `_boardShift` (interface units, the battle's
+// panels gone from above them); on a wave level everything stays as the layout left it.
+// Settings (layout data): _boardOnly, _battleOnly, _boardMoved (node paths), _boardShift.
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "platform/inject/Inject.h"
 #include "platform/inject/Injectable.h"
 #include "platform/json/Fields.h"
+#include "platform/render/Vector2.h"
 #include "platform/ui/ComponentRef.h"
+#include "platform/ui/JsonCodecs.h"
 
 namespace Tidewell::Game {
 
@@ -21,13 +24,16 @@ public:
 
     static bool IsBoardLevel(const Game& game);
 
-    JSON_FIELDS(_boardOnly)
+    JSON_FIELDS(_boardOnly, _battleOnly, _boardMoved, _boardShift)
 
 protected:
     void Update() override;
 
 private:
     std::vector<UI::ComponentRef<Engine::Node>> _boardOnly;
+    std::vector<UI::ComponentRef<Engine::Node>> _battleOnly;
+    std::vector<UI::ComponentRef<Engine::Node>> _boardMoved;
+    Render::Vector2 _boardShift;
     std::shared_ptr<Game> _game;
 };
 

@@ -86,10 +86,15 @@ World::World() : _world(std::make_unique<b2World>(b2Vec2(0, 0))), _listener(std:
 World::~World() { Shutdown(); }
 
 World& World::For(Engine::Scene& scene) {
-    for (Engine::Node* root : scene.Roots()) {
-        if (auto* world = root->GetComponent<World>()) return *world;
-    }
+    if (World* world = Find(scene)) return *world;
     return scene.CreateNode("Physics").AddComponent<World>();
+}
+
+World* World::Find(const Engine::Scene& scene) {
+    for (Engine::Node* root : scene.Roots()) {
+        if (auto* world = root->GetComponent<World>()) return world;
+    }
+    return nullptr;
 }
 
 Vector2 World::Gravity() const { return FromB2(_world->GetGravity()); }

@@ -39,6 +39,8 @@ public:
 
     // The world on a root of the scene, or a new root "Physics" holding one.
     static World& For(Engine::Scene& scene);
+    // The world on a root of the scene, or none.
+    static World* Find(const Engine::Scene& scene);
 
     Vector2 Gravity() const;
     void SetGravity(Vector2 gravity);

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/WorldRaycaster.h"
 #include "platform/ui/detail/CanvasWalk.h"
 
 #include <algorithm>
@@ -89,6 +90,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Render::Vector2 screen) const
         canvas->UpdateLayout();
         detail::RaycastCanvas(*canvas, screen, hits);
     }
+    for (const WorldRaycaster* world : WorldRaycaster::All()) world->Raycast(screen, hits);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastResult& a, const RaycastResult& b) { return a.Above(b); });
     return hits;

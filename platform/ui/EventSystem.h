@@ -3,8 +3,9 @@
 // pump runs in the input phase right after the input is read), dropped before them.
 //     UI::EventSystem events(runtime, graphics.GetInput());
 // Each frame it takes the input's pointer events in order (the finger, pointer id 0): a press goes
-// to the topmost raycast target under it (canvas sorting, then tree order; see EventHandlers.h for
-// who hears what), moves past the pixel drag threshold start a drag, a release ends it and may click.
+// to the topmost raycast target under it (canvas sorting, then tree order; world objects reached by a
+// WorldRaycaster lie below the interface; see EventHandlers.h for who hears what), moves past the
+// pixel drag threshold start a drag, a release ends it and may click.
 // The selected node follows presses (the first selectable at or above the hit, or none).
 // Disabled, it routes nothing (a press in progress is forgotten); DisableForRestOfFrame turns it off
 // until the next frame's input phase.

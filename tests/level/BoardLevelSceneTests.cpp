@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "board/Elements/Pieces/Chip.h"
+#include "board/GameSignals.h"
 #include "board/Obstacles/IChipMarkViews.h"
 #include "board/Turn/BoardLayout.h"
 #include "core/Levels/ILevelDataManager.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/level/GameSceneFixture.h"
 
 namespace Tidewell::Testing {
@@ -33,6 +36,18 @@ protected:
     Engine::Scene& GameScene() { return *app->GetRuntime().Scenes().GetScene(Game::GameScene::Name); }
     Engine::Node* Board() { return GameScene().FindRoot("Board"); }
     Engine::Node* Battle() { return GameScene().FindRoot("Battle"); }
+    Engine::Node* Find(const std::string& path) { return app->GetRuntime().Scenes().Find(path); }
+    // The interface's parts that belong to one kind of level.
+    void ExpectInterfaceOf(bool board) {
+        EXPECT_EQ(Find("/UI/BoosterControls")->ActiveSelf(), board);
+        for (const char* battle : {"/UI/InfoPanelView", "/UI/ProgressPlateView", "/UI/EssentionBar",
+                                   "/UI/TimeScalePlateView", "/UI/DownPanelView"})
+            EXPECT_EQ(Find(battle)->ActiveSelf(), !board) << battle;
+        // The moves panel stands under the battle's panels, or in their place under the toolbar.
+        const float top =
+            Find("/UI/BoardPanels/MovesPanelView")->GetComponent<UI::RectTransform>()->AnchoredPosition().y;
+        EXPECT_EQ(top, board ? -160.0F : -340.0F);
+    }
 };
 
 TEST_F(BoardLevelScene, TheShippedBoardLevelGetsTheBoardInPlaceOfTheBattle) {
@@ -48,6 +63,8 @@ TEST_F(BoardLevelScene, TheShippedBoardLevelGetsTheBoardInPlaceOfTheBattle) {
     EXPECT_FALSE(Battle()->ActiveInHierarchy());
     ASSERT_NE(Render::Camera::Main(), nullptr);
     EXPECT_EQ(&Render::Camera::Main()->GetNode(), Board()->Find("Camera"));
+    app->GetRuntime().RunFrames(1);
+    ExpectInterfaceOf(true);
     // The level's allowance is the moves it is played with: at the start nothing is out of moves.
     EXPECT_EQ(GameRecord().Moves, 30);
     Run(10);
@@ -65,6 +82,12 @@ TEST_F(BoardLevelScene, ALevelWithoutABoardKeepsTheBattleAndPlacesNoBoard) {
     ASSERT_NE(Battle(), nullptr);
     EXPECT_TRUE(Battle()->ActiveInHierarchy());
     EXPECT_EQ(&Render::Camera::Main()->GetNode(), Battle()->Find("Camera"));
+    ExpectInterfaceOf(false);
+    // The booster controls answer nothing on a battle level: arming shows no hint.
+    player->SetBoostersAmount(Game::BoosterType::Joker, 1);
+    Scene().Resolve<Game::ActivateBoosterSignal>()->Fire(Game::BoosterType::Joker);
+    app->GetRuntime().RunFrames(1);
+    EXPECT_FALSE(Find("/UI/BoosterControls/Hint/Container")->ActiveInHierarchy());
     EXPECT_FALSE(GameRecord().Prepared) << "the show waits for a field view the scene does not hold";
     // The rules' services of the field view stand back: a cell's grid position is its centre, no chip has a view.
     EXPECT_EQ(Scene().Resolve<Game::IBoardLayout>()->GridToWorldPosition({2, 3}), (Render::Vector2{2, 3}));

@@ -18,6 +18,7 @@
 #include "level/Scene/BoosterRows.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/inject/Injectable.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutLoader.h"
 #include "tests/game_ui/LevelWindowsFixture.h"
 
@@ -75,6 +76,10 @@ protected:
         ASSERT_TRUE(made) << made.Error();
         // Beneath the window manager, as in the game scene.
         made.Root()->SetSiblingIndex(1);
+        // The controls' backdrop lies under the world, below every interface graphic: the window scene's own
+        // floor must not take its taps.
+        if (auto* floor = Find("/UI/Background"); floor != nullptr && floor->GetComponent<UI::Image>() != nullptr)
+            floor->GetComponent<UI::Image>()->SetRaycastTarget(false);
         app->GetRuntime().RunFrames(2);
     }
     Game::BoosterButtonView& Button(const std::string& name) {

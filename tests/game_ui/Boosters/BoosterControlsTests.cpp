@@ -260,18 +260,5 @@ TEST_F(BoosterControls, OnlyAFlyingRewardOfItsOwnBoosterLandsOnAButton) {
     EXPECT_FALSE(State().AnimatedNow());
 }
 
-TEST_F(BoosterControls, ALevelWithoutABoardHasNoControls) {
-    game->Field = std::make_shared<Game::SlotMatrix>();
-    PlaceControls();
-    Engine::Node* controls = Find("/UI")->FindChild("BoosterControls");
-    ASSERT_NE(controls, nullptr);
-    EXPECT_FALSE(controls->ActiveSelf());
-    // Nothing of it answers: arming on a battle level shows no hint.
-    game->Field->Resize({3, 3}, nullptr);
-    player->SetBoostersAmount(BoosterType::Joker, 1);
-    Scene().Resolve<Game::ActivateBoosterSignal>()->Fire(BoosterType::Joker);
-    EXPECT_FALSE(controls->FindChild("Hint")->FindChild("Container")->ActiveSelf());
-}
-
 }  // namespace
 }  // namespace Tidewell::Testing

@@ -1,6 +1,9 @@
 #include "PhysicsFixture.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "platform/physics/Layers.h"
 
 namespace Physics {
 namespace {
@@ -100,6 +103,19 @@ TEST_F(QueryTest, RaycastFindsTheFirstHitInTheMask) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->GetNode().Name(), "Trigger");
     EXPECT_NEAR(hit->point.y, 5.0F, 1e-4F);
+}
+
+TEST(PhysicsLayers, NamesGiveLayersAndMasks) {
+    Layers::SetName(12, "Probe");
+    Layers::SetName(13, "Other");
+    EXPECT_EQ(Layers::NameToLayer("Probe"), 12);
+    EXPECT_EQ(Layers::NameToLayer("Nothing"), -1);
+    EXPECT_EQ(Layers::NameToLayer(""), -1);
+    EXPECT_EQ(Layers::GetMask({"Probe", "Other", "Nothing"}), (1U << 12) | (1U << 13));
+    Layers::SetName(12, "Renamed");
+    EXPECT_EQ(Layers::NameToLayer("Probe"), -1);
+    EXPECT_THROW(Layers::SetName(32, "Out"), std::out_of_range);
+    EXPECT_THROW(Layers::SetName(-1, "Out"), std::out_of_range);
 }
 
 }  // namespace
