@@ -28,6 +28,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/inject/Container.h"
 #include "platform/inject/SceneContext.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Vector2.h"
 
 namespace Tidewell::Testing {
@@ -39,13 +40,15 @@ public:
     // A window's show animation is over well within this.
     static constexpr double ShowSeconds = 1;
 
-    // `assets`: the built assets, or a changed copy of them (other settings, other files).
-    explicit Road(const std::filesystem::path& data, const std::filesystem::path& assets = TIDEWELL_ASSETS_DIR) {
+    // `assets`: the built assets, or a changed copy of them (other settings, other files); `target`: off screen,
+    // or a real window (a display must be there).
+    explicit Road(const std::filesystem::path& data, const std::filesystem::path& assets = TIDEWELL_ASSETS_DIR,
+                  Render::RenderTarget target = Render::RenderTarget::Offscreen) {
         ApplicationOptions options;
         options.DataFolder = data;
         options.AssetsFolder = assets;
         options.Timing = Engine::TimingMode::Virtual;
-        options.Target = Render::RenderTarget::Offscreen;
+        options.Target = target;
         _app = std::make_unique<Application>(options);
     }
     ~Road() {

@@ -39,9 +39,10 @@ protected:
 
     // From a fresh data folder to the first scene a new player gets; `network` forces the device's reachability
     // from before the start.
-    void StartAsNewPlayer(std::optional<Engine::Reachability> network = std::nullopt) {
+    void StartAsNewPlayer(std::optional<Engine::Reachability> network = std::nullopt,
+                          Render::RenderTarget target = Render::RenderTarget::Offscreen) {
         _pastTutorials.Disconnect();
-        road = std::make_unique<Road>(root / "data");
+        road = std::make_unique<Road>(root / "data", TIDEWELL_ASSETS_DIR, target);
         if (network) road->App().GetDevice().ForceReachability(*network);
         ASSERT_TRUE(road->Start());
         // These roads are a player's who has seen the battle tutorials (marked before level 1 can appear).
