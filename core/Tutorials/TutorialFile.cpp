@@ -12,7 +12,8 @@ std::string TutorialFile::ToText(const std::vector<TutorialData>& records) {
 
 std::vector<std::uint8_t> TutorialFile::Write(const std::vector<TutorialData>& records) {
     const std::string text = ToText(records);
-    return Archive::Gzip(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return Archive::Gzip(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 Json::Result TutorialFile::Read(const std::vector<std::uint8_t>& bytes, std::vector<TutorialData>& out) {

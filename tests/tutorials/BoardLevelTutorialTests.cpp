@@ -115,7 +115,7 @@ Game::TutorialData Record(int move, const std::string& speech, Game::ExitConditi
     record.Options = Game::GameTutorialOptions{};
     record.Options->Blackout = true;
     record.Options->ExitCondition = exit;
-    record.Options->Narrator = NarratorData{speech, {0.1f, 0.85f}, "", ""};
+    record.Options->Narrator = NarratorData{speech, {0.1f, 0.1f}, "", ""};
     return record;
 }
 

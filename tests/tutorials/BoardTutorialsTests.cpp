@@ -99,10 +99,10 @@ TEST(TutorialFileForm, AStoredFileReadsAndWritesBackByteForByte) {
 
 TEST(TutorialFileForm, NumbersAndAnyCaseReadAsEnumerationsAndBrokenFilesAreErrors) {
     std::vector<Game::TutorialData> records;
-    ASSERT_TRUE(Game::TutorialFile::Read(
-        Archive::Gzip(Bytes(R"([{"move":2,"options":{"exitCondition":2,"slotPointer":null,
+    ASSERT_TRUE(
+        Game::TutorialFile::Read(Archive::Gzip(Bytes(R"([{"move":2,"options":{"exitCondition":2,"slotPointer":null,
           "slotPointerExtended":[{"orientation":"left","slotPointer":null}],"unknown":5}}])")),
-        records));
+                                 records));
     EXPECT_EQ(records[0].Options->ExitCondition, Game::ExitConditionType::Move);
     EXPECT_FALSE(records[0].Options->SlotPointer) << "an optional cell given as null is empty";
     EXPECT_EQ(records[0].Options->SlotPointerExtended->at(0).SlotPointer, (Render::Vector2Int{0, 0}))
@@ -210,8 +210,8 @@ TEST(BoosterTutorialChecks, OnTheUnlockLevelTheFirstMovesAcceptOnlyTheTaughtCell
         bool jokerActive, jokerWrong, bombWrong;
     };
     const std::vector<Case> cases{
-        {12, 0, {5, 1}, true, true, false},  {12, 0, {8, 1}, true, false, false}, {12, 1, {5, 1}, true, false, false},
-        {12, 1, {8, 1}, true, true, false},  {12, 2, {4, 1}, true, false, false}, {12, 3, {0, 0}, false, false, false},
+        {12, 0, {5, 1}, true, true, false},   {12, 0, {8, 1}, true, false, false}, {12, 1, {5, 1}, true, false, false},
+        {12, 1, {8, 1}, true, true, false},   {12, 2, {4, 1}, true, false, false}, {12, 3, {0, 0}, false, false, false},
         {20, 0, {1, 4}, false, false, false}, {20, 1, {1, 4}, false, false, true}, {20, 2, {0, 0}, false, false, false},
         {13, 0, {0, 0}, false, false, false},
     };
@@ -256,7 +256,7 @@ TEST_F(ObstacleIntroduction, TheTurnArrowComesBeforeTheCratesAndEachIsLitOnce) {
     const auto first = controller->PickTutorialHighlights("box");
     const auto second = controller->PickTutorialHighlights("box");
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_NE(first, second) << "a second introduction lights the other crate";
+    EXPECT_NE(first, second) << "a second introduction lights the other box";
     const auto third = controller->PickTutorialHighlights("box");
     EXPECT_EQ(third, first) << "with none left, the first lit again";
     unlocks.player.CompletedTutorials.push_back("box");

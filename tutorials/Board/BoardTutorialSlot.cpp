@@ -63,8 +63,7 @@ std::shared_ptr<ITutorialController<TutorialView>> BoardTutorialSlot::Make(const
             script = std::make_shared<JokerBoosterTutorialController>(std::move(dependencies));
         else if (BombBoosterTutorialController::ShouldBeShown(player, game))
             script = std::make_shared<BombBoosterTutorialController>(std::move(dependencies));
-        else
-            script = std::make_shared<PoliceBoosterTutorialController>(std::move(dependencies));
+        else script = std::make_shared<PoliceBoosterTutorialController>(std::move(dependencies));
     } else {
         auto save = services.Container != nullptr ? services.Container->Resolve<SavePlayerProfileSignal>() : nullptr;
         script = std::make_shared<UncompleteTutorialController>(services.Player, services.Game, std::move(save));

@@ -21,7 +21,6 @@ public:
     static bool WrongSlot(const Player& player, const Game::Game& game, Render::Vector2Int cell) {
         return BoosterTutorialController::WrongSlot(Lessons(), player, game, cell);
     }
-
 };
 
 }  // namespace Tidewell::Tutorials

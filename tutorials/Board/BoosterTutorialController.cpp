@@ -61,8 +61,8 @@ bool BoosterTutorialController::Active(const BoosterLessons& lessons, const Game
     return LessonCell(lessons, game, player).has_value();
 }
 
-bool BoosterTutorialController::WrongSlot(const BoosterLessons& lessons, const Player& player,
-                                          const Game::Game& game, Render::Vector2Int cell) {
+bool BoosterTutorialController::WrongSlot(const BoosterLessons& lessons, const Player& player, const Game::Game& game,
+                                          Render::Vector2Int cell) {
     const auto taught = LessonCell(lessons, game, player);
     return taught && *taught != cell;
 }
@@ -70,8 +70,8 @@ bool BoosterTutorialController::WrongSlot(const BoosterLessons& lessons, const P
 Game::GameTutorialOptions BoosterTutorialController::IntroStep() const {
     Game::GameTutorialOptions step;
     step.Blackout = true;
-    step.Narrator = NarratorData{Localization::T::GetString(_lessons.Speech), _lessons.NarratorPosition, Localization::T::GetString(ConfirmText),
-                                 ""};
+    step.Narrator = NarratorData{Localization::T::GetString(_lessons.Speech), _lessons.NarratorPosition,
+                                 Localization::T::GetString(ConfirmText), ""};
     step.ExitCondition = Game::ExitConditionType::Confirm;
     return step;
 }
@@ -182,7 +182,8 @@ void BoosterTutorialController::UnpauseHints() {
 
 Engine::Routine BoosterTutorialController::HintRoutine() {
     while (!_moveMade && _view != nullptr) {
-        std::shared_ptr<Skeleton::TrackEntry> track = _view->StartHandAnimation(_activeSlot, GameTutorialView::TapAnimation);
+        std::shared_ptr<Skeleton::TrackEntry> track =
+            _view->StartHandAnimation(_activeSlot, GameTutorialView::TapAnimation);
         co_await Engine::WaitSeconds{HintDelaySeconds};
         {
             RoutineRunner::WaitForSignal removed(*_services.HintsRemovingFinishSignal);

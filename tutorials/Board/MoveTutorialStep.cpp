@@ -21,7 +21,8 @@ Engine::Routine MoveTutorialStep::Execute(TutorialView& view) {
     const bool confirmButton = _options.Narrator && !_options.Narrator->ConfirmText.empty();
     const bool byMove = _options.ExitCondition == Exit::Move;
     // A confirm step without a button would wait for good: a click on the overlay ends it too.
-    const bool byClick = _options.ExitCondition == Exit::Click || (_options.ExitCondition == Exit::Confirm && !confirmButton);
+    const bool byClick =
+        _options.ExitCondition == Exit::Click || (_options.ExitCondition == Exit::Confirm && !confirmButton);
     bool done = false;
     Engine::Connection confirmed, clicked, moved;
     if (!byMove) confirmed = view.ConfirmButtonClicked.Add([&done] { done = true; });

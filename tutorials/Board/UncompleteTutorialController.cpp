@@ -6,13 +6,13 @@
 #include "board/Elements/Decorators/BoxDecorator.h"
 #include "board/Elements/Decorators/DirtDecorator.h"
 #include "board/Elements/Decorators/RopeDecorator.h"
+#include "board/Elements/Floors/Pad.h"
 #include "board/Elements/Pieces/Artifact.h"
 #include "board/Elements/Pieces/Block.h"
 #include "board/Elements/Pieces/Buoy.h"
 #include "board/Elements/Pieces/Destroyer.h"
 #include "board/Elements/Pieces/Escort.h"
 #include "board/Elements/Pieces/Oil.h"
-#include "board/Elements/Floors/Pad.h"
 #include "board/Elements/Pieces/Plague.h"
 #include "board/Elements/Pieces/Satellite.h"
 #include "board/Elements/Pieces/Shell.h"
@@ -109,8 +109,8 @@ const std::vector<Kind>& Kinds() {
          Search::Floor, "Make room for the whales\nto surface!"},
         {"spread", [](const Game::Game& g) { return HasTask<Game::SpreadFloorTilesTask>(g); }, FloorIs<Game::Spread>,
          Search::Floor, "Make a match on\nthe Water Lily\nto grow it on the field!"},
-        {"oil", [](const Game::Game& g) { return HasTask<Game::CollectOilTask>(g); }, FloorIs<Game::Oil>,
-         Search::Floor, "Make a match on oil\nto remove it!"},
+        {"oil", [](const Game::Game& g) { return HasTask<Game::CollectOilTask>(g); }, FloorIs<Game::Oil>, Search::Floor,
+         "Make a match on oil\nto remove it!"},
     };
     return kinds;
 }
@@ -135,8 +135,8 @@ const Kind* FirstNewKind(const Player& player, const Game::Game& game) {
 }  // namespace
 
 const std::vector<std::string> UncompleteTutorialController::Tutorials{
-    "artifact", "bubble",  "buoy",   "color_buoy", "destroyer", "escort", "oil",   "pad",    "plague",
-    "satellite", "shell", "spread", "tentacles",  "turn",      "block",  "box",   "volcano"};
+    "artifact",  "bubble", "buoy",   "color_buoy", "destroyer", "escort", "oil", "pad",    "plague",
+    "satellite", "shell",  "spread", "tentacles",  "turn",      "block",  "box", "volcano"};
 
 UncompleteTutorialController::UncompleteTutorialController(std::shared_ptr<Player> player,
                                                            std::shared_ptr<Game::Game> game,
@@ -181,7 +181,9 @@ Game::GameTutorialOptions UncompleteTutorialController::Tutorial(const std::stri
     return step;
 }
 
-Render::Vector2Int UncompleteTutorialController::FindElement(const SlotTest& test) { return Find(Search::Element, test); }
+Render::Vector2Int UncompleteTutorialController::FindElement(const SlotTest& test) {
+    return Find(Search::Element, test);
+}
 Render::Vector2Int UncompleteTutorialController::FindFloor(const SlotTest& test) { return Find(Search::Floor, test); }
 Render::Vector2Int UncompleteTutorialController::FindOption(const SlotTest& test) { return Find(Search::Any, test); }
 

@@ -46,9 +46,7 @@ void GameTutorialView::InjectFrom(Inject::Container& container) {
     container.Inject(*this);
 }
 
-void GameTutorialView::Start() {
-    _watch = StartRoutine(WatchForFullscreenStateRoutine());
-}
+void GameTutorialView::Start() { _watch = StartRoutine(WatchForFullscreenStateRoutine()); }
 
 void GameTutorialView::OnDisable() { StopRoutine(_watch); }
 
@@ -153,8 +151,7 @@ std::shared_ptr<Skeleton::TrackEntry> GameTutorialView::StartHandAnimation(Rende
     const Render::Camera* camera = Render::Camera::Main();
     const Render::Vector2 world = CellWorldPosition(element);
     if (space != nullptr && camera != nullptr) {
-        if (const auto local = space->ScreenToLocal(camera->WorldToScreen({world.x, world.y, 0})))
-            MoveHandTo(*local);
+        if (const auto local = space->ScreenToLocal(camera->WorldToScreen({world.x, world.y, 0}))) MoveHandTo(*local);
     }
     _hand->SetActive(true);
     _handAnimationTrack = graphic->State().SetAnimation(0, animationName, false);

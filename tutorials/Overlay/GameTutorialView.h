@@ -50,7 +50,8 @@ public:
     virtual void ShowTutorial(Game::GameTutorialOptions& options);
     virtual void ShowSlotPointers(const Game::GameTutorialOptions& options);
     // The hand plays `animationName` once over the cell; the entry is the caller's to wait on or stop.
-    virtual std::shared_ptr<Skeleton::TrackEntry> StartHandAnimation(Render::Vector2Int element, const std::string& animationName);
+    virtual std::shared_ptr<Skeleton::TrackEntry> StartHandAnimation(Render::Vector2Int element,
+                                                                     const std::string& animationName);
     virtual void StoptHandAnimation();
     // The hand taps in a loop at a world point of the interface.
     void PointHere(Engine::Vector3 position);
