@@ -74,7 +74,7 @@ bool Game::IsTargetElement(const std::shared_ptr<INode>& node, const RemoveEleme
 }
 
 std::optional<TutorialData> Game::GetCurrentMoveTutorial() const {
-    if (!LevelData) return std::nullopt;
+    if (!LevelData || MoveTutorialsEnded) return std::nullopt;
     const auto& tutorials = LevelData->Tutorials;
     const auto found = std::find_if(tutorials.begin(), tutorials.end(),
                                     [this](const TutorialData& tutorial) { return tutorial.Move == MadeMoves + 1; });

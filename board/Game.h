@@ -105,6 +105,8 @@ public:
     bool CurrentMoveTutorialProcessed = false;
     bool TutorialGameShowed = false;
     bool TutorialPaused = false;
+    // A step the board could not play ended the level's per-move tutorial: no later record is used.
+    bool MoveTutorialsEnded = false;
     bool ContainsPlagueMechanics = false;
     bool PlagueRemoved = false;
     bool PlagueSpread = false;

@@ -73,6 +73,7 @@
 #include "level/Scene/MovesPurchaseRows.h"
 #include "level/Scene/PanelViewsInstaller.h"
 #include "platform/inject/FireSignalCommand.h"
+#include "tutorials/Board/BoosterTutorials.h"
 #include "tutorials/Records/LockFieldForTutorialCommand.h"
 #include "tutorials/Records/TryShowTutorialCommand.h"
 
@@ -233,6 +234,8 @@ void GameInstaller::Install(Inject::Container& container) {
     container.DeclareSignal<CompleteLevelSignal>();
     container.DeclareSignal<LoseLevelSignal>();
     container.Bind<LevelResultGate>();
+    // Board input asks the booster tutorials which cells their lessons let answer.
+    container.Bind<IBoosterTutorials, Tutorials::BoosterTutorials>();
     container.Bind<DevTools::DevToolServices>();
     DeclareUnboundSignals(container);
     BoardPanelsInstaller::DeclareSignals(container);

@@ -105,6 +105,9 @@ protected:
     void OnDestroy() override;
 
     Engine::Node* FindElement(const std::string& tag) const;
+    void SetNarratorPosition(Render::Vector2 position);
+    Audio::IAudioPlayer* AudioPlayer() const { return _audioPlayer.get(); }
+    UI::LayoutLoader* Layouts() const { return _layouts.get(); }
 
 private:
     struct FurtherPointer {
@@ -120,7 +123,6 @@ private:
     bool BeingRemoved(const Engine::Component& component) const;
     void Remove(Engine::Component& component);
     void EnsureTween();
-    void SetNarratorPosition(Render::Vector2 position);
     // The bubble at its point, pushed on screen and off the lifted and pointed-at elements.
     void PlaceNarrator();
     void AnimatePointer(const ElementPointerData& data, Engine::Node& pointer);
