@@ -1,5 +1,7 @@
 #include "game_ui/Boosters/BoosterUsingHintView.h"
 
+#include <vector>
+
 #include "board/BoardGeometry.h"
 #include "board/BoosterHelpers.h"
 #include "game_ui/Boosters/BoosterUsingHintViewMediator.h"
@@ -48,6 +50,13 @@ void BoosterUsingHintView::Activate(BoosterType type) {
     Render::Color color = _blackout->GetColor();
     color.a = BackdropAlpha;
     _blackout->SetColor(color);
+    if (Tutorials::GameTutorialViewFieldLight* light = _fieldLight.Get(); light != nullptr && _game->Field) {
+        std::vector<Render::Vector2Int> cells;
+        for (const auto& slot : *_game->Field)
+            if (slot != nullptr && !slot->Ghost) cells.push_back(slot->Position);
+        light->SetFieldView(_boardLayout);
+        light->SetSlots(std::move(cells));
+    }
     _imageRacket->SetActive(type == BoosterType::Bomb);
     _imageGlove->SetActive(type == BoosterType::Joker);
     _imageHammer->SetActive(type == BoosterType::Police);

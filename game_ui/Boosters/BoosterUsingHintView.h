@@ -9,7 +9,9 @@
 #include "board/BoardSignals.h"
 #include "board/Game.h"
 #include "board/GameSignals.h"
+#include "board/Turn/BoardLayout.h"
 #include "core/Views/View.h"
+#include "game_ui/FieldLight/GameTutorialViewFieldLight.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/inject/Inject.h"
 #include "platform/inject/Injectable.h"
@@ -30,10 +32,11 @@ public:
     static constexpr float DurationHint = 7.5f;
 
     INJECT_METHOD(std::shared_ptr<Game> game, std::shared_ptr<DeactivateBoosterSignal> deactivateBoosterSignal,
-                  std::shared_ptr<ToggleSlotSignal> toggleSlotSignal) {
+                  std::shared_ptr<ToggleSlotSignal> toggleSlotSignal, Inject::Optional<IBoardLayout> boardLayout) {
         _game = std::move(game);
         _deactivateBoosterSignal = std::move(deactivateBoosterSignal);
         _toggleSlotSignal = std::move(toggleSlotSignal);
+        _boardLayout = std::move(boardLayout);
     }
     void InjectFrom(Inject::Container& container) override { container.Inject(*this); }
 
@@ -47,8 +50,8 @@ public:
     // The board cell under a screen point: through the main camera, from the board's origin.
     Render::Vector2Int PointerToCell(Render::Vector2 screen) const;
 
-    JSON_FIELDS(_container, _blackout, _buttonContainer, _fieldWrapper, _imageRacket, _imageGlove, _imageHammer, _title,
-                _description, _defaultButtonContainer, _buttonRacket, _buttonGlove, _buttonHammer)
+    JSON_FIELDS(_container, _fieldLight, _blackout, _buttonContainer, _fieldWrapper, _imageRacket, _imageGlove,
+                _imageHammer, _title, _description, _defaultButtonContainer, _buttonRacket, _buttonGlove, _buttonHammer)
 
 protected:
     void Awake() override;
@@ -62,8 +65,11 @@ private:
     std::shared_ptr<DeactivateBoosterSignal> _deactivateBoosterSignal;
     std::shared_ptr<ToggleSlotSignal> _toggleSlotSignal;
 
+    std::shared_ptr<IBoardLayout> _boardLayout;
+
     UI::LayoutMember<Engine::Node> _container;
-    UI::LayoutMember<UI::Image> _blackout;  // receives the presses
+    UI::LayoutMember<Tutorials::GameTutorialViewFieldLight> _fieldLight;  // optional: the board's cells lit
+    UI::LayoutMember<UI::Image> _blackout;                                // receives the presses
     UI::LayoutMember<Engine::Node> _buttonContainer;
     std::string _fieldWrapper;  // the scene path of the board's origin; none: the world origin
     UI::LayoutMember<Engine::Node> _imageRacket;

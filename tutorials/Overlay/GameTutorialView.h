@@ -15,12 +15,12 @@
 #include "board/Game.h"
 #include "board/Turn/BoardLayout.h"
 #include "core/Tutorials/TutorialData.h"
+#include "game_ui/FieldLight/GameTutorialViewFieldLight.h"
 #include "level/PassGameFieldInteractionComponent.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/skeleton/TrackEntry.h"
-#include "tutorials/Overlay/GameTutorialViewFieldLight.h"
 #include "tutorials/Overlay/TutorialView.h"
 
 namespace Tidewell::Tutorials {

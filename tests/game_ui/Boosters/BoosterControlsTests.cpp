@@ -6,8 +6,10 @@
 
 #include "BoosterControlsFixture.h"
 #include "board/BoardGeometry.h"
+#include "board/Slot.h"
 #include "commerce/Fly/FlyObjectView.h"
 #include "game_ui/Boosters/BoosterUsingHintView.h"
+#include "game_ui/FieldLight/GameTutorialViewFieldLight.h"
 #include "platform/render/Camera.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/EventSystem.h"
@@ -107,6 +109,11 @@ TEST_F(BoosterControls, FewMovesStartTheWarningOnceOnOpenButtonsAndNoMovesStopIt
 TEST_F(BoosterControls, APressArmsTheLiftedButtonDisarmsAndAnotherButtonOnlyDisarms) {
     player->SetBoostersAmount(BoosterType::Bomb, 1);
     player->SetBoostersAmount(BoosterType::Joker, 1);
+    for (const Render::Vector2Int cell : {Render::Vector2Int{0, 1}, Render::Vector2Int{2, 2}}) {
+        auto slot = std::make_shared<Game::Slot>();
+        slot->Position = cell;
+        game->Field->Item(cell) = slot;
+    }
     PlaceControls();
     const std::string bombPath = std::string(Buttons) + "/Bomb";
     Click(bombPath + "/MainButton");
@@ -124,6 +131,11 @@ TEST_F(BoosterControls, APressArmsTheLiftedButtonDisarmsAndAnotherButtonOnlyDisa
     EXPECT_EQ(Text(std::string(Hint) + "/Container/Plate/Description"),
               "Tug Boat removes boats\n and other objects next to it!");
     EXPECT_FLOAT_EQ(Find(std::string(Hint) + "/Container/Blackout")->GetComponent<UI::Image>()->GetColor().a, 0.85f);
+    // Every cell of the board is lit through the dimming.
+    const auto* light =
+        Find(std::string(Hint) + "/Container/FieldLight")->GetComponent<Tutorials::GameTutorialViewFieldLight>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->Slots(), (std::vector<Render::Vector2Int>{{0, 1}, {2, 2}}));
     // Its own press disarms it: back home at its place, in its normal look.
     Click(lifted + "/MainButton");
     EXPECT_FALSE(game->ActiveBooster);

@@ -1,4 +1,4 @@
-#include "tutorials/Overlay/GameTutorialViewFieldLight.h"
+#include "game_ui/FieldLight/GameTutorialViewFieldLight.h"
 
 #include "board_view/FieldViewUtils.h"
 #include "platform/render/Camera.h"
