@@ -18,6 +18,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
 #include "tests/app/RoadFixture.h"
+#include "tests/support/LeakCheckPause.h"
 #include "tests/support/Shots.h"
 #include "tests/support/XSession.h"
 
@@ -130,6 +131,10 @@ protected:
         EXPECT_TRUE(road->SaveFrame(Testing::ShotsFolder("board-window") / (name + ".png"))) << name;
     }
 
+    // The X, D-Bus and driver libraries SDL opens for a window keep allocations past their unloading that the
+    // leak checker cannot place: it looks away for this program's life (the same game is checked for leaks off
+    // screen in the other tests).
+    Testing::LeakCheckPause pause;
     std::unique_ptr<Testing::XvfbServer> server;
     std::unique_ptr<Testing::XMouse> mouse;
 };
