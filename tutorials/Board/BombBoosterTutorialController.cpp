@@ -14,7 +14,4 @@ const BoosterLessons& BombBoosterTutorialController::Lessons() {
     return lessons;
 }
 
-BombBoosterTutorialController::BombBoosterTutorialController(BoosterTutorialServices services)
-    : BoosterTutorialController(Lessons(), std::move(services)) {}
-
 }  // namespace Tidewell::Tutorials

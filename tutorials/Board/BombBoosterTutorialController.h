@@ -4,23 +4,13 @@
 
 namespace Tidewell::Tutorials {
 
-class BombBoosterTutorialController : public BoosterTutorialController {
+class BombBoosterTutorialController : public BoosterTutorialOf<BombBoosterTutorialController> {
 public:
     static constexpr int activeSlot1X = 1, activeSlot1Y = 4;
     static constexpr int activeSlot2X = 5, activeSlot2Y = 8;
     static const BoosterLessons& Lessons();
 
-    explicit BombBoosterTutorialController(BoosterTutorialServices services);
-
-    static bool ShouldBeShown(const Player& player, const Game::Game& game) {
-        return BoosterTutorialController::ShouldBeShown(Lessons(), player, game);
-    }
-    static bool Active(const Game::Game& game, const Player& player) {
-        return BoosterTutorialController::Active(Lessons(), game, player);
-    }
-    static bool WrongSlot(const Player& player, const Game::Game& game, Render::Vector2Int cell) {
-        return BoosterTutorialController::WrongSlot(Lessons(), player, game, cell);
-    }
+    using BoosterTutorialOf::BoosterTutorialOf;
 };
 
 }  // namespace Tidewell::Tutorials

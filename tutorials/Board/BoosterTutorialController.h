@@ -108,4 +108,22 @@ private:
     Engine::Connection _pauseHints, _unpauseHints;
 };
 
+// One booster's tutorial: the checks asked of its own lessons (`Self::Lessons()`).
+template <class Self>
+class BoosterTutorialOf : public BoosterTutorialController {
+public:
+    explicit BoosterTutorialOf(BoosterTutorialServices services)
+        : BoosterTutorialController(Self::Lessons(), std::move(services)) {}
+
+    static bool ShouldBeShown(const Player& player, const Game::Game& game) {
+        return BoosterTutorialController::ShouldBeShown(Self::Lessons(), player, game);
+    }
+    static bool Active(const Game::Game& game, const Player& player) {
+        return BoosterTutorialController::Active(Self::Lessons(), game, player);
+    }
+    static bool WrongSlot(const Player& player, const Game::Game& game, Render::Vector2Int cell) {
+        return BoosterTutorialController::WrongSlot(Self::Lessons(), player, game, cell);
+    }
+};
+
 }  // namespace Tidewell::Tutorials

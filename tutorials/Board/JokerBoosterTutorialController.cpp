@@ -15,7 +15,4 @@ const BoosterLessons& JokerBoosterTutorialController::Lessons() {
     return lessons;
 }
 
-JokerBoosterTutorialController::JokerBoosterTutorialController(BoosterTutorialServices services)
-    : BoosterTutorialController(Lessons(), std::move(services)) {}
-
 }  // namespace Tidewell::Tutorials

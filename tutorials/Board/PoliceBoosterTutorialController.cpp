@@ -14,9 +14,6 @@ const BoosterLessons& PoliceBoosterTutorialController::Lessons() {
     return lessons;
 }
 
-PoliceBoosterTutorialController::PoliceBoosterTutorialController(BoosterTutorialServices services)
-    : BoosterTutorialController(Lessons(), std::move(services)) {}
-
 void PoliceBoosterTutorialController::SetAnimation(GameTutorialView& view) {
     (void)view.StartHandAnimation({activeSlotX, activeSlotY}, GameTutorialView::TapAnimation);
 }

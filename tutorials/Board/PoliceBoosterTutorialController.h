@@ -4,22 +4,12 @@
 
 namespace Tidewell::Tutorials {
 
-class PoliceBoosterTutorialController : public BoosterTutorialController {
+class PoliceBoosterTutorialController : public BoosterTutorialOf<PoliceBoosterTutorialController> {
 public:
     static constexpr int activeSlotX = 8, activeSlotY = 4;
     static const BoosterLessons& Lessons();
 
-    explicit PoliceBoosterTutorialController(BoosterTutorialServices services);
-
-    static bool ShouldBeShown(const Player& player, const Game::Game& game) {
-        return BoosterTutorialController::ShouldBeShown(Lessons(), player, game);
-    }
-    static bool Active(const Game::Game& game, const Player& player) {
-        return BoosterTutorialController::Active(Lessons(), game, player);
-    }
-    static bool WrongSlot(const Player& player, const Game::Game& game, Render::Vector2Int cell) {
-        return BoosterTutorialController::WrongSlot(Lessons(), player, game, cell);
-    }
+    using BoosterTutorialOf::BoosterTutorialOf;
 
     // The hand's tap on the taught cell.
     void SetAnimation(GameTutorialView& view);
