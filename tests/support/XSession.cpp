@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -123,6 +124,11 @@ bool XMouse::WindowFound() {
         }
     }
     if (children != nullptr) XFree(children);
+    // Keys go to the window with the focus; there is no window manager to give it.
+    if (_window != 0) {
+        XSetInputFocus(_x, _window, RevertToParent, CurrentTime);
+        XSync(_x, False);
+    }
     return _window != 0;
 }
 
@@ -152,6 +158,47 @@ bool XMouse::Send(int type, Render::Vector2 at, Render::Vector2 picture) {
         _buttons = type == ButtonPress ? Button1Mask : 0;
     }
     XSync(_x, False);
+    return true;
+}
+
+bool XMouse::SendKey(int type, const char* keysym, unsigned int state) {
+    if (!WindowFound()) return false;
+    const KeySym symbol = XStringToKeysym(keysym);
+    if (symbol == NoSymbol) return false;
+    const KeyCode code = XKeysymToKeycode(_x, symbol);
+    if (code == 0) return false;
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    Window root = DefaultRootWindow(_x);
+    event.xkey = XKeyEvent{type, 0, True, _x, _window, root, None, CurrentTime, 1, 1, 1, 1, state, code, True};
+    XSendEvent(_x, _window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    XSync(_x, False);
+    return true;
+}
+
+bool XMouse::Keys(const std::string& key, std::initializer_list<const char*> held) {
+    unsigned int state = 0;
+    for (const char* modifier : held) {
+        if (!SendKey(KeyPress, modifier, state)) return false;
+        const std::string name = modifier;
+        if (name.rfind("Control", 0) == 0) state |= ControlMask;
+        if (name.rfind("Shift", 0) == 0) state |= ShiftMask;
+    }
+    const bool sent = SendKey(KeyPress, key.c_str(), state) && SendKey(KeyRelease, key.c_str(), state);
+    for (auto modifier = std::rbegin(held); modifier != std::rend(held); ++modifier)
+        SendKey(KeyRelease, *modifier, state);
+    return sent;
+}
+
+bool XMouse::Type(const std::string& text) {
+    for (const char c : text) {
+        std::string key(1, c);
+        if (c == '.') key = "period";
+        if (c == '_') key = "underscore";
+        if (c == '-') key = "minus";
+        const bool shifted = (c >= 'A' && c <= 'Z') || c == '_';
+        if (!(shifted ? Keys(key, {"Shift_L"}) : Keys(key))) return false;
+    }
     return true;
 }
 

@@ -5,6 +5,8 @@
 //     server->UseForSdl();                          // DISPLAY and the x11 video driver, before the window
 //     XMouse mouse(server->Display(), "Tidewell");
 //     mouse.Click({360, 640}, {720, 1280});         // a point of the 720 x 1280 picture
+//     mouse.Keys("z", {"Control_L"});               // Ctrl+Z, to the window (it takes the keyboard focus)
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -48,9 +50,15 @@ public:
     bool MoveTo(Render::Vector2 at, Render::Vector2 picture);
     bool Release(Render::Vector2 at, Render::Vector2 picture);
     bool Click(Render::Vector2 at, Render::Vector2 picture) { return Press(at, picture) && Release(at, picture); }
+    // A key pressed and released (an X keysym name: "z", "Delete", "F5", "Return"), with modifier keys held
+    // around it ("Control_L", "Shift_L").
+    bool Keys(const std::string& key, std::initializer_list<const char*> held = {});
+    // Each character of `text` typed as its key (letters, digits, '.', '_', '-').
+    bool Type(const std::string& text);
 
 private:
     bool Send(int type, Render::Vector2 at, Render::Vector2 picture);
+    bool SendKey(int type, const char* keysym, unsigned int state);
 
     _XDisplay* _x = nullptr;
     std::string _windowName;
