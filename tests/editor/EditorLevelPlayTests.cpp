@@ -9,6 +9,9 @@
 #include "board/GameSignals.h"
 #include "core/Levels/LevelDataJsonConverter.h"
 #include "editor/EditorSignals.h"
+#include "events/IEventsManager.h"
+#include "online/TWSAnalytics/TWSAnalyticsEvents.h"
+#include "online/Tallybird/TallybirdEvents.h"
 #include "editor/LevelEditorFiles.h"
 #include "editor/LevelEditorUI.h"
 #include "editor/Scene/LevelEditorScene.h"
@@ -39,7 +42,8 @@ protected:
         FAIL() << icon;
     }
 
-    // A 7 by 7 board of three colours under one emitter, with a goal of red chips; saved by the editor.
+    // A 7 by 7 board: a row of emitters, an empty row, four rows of three colours with gaps, no bottom row, and a
+    // goal of three red chips; saved by the editor.
     fs::path MakeLevel() {
         app->Project().LoadScene(LevelEditor::LevelEditorScene::Name);
         app->GetRuntime().RunFrames(2);
@@ -51,17 +55,17 @@ protected:
         bar.UpdateFieldSize();
         auto run = c.Resolve<RunCommandSignal>();
         Take("emitter");
-        run->Fire(3, "left");
-        for (int x = 0; x < 7; ++x)
-            if (x != 3) run->Fire(x, "middle");
-        static constexpr const char* Chips[] = {"chipPurple", "chipBlue", "chipRed"};
+        for (int x = 0; x < 7; ++x) run->Fire(x, "left");
+        // No cells in the bottom row, as the shipped board level has: a piece would fall off the board there.
+        for (int x = 0; x < 7; ++x) run->Fire(6 * 7 + x, "middle");
+        static constexpr const char* Chips[] = {"chipGreen", "chipBlue", "chipRed"};
         for (int colour = 0; colour < 3; ++colour) {
             Take(Chips[colour]);
-            for (int y = 1; y < 7; ++y)
+            for (int y = 2; y < 6; ++y)
                 for (int x = 0; x < 7; ++x)
-                    if ((x + 2 * y) % 3 == colour) run->Fire(y * 7 + x, "left");
+                    if ((y >= 4 || (x + y) % 4 != 3) && (x + 2 * y) % 3 == colour) run->Fire(y * 7 + x, "left");
         }
-        LevelEditorPanelLevel::Generator = {1, 1, 1, 0, 0, 0, 0};
+        LevelEditorPanelLevel::Generator = {0, 1, 1, 0, 1, 0, 0};
         auto& goals = Ui()->PanelLevel().Tasks();
         goals[13].Status = true;  // red chips
         goals[13].Data.Data.Amount = 3;
@@ -93,6 +97,19 @@ TEST_F(EditorLevelPlay, ALevelSavedByTheEditorIsPlayedToAResultAndWritesNothing)
     const auto completed = player->CompletedLevels;
     const std::string profile = Engine::Files::ReadText(data.Path() / "profile.json").ValueOr("");
     saveCount = 0;
+    auto project = app->Project().GetContainer();
+    auto analytics = project->TryResolve<TWSAnalytics::TWSAnalyticsEvents>();
+    auto tallybird = project->TryResolve<Tallybird::TallybirdEvents>();
+    const auto queued = [&] {
+        return (analytics ? analytics->QueuedRows().size() + analytics->InFlightCount() : 0) +
+               (tallybird ? tallybird->QueuedRows().size() + tallybird->InFlightCount() : 0);
+    };
+    const std::size_t reportsBefore = queued();
+    int eventChanges = 0;
+    auto events = project->Resolve<Events::IEventsManager>();
+    auto changes = events->EventStateChanged.Add([&](const std::shared_ptr<Events::IGameEvent>&) { ++eventChanges; });
+    // A draw of colours in which the bot collects its three red chips in a few launches.
+    SeedGameplay(1);
     Enter(options);
     std::vector<int> back;
     auto heard = Scene().Resolve<Game::SwitchToEditorSignal>()->Subscribe([&](int pattern) { back.push_back(pattern); });
@@ -102,6 +119,8 @@ TEST_F(EditorLevelPlay, ALevelSavedByTheEditorIsPlayedToAResultAndWritesNothing)
     ASSERT_TRUE(GameRecord().LevelResult);
     EXPECT_EQ(completedCount + loseCount, 0) << "the level's own result commands stay out of it";
     EXPECT_EQ(saveCount, 0);
+    EXPECT_EQ(queued(), reportsBefore) << "no analytics report";
+    EXPECT_EQ(eventChanges, 0) << "no live event hears of it";
     EXPECT_EQ(player->Health(), health);
     EXPECT_EQ(player->Level, levelBefore);
     EXPECT_EQ(player->CompletedLevels, completed);
