@@ -8,8 +8,14 @@
 
 namespace Tidewell::LevelEditor {
 
-enum class CommandActions { Eraser = 0, ToggleElement = 1, ToggleDecorator = 2, ToggleCell = 3, ToggleOption = 4,
-                            ToggleFloor = 5 };
+enum class CommandActions {
+    Eraser = 0,
+    ToggleElement = 1,
+    ToggleDecorator = 2,
+    ToggleCell = 3,
+    ToggleOption = 4,
+    ToggleFloor = 5
+};
 
 struct CellCommand {
     CommandActions Action = CommandActions::Eraser;

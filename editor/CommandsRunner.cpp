@@ -14,8 +14,7 @@ CommandsRunner::CommandsRunner(FieldCreator& fieldCreator, std::shared_ptr<SetCo
         Command = command;
         Direction = direction;
     }));
-    _connections.Add(runCommandSignal->Subscribe(
-        [this](int index, const std::string& button) { Run(index, button); }));
+    _connections.Add(runCommandSignal->Subscribe([this](int index, const std::string& button) { Run(index, button); }));
     _connections.Add(runResizeCommandSignal->Subscribe([this](int width, int height) { Resize(width, height); }));
     _connections.Add(guiBlockingSignal->Subscribe([this](bool blocked) { CommandsBlocked = blocked; }));
 }

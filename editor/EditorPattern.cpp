@@ -74,11 +74,16 @@ bool ToggleFeature(LevelCellFormat& cell, const CellCommand& command, Game::Elem
 
 std::optional<std::string> EditorPattern::DirectionName(Game::ElementDirection direction) {
     switch (direction) {
-        case Game::ElementDirection::Down: return "down";
-        case Game::ElementDirection::Left: return "left";
-        case Game::ElementDirection::Up: return "up";
-        case Game::ElementDirection::Right: return "right";
-        case Game::ElementDirection::None: break;
+        case Game::ElementDirection::Down:
+            return "down";
+        case Game::ElementDirection::Left:
+            return "left";
+        case Game::ElementDirection::Up:
+            return "up";
+        case Game::ElementDirection::Right:
+            return "right";
+        case Game::ElementDirection::None:
+            break;
     }
     return std::nullopt;
 }
@@ -162,8 +167,8 @@ bool EditorPattern::Apply(const CellCommand& command, Game::ElementDirection dir
                           const std::string& button) {
     if (index < 0 || index >= std::ssize(Cells)) return false;
     auto& slot = Cells[static_cast<std::size_t>(index)];
-    if (button == "middle" || (button == "left" && command.Action == CommandActions::ToggleCell &&
-                               command.Feature == "hole")) {
+    if (button == "middle" ||
+        (button == "left" && command.Action == CommandActions::ToggleCell && command.Feature == "hole")) {
         if (slot) slot.reset();
         else slot = LevelCellFormat{};
         return true;
@@ -210,8 +215,10 @@ bool EditorPattern::Apply(const CellCommand& command, Game::ElementDirection dir
             else cell.Floor = Directed(*command.Piece, direction);
             return true;
         case CommandActions::ToggleCell:
-        case CommandActions::ToggleOption: return ToggleFeature(cell, command, direction);
-        case CommandActions::Eraser: break;
+        case CommandActions::ToggleOption:
+            return ToggleFeature(cell, command, direction);
+        case CommandActions::Eraser:
+            break;
     }
     return false;
 }

@@ -128,7 +128,8 @@ void FieldCreator::Render(float x, float y, float width, float height) {
     if (!Hidden) {
         DrawPattern(pattern, left, top, cell, true);
         if (compare)
-            DrawPattern(Patterns[static_cast<std::size_t>(Compared)], left + gridWidth + cell / 2, top, cell / 2, false);
+            DrawPattern(Patterns[static_cast<std::size_t>(Compared)], left + gridWidth + cell / 2, top, cell / 2,
+                        false);
     }
     ImGui::End();
     ImGui::PopStyleColor();
@@ -143,7 +144,8 @@ void FieldCreator::DrawPattern(const EditorPattern& pattern, float x, float y, f
         _cellSize = cell;
     }
     for (int i = 0; i < pattern.Width * pattern.Height; ++i) {
-        const ImVec2 at(x + static_cast<float>(i % pattern.Width) * cell, y + static_cast<float>(i / pattern.Width) * cell);
+        const ImVec2 at(x + static_cast<float>(i % pattern.Width) * cell,
+                        y + static_cast<float>(i / pattern.Width) * cell);
         const ImVec2 end(at.x + cell - 1, at.y + cell - 1);
         const ImVec2 centre(at.x + cell / 2, at.y + cell / 2);
         if (pressable) {
@@ -164,11 +166,13 @@ void FieldCreator::DrawPattern(const EditorPattern& pattern, float x, float y, f
         }
         const Game::LevelCellFormat& c = *slot;
         draw->AddRectFilled(at, end, c.Water ? IM_COL32(40, 90, 160, 255) : IM_COL32(205, 215, 225, 255));
-        if (c.Floor) draw->AddRectFilled(ImVec2(at.x + 2, at.y + 2), ImVec2(end.x - 2, end.y - 2),
-                                         c.Floor->Kind == "oil" ? IM_COL32(40, 40, 40, 200) : IM_COL32(120, 200, 140, 200));
+        if (c.Floor)
+            draw->AddRectFilled(ImVec2(at.x + 2, at.y + 2), ImVec2(end.x - 2, end.y - 2),
+                                c.Floor->Kind == "oil" ? IM_COL32(40, 40, 40, 200) : IM_COL32(120, 200, 140, 200));
         if (c.Element) {
             const auto& e = *c.Element;
-            draw->AddCircleFilled(centre, cell * 0.36F, e.Kind == "chip" ? ColorOf(e.Color) : IM_COL32(110, 90, 70, 255));
+            draw->AddCircleFilled(centre, cell * 0.36F,
+                                  e.Kind == "chip" ? ColorOf(e.Color) : IM_COL32(110, 90, 70, 255));
             const std::string label = Short(e);
             if (!label.empty())
                 draw->AddText(ImVec2(at.x + 3, centre.y - ImGui::GetFontSize() / 2), IM_COL32(255, 255, 255, 255),
@@ -177,15 +181,16 @@ void FieldCreator::DrawPattern(const EditorPattern& pattern, float x, float y, f
         }
         if (c.Decorators)
             for (std::size_t d = 0; d < c.Decorators->size(); ++d)
-                draw->AddRect(ImVec2(at.x + 1 + static_cast<float>(d) * 3, at.y + 1 + static_cast<float>(d) * 3),
-                              ImVec2(end.x - 1 - static_cast<float>(d) * 3, end.y - 1 - static_cast<float>(d) * 3),
-                              (*c.Decorators)[d].Kind == "box" ? ColorOf((*c.Decorators)[d].Color)
-                                                               : IM_COL32(150, 90, 40, 255),
-                              0, 0, 3);
+                draw->AddRect(
+                    ImVec2(at.x + 1 + static_cast<float>(d) * 3, at.y + 1 + static_cast<float>(d) * 3),
+                    ImVec2(end.x - 1 - static_cast<float>(d) * 3, end.y - 1 - static_cast<float>(d) * 3),
+                    (*c.Decorators)[d].Kind == "box" ? ColorOf((*c.Decorators)[d].Color) : IM_COL32(150, 90, 40, 255),
+                    0, 0, 3);
         if (c.Emitter)
             draw->AddText(ImVec2(centre.x - 4, at.y), IM_COL32(255, 80, 0, 255),
                           (std::string("E") + Arrow(c.EmitDirection)).c_str());
-        if (c.Turn) draw->AddText(ImVec2(end.x - 12, end.y - ImGui::GetFontSize()), IM_COL32(0, 0, 0, 255), Arrow(c.Turn));
+        if (c.Turn)
+            draw->AddText(ImVec2(end.x - 12, end.y - ImGui::GetFontSize()), IM_COL32(0, 0, 0, 255), Arrow(c.Turn));
         if (c.Exit) draw->AddText(ImVec2(at.x + 2, end.y - ImGui::GetFontSize()), IM_COL32(0, 120, 0, 255), "X");
         if (c.TrapLock || c.TrapSleep)
             draw->AddText(ImVec2(at.x + 2, end.y - ImGui::GetFontSize()), IM_COL32(160, 0, 160, 255), "T");

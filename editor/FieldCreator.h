@@ -15,15 +15,13 @@ namespace Tidewell::LevelEditor {
 
 class FieldCreator {
 public:
-    INJECT(FieldCreator(std::shared_ptr<UpdateFieldDataSignal> updateFieldDataSignal,
-                        std::shared_ptr<RunCommandSignal> runCommandSignal,
-                        std::shared_ptr<SwitchPatternSignal> switchPatternSignal,
-                        std::shared_ptr<ComparePatternSignal> comparePatternSignal,
-                        std::shared_ptr<AddPatternSignal> addPatternSignal,
-                        std::shared_ptr<RemovePatternSignal> removePatternSignal,
-                        std::shared_ptr<UpdateQueueSignal> updateQueueSignal,
-                        std::shared_ptr<UpdateBoosterQueueSignal> updateBoosterQueueSignal,
-                        std::shared_ptr<GuiBlockingSignal> guiBlockingSignal));
+    INJECT(FieldCreator(
+        std::shared_ptr<UpdateFieldDataSignal> updateFieldDataSignal,
+        std::shared_ptr<RunCommandSignal> runCommandSignal, std::shared_ptr<SwitchPatternSignal> switchPatternSignal,
+        std::shared_ptr<ComparePatternSignal> comparePatternSignal, std::shared_ptr<AddPatternSignal> addPatternSignal,
+        std::shared_ptr<RemovePatternSignal> removePatternSignal, std::shared_ptr<UpdateQueueSignal> updateQueueSignal,
+        std::shared_ptr<UpdateBoosterQueueSignal> updateBoosterQueueSignal,
+        std::shared_ptr<GuiBlockingSignal> guiBlockingSignal));
 
     std::vector<EditorPattern> Patterns{EditorPattern::Make(9, 9)};
     int Edited = 0;

@@ -45,10 +45,14 @@ void LevelEditorBrush::ChangeDirection(Game::ElementDirection direction) {
 
 int LevelEditorBrush::PickAngle(Game::ElementDirection direction) {
     switch (direction) {
-        case Game::ElementDirection::Left: return 90;
-        case Game::ElementDirection::Up: return 180;
-        case Game::ElementDirection::Right: return -90;
-        default: return 0;
+        case Game::ElementDirection::Left:
+            return 90;
+        case Game::ElementDirection::Up:
+            return 180;
+        case Game::ElementDirection::Right:
+            return -90;
+        default:
+            return 0;
     }
 }
 

@@ -3,9 +3,9 @@
 #include <imgui.h>
 
 #include "editor/LevelEditorFiles.h"
-#include "platform/imgui/GuiLayer.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/imgui/GuiLayer.h"
 
 namespace Tidewell::LevelEditor {
 

@@ -25,19 +25,15 @@ public:
     // The dialogs start in this folder of the data folder.
     static constexpr const char* LevelsFolder = "LevelEditor";
 
-    INJECT(LevelEditorFloatActions(LevelEditorInfo& levelEditorInfo, LevelDataStorage& levelDataStorage,
-                                   const LevelEditorUICache& cache, std::shared_ptr<Engine::PreferenceStore> preferences,
-                                   std::shared_ptr<Engine::Folders> folders,
-                                   std::shared_ptr<SaveFileSignal> saveFileSignal,
-                                   std::shared_ptr<OpenFileSignal> openFileSignal,
-                                   std::shared_ptr<SwitchPatternSignal> switchPatternSignal,
-                                   std::shared_ptr<LevelDataUpdaterSignal> updateLevelData,
-                                   std::shared_ptr<LevelDataResetterSignal> resetLevelData,
-                                   std::shared_ptr<LevelStarterSignal> playLevel,
-                                   std::shared_ptr<UICacheUpdaterSignal> updateUICache,
-                                   std::shared_ptr<GuiBlockingSignal> guiBlockingSignal,
-                                   std::shared_ptr<ExitEditorSignal> exitEditorSignal,
-                                   std::shared_ptr<SetFilePathSignal> setFilePathSignal));
+    INJECT(LevelEditorFloatActions(
+        LevelEditorInfo& levelEditorInfo, LevelDataStorage& levelDataStorage, const LevelEditorUICache& cache,
+        std::shared_ptr<Engine::PreferenceStore> preferences, std::shared_ptr<Engine::Folders> folders,
+        std::shared_ptr<SaveFileSignal> saveFileSignal, std::shared_ptr<OpenFileSignal> openFileSignal,
+        std::shared_ptr<SwitchPatternSignal> switchPatternSignal,
+        std::shared_ptr<LevelDataUpdaterSignal> updateLevelData,
+        std::shared_ptr<LevelDataResetterSignal> resetLevelData, std::shared_ptr<LevelStarterSignal> playLevel,
+        std::shared_ptr<UICacheUpdaterSignal> updateUICache, std::shared_ptr<GuiBlockingSignal> guiBlockingSignal,
+        std::shared_ptr<ExitEditorSignal> exitEditorSignal, std::shared_ptr<SetFilePathSignal> setFilePathSignal));
 
     void NewLevel();
     void CopyLevel();

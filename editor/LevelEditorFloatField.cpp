@@ -5,6 +5,7 @@
 
 #include <imgui.h>
 
+#include "editor/EditorLayout.h"
 #include "platform/imgui/GuiLayer.h"
 
 namespace Tidewell::LevelEditor {
@@ -27,10 +28,10 @@ int WholeNumber(const std::string& text) {
 LevelEditorFloatField::LevelEditorFloatField(
     const LevelEditorUICache& cache, FieldCreator& fieldCreator, LevelEditorBrush& brush,
     std::shared_ptr<SwitchPatternSignal> switchPatternSignal, std::shared_ptr<AddPatternSignal> addPatternSignal,
-    std::shared_ptr<RemovePatternSignal> removePatternSignal, std::shared_ptr<ComparePatternSignal> comparePatternSignal,
-    std::shared_ptr<UndoSignal> undoSignal, std::shared_ptr<UICacheUpdaterSignal> updateUICache,
-    std::shared_ptr<OpenEditorSignal> openEditorSignal, std::shared_ptr<RunResizeCommandSignal> runResizeCommandSignal,
-    std::shared_ptr<SnapshotSignal> snapshotSignal)
+    std::shared_ptr<RemovePatternSignal> removePatternSignal,
+    std::shared_ptr<ComparePatternSignal> comparePatternSignal, std::shared_ptr<UndoSignal> undoSignal,
+    std::shared_ptr<UICacheUpdaterSignal> updateUICache, std::shared_ptr<OpenEditorSignal> openEditorSignal,
+    std::shared_ptr<RunResizeCommandSignal> runResizeCommandSignal, std::shared_ptr<SnapshotSignal> snapshotSignal)
     : _fieldCreator(fieldCreator), _brush(brush), _switchPatternSignal(std::move(switchPatternSignal)),
       _addPatternSignal(std::move(addPatternSignal)), _removePatternSignal(std::move(removePatternSignal)),
       _comparePatternSignal(std::move(comparePatternSignal)), _undoSignal(std::move(undoSignal)),
@@ -70,13 +71,16 @@ void LevelEditorFloatField::Render(int pattern, int patterns, int comparePattern
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     constexpr ImGuiWindowFlags Fixed = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize;
-    ImGui::SetNextWindowPos(ImVec2((screen.x - 30) / 2, _fieldStatus ? screen.y - 100 : screen.y - 35));
+    // A narrow screen takes the bar in two rows.
+    const bool narrow = EditorLayout::Narrow(screen);
+    const float barTop = narrow ? screen.y - 100 : screen.y - 65;
+    ImGui::SetNextWindowPos(ImVec2((screen.x - 30) / 2, _fieldStatus ? barTop - 35 : screen.y - 35));
     ImGui::Begin("##fieldToggle", nullptr, Fixed);
     if (ImGui::Button(_fieldStatus ? "\u2193###fieldToggle" : "\u2191###fieldToggle", ImVec2(30, 25)))
         SetStatus(!_fieldStatus);
     ImGui::End();
     if (_fieldStatus) {
-        ImGui::SetNextWindowPos(ImVec2(screen.x / 2, screen.y - 65), ImGuiCond_Always, ImVec2(0.5F, 0));
+        ImGui::SetNextWindowPos(ImVec2(screen.x / 2, barTop), ImGuiCond_Always, ImVec2(0.5F, 0));
         ImGui::Begin("##field", nullptr, Fixed);
         const bool first = pattern == 0;
         ImGui::BeginDisabled(!first);
@@ -94,7 +98,7 @@ void LevelEditorFloatField::Render(int pattern, int patterns, int comparePattern
         ImGui::SameLine();
         if (ImGui::Button("Очистить")) ClearField();
         ImGui::EndDisabled();
-        ImGui::SameLine();
+        if (!narrow) ImGui::SameLine();
         if (ImGui::Button("Создать П.")) AddPattern();
         if (patterns > 1) {
             ImGui::SameLine();
@@ -111,7 +115,7 @@ void LevelEditorFloatField::Render(int pattern, int patterns, int comparePattern
         ImGui::End();
     }
     if (patterns < 2) return;
-    ImGui::SetNextWindowPos(ImVec2(screen.x / 2, _fieldStatus ? screen.y - 165 : screen.y - 100), ImGuiCond_Always,
+    ImGui::SetNextWindowPos(ImVec2(screen.x / 2, _fieldStatus ? barTop - 100 : screen.y - 100), ImGuiCond_Always,
                             ImVec2(0.5F, 0));
     ImGui::Begin("##patterns", nullptr, Fixed);
     for (int p = 0; p < patterns; ++p) {
@@ -126,7 +130,8 @@ void LevelEditorFloatField::Render(int pattern, int patterns, int comparePattern
             ImGui::Dummy(ImVec2(40, 30));
         }
         ImGui::PushStyleVar(ImGuiStyleVar_Alpha, p == pattern ? 1.0F : 0.5F);
-        if (ImGui::Button((std::to_string(p + 1) + "###pattern").c_str(), ImVec2(40, 30))) _switchPatternSignal->Fire(p);
+        if (ImGui::Button((std::to_string(p + 1) + "###pattern").c_str(), ImVec2(40, 30)))
+            _switchPatternSignal->Fire(p);
         ImGui::PopStyleVar();
         ImGui::PopID();
         ImGui::EndGroup();

@@ -16,16 +16,14 @@ namespace Tidewell::LevelEditor {
 
 class LevelEditorFloatField {
 public:
-    INJECT(LevelEditorFloatField(const LevelEditorUICache& cache, FieldCreator& fieldCreator,
-                                 LevelEditorBrush& brush, std::shared_ptr<SwitchPatternSignal> switchPatternSignal,
-                                 std::shared_ptr<AddPatternSignal> addPatternSignal,
-                                 std::shared_ptr<RemovePatternSignal> removePatternSignal,
-                                 std::shared_ptr<ComparePatternSignal> comparePatternSignal,
-                                 std::shared_ptr<UndoSignal> undoSignal,
-                                 std::shared_ptr<UICacheUpdaterSignal> updateUICache,
-                                 std::shared_ptr<OpenEditorSignal> openEditorSignal,
-                                 std::shared_ptr<RunResizeCommandSignal> runResizeCommandSignal,
-                                 std::shared_ptr<SnapshotSignal> snapshotSignal));
+    INJECT(LevelEditorFloatField(
+        const LevelEditorUICache& cache, FieldCreator& fieldCreator, LevelEditorBrush& brush,
+        std::shared_ptr<SwitchPatternSignal> switchPatternSignal, std::shared_ptr<AddPatternSignal> addPatternSignal,
+        std::shared_ptr<RemovePatternSignal> removePatternSignal,
+        std::shared_ptr<ComparePatternSignal> comparePatternSignal, std::shared_ptr<UndoSignal> undoSignal,
+        std::shared_ptr<UICacheUpdaterSignal> updateUICache, std::shared_ptr<OpenEditorSignal> openEditorSignal,
+        std::shared_ptr<RunResizeCommandSignal> runResizeCommandSignal,
+        std::shared_ptr<SnapshotSignal> snapshotSignal));
 
     // Kept for the whole run: the next level starts at the last size.
     static int _fieldWidth, _fieldHeight;

@@ -20,8 +20,7 @@ class LevelEditorInfo {
 public:
     INJECT(LevelEditorInfo(LevelEditorPanelLevel& panelLevel, FieldCreator& fieldCreator,
                            std::shared_ptr<IRealTime> realTime))
-        : _panelLevel(panelLevel), _fieldCreator(fieldCreator),
-          Clock([realTime] { return realTime->Now(); }) {}
+        : _panelLevel(panelLevel), _fieldCreator(fieldCreator), Clock([realTime] { return realTime->Now(); }) {}
 
     std::string GetLevelData() const;
     std::vector<Game::LevelEditorFormatField> GenerateFields() const;

@@ -1,6 +1,10 @@
 #include "editor/LevelEditorPanelElements.h"
 
+#include <algorithm>
+
 #include <imgui.h>
+
+#include "editor/EditorLayout.h"
 
 namespace Tidewell::LevelEditor {
 
@@ -49,14 +53,14 @@ std::vector<LevelEditorPanelElements::BrushCategory> MakeCategories() {
     elements.push_back({0, "escort", "Утка", Lay(A::ToggleElement, Piece("escort", 0))});
     elements.push_back({0, "block", "Барь", Lay(A::ToggleElement, Piece("block", 0))});
     for (int l = 1; l <= 3; ++l)
-        elements.push_back({0, "buoy" + std::to_string(l), "Буй" + std::to_string(l),
-                            Lay(A::ToggleElement, Piece("buoy", l))});
+        elements.push_back(
+            {0, "buoy" + std::to_string(l), "Буй" + std::to_string(l), Lay(A::ToggleElement, Piece("buoy", l))});
     for (int c = 0; c < 7; ++c)
         elements.push_back({0, std::string("buoy1") + ColorTitles[c], std::string("Б") + ColorShort[c],
                             Lay(A::ToggleElement, Piece("buoy", 1, ColorNames[c]))});
     for (int l = 1; l <= 4; ++l)
-        elements.push_back({0, "shell" + std::to_string(l), "Жем" + std::to_string(l),
-                            Lay(A::ToggleElement, Piece("shell", l))});
+        elements.push_back(
+            {0, "shell" + std::to_string(l), "Жем" + std::to_string(l), Lay(A::ToggleElement, Piece("shell", l))});
     elements.push_back({0, "artifact", "Пинг", Lay(A::ToggleElement, Piece("artifact"))});
     elements.push_back({0, "artifactExit", "Такси", Lay(A::ToggleElement, Piece("artifactExit"))});
     elements.push_back({0, "plague", "Штрм", Lay(A::ToggleElement, Piece("plague"))});
@@ -71,8 +75,8 @@ std::vector<LevelEditorPanelElements::BrushCategory> MakeCategories() {
     elements.push_back({0, "iceberg", "Айсб", Lay(A::ToggleElement, Piece("iceberg"))});
     elements.push_back({0, "chest", "Сунд", Lay(A::ToggleElement, Piece("chest", 1))});
     for (int l = 1; l <= 3; ++l)
-        decorators.push_back({0, "lock" + std::to_string(l), "Щуп" + std::to_string(l),
-                              Lay(A::ToggleDecorator, Piece("rope", l))});
+        decorators.push_back(
+            {0, "lock" + std::to_string(l), "Щуп" + std::to_string(l), Lay(A::ToggleDecorator, Piece("rope", l))});
     decorators.push_back({0, "box", "Ящик", Lay(A::ToggleDecorator, Piece("box"))});
     for (int c = 0; c < 7; ++c)
         decorators.push_back({0, std::string("box") + ColorTitles[c], std::string("Я") + ColorShort[c],
@@ -170,11 +174,21 @@ void LevelEditorPanelElements::SwitchDirection() {
     using D = Game::ElementDirection;
     D next = D::None;
     switch (_brush.Direction()) {
-        case D::Down: next = D::Left; break;
-        case D::Left: next = D::Up; break;
-        case D::Up: next = D::Right; break;
-        case D::Right: next = D::Down; break;
-        case D::None: next = D::None; break;
+        case D::Down:
+            next = D::Left;
+            break;
+        case D::Left:
+            next = D::Up;
+            break;
+        case D::Up:
+            next = D::Right;
+            break;
+        case D::Right:
+            next = D::Down;
+            break;
+        case D::None:
+            next = D::None;
+            break;
     }
     _brush.ChangeDirection(next);
 }
@@ -183,15 +197,20 @@ void LevelEditorPanelElements::Render(int pattern) {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     constexpr ImGuiWindowFlags Fixed =
         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
-    ImGui::SetNextWindowPos(ImVec2(screen.x - (_elementsStatus ? 305.0F : 25.0F), screen.y / 2 - 35));
+    const bool narrow = EditorLayout::Narrow(screen);
+    const float top = EditorLayout::SideTop(screen);
+    ImGui::SetNextWindowPos(narrow ? ImVec2(screen.x - 45, top - 34)
+                                   : ImVec2(screen.x - (_elementsStatus ? 305.0F : 25.0F), screen.y / 2 - 35));
     ImGui::Begin("##elementsToggle", nullptr, Fixed | ImGuiWindowFlags_AlwaysAutoResize);
     if (ImGui::Button(_elementsStatus ? ">###elementsToggle" : "<###elementsToggle", ImVec2(25, 30)))
         SetStatus(!_elementsStatus);
     ImGui::End();
     if (_elementsStatus) {
-        ImGui::SetNextWindowPos(ImVec2(screen.x - 280, 75));
-        ImGui::SetNextWindowSize(ImVec2(270, screen.y - 150));
+        ImGui::SetNextWindowPos(ImVec2(EditorLayout::ElementsX(screen), top));
+        ImGui::SetNextWindowSize(ImVec2(EditorLayout::SideWidth(screen), EditorLayout::SideHeight(screen)));
         ImGui::Begin("Кисти###elements", nullptr, Fixed);
+        // Rows of four, or as many as a wider panel holds.
+        const int perRow = std::max(CategoriesRowCount, static_cast<int>((EditorLayout::SideWidth(screen) - 20) / 60));
         for (auto& category : _categories) {
             if (!ShouldRenderCategory(category.Key, pattern)) continue;
             ImGui::SetNextItemOpen(category.Status);
@@ -205,7 +224,7 @@ void LevelEditorPanelElements::Render(int pattern) {
                 const BrushOption& option = category.Elements[i];
                 // A pattern but the first uses the chips alone.
                 if (pattern != 0 && i >= 7) break;
-                if (i % CategoriesRowCount != 0) ImGui::SameLine();
+                if (i % static_cast<std::size_t>(perRow) != 0) ImGui::SameLine();
                 const bool active = _activeBrush == option.ID;
                 if (active) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(200, 120, 20, 255));
                 const bool pressed =
@@ -217,7 +236,8 @@ void LevelEditorPanelElements::Render(int pattern) {
         }
         ImGui::End();
     }
-    ImGui::SetNextWindowPos(ImVec2(screen.x - (_elementsStatus ? 340.0F : 60.0F), 85));
+    ImGui::SetNextWindowPos(narrow ? ImVec2(screen.x - 62, 100)
+                                   : ImVec2(screen.x - (_elementsStatus ? 340.0F : 60.0F), 85));
     ImGui::Begin("##direction", nullptr, Fixed | ImGuiWindowFlags_AlwaysAutoResize);
     static constexpr const char* Arrows[] = {"\u2193###direction", "\u2190###direction", "\u2191###direction",
                                              "\u2192###direction", "\u00b7###direction"};

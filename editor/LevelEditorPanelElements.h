@@ -57,7 +57,9 @@ public:
     int MaxBrush() const { return _maxBrush; }
 
     static std::string PickRowStyle(const std::string& name);
-    static bool ShouldRenderCategory(const std::string& key, int pattern) { return pattern == 0 || key == "catElements"; }
+    static bool ShouldRenderCategory(const std::string& key, int pattern) {
+        return pattern == 0 || key == "catElements";
+    }
 
 private:
     void SetStatus(bool open);

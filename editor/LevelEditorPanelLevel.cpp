@@ -5,6 +5,8 @@
 
 #include <imgui.h>
 
+#include "editor/EditorLayout.h"
+
 namespace Tidewell::LevelEditor {
 
 std::vector<int> LevelEditorPanelLevel::Generator{1, 1, 1, 1, 1, 0, 0};
@@ -214,14 +216,15 @@ void LevelEditorPanelLevel::Render(int pattern) {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     constexpr ImGuiWindowFlags Fixed =
         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
-    ImGui::SetNextWindowPos(ImVec2(_paramsStatus ? 280.0F : 0.0F, screen.y / 2 - 35));
+    const bool narrow = EditorLayout::Narrow(screen);
+    const float top = EditorLayout::SideTop(screen), width = EditorLayout::SideWidth(screen);
+    ImGui::SetNextWindowPos(narrow ? ImVec2(10, top - 34) : ImVec2(_paramsStatus ? 280.0F : 0.0F, screen.y / 2 - 35));
     ImGui::Begin("##levelToggle", nullptr, Fixed | ImGuiWindowFlags_AlwaysAutoResize);
-    if (ImGui::Button(_paramsStatus ? "<###levelToggle" : ">###levelToggle", ImVec2(25, 30)))
-        SetStatus(!_paramsStatus);
+    if (ImGui::Button(_paramsStatus ? "<###levelToggle" : ">###levelToggle", ImVec2(25, 30))) SetStatus(!_paramsStatus);
     ImGui::End();
     if (_paramsStatus) {
-        ImGui::SetNextWindowPos(ImVec2(10, 75));
-        ImGui::SetNextWindowSize(ImVec2(270, screen.y - 150));
+        ImGui::SetNextWindowPos(ImVec2(EditorLayout::LevelX(screen), top));
+        ImGui::SetNextWindowSize(ImVec2(width, EditorLayout::SideHeight(screen)));
         ImGui::Begin("Уровень###level", nullptr, Fixed);
         if (_scrollTop) {
             ImGui::SetScrollY(0);
@@ -342,16 +345,18 @@ void LevelEditorPanelLevel::RenderQuickGoals() {
         if (!task.Status) task.Data.Data.Amount = 0;
     if (!any) return;
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(_paramsStatus ? 290.0F : 10.0F, 75));
+    const bool narrow = EditorLayout::Narrow(screen);
+    ImGui::SetNextWindowPos(narrow ? ImVec2(45, EditorLayout::SideTop(screen) - 34)
+                                   : ImVec2(_paramsStatus ? 290.0F : 10.0F, 75));
     ImGui::Begin("##quickGoals", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBackground);
     (void)screen;
     for (const auto& task : _tasks) {
         if (!task.Status) continue;
-        const std::string text = task.Data.Data.Amount != 0
-                                     ? task.Label + " " + std::to_string(task.Data.Data.Amount)
-                                     : task.Label + " Все (0)";
+        const std::string text = task.Data.Data.Amount != 0 ? task.Label + " " + std::to_string(task.Data.Data.Amount)
+                                                            : task.Label + " Все (0)";
+        if (narrow && &task != &_tasks.front()) ImGui::SameLine();
         if (ImGui::Button((text + "###quick" + std::to_string(task.ID)).c_str())) {
             _paramsStatus = true;
             _tasksStatus = true;

@@ -29,8 +29,7 @@ public:
     INJECT(LevelEditorPanelLevel(const LevelEditorUICache& cache, std::shared_ptr<UICacheUpdaterSignal> updateUICache,
                                  std::shared_ptr<UpdateQueueSignal> updateQueueSignal,
                                  std::shared_ptr<UpdateBoosterQueueSignal> updateBoosterQueueSignal,
-                                 std::shared_ptr<SwitchPatternSignal> switchPatternSignal,
-                                 FieldCreator& fieldCreator));
+                                 std::shared_ptr<SwitchPatternSignal> switchPatternSignal, FieldCreator& fieldCreator));
 
     // The weights outlive the scene: a developer keeps them from one level to the next.
     static std::vector<int> Generator;

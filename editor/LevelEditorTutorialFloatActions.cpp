@@ -150,7 +150,8 @@ bool LevelEditorTutorialFloatActions::Render() {
     if (!TutorialData.empty()) {
         _currentTutorialIndex = std::clamp(_currentTutorialIndex, 0, static_cast<int>(TutorialData.size()) - 1);
         // One mechanic for all the level's steps.
-        std::string mechanics = TutorialData.front().Options ? TutorialData.front().Options->Mechanics.value_or("") : "";
+        std::string mechanics =
+            TutorialData.front().Options ? TutorialData.front().Options->Mechanics.value_or("") : "";
         ImGui::TextUnformatted("Механика");
         ImGui::SameLine(w * 0.2F);
         if (Gui::InputText("##mechanics", mechanics))

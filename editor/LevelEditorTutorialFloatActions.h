@@ -19,16 +19,13 @@ class LevelEditorTutorialFloatActions {
 public:
     static constexpr const char* PreferenceKey = "levelEditorTutorialData";
 
-    INJECT(LevelEditorTutorialFloatActions(LevelDataStorage& levelDataStorage,
-                                           std::shared_ptr<Engine::PreferenceStore> preferences,
-                                           std::shared_ptr<OpenEditorSignal> openEditorSignal,
-                                           std::shared_ptr<OpenFileSignal> openFileSignal,
-                                           std::shared_ptr<AutoSaveFileSignal> autoSaveFileSignal,
-                                           std::shared_ptr<SaveFileSignal> saveFileSignal,
-                                           std::shared_ptr<LevelStarterSignal> levelStarterSignal,
-                                           std::shared_ptr<LoadLevelFromPrefsSignal> loadLevelFromPrefsSignal,
-                                           std::shared_ptr<LevelDataResetterSignal> resetLevelData,
-                                           std::shared_ptr<GuiBlockingSignal> guiBlockingSignal));
+    INJECT(LevelEditorTutorialFloatActions(
+        LevelDataStorage& levelDataStorage, std::shared_ptr<Engine::PreferenceStore> preferences,
+        std::shared_ptr<OpenEditorSignal> openEditorSignal, std::shared_ptr<OpenFileSignal> openFileSignal,
+        std::shared_ptr<AutoSaveFileSignal> autoSaveFileSignal, std::shared_ptr<SaveFileSignal> saveFileSignal,
+        std::shared_ptr<LevelStarterSignal> levelStarterSignal,
+        std::shared_ptr<LoadLevelFromPrefsSignal> loadLevelFromPrefsSignal,
+        std::shared_ptr<LevelDataResetterSignal> resetLevelData, std::shared_ptr<GuiBlockingSignal> guiBlockingSignal));
 
     std::vector<Game::TutorialData> TutorialData;
 

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include "editor/EditorLayout.h"
+
 #include "core/Levels/LevelDataJsonConverter.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -14,22 +16,23 @@
 namespace Tidewell::LevelEditor {
 
 void LevelEditorUI::Construct(
-    std::shared_ptr<Game::ILevelDataManager> levelDataManager, std::shared_ptr<LevelEditorTutorialFloatActions> tutorial,
-    std::shared_ptr<LevelEditorBrush> brush, std::shared_ptr<LevelEditorUICache> cache,
-    std::shared_ptr<LevelEditorPanelLevel> panelLevel, std::shared_ptr<LevelEditorPanelElements> panelElements,
-    std::shared_ptr<LevelEditorFloatActions> floatActions, std::shared_ptr<LevelEditorFloatField> floatField,
-    std::shared_ptr<LevelEditorHotKeys> hotKeys, std::shared_ptr<LevelEditorInfo> info,
-    std::shared_ptr<LevelDataStorage> storage, std::shared_ptr<FieldCreator> fieldCreator,
-    std::shared_ptr<CommandsRunner> commandsRunner, std::shared_ptr<Game::SwitchToGameSignal> switchToGameSignal,
-    std::shared_ptr<Engine::PreferenceStore> preferences, std::shared_ptr<Engine::Folders> folders,
-    std::shared_ptr<LevelDataUpdaterSignal> levelDataUpdaterSignal,
+    std::shared_ptr<Game::ILevelDataManager> levelDataManager,
+    std::shared_ptr<LevelEditorTutorialFloatActions> tutorial, std::shared_ptr<LevelEditorBrush> brush,
+    std::shared_ptr<LevelEditorUICache> cache, std::shared_ptr<LevelEditorPanelLevel> panelLevel,
+    std::shared_ptr<LevelEditorPanelElements> panelElements, std::shared_ptr<LevelEditorFloatActions> floatActions,
+    std::shared_ptr<LevelEditorFloatField> floatField, std::shared_ptr<LevelEditorHotKeys> hotKeys,
+    std::shared_ptr<LevelEditorInfo> info, std::shared_ptr<LevelDataStorage> storage,
+    std::shared_ptr<FieldCreator> fieldCreator, std::shared_ptr<CommandsRunner> commandsRunner,
+    std::shared_ptr<Game::SwitchToGameSignal> switchToGameSignal, std::shared_ptr<Engine::PreferenceStore> preferences,
+    std::shared_ptr<Engine::Folders> folders, std::shared_ptr<LevelDataUpdaterSignal> levelDataUpdaterSignal,
     std::shared_ptr<LevelDataResetterSignal> levelDataResetterSignal,
     std::shared_ptr<UICacheUpdaterSignal> uiCacheUpdaterSignal, std::shared_ptr<LevelStarterSignal> levelStarterSignal,
     std::shared_ptr<AutoSaveFileSignal> autoSaveFileSignal, std::shared_ptr<OpenFileSignal> openFileSignal,
     std::shared_ptr<LoadLevelFromPrefsSignal> loadLevelFromPrefsSignal,
-    std::shared_ptr<SwitchPatternSignal> switchPatternSignal, std::shared_ptr<ComparePatternSignal> comparePatternSignal,
-    std::shared_ptr<AddPatternSignal> addPatternSignal, std::shared_ptr<RemovePatternSignal> removePatternSignal,
-    std::shared_ptr<UndoSignal> undoSignal, std::shared_ptr<SnapshotSignal> snapshotSignal) {
+    std::shared_ptr<SwitchPatternSignal> switchPatternSignal,
+    std::shared_ptr<ComparePatternSignal> comparePatternSignal, std::shared_ptr<AddPatternSignal> addPatternSignal,
+    std::shared_ptr<RemovePatternSignal> removePatternSignal, std::shared_ptr<UndoSignal> undoSignal,
+    std::shared_ptr<SnapshotSignal> snapshotSignal) {
     _levelDataManager = std::move(levelDataManager);
     _tutorial = std::move(tutorial);
     _brush = std::move(brush);
@@ -230,10 +233,14 @@ void LevelEditorUI::OnGUI() {
     if (_tutorial->Render()) return;
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     // The board takes what the panels leave.
-    const float left = _panelLevel->IsOpen() ? 300.0F : 40.0F;
-    const float right = screen.x - (_panelElements->IsOpen() ? 350.0F : 70.0F);
+    const bool narrow = EditorLayout::Narrow(screen);
+    const bool sides = _panelLevel->IsOpen() || _panelElements->IsOpen();
+    const float left = narrow ? 10.0F : (_panelLevel->IsOpen() ? 300.0F : 40.0F);
+    const float right = screen.x - (narrow ? 70.0F : (_panelElements->IsOpen() ? 350.0F : 70.0F));
     const float top = _floatActions->IsOpen() ? 100.0F : 40.0F;
-    const float bottom = screen.y - (_floatField->IsOpen() ? (_patterns > 1 ? 175.0F : 110.0F) : 45.0F);
+    const float bar = narrow ? 35.0F : 0.0F;  // the field bar's second row
+    const float footer = screen.y - (_floatField->IsOpen() ? (_patterns > 1 ? 175.0F : 110.0F) + bar : 45.0F);
+    const float bottom = narrow && sides ? EditorLayout::SideTop(screen) - 40 : footer;
     _fieldCreator->Render(left, top, std::max(60.0F, right - left), std::max(60.0F, bottom - top));
     _panelLevel->Render(_pattern);
     _panelElements->Render(_pattern);

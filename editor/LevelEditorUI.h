@@ -10,6 +10,7 @@
 
 #include "board/GameSignals.h"
 #include "core/Levels/ILevelDataManager.h"
+#include "core/Views/View.h"
 #include "editor/CommandsRunner.h"
 #include "editor/EditorSignals.h"
 #include "editor/FieldCreator.h"
@@ -23,7 +24,6 @@
 #include "editor/LevelEditorPanelLevel.h"
 #include "editor/LevelEditorTutorialFloatActions.h"
 #include "editor/LevelEditorUICache.h"
-#include "core/Views/View.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/ConnectionSet.h"
 #include "platform/engine/Folders.h"

@@ -72,8 +72,9 @@ LevelEditorUICache LevelEditorUICache::Read(const std::filesystem::path& folder)
                 for (std::size_t i = read.settings.size(); i < cache.settings.size(); ++i)
                     read.settings.push_back(cache.settings[i]);
                 return read;
-            }
-            else Engine::Log::Error("Unable to read the editor's interface cache {0}: {1}", file.string(), result.Error());
+            } else
+                Engine::Log::Error("Unable to read the editor's interface cache {0}: {1}", file.string(),
+                                   result.Error());
         } else {
             Engine::Log::Error("Unable to read the editor's interface cache: {0}", text.Error());
         }

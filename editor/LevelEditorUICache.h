@@ -1,9 +1,9 @@
 #pragma once
 // Which of the editor's panels and sections are open, kept across runs as compact JSON in the cache folder
 // ("crvo_le_uicache.json"). A key names one flag; a key of no flag changes nothing.
-#include <vector>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "platform/json/Fields.h"
 

@@ -7,13 +7,20 @@ namespace Tidewell::LevelEditor {
 
 std::string LevelValidator::PickChipName(int color) {
     switch (color) {
-        case 0: return "фиолетовые";
-        case 1: return "синие";
-        case 2: return "красные";
-        case 3: return "желтые";
-        case 4: return "зеленые";
-        case 5: return "оранжевые";
-        default: return "голубые";
+        case 0:
+            return "фиолетовые";
+        case 1:
+            return "синие";
+        case 2:
+            return "красные";
+        case 3:
+            return "желтые";
+        case 4:
+            return "зеленые";
+        case 5:
+            return "оранжевые";
+        default:
+            return "голубые";
     }
 }
 
@@ -43,7 +50,8 @@ LevelValidator::LevelValidator() {
             for (int color : field.ColorsQueue)
                 if (color < 0 || color >= std::ssize(level.Generator) ||
                     level.Generator[static_cast<std::size_t>(color)] <= 0)
-                    return ValidationResult{false, "В очереди " + PickChipName(color) + " фишки, которых нет в генераторе"};
+                    return ValidationResult{false,
+                                            "В очереди " + PickChipName(color) + " фишки, которых нет в генераторе"};
         return ValidationResult{};
     });
 }

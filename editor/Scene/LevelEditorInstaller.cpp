@@ -31,7 +31,8 @@ static_assert(std::string_view(LevelEditorInstaller::UICacheFilename) == LevelEd
 void LevelEditorInstaller::Install(Inject::Container& c) {
     SceneSignalKernelInstaller::Install(c);
     const auto folders = c.Resolve<Engine::Folders>();
-    c.BindInstance(std::make_shared<LevelEditorUICache>(LevelEditorUICache::Read(LevelEditorUI::CacheFolder(*folders))));
+    c.BindInstance(
+        std::make_shared<LevelEditorUICache>(LevelEditorUICache::Read(LevelEditorUI::CacheFolder(*folders))));
 
     c.DeclareSignal<LevelStarterSignal>();
     c.DeclareSignal<UICacheUpdaterSignal>();

@@ -61,6 +61,7 @@
 #include "level/Commands/PrepareGameCommand.h"
 #include "level/Commands/RequestGameFinishCommand.h"
 #include "level/Commands/RequestGameIterationCommand.h"
+#include "level/Commands/ReturnToEditorCommand.h"
 #include "level/Commands/SetPauseCommand.h"
 #include "level/Commands/StartGameCommand.h"
 #include "level/Commands/SwitchToGameCommand.h"
@@ -178,6 +179,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<UpdateTasksSignal>().ToCommand<UpdateTasksCommand>();
     c.BindSignal<SwitchToLobbySignal>().ToCommand<SwitchToLobbyCommand>().WithGuard<RealLevelGuard>();
     c.BindSignal<SwitchToLobbySignal>().ToCommand<Events::ActualizeEventsCommand>().WithGuard<RealLevelGuard>();
+    c.BindSignal<SwitchToLobbySignal>().ToCommand<ReturnToEditorCommand>().WithGuard<EditorLevelGuard>();
     c.BindSignal<SwitchToEditorSignal>().ToCommand<LevelEditor::SwitchToEditorCommand>();
     c.BindSignal<BoosterApplySignal>().ToCommand<OpenGameCommand>();
 

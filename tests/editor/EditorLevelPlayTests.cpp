@@ -9,12 +9,12 @@
 #include "board/GameSignals.h"
 #include "core/Levels/LevelDataJsonConverter.h"
 #include "editor/EditorSignals.h"
-#include "events/IEventsManager.h"
-#include "online/TWSAnalytics/TWSAnalyticsEvents.h"
-#include "online/Tallybird/TallybirdEvents.h"
 #include "editor/LevelEditorFiles.h"
 #include "editor/LevelEditorUI.h"
 #include "editor/Scene/LevelEditorScene.h"
+#include "events/IEventsManager.h"
+#include "online/TWSAnalytics/TWSAnalyticsEvents.h"
+#include "online/Tallybird/TallybirdEvents.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Node.h"
 #include "platform/json/Json.h"
@@ -112,7 +112,8 @@ TEST_F(EditorLevelPlay, ALevelSavedByTheEditorIsPlayedToAResultAndWritesNothing)
     SeedGameplay(1);
     Enter(options);
     std::vector<int> back;
-    auto heard = Scene().Resolve<Game::SwitchToEditorSignal>()->Subscribe([&](int pattern) { back.push_back(pattern); });
+    auto heard =
+        Scene().Resolve<Game::SwitchToEditorSignal>()->Subscribe([&](int pattern) { back.push_back(pattern); });
     for (int frame = 0; frame < 6000 && back.empty(); ++frame) app->GetRuntime().RunFrames(1);
     ASSERT_EQ(back.size(), 1U) << "no result after the frames given";
     EXPECT_EQ(back.front(), 0);

@@ -32,8 +32,8 @@ TEST(LevelEditorFiles, TheTutorialFileBesideALevelChangesOnlyTheFileName) {
 TEST(LevelEditorFiles, LevelNumbersAndTheirCopies) {
     EXPECT_EQ(LevelEditorFiles::ReadLevelNumber("/a/12.json.gzx"), "12");
     EXPECT_EQ(LevelEditorFiles::ReadLevelNumber("/a/12-3.json.gzx"), "12-3");
-    for (auto [from, to] : {std::pair{"12", "12-1"}, {"12-1", "12-2"}, {"12-x", "12-1"}, {"12-3-5", "12-4"},
-                            {"7", "7-1"}, {"0", "0-1"}})
+    for (auto [from, to] :
+         {std::pair{"12", "12-1"}, {"12-1", "12-2"}, {"12-x", "12-1"}, {"12-3-5", "12-4"}, {"7", "7-1"}, {"0", "0-1"}})
         EXPECT_EQ(LevelEditorFiles::CopyLevelNumber(from), to) << from;
 }
 
@@ -117,7 +117,8 @@ TEST(EditorPattern, CellsWithQuotedTextsStandInTheLevelTextAsJson) {
 TEST(EditorPattern, APatternTextOfTheWrongSizeDoesNotRead) {
     Game::LevelEditorFormat level;
     for (const char* text : {R"({"fields":[{"width":20,"height":9}]})", R"({"fields":[{"width":2,"height":2,
-             "cells":[[{},{}]]}]})", R"({"fields":[]})", "{\"fields\":[{"})
+             "cells":[[{},{}]]}]})",
+                             R"({"fields":[]})", "{\"fields\":[{"})
         EXPECT_TRUE(LevelEditor::LevelEditorInfo::ReadText(text, level)) << text;
 }
 
