@@ -172,5 +172,73 @@ TEST_F(LevelEditorScene, QuittingDeletesTheAutosaveAndThePlayPreferences) {
     EXPECT_FALSE(Engine::Files::FileExists(autosave));
 }
 
+TEST_F(LevelEditorScene, PatternsAreAddedAsCopiesAndRemovedWithTheSwitchTheShellMakes) {
+    Take("chipGreen");
+    Press(0);
+    C().Resolve<AddPatternSignal>()->Fire();
+    C().Resolve<AddPatternSignal>()->Fire();
+    EXPECT_EQ(Ui()->Patterns(), 3);
+    EXPECT_EQ(Ui()->Pattern(), 2);  // the third
+    ASSERT_EQ(Ui()->Field().Patterns.size(), 3U);
+    EXPECT_TRUE(Ui()->Field().Patterns[2].Cells[0]->Element);  // a copy of pattern 0
+    Press(1);                                                  // paints pattern 2 only
+    EXPECT_FALSE(Ui()->Field().Patterns[0].Cells[1]->Element);
+    C().Resolve<ComparePatternSignal>()->Fire(1);
+    C().Resolve<SwitchPatternSignal>()->Fire(1);
+    EXPECT_EQ(Ui()->ComparedPattern(), -1);  // switching to the compared pattern ends the comparison
+    C().Resolve<SwitchPatternSignal>()->Fire(2);
+    C().Resolve<RemovePatternSignal>()->Fire(2);
+    EXPECT_EQ(Ui()->Pattern(), 1);
+    C().Resolve<RemovePatternSignal>()->Fire(0);
+    EXPECT_EQ(Ui()->Pattern(), 0);
+    EXPECT_EQ(Ui()->Patterns(), 1);
+    EXPECT_EQ(Ui()->Field().Patterns.size(), 1U);
+    // The texts of the patterns stand in the level text in their order.
+    Game::LevelEditorFormat level;
+    ASSERT_FALSE(LevelEditorInfo::ReadText(Text(), level));
+    EXPECT_EQ(level.Patterns.size(), 1U);
+}
+
+TEST_F(LevelEditorScene, ElevenSnapshotsKeepTheTenNewestAndUndoStopsAtTheOldest) {
+    auto snapshot = C().Resolve<SnapshotSignal>();
+    for (int i = 0; i < 11; ++i) snapshot->Fire();
+    EXPECT_EQ(Ui()->UndoQueue().size(), 10U);
+    for (int i = 0; i < 12; ++i) C().Resolve<UndoSignal>()->Fire();
+    EXPECT_EQ(Ui()->UndoQueue().size(), 1U);
+}
+
+TEST_F(LevelEditorScene, TheInterfaceCacheKeepsWhatIsOpenAcrossRuns) {
+    auto update = C().Resolve<UICacheUpdaterSignal>();
+    update->Fire("catFloors", true);
+    update->Fire("settingsBoosterQueue", true);
+    update->Fire("elements", false);
+    update->Fire("nothing", true);  // names no flag; the file is still written
+    const auto cache = LevelEditorUICache::Read(LevelEditorUI::CacheFolder(app->Folders()));
+    EXPECT_TRUE(cache.categories[3]);
+    EXPECT_TRUE(cache.settings[4]);
+    EXPECT_FALSE(cache.elements);
+    EXPECT_TRUE(cache.level);
+}
+
+TEST_F(LevelEditorScene, TheBrushAnnouncesItsCommandWithTheDirectionAndNothingWithAnEmptyHand) {
+    std::vector<std::pair<CommandActions, Game::ElementDirection>> heard;
+    auto listen =
+        C().Resolve<SetCommandSignal>()->Subscribe([&](const CellCommand& command, Game::ElementDirection direction) {
+            heard.emplace_back(command.Action, direction);
+        });
+    Ui()->Brush().ChangeDirection(Game::ElementDirection::Up);
+    EXPECT_TRUE(heard.empty());
+    Take("bomb");
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard.back(), std::pair(CommandActions::ToggleElement, Game::ElementDirection::Up));
+    Take("bomb");  // pressing the option in the hand empties it
+    EXPECT_EQ(heard.back(), std::pair(CommandActions::Eraser, Game::ElementDirection::None));
+    Ui()->Elements().Prev();
+    EXPECT_EQ(Ui()->Elements().ActiveBrush(), 65);
+    Ui()->Elements().Next();
+    EXPECT_EQ(Ui()->Elements().ActiveBrush(), 1);
+    EXPECT_EQ(Ui()->Elements().MaxBrush(), 65);
+}
+
 }  // namespace
 }  // namespace Tidewell::Testing
