@@ -44,7 +44,7 @@ protected:
 
     // A 7 by 7 board: a row of emitters, an empty row, four rows of three colours with gaps, no bottom row, and a
     // goal of three red chips; saved by the editor.
-    fs::path MakeLevel() {
+    fs::path MakeLevel(bool unload = true) {
         app->Project().LoadScene(LevelEditor::LevelEditorScene::Name);
         app->GetRuntime().RunFrames(2);
         EXPECT_NE(Ui(), nullptr);
@@ -74,8 +74,10 @@ protected:
         Ui()->Actions().Dialog().Path() = file.string();
         Ui()->Actions().Dialog().Confirm();
         EXPECT_TRUE(Ui()->Actions().ValidateLevel()) << Ui()->Actions().ValidationMessage().value_or("");
-        app->GetRuntime().Scenes().UnloadScene(LevelEditor::LevelEditorScene::Name);
-        app->GetRuntime().RunFrames(2);
+        if (unload) {
+            app->GetRuntime().Scenes().UnloadScene(LevelEditor::LevelEditorScene::Name);
+            app->GetRuntime().RunFrames(2);
+        }
         return file;
     }
 };
@@ -131,6 +133,35 @@ TEST_F(EditorLevelPlay, ALevelSavedByTheEditorIsPlayedToAResultAndWritesNothing)
     for (int frame = 0; frame < 300 && !Loaded(LevelEditor::LevelEditorScene::Name); ++frame)
         app->GetRuntime().RunFrames(1);
     EXPECT_TRUE(Loaded(LevelEditor::LevelEditorScene::Name));
+}
+
+TEST_F(EditorLevelPlay, PlayingFromTheEditorComesBackToTheSameLevelAndFile) {
+    const fs::path file = MakeLevel(false);
+    Ui()->Tutorial().AddStep();
+    Ui()->Info().Clock = [] { return 1700000000; };
+    const std::string edited = Ui()->Info().GetLevelData();
+    Ui()->Actions().PlayLevel();
+    for (int frame = 0; frame < 300 && !Loaded("Game"); ++frame) app->GetRuntime().RunFrames(1);
+    ASSERT_TRUE(Loaded("Game"));
+    EXPECT_FALSE(Loaded(LevelEditor::LevelEditorScene::Name));
+    EXPECT_EQ(GameRecord().LevelType, Game::LevelType::Editor);
+    ASSERT_TRUE(GameRecord().LevelData);
+    EXPECT_EQ(GameRecord().LevelData->Id, LevelEditorUI::PlayedLevelId);
+    EXPECT_EQ(GameRecord().LevelData->Tutorials.size(), 1U);  // the steps play with the level
+    app->GetRuntime().RunFor(1.0);
+    Fire<Game::LoseLevelSignal>();
+    for (int frame = 0; frame < 300 && !Loaded(LevelEditor::LevelEditorScene::Name); ++frame)
+        app->GetRuntime().RunFrames(1);
+    ASSERT_TRUE(Loaded(LevelEditor::LevelEditorScene::Name));
+    app->GetRuntime().RunFrames(2);
+    ASSERT_NE(Ui(), nullptr);
+    Ui()->Info().Clock = [] { return 1700000000; };
+    EXPECT_EQ(Ui()->Info().GetLevelData(), edited);
+    EXPECT_EQ(Ui()->Actions().LevelPath(), file.string());
+    EXPECT_EQ(Ui()->Actions().LevelNumber(), "21");
+    EXPECT_EQ(Ui()->Tutorial().TutorialData.size(), 1U);
+    EXPECT_FALSE(app->Preferences().HasKey(LevelEditorUI::LevelDataKey));
+    EXPECT_EQ(saveCount, 0);
 }
 
 }  // namespace
