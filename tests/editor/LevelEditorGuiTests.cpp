@@ -7,6 +7,7 @@
 #include "editor/LevelEditorUI.h"
 #include "editor/Scene/LevelEditorScene.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Key.h"
 #include "tests/core/TestApplication.h"
 #include "tests/devtools/DevPanelFixture.h"
@@ -77,6 +78,43 @@ TEST_F(LevelEditorGui, ABrushButtonAndACellPaintAndTheKeysHideThePanels) {
     EXPECT_TRUE(Ui().Actions().IsOpen());
     ASSERT_TRUE(ClickControl(*app, "Отменить"));  // undo takes the yellow chip off
     EXPECT_FALSE(Ui().Field().Current().Cells[11]->Element);
+}
+
+TEST_F(LevelEditorGui, CommandAndADigitFlipAPanelAndADigitAloneDoesNothing) {
+    auto& input = app->Graphics().GetInput();
+    Key(Render::Key::Digit1);
+    EXPECT_TRUE(Ui().PanelLevel().IsOpen());
+    input.InjectKeyDown(Render::Key::LeftControl);
+    app->GetRuntime().RunFrames(1);
+    Key(Render::Key::Digit1);
+    EXPECT_FALSE(Ui().PanelLevel().IsOpen());
+    Key(Render::Key::Digit1);
+    EXPECT_TRUE(Ui().PanelLevel().IsOpen());
+    Key(Render::Key::Digit4);
+    EXPECT_FALSE(Ui().FieldBar().IsOpen());
+    input.InjectKeyUp(Render::Key::LeftControl);
+    app->GetRuntime().RunFrames(1);
+    Key(Render::Key::Digit4);
+    EXPECT_FALSE(Ui().FieldBar().IsOpen());
+    Key(Render::Key::Right);
+    EXPECT_EQ(Ui().Brush().Direction(), Game::ElementDirection::Right);
+}
+
+TEST_F(LevelEditorGui, AStallOfSeveralPeriodsAutosavesOnceAFrameUntilCaughtUp) {
+    int autosaves = 0;
+    auto heard = ContainerOf(*app, LevelEditor::LevelEditorScene::Name)
+                     .Resolve<AutoSaveFileSignal>()
+                     ->Subscribe([&](const std::string&) { ++autosaves; });
+    app->GetRuntime().RunFor(21);
+    EXPECT_EQ(autosaves, 1);
+    // One long frame: three periods due at once.
+    Engine::Time::SetTimeScale(60 / Engine::Time::FixedDeltaTime());
+    app->GetRuntime().RunFrames(1);
+    Engine::Time::SetTimeScale(1);
+    const int after = autosaves;
+    EXPECT_EQ(after, 2);
+    app->GetRuntime().RunFrames(1);
+    EXPECT_EQ(autosaves, 3);
 }
 
 }  // namespace
