@@ -9,7 +9,8 @@
 namespace Tidewell::Game {
 
 void ProcessGameFinishWithBotCommand::Execute() {
-    if (!_game.BotEnabled || !_game.FieldAtRest() || !_game.Finished) return;
+    // A level from the editor goes back to the editor with its result instead.
+    if (!_game.BotEnabled || !_game.FieldAtRest() || !_game.Finished || _game.LevelType == LevelType::Editor) return;
     _game.Animate(true);
     const int current = _game.LevelData ? _game.LevelData->Id : 0;
     _routines.StartRoutine(LoadNextLevel(_game.BotMode == BotMode::Single ? current : current + 1));

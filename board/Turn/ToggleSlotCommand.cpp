@@ -119,7 +119,7 @@ void ToggleSlotCommand::ProcessStandartInput(Render::Vector2Int position, SlotIn
 }
 
 void ToggleSlotCommand::PushClick(const std::string& subtype) {
-    if (_analytics == nullptr) return;
+    if (_analytics == nullptr || _game.LevelType == LevelType::Editor) return;
     TWSAnalytics::GameClickEvent event;
     event.EventSubType = subtype;
     event.LevelId = _game.LevelData ? _game.LevelData->Id : 0;

@@ -11,6 +11,7 @@
 #include "core/Signals/ProjectSignals.h"
 #include "core/Startup/PreloadingBootstrap.h"
 #include "core/Startup/ProjectInstaller.h"
+#include "editor/Scene/LevelEditorScene.h"
 #include "level/Scene/GameScene.h"
 #include "lobby/Scene/LobbyScene.h"
 #include "platform/audio/AudioDevice.h"
@@ -75,6 +76,7 @@ Application::Application(const ApplicationOptions& options) : _runtime(options.T
     Tidewell::PreloadingScene::Register(_runtime.Scenes(), *_layouts);
     Meta::LobbyScene::Register(_runtime.Scenes(), *_layouts);
     Game::GameScene::Register(_runtime.Scenes(), *_layouts);
+    LevelEditor::LevelEditorScene::Register(_runtime.Scenes());
 }
 
 Application::~Application() {

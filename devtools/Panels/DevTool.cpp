@@ -132,6 +132,7 @@ void DevTool::UseServices(const DevToolServices& services) {
     _preferences = services.Preferences;
     _folders = services.Folders;
     _remoteSettings = services.RemoteSettings;
+    _switchToEditor = services.SwitchToEditor;
 }
 
 void DevTool::Start() {
@@ -859,8 +860,8 @@ void DevTool::RenderGamePrefs() {
 
 void DevTool::RenderLevels() { ImGui::TextUnformatted("Недоступно"); }
 
-// The level editor comes later: its entry (SwitchToEditorSignal) is declared in both scenes, and this tab
-// offers nothing until the editor is built.
-void DevTool::SwitchToEditor() { ImGui::TextUnformatted("Недоступно"); }
+void DevTool::SwitchToEditor() {
+    if (ImGui::Button("Открыть редактор")) _switchToEditor->Fire(0);
+}
 
 }  // namespace Tidewell::DevTools

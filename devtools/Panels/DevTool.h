@@ -62,7 +62,8 @@ struct DevToolServices {
         std::shared_ptr<Game::SwitchToGameSignal> switchToGameSignal,
         std::shared_ptr<Game::SwitchToLobbySignal> switchToLobbySignal,
         std::shared_ptr<Events::IEventsManager> eventsManager, std::shared_ptr<Engine::PreferenceStore> preferences,
-        std::shared_ptr<Engine::Folders> folders, std::shared_ptr<Engine::RemoteSettings> remoteSettings))
+        std::shared_ptr<Engine::Folders> folders, std::shared_ptr<Engine::RemoteSettings> remoteSettings,
+        std::shared_ptr<Game::SwitchToEditorSignal> switchToEditorSignal))
         : Player(std::move(player)), Server(std::move(server)), Settings(std::move(settings)),
           LocalizationService(std::move(localizationService)), RealTime(std::move(realTime)),
           SavePlayerProfile(std::move(savePlayerProfileSignal)),
@@ -74,7 +75,7 @@ struct DevToolServices {
           MovesChestUpdate(std::move(movesChestUpdateSignal)), SwitchLocale(std::move(switchLocaleSignal)),
           SwitchToGame(std::move(switchToGameSignal)), SwitchToLobby(std::move(switchToLobbySignal)),
           EventsManager(std::move(eventsManager)), Preferences(std::move(preferences)), Folders(std::move(folders)),
-          RemoteSettings(std::move(remoteSettings)) {}
+          RemoteSettings(std::move(remoteSettings)), SwitchToEditor(std::move(switchToEditorSignal)) {}
 
     std::shared_ptr<Tidewell::Player> Player;
     std::shared_ptr<MobileServices::Server> Server;
@@ -95,6 +96,7 @@ struct DevToolServices {
     std::shared_ptr<Engine::PreferenceStore> Preferences;
     std::shared_ptr<Engine::Folders> Folders;
     std::shared_ptr<Engine::RemoteSettings> RemoteSettings;
+    std::shared_ptr<Game::SwitchToEditorSignal> SwitchToEditor;
 };
 
 class DevTool : public View {
@@ -217,7 +219,8 @@ protected:
     void RenderCommonPrefs();
     void RenderPlayerPrefs();
     static void RenderLevels();
-    static void SwitchToEditor();
+    // The "Редактор" tab: "Открыть редактор" enters the level editor at pattern 0.
+    void SwitchToEditor();
     void RenderBoosterControls(const char* title, Game::BoosterType type, int& field);
 
     // Layout helpers: widths and heights as shares of the screen, a block opened by its label, an integer
@@ -265,6 +268,7 @@ protected:
     std::shared_ptr<Engine::PreferenceStore> _preferences;
     std::shared_ptr<Engine::Folders> _folders;
     std::shared_ptr<Engine::RemoteSettings> _remoteSettings;
+    std::shared_ptr<Game::SwitchToEditorSignal> _switchToEditor;
 
 private:
     void DrawMainPanel();

@@ -17,7 +17,9 @@ constexpr int HardCurrencyType = 20;
 
 void ActivateBoosterCommand::Execute(BoosterType boosterType) {
     if (!_game.Started || _game.Finished || _game.ActiveBooster || !_game.FieldAtRest()) return;
-    if (_player.GetBoostersAmount(boosterType) < 1 && _game.BoosterUnlim != boosterType) {
+    // A level played from the editor tries every booster without spending the profile's.
+    const bool free = _game.BoosterUnlim == boosterType || _game.LevelType == LevelType::Editor;
+    if (_player.GetBoostersAmount(boosterType) < 1 && !free) {
         _boosterLackSignal->Fire(boosterType);
         return;
     }
@@ -37,6 +39,10 @@ void ApplyBoosterCommand::Execute(const SlotPtr& slot) {
     const BoosterType type = *_game.ActiveBooster;
     _game.ActiveBooster.reset();
     _boosterUsedSignal->Fire(type);
+    if (_game.LevelType == LevelType::Editor) {
+        _boosterApplySignal->Fire(type, slot, nullptr, nullptr);
+        return;
+    }
     if (_game.BoosterUnlim == type) return;
     if (!_player.TakeBoosters(type, 1)) return;
     _playerBoostersUpdateSignal->Fire(type, _player.GetBoostersAmount(type));

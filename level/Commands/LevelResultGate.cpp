@@ -15,7 +15,8 @@ void LevelResultGate::OnComplete() {
         Engine::Log::Warning("The level already has its result; a second one is ignored");
         return;
     }
-    if (_game.LevelData == nullptr || _game.LevelData->Data.Wawes.empty()) {
+    // A level from the editor is a board alone: its goals win it.
+    if (_game.LevelData == nullptr || (_game.LevelData->Data.Wawes.empty() && _game.LevelType != LevelType::Editor)) {
         _admitted = false;
         Engine::Log::Warning("A level without waves cannot be won");
         return;

@@ -22,5 +22,17 @@ using EndlessLevelGuard = LevelTypeGuard<LevelType::Endless>;
 using DayLevelGuard = LevelTypeGuard<LevelType::DayLevel>;  // bound nowhere
 using RaccoonLevelGuard = LevelTypeGuard<LevelType::Raccoon>;
 using TreasureLevelGuard = LevelTypeGuard<LevelType::Treasure>;
+using EditorLevelGuard = LevelTypeGuard<LevelType::Editor>;
+
+// Approves every level but one played from the editor: what it guards writes the profile, the live events or
+// the analytics.
+class RealLevelGuard {
+public:
+    INJECT(RealLevelGuard(Game& game)) : _game(game) {}
+    bool Approve() const { return _game.LevelType != LevelType::Editor; }
+
+private:
+    Game& _game;
+};
 
 }  // namespace Tidewell::Game

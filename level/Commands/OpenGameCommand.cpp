@@ -11,7 +11,7 @@ void OpenGameCommand::Execute() {
     if (_game.Opened) return;
     _game.Opened = true;
     const Level& level = *_game.LevelData;
-    if (_tallybird != nullptr) {
+    if (_tallybird != nullptr && _game.LevelType != LevelType::Editor) {
         Tallybird::GameStageEvent event(Tallybird::GameStageEvent::Stage::Start);
         event.LevelId = level.Id;
         event.LevelTime = level.Data.System.Time;

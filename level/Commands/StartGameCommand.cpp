@@ -9,7 +9,7 @@ namespace Tidewell::Game {
 
 void StartGameCommand::Execute() {
     const int id = _game.LevelData->Id;
-    if (id >= track_levels_min && id <= track_levels_max) {
+    if (id >= track_levels_min && id <= track_levels_max && _game.LevelType != LevelType::Editor) {
         if (_analytics != nullptr) {
             TWSAnalytics::LevelStartEvent event;
             event.LevelId = id;

@@ -35,6 +35,7 @@
 #include "core/Scenes/SwitchSceneCommand.h"
 #include "core/Signals/ProfileSignals.h"
 #include "devtools/Panels/DevTool.h"
+#include "editor/SwitchToEditorCommand.h"
 #include "events/EventSignals.h"
 #include "events/Manager/ActualizeEventsCommand.h"
 #include "events/Manager/ProcessGameInitInEventsCommand.h"
@@ -44,6 +45,7 @@
 #include "events/Manager/TakeEventRewardCommand.h"
 #include "level/Commands/CheckTasksCompletionCommand.h"
 #include "level/Commands/CompleteLevelCommand.h"
+#include "level/Commands/FinishEditorLevelCommand.h"
 #include "level/Commands/FinishGameInstantlyCommand.h"
 #include "level/Commands/GamePreparedGuard.h"
 #include "level/Commands/GameSceneStartCommand.h"
@@ -59,6 +61,7 @@
 #include "level/Commands/PrepareGameCommand.h"
 #include "level/Commands/RequestGameFinishCommand.h"
 #include "level/Commands/RequestGameIterationCommand.h"
+#include "level/Commands/ReturnToEditorCommand.h"
 #include "level/Commands/SetPauseCommand.h"
 #include "level/Commands/StartGameCommand.h"
 #include "level/Commands/SwitchToGameCommand.h"
@@ -114,11 +117,12 @@ void DeclareSignals(Inject::Container& c) {
 }
 
 // Signals the scene's commands and views fire whose own commands come with subsystems still to come, so
-// nobody hears them yet; the editor switch is named only by the scene's test.
+// nobody hears them yet.
 void DeclareUnboundSignals(Inject::Container& c) {
     c.DeclareSignal<CheckForMovesSignal>();
     // The step the board's motion hands collected marks on to.
     c.DeclareSignal<CollectResourceSignal>();
+    // The way to the level editor: the developer panel's, and a level played from the editor going back.
     c.DeclareSignal<SwitchToEditorSignal>();
     c.DeclareSignal<MovesUpdateSignal>();
     c.DeclareSignal<ForceColorSignal>();
@@ -142,16 +146,19 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<InitGameSignal>().ToCommand<InitIcebergsCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<InitChestsCommand>();
     c.BindSignal<InitGameSignal>().ToCommand<InitGeneratorCommand>();
-    c.BindSignal<InitGameSignal>().ToCommand<Events::ProcessGameInitInEventsCommand>();
+    c.BindSignal<InitGameSignal>().ToCommand<Events::ProcessGameInitInEventsCommand>().WithGuard<RealLevelGuard>();
     c.BindSignal<InitGameSignal>().ToCommand<Inject::FireSignalCommand<GameInitedSignal>>();
 
     c.BindSignal<StartGameSignal>().ToCommand<StartGameCommand>();
     c.BindSignal<StartGameSignal>().ToCommand<RequestGameIterationCommand>();
     c.BindSignal<StartGameSignal>().ToCommand<PrepareGameCommand>();
     c.BindSignal<StartGameSignal>().ToCommand<OpenGameCommand>();
-    c.BindSignal<StartGameSignal>().ToCommand<TakePlayerLifeCommand>();
+    c.BindSignal<StartGameSignal>().ToCommand<TakePlayerLifeCommand>().WithGuard<RealLevelGuard>();
     c.BindSignal<StartGameSignal>().ToCommand<RequestGameIterationCommand>();
-    c.BindSignal<StartGameSignal>().ToCommand<Events::ProcessGameStartInEventsCommand>().OnceOnly();
+    c.BindSignal<StartGameSignal>()
+        .ToCommand<Events::ProcessGameStartInEventsCommand>()
+        .WithGuard<RealLevelGuard>()
+        .OnceOnly();
 
     c.BindSignal<GamePreparedSignal>().ToCommand<Inject::FireSignalCommand<GameStartedSignal>>();
     c.BindSignal<GameTickSignal>().ToCommand<UpdateSlotsLockTimersCommand>();
@@ -164,12 +171,17 @@ void BindCommands(Inject::Container& c) {
     // The move's own count binds before the tutorial's lock, so the record it looks at is the following move's.
     c.BindSignal<MoveMadeStartSignal>().ToCommand<TakeMoveCommand>();
     c.BindSignal<MoveMadeStartSignal>().ToCommand<Tutorials::LockFieldForTutorialCommand>();
-    c.BindSignal<MoveMadeStartSignal>().ToCommand<Events::ProcessGameStartInEventsCommand>().OnceOnly();
+    c.BindSignal<MoveMadeStartSignal>()
+        .ToCommand<Events::ProcessGameStartInEventsCommand>()
+        .WithGuard<RealLevelGuard>()
+        .OnceOnly();
     c.BindSignal<GameFinishingSignal>().ToCommand<TaskCollectAllCommand>();
     c.BindSignal<NodeRemovedSignal>().ToCommand<UpdateTasksCommand>();
     c.BindSignal<UpdateTasksSignal>().ToCommand<UpdateTasksCommand>();
-    c.BindSignal<SwitchToLobbySignal>().ToCommand<SwitchToLobbyCommand>();
-    c.BindSignal<SwitchToLobbySignal>().ToCommand<Events::ActualizeEventsCommand>();
+    c.BindSignal<SwitchToLobbySignal>().ToCommand<SwitchToLobbyCommand>().WithGuard<RealLevelGuard>();
+    c.BindSignal<SwitchToLobbySignal>().ToCommand<Events::ActualizeEventsCommand>().WithGuard<RealLevelGuard>();
+    c.BindSignal<SwitchToLobbySignal>().ToCommand<ReturnToEditorCommand>().WithGuard<EditorLevelGuard>();
+    c.BindSignal<SwitchToEditorSignal>().ToCommand<LevelEditor::SwitchToEditorCommand>();
     c.BindSignal<BoosterApplySignal>().ToCommand<OpenGameCommand>();
 
     // Routed by the level's type; only the level's first result gets through.
@@ -201,11 +213,24 @@ void BindCommands(Inject::Container& c) {
         .ToCommand<LoseLevelCommand>()
         .WithGuard<LevelResultGuard>()
         .WithGuard<EndlessLevelGuard>();
+    // A level from the editor goes back to it, and its result reaches nothing else.
+    c.BindSignal<CompleteLevelSignal>()
+        .ToCommand<CompleteEditorLevelCommand>()
+        .WithGuard<LevelResultGuard>()
+        .WithGuard<EditorLevelGuard>();
+    c.BindSignal<LoseLevelSignal>()
+        .ToCommand<LoseEditorLevelCommand>()
+        .WithGuard<LevelResultGuard>()
+        .WithGuard<EditorLevelGuard>();
     // The live events see the result after the level's own commands applied it, once per result.
     c.BindSignal<CompleteLevelSignal>()
         .ToCommand<Events::ProcessLevelCompleteInEventsCommand>()
-        .WithGuard<LevelResultGuard>();
-    c.BindSignal<LoseLevelSignal>().ToCommand<Events::ProcessLevelLoseInEventsCommand>().WithGuard<LevelResultGuard>();
+        .WithGuard<LevelResultGuard>()
+        .WithGuard<RealLevelGuard>();
+    c.BindSignal<LoseLevelSignal>()
+        .ToCommand<Events::ProcessLevelLoseInEventsCommand>()
+        .WithGuard<LevelResultGuard>()
+        .WithGuard<RealLevelGuard>();
 
     c.BindSignal<SceneAppearSignal>().ToCommand<TrackUsageCommand>();
     c.BindSignal<ReloadSceneSignal>().ToCommand<ReloadSceneCommand>();

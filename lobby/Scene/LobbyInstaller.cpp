@@ -34,6 +34,7 @@
 #include "core/Signals/ProfileSignals.h"
 #include "core/Signals/ProjectSignals.h"
 #include "devtools/Panels/DevTool.h"
+#include "editor/SwitchToEditorCommand.h"
 #include "events/EventSignals.h"
 #include "events/Kinds/UnlimitedMadnessEventStartedCommand.h"
 #include "events/Manager/TakeEventRewardCommand.h"
@@ -75,7 +76,7 @@ void DeclareSignals(Inject::Container& c) {
     c.DeclareSignal<CurrentLevelInvisibleSignal>();
     // The star tournament's windows.
     c.DeclareSignal<Events::OpenEditProfileWindowSignal>();
-    // The level editor's entry; the editor comes later, so nothing answers it yet.
+    // The level editor's entry, the developer panel's.
     c.DeclareSignal<Game::SwitchToEditorSignal>();
 }
 
@@ -116,6 +117,7 @@ void BindCommands(Inject::Container& c) {
     c.BindSignal<TakeWelcomeBonusSignal>().ToCommand<TakeWelcomeBonusCommand>();
     c.BindSignal<Game::PrefetchLevelDataSignal>().ToCommand<Game::PrefetchLevelDataCommand>();
     c.BindSignal<Game::SwitchToGameSignal>().ToCommand<Game::SwitchToGameCommand>();
+    c.BindSignal<Game::SwitchToEditorSignal>().ToCommand<LevelEditor::SwitchToEditorCommand>();
     c.BindSignal<Events::TakeEventRewardSignal>().ToCommand<Events::TakeEventRewardCommand>();
     c.BindSignal<Events::TryStartRunnableEventSignal>().ToCommand<Events::TryStartRunnableEventCommand>();
     c.BindSignal<Events::RunnableEventStarted>().ToCommand<Events::UnlimitedMadnessEventStartedCommand>();

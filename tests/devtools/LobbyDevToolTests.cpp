@@ -327,3 +327,20 @@ TEST_F(LobbyDevToolTest, DeleteCacheKeepsThePaymentAndAnalyticsQueues) {
 
 }  // namespace
 }  // namespace Tidewell::Testing
+
+namespace Tidewell::Testing {
+namespace {
+
+TEST_F(LobbyDevToolTest, TheEditorTabOpensTheLevelEditor) {
+    StartAsDeveloper();
+    OpenPanel();
+    Panel().SetCurrentTabIndex(7);
+    app->GetRuntime().RunFrames(2);
+    ASSERT_TRUE(ClickControl(*app, "Открыть редактор"));
+    for (int frame = 0; frame < 300 && !Loaded("LevelEditor"); ++frame) app->GetRuntime().RunFrames(1);
+    EXPECT_TRUE(Loaded("LevelEditor"));
+    EXPECT_FALSE(Loaded("Lobby"));
+}
+
+}  // namespace
+}  // namespace Tidewell::Testing
