@@ -137,6 +137,7 @@ void GuiLayer::FeedInput() {
     }
     io.MouseDown[0] = left;
     io.MouseDown[1] = input.GetPointer(Render::PointerButton::Right);
+    io.MouseDown[2] = input.GetPointer(Render::PointerButton::Middle);
     io.MouseWheel = input.WheelDelta().y;
     io.MouseWheelH = input.WheelDelta().x;
     for (std::size_t i = 0; i < std::size(Keys); ++i) {

@@ -132,7 +132,7 @@ bool XMouse::WindowFound() {
     return _window != 0;
 }
 
-bool XMouse::Send(int type, Render::Vector2 at, Render::Vector2 picture) {
+bool XMouse::Send(int type, Render::Vector2 at, Render::Vector2 picture, unsigned int button) {
     if (!WindowFound() || picture.x <= 0 || picture.y <= 0) return false;
     XWindowAttributes attributes;
     if (XGetWindowAttributes(_x, _window, &attributes) == 0) return false;
@@ -152,10 +152,11 @@ bool XMouse::Send(int type, Render::Vector2 at, Render::Vector2 picture) {
                          rootX,        rootY, _buttons, NotifyNormal, True};
         XSendEvent(_x, _window, True, PointerMotionMask, &event);
     } else {
-        event.xbutton = XButtonEvent{type, 0, True,  _x,    _window,  root,    None, CurrentTime,
-                                     x,    y, rootX, rootY, _buttons, Button1, True};
+        event.xbutton = XButtonEvent{type, 0, True,  _x,    _window,  root,   None, CurrentTime,
+                                     x,    y, rootX, rootY, _buttons, button, True};
         XSendEvent(_x, _window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
-        _buttons = type == ButtonPress ? Button1Mask : 0;
+        const unsigned int mask = Button1Mask << (button - 1);
+        _buttons = type == ButtonPress ? (_buttons | mask) : (_buttons & ~mask);
     }
     XSync(_x, False);
     return true;
@@ -202,14 +203,14 @@ bool XMouse::Type(const std::string& text) {
     return true;
 }
 
-bool XMouse::Press(Render::Vector2 at, Render::Vector2 picture) {
-    return Send(MotionNotify, at, picture) && Send(ButtonPress, at, picture);
+bool XMouse::Press(Render::Vector2 at, Render::Vector2 picture, unsigned int button) {
+    return Send(MotionNotify, at, picture) && Send(ButtonPress, at, picture, button);
 }
 
 bool XMouse::MoveTo(Render::Vector2 at, Render::Vector2 picture) { return Send(MotionNotify, at, picture); }
 
-bool XMouse::Release(Render::Vector2 at, Render::Vector2 picture) {
-    return Send(MotionNotify, at, picture) && Send(ButtonRelease, at, picture);
+bool XMouse::Release(Render::Vector2 at, Render::Vector2 picture, unsigned int button) {
+    return Send(MotionNotify, at, picture) && Send(ButtonRelease, at, picture, button);
 }
 
 }  // namespace Tidewell::Testing

@@ -45,25 +45,32 @@ public:
 
     // The named top-level window is mapped (found again each time until it is).
     bool WindowFound();
-    // Press, move and release at points of the window's picture of `picture` pixels, scaled to the window's size.
-    bool Press(Render::Vector2 at, Render::Vector2 picture);
+    // Press, move and release at points of the window's picture of `picture` pixels, scaled to the window's size;
+    // `button` 1 is the left one, 2 the middle one, 3 the right one.
+    bool Press(Render::Vector2 at, Render::Vector2 picture, unsigned int button = 1);
     bool MoveTo(Render::Vector2 at, Render::Vector2 picture);
-    bool Release(Render::Vector2 at, Render::Vector2 picture);
-    bool Click(Render::Vector2 at, Render::Vector2 picture) { return Press(at, picture) && Release(at, picture); }
+    bool Release(Render::Vector2 at, Render::Vector2 picture, unsigned int button = 1);
+    bool Click(Render::Vector2 at, Render::Vector2 picture, unsigned int button = 1) {
+        return Press(at, picture, button) && Release(at, picture, button);
+    }
     // A key pressed and released (an X keysym name: "z", "Delete", "F5", "Return"), with modifier keys held
     // around it ("Control_L", "Shift_L").
     bool Keys(const std::string& key, std::initializer_list<const char*> held = {});
+    // One key's press or release alone (an interface that reads keys by the frame wants frames between them).
+    bool KeyDown(const std::string& key) { return SendKey(2 /* KeyPress */, key.c_str(), _keyState); }
+    bool KeyUp(const std::string& key) { return SendKey(3 /* KeyRelease */, key.c_str(), _keyState); }
     // Each character of `text` typed as its key (letters, digits, '.', '_', '-').
     bool Type(const std::string& text);
 
 private:
-    bool Send(int type, Render::Vector2 at, Render::Vector2 picture);
+    bool Send(int type, Render::Vector2 at, Render::Vector2 picture, unsigned int button = 1);
     bool SendKey(int type, const char* keysym, unsigned int state);
 
     _XDisplay* _x = nullptr;
     std::string _windowName;
     unsigned long _window = 0;
     unsigned int _buttons = 0;
+    unsigned int _keyState = 0;
 };
 
 }  // namespace Tidewell::Testing
