@@ -17,17 +17,13 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
-#include "tests/app/RoadFixture.h"
-#include "tests/support/LeakCheckPause.h"
-#include "tests/support/Shots.h"
-#include "tests/support/XSession.h"
+#include "tests/app/WindowRoadFixture.h"
 
 namespace Tidewell {
 namespace {
 
 namespace fs = std::filesystem;
 
-const Render::Vector2 Picture{720, 1280};
 const std::string Windows = "/UI/WindowsManager/";
 // The player's level: every booster is open by it; its chip is on the map's first location.
 constexpr int PlayerLevel = 14;
@@ -55,21 +51,8 @@ std::string TwoMoveLevel() {
     return level;
 }
 
-class BoardLevelWindow : public Testing::RoadFixture {
+class BoardLevelWindow : public Testing::WindowRoadFixture {
 protected:
-    void SetUp() override {
-        std::string why;
-        server = Testing::XvfbServer::Start(800, 1440, &why);
-        ASSERT_TRUE(server) << why;
-        server->UseForSdl();
-        mouse = std::make_unique<Testing::XMouse>(server->Display(), "Tidewell");
-    }
-    void TearDown() override {
-        road.reset();
-        mouse.reset();
-        server.reset();
-    }
-
     // A click of the X server's mouse at the element's centre, then two frames for the events to come through.
     bool Click(const std::string& path) {
         const std::optional<Render::Vector2> point = road->PointOf(path);
@@ -127,16 +110,7 @@ protected:
         ASSERT_TRUE(ClickAt(*emitter));
         ASSERT_TRUE(road->RunUntil([&] { return Level().Moves < moves; }, 5)) << "the tap launched nothing";
     }
-    void Shot(const std::string& name) {
-        EXPECT_TRUE(road->SaveFrame(Testing::ShotsFolder("board-window") / (name + ".png"))) << name;
-    }
-
-    // The X, D-Bus and driver libraries SDL opens for a window keep allocations past their unloading that the
-    // leak checker cannot place: it looks away for this program's life (the same game is checked for leaks off
-    // screen in the other tests).
-    Testing::LeakCheckPause pause;
-    std::unique_ptr<Testing::XvfbServer> server;
-    std::unique_ptr<Testing::XMouse> mouse;
+    void Shot(const std::string& name) { WindowRoadFixture::Shot("board-window", name); }
 };
 
 TEST_F(BoardLevelWindow, ALevelFromTheLaunchWindowToItsResultWithTheMouse) {
@@ -147,10 +121,10 @@ TEST_F(BoardLevelWindow, ALevelFromTheLaunchWindowToItsResultWithTheMouse) {
     ASSERT_TRUE(Engine::Files::WriteAtomic(chain / (std::to_string(PlayerLevel) + "_0.json"), level));
 
     // Offline, a player of that level comes to the lobby's map.
-    StartAsNewPlayer(Engine::Reachability::NotReachable, Render::RenderTarget::Window);
+    ASSERT_NO_FATAL_FAILURE(StartInTheWindow());
     road->Profile().Level = PlayerLevel;
     ASSERT_TRUE(road->RunUntilAppeared("Lobby", SceneSeconds));
-    ASSERT_TRUE(road->RunUntil([this] { return mouse->WindowFound(); }, 5)) << "the program's window is on the display";
+    ASSERT_TRUE(WindowOnTheDisplay());
     road->Profile().AccrueHardCurrency(1000);
     road->Profile().SetBoostersAmount(Game::BoosterType::Bomb, 0);
     const int coins = road->Profile().HardCurrency();

@@ -21,38 +21,21 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
-#include "tests/app/RoadFixture.h"
-#include "tests/support/LeakCheckPause.h"
-#include "tests/support/Shots.h"
-#include "tests/support/XSession.h"
+#include "tests/app/WindowRoadFixture.h"
 
 namespace Tidewell {
 namespace {
 
 namespace fs = std::filesystem;
 
-const Render::Vector2 Picture{720, 1280};
 constexpr int Side = 7;
 // The goals' rows of the level panel are pushed under their index; red chips are the fourteenth.
 constexpr int RedChipsGoal = 13;
 // A draw of colours in which taps on the emitters in turn collect the three red chips.
 constexpr std::uint64_t Seed = 1;
 
-class EditorWindow : public Testing::RoadFixture {
+class EditorWindow : public Testing::WindowRoadFixture {
 protected:
-    void SetUp() override {
-        std::string why;
-        server = Testing::XvfbServer::Start(800, 1440, &why);
-        ASSERT_TRUE(server) << why;
-        server->UseForSdl();
-        mouse = std::make_unique<Testing::XMouse>(server->Display(), "Tidewell");
-    }
-    void TearDown() override {
-        road.reset();
-        mouse.reset();
-        server.reset();
-    }
-
     LevelEditor::LevelEditorUI* Editor() {
         Engine::Scene* scene = road->Runtime().Scenes().GetScene(LevelEditor::LevelEditorScene::Name);
         Engine::Node* node = scene != nullptr ? scene->FindRoot("LevelEditorUI") : nullptr;
@@ -158,21 +141,14 @@ protected:
         const Game::Game& game = *found;
         return game.Prepared && game.Started && game.FieldAtRest() && !game.UILockedNow() && !game.ElementEmitted;
     }
-    void Shot(const std::string& name) {
-        EXPECT_TRUE(road->SaveFrame(Testing::ShotsFolder("editor-window") / (name + ".png"))) << name;
-    }
-
-    // What the window's libraries keep past their unloading is not this program's (see BoardLevelWindowTests).
-    Testing::LeakCheckPause pause;
-    std::unique_ptr<Testing::XvfbServer> server;
-    std::unique_ptr<Testing::XMouse> mouse;
+    void Shot(const std::string& name) { WindowRoadFixture::Shot("editor-window", name); }
 };
 
 TEST_F(EditorWindow, ANewLevelPaintedSavedPlayedToAWinAndBackInTheEditor) {
-    StartAsNewPlayer(Engine::Reachability::NotReachable, Render::RenderTarget::Window);
+    ASSERT_NO_FATAL_FAILURE(StartInTheWindow());
     road->Profile().CheatPanel = true;  // a developer's profile
     ASSERT_TRUE(road->RunUntilAppeared("Lobby", SceneSeconds));
-    ASSERT_TRUE(road->RunUntil([this] { return mouse->WindowFound(); }, 5));
+    ASSERT_TRUE(WindowOnTheDisplay());
     road->Run(1);
 
     // The developer panel's editor tab opens the editor.
