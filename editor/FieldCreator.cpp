@@ -105,8 +105,9 @@ void FieldCreator::Rebuild(const Game::LevelData& data) {
 bool FieldCreator::CellCentre(int index, float& x, float& y) const {
     const EditorPattern& pattern = Patterns[static_cast<std::size_t>(Edited)];
     if (index < 0 || index >= pattern.Width * pattern.Height || _cellSize <= 0) return false;
-    x = _cellX + (static_cast<float>(index % pattern.Width) + 0.5F) * _cellSize;
-    y = _cellY + (static_cast<float>(index / pattern.Width) + 0.5F) * _cellSize;
+    const int column = index % pattern.Width, row = index / pattern.Width;
+    x = _cellX + (static_cast<float>(column) + 0.5F) * _cellSize;
+    y = _cellY + (static_cast<float>(row) + 0.5F) * _cellSize;
     return true;
 }
 
@@ -144,8 +145,8 @@ void FieldCreator::DrawPattern(const EditorPattern& pattern, float x, float y, f
         _cellSize = cell;
     }
     for (int i = 0; i < pattern.Width * pattern.Height; ++i) {
-        const ImVec2 at(x + static_cast<float>(i % pattern.Width) * cell,
-                        y + static_cast<float>(i / pattern.Width) * cell);
+        const int column = i % pattern.Width, row = i / pattern.Width;
+        const ImVec2 at(x + static_cast<float>(column) * cell, y + static_cast<float>(row) * cell);
         const ImVec2 end(at.x + cell - 1, at.y + cell - 1);
         const ImVec2 centre(at.x + cell / 2, at.y + cell / 2);
         if (pressable) {
